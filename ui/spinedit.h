@@ -1,0 +1,33 @@
+// A whole-number field with up and down buttons and a minimum and maximum. Its value is its text
+// read as a 32-bit integer (the minimum when the text is none) and is not limited on reading; the
+// text is brought into range on focus loss and whenever a value is set. Minimum = maximum: no limit.
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QLineEdit;
+
+namespace vemdo {
+
+class SpinEdit : public QWidget {
+    Q_OBJECT
+public:
+    explicit SpinEdit(QWidget* parent = nullptr);
+
+    std::int32_t value() const;
+    void setValue(std::int32_t v);
+    void setRange(std::int32_t min, std::int32_t max);
+    std::int32_t minValue() const { return min_; }
+    std::int32_t maxValue() const { return max_; }
+    QString text() const;
+    void setText(const QString& t);
+    QLineEdit* editor() const { return edit_; }
+
+private:
+    std::int32_t min_ = 0, max_ = 0;
+    QLineEdit* edit_ = nullptr;  // owned by this widget as its Qt child
+};
+
+}  // namespace vemdo

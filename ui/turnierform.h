@@ -1,0 +1,121 @@
+// The one main window with its 45 components. Components are value members declared parent
+// first, so that destruction (in reverse order) removes every child before its parent.
+#pragma once
+
+#include "core/engine.h"
+#include "ui/drawgrid.h"
+#include "ui/panel.h"
+#include "ui/spinedit.h"
+#include "ui/speicherdialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <memory>
+
+namespace vemdo {
+
+class TTurnierform : public QWidget {
+    Q_OBJECT
+public:
+    explicit TTurnierform(QWidget* parent = nullptr);
+    ~TTurnierform() override;
+
+    // Engine operations as methods of the window: they work on the window's one state.
+    void runde_initialisieren();
+    void setz(int p, int t, int s);
+    void paaren();
+    void FormActivate();
+    void beenden1Click();
+    void anzeigen1Click();
+    void Rang_GridDrawCell(Leinwand& canvas, int ACol, int ARow, const QRect& Rect, bool selected);
+    void Tisch_GridDrawCell(Leinwand& canvas, int ACol, int ARow, const QRect& Rect, bool selected);
+    void Edit1Exit();
+    void Edit2Exit();
+    void Edit1KeyPress(char& Key);
+    void Edit2KeyPress(char& Key);
+    void zwischenranglisteneu1Click();
+    void LosClick();
+    void SpeichernClick();
+
+    Turnier& turnier() { return *turnier_; }
+    const Turnier& turnier() const { return *turnier_; }
+    Zufall& zufall() { return zufall_; }
+    const Einstellungen& einstellungen() const;
+    Rundenansicht& ansicht();
+    // Replaces the save dialog (tests answer in its place).
+    void setSpeicherDialog(std::unique_ptr<SpeicherDialog> d);
+
+protected:
+    bool event(QEvent* e) override;
+
+public:
+    // The window's components, named as the organiser's documentation names them.
+    QTabWidget Optionen;
+    QWidget Tab_Optionen;
+    QWidget Tab_Runde;
+    QWidget TabSheet1;
+    QWidget TabSheet2;
+
+    QGroupBox GroupBox2;
+    QLabel Label5;
+    QRadioButton letzteRundenormal;
+    QRadioButton letzteRundespeziell;
+    SpinEdit letzteRundeAnzahl;
+    QGroupBox Siegpunkte;
+    QLabel Label_Sieg;
+    QLabel Label7;
+    QLabel Label8;
+    QLabel Label9;
+    SpinEdit S_Sieg;
+    SpinEdit S_Unentschieden;
+    SpinEdit S_Freilos;
+    SpinEdit S_1000;
+    SpinEdit S_Spielp_Freilos;
+    QGroupBox GroupBox3;
+    QLabel Label10;
+    QLabel Label11;
+    SpinEdit S_Siegpdiff;
+    QCheckBox Tausch_Summenoptimiert;
+
+    DrawGrid Rang_Grid;
+    DrawGrid Tisch_Grid;
+    Panel Respanel;
+    QLineEdit Edit1;
+    QLineEdit Edit2;
+
+    QPlainTextEdit Memo1;
+
+    QLabel Label2;
+    QLabel Label12;
+    QLabel Label13;
+    QLabel Label3;
+    QLabel Label4;
+    SpinEdit Anzahl_Runden;
+    SpinEdit S_Anzahl_Spieler;
+    QPushButton Los;
+    QTextEdit Tabelle_Edit;
+    QCheckBox Anzahl_Wiederbeg;
+    QPushButton Speichern;
+    SpinEdit nachtischen;
+    SpinEdit leerzeilen;
+
+    std::unique_ptr<SpeicherDialog> SaveDialog1;
+
+private:
+    std::unique_ptr<Turnier> turnier_;
+    Zufall zufall_;
+    std::unique_ptr<Einstellungen> einstellungen_;  // reads the hidden option controls
+    std::unique_ptr<Rundenansicht> ansicht_;        // sizes and repaints the two grids
+    bool aktiviert_ = false;                         // FormActivate runs on the first activation only
+};
+
+}  // namespace vemdo
