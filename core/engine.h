@@ -25,5 +25,7 @@ void setz(Turnier& tu, Rundenansicht& ansicht, int p, int t, int s);
 void paaren(Turnier& tu, const Umgebung& u);
 
 void runde_auswerten(Turnier& tu, const Einstellungen& e, int r);
+void siegpunkte_addieren(Turnier& tu, int p, std::int32_t v);   // wraps in 32 bits
+void spielpunkte_addieren(Turnier& tu, int p, std::int32_t v);
 
 }  // namespace vemdo
