@@ -3,11 +3,11 @@
 // text is brought into range on focus loss and whenever a value is set. Minimum = maximum: no limit.
 #pragma once
 
+#include <QLineEdit>
+#include <QToolButton>
 #include <QWidget>
 
 #include <cstdint>
-
-class QLineEdit;
 
 namespace vemdo {
 
@@ -23,11 +23,23 @@ public:
     std::int32_t maxValue() const { return max_; }
     QString text() const;
     void setText(const QString& t);
-    QLineEdit* editor() const { return edit_; }
+    QLineEdit* editor() const { return &edit_; }
+    QToolButton* aufKnopf() { return &auf_; }
+    QToolButton* abKnopf() { return &ab_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    std::int32_t begrenzt(std::int32_t v) const;
+    void schritt(int richtung);
+    bool taste_annehmen(const QKeyEvent& k) const;
+
     std::int32_t min_ = 0, max_ = 0;
-    QLineEdit* edit_ = nullptr;  // owned by this widget as its Qt child
+    // Children in parent-first order; the editor is handed out through the const editor().
+    mutable QLineEdit edit_;
+    QToolButton auf_, ab_;
 };
 
 }  // namespace vemdo

@@ -1,0 +1,27 @@
+// Start: the application, the one window, the message loop until the window is closed.
+#include "ui/turnierform.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+// Without any display Qt would abort while starting; say so plainly instead.
+bool bildschirm_vorhanden() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!bildschirm_vorhanden()) {
+        std::fputs("vemdo-turnier: kein Bildschirm gefunden (DISPLAY ist leer)\n", stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    vemdo::TTurnierform Turnierform;
+    Turnierform.show();
+    return app.exec();
+}
