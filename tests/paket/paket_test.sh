@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a finished build, checks what it holds and what it depends on,
+# unpacks it into a temporary root and runs the programs from there.
+#
+#   paket_test.sh BUILD_DIR SOURCE_DIR VERSION PROGRAM...
+set -euo pipefail
+
+bau=$1 quelle=$2 version=$3
+shift 3
+programme=("$@")
+arbeit=$(mktemp -d)
+trap 'rm -rf "$arbeit"' EXIT
+fehler=0
+falsch() { echo "FEHLER: $*" >&2; fehler=1; }
+hat() { local x=$1; shift; local e; for e in "$@"; do [ "$e" = "$x" ] && return 0; done; return 1; }
+
+cpack -G DEB --config "$bau/CPackConfig.cmake" -B "$arbeit/cpack" >"$arbeit/cpack.log" 2>&1 ||
+    { cat "$arbeit/cpack.log" >&2; exit 1; }
+debs=("$arbeit"/cpack/*.deb)
+[ ${#debs[@]} -eq 1 ] || { echo "FEHLER: kein oder mehr als ein Paket: ${debs[*]}" >&2; exit 1; }
+deb=${debs[0]}
+arch=$(dpkg --print-architecture)
+[ "$(basename "$deb")" = "vemdo-turnier_${version}_${arch}.deb" ] || falsch "Paketname $(basename "$deb")"
+
+# Exactly the expected files, owned by root, programs executable and everything else not.
+erwartet=()
+for p in "${programme[@]}"; do
+    erwartet+=("./usr/bin/$p" "./usr/share/man/man1/$p.1.gz")
+done
+if hat vemdo-turnier "${programme[@]}"; then
+    erwartet+=(./usr/share/applications/vemdo-turnier.desktop
+               ./usr/share/icons/hicolor/scalable/apps/vemdo-turnier.svg)
+    for g in 16 24 32 48 64 128 256; do
+        erwartet+=("./usr/share/icons/hicolor/${g}x${g}/apps/vemdo-turnier.png")
+    done
+fi
+dpkg-deb -c "$deb" >"$arbeit/inhalt"
+awk '$1 !~ /^d/ {print $6}' "$arbeit/inhalt" | sort >"$arbeit/ist"
+printf '%s\n' "${erwartet[@]}" | sort >"$arbeit/soll"
+diff -u "$arbeit/soll" "$arbeit/ist" >&2 || falsch "Dateien im Paket weichen ab (- fehlt, + zu viel)"
+while read -r rechte besitzer _ _ _ pfad _; do
+    [ "$besitzer" = root/root ] || falsch "$pfad gehört $besitzer"
+    case $rechte in
+    d*) [ "$rechte" = drwxr-xr-x ] || falsch "$pfad hat $rechte" ;;
+    *) if [[ $pfad == ./usr/bin/* ]]; then soll=-rwxr-xr-x; else soll=-rw-r--r--; fi
+       [ "$rechte" = "$soll" ] || falsch "$pfad hat $rechte statt $soll" ;;
+    esac
+done <"$arbeit/inhalt"
+
+# Dependencies come from dpkg-shlibdeps, so each linked library appears with a minimum version.
+feld() { dpkg-deb -f "$deb" "$1"; }
+[ "$(feld Package)" = vemdo-turnier ] || falsch "Package: $(feld Package)"
+[ "$(feld Version)" = "$version" ] || falsch "Version: $(feld Version)"
+[ "$(feld Section)" = games ] || falsch "Section: $(feld Section)"
+abh=$(feld Depends)
+echo "Depends: $abh"
+noetig=(libc6 libstdc++6)
+hat vemdo-turnier "${programme[@]}" && noetig+=(libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins)
+mapfile -t namen < <(tr ',|' '\n\n' <<<"$abh" | sed -E 's/^ *//; s/[ (].*//')
+for d in "${noetig[@]}"; do
+    hat "$d" "${namen[@]}" || falsch "Depends ohne $d"
+done
+grep -Eq 'libc6 \(>= [0-9]' <<<"$abh" || falsch "libc6 ohne Mindestversion: nicht von dpkg-shlibdeps"
+if grep -Eiq 'gtest|gmock|benchmark|-dev\b' <<<"$abh"; then falsch "Depends mit Bau- oder Testpaket"; fi
+
+# Nothing in it points back into the build or the source tree.
+dpkg -x "$deb" "$arbeit/wurzel"
+for baum in "$(readlink -f "$bau")" "$(readlink -f "$quelle")"; do
+    treffer=$(grep -rlF "$baum" "$arbeit/wurzel" || true)
+    [ -z "$treffer" ] || falsch "Pfad $baum steckt in: $treffer"
+done
+for p in "${programme[@]}"; do
+    bin=$arbeit/wurzel/usr/bin/$p
+    file -b "$bin" | grep -q ', stripped' || falsch "$p ist nicht gestrippt"
+    if readelf -d "$bin" | grep -Eq 'RPATH|RUNPATH'; then falsch "$p hat einen RPATH"; fi
+done
+
+# The installed command line runs from the unpacked root.
+tabelle=$arbeit/wurzel/usr/bin/vemdo-tabelle
+ausgabe=$("$tabelle" --version) || falsch "--version endet mit $?"
+grep -qF "$version" <<<"$ausgabe" || falsch "--version nennt $version nicht: $ausgabe"
+"$tabelle" --spieler 10 --runden 2 --seed 7 >"$arbeit/tabelle.txt" || falsch "kleine Tabelle endet mit $?"
+mapfile -t zeilen <"$arbeit/tabelle.txt"
+[ "${zeilen[0]:-}" = "Runde: 1" ] || falsch "Tabelle beginnt mit '${zeilen[0]:-}'"
+[ "$(grep -c '^Runde: ' "$arbeit/tabelle.txt")" = 2 ] || falsch "Tabelle hat nicht 2 Runden"
+[ "$(grep -cE '^[12]\. Tisch: [0-9]+\+[0-9]+ - [0-9]+\+[0-9]+' "$arbeit/tabelle.txt")" = 4 ] ||
+    falsch "Tabelle hat nicht 4 Tischzeilen"
+
+# The manual page and --help name the same options.
+"$tabelle" --help >"$arbeit/hilfe.txt" || falsch "--help endet mit $?"
+MANWIDTH=80 man -l "$arbeit/wurzel/usr/share/man/man1/vemdo-tabelle.1.gz" >"$arbeit/tabelle.1.txt" 2>/dev/null
+optionen() { grep -oE '(^|[^A-Za-z0-9-])--?[a-z][a-z0-9-]*' "$1" | sed -E 's/^[^-]*//' | sort -u; }
+diff -u <(optionen "$arbeit/hilfe.txt") <(optionen "$arbeit/tabelle.1.txt") >&2 ||
+    falsch "Optionen von --help (-) und Handbuchseite (+) weichen ab"
+
+# Desktop entry and icons as desktops read them.
+if hat vemdo-turnier "${programme[@]}"; then
+    eintrag=$arbeit/wurzel/usr/share/applications/vemdo-turnier.desktop
+    pruefung=$(desktop-file-validate "$eintrag" 2>&1) || falsch "desktop-file-validate endet mit Fehler"
+    [ -z "$pruefung" ] || falsch "desktop-file-validate meldet: $pruefung"
+    grep -qx 'Name=Vemdo Turnier' "$eintrag" || falsch "Name im Desktop-Eintrag"
+    grep -qx 'Exec=vemdo-turnier' "$eintrag" || falsch "Exec im Desktop-Eintrag"
+    for g in 16 24 32 48 64 128 256; do
+        png=$arbeit/wurzel/usr/share/icons/hicolor/${g}x${g}/apps/vemdo-turnier.png
+        file -b "$png" | grep -q "PNG image data, $g x $g," || falsch "Symbol ${g}x$g: $(file -b "$png")"
+    done
+    file -b "$arbeit/wurzel/usr/share/icons/hicolor/scalable/apps/vemdo-turnier.svg" | grep -q SVG ||
+        falsch "Symbol scalable ist kein SVG"
+fi
+
+# Manual pages render without a single groff warning.
+for p in "${programme[@]}"; do
+    seite=$arbeit/wurzel/usr/share/man/man1/$p.1.gz
+    MANWIDTH=80 man --warnings -l "$seite" >"$arbeit/seite.txt" 2>"$arbeit/warnungen.txt" ||
+        falsch "man -l $p endet mit Fehler"
+    [ ! -s "$arbeit/warnungen.txt" ] || falsch "man -l $p warnt: $(cat "$arbeit/warnungen.txt")"
+    grep -q "^NAME" "$arbeit/seite.txt" || falsch "Handbuchseite $p ohne NAME"
+    grep -qF "$version" "$arbeit/seite.txt" || falsch "Handbuchseite $p ohne Version"
+done
+
+exit $fehler
