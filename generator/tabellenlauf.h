@@ -1,0 +1,25 @@
+// The table run: plays a whole tournament through the engine, every game recorded as 0 : 0 unless
+// a result is given, and writes the seating table line by line.
+#pragma once
+
+#include "core/engine.h"
+#include "generator/lauf_schnittstellen.h"
+
+#include <cstdint>
+#include <map>
+#include <utility>
+
+namespace vemdo {
+
+struct Ergebnis {
+    std::int32_t a = 0;  // Team A; -1 makes the table count as a bye table
+    std::int32_t b = 0;
+};
+
+// Results by (round, table); a full table without an entry gets 0 : 0.
+using Ergebnisliste = std::map<std::pair<int, int>, Ergebnis>;
+
+void tabelle_erzeugen(Turnier& tu, const Umgebung& u, Eingabequelle& ein, Ausgabeziel& aus,
+                      const Ergebnisliste& ergebnisse = {});
+
+}  // namespace vemdo

@@ -1,0 +1,14 @@
+#include "generator/lauf_schnittstellen.h"
+
+namespace vemdo {
+
+std::string Zeilensammler::als_text() const {
+    std::string text;
+    for (const auto& z : zeilen) {
+        text += z;
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace vemdo
