@@ -1,4 +1,5 @@
 // Start: the application, the one window, the message loop until the window is closed.
+#include "ui/symbol.h"
 #include "ui/turnierform.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     vemdo::TTurnierform Turnierform;
+    vemdo::programmsymbol_anbringen(Turnierform);
     Turnierform.show();
     return app.exec();
 }
