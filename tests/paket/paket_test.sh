@@ -2,11 +2,11 @@
 # Builds the Debian package from a finished build, checks what it holds and what it depends on,
 # unpacks it into a temporary root and runs the programs from there.
 #
-#   paket_test.sh BUILD_DIR SOURCE_DIR VERSION PROGRAM...
+#   paket_test.sh CPACK BUILD_DIR SOURCE_DIR VERSION PROGRAM...
 set -euo pipefail
 
-bau=$1 quelle=$2 version=$3
-shift 3
+cpack=$1 bau=$2 quelle=$3 version=$4
+shift 4
 programme=("$@")
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
@@ -14,7 +14,7 @@ fehler=0
 falsch() { echo "FEHLER: $*" >&2; fehler=1; }
 hat() { local x=$1; shift; local e; for e in "$@"; do [ "$e" = "$x" ] && return 0; done; return 1; }
 
-cpack -G DEB --config "$bau/CPackConfig.cmake" -B "$arbeit/cpack" >"$arbeit/cpack.log" 2>&1 ||
+"$cpack" -G DEB --config "$bau/CPackConfig.cmake" -B "$arbeit/cpack" >"$arbeit/cpack.log" 2>&1 ||
     { cat "$arbeit/cpack.log" >&2; exit 1; }
 debs=("$arbeit"/cpack/*.deb)
 [ ${#debs[@]} -eq 1 ] || { echo "FEHLER: kein oder mehr als ein Paket: ${debs[*]}" >&2; exit 1; }
