@@ -3,12 +3,6 @@
 
 namespace vemdo {
 
-void TTurnierform::Rang_GridDrawCell(Leinwand&, int, int, const QRect&, bool) {}
-void TTurnierform::Tisch_GridDrawCell(Leinwand&, int, int, const QRect&, bool) {}
-void TTurnierform::Edit1Exit() {}
-void TTurnierform::Edit2Exit() {}
-void TTurnierform::Edit1KeyPress(char&) {}
-void TTurnierform::Edit2KeyPress(char&) {}
 void TTurnierform::LosClick() {}
 void TTurnierform::SpeichernClick() {}
 

@@ -236,8 +236,9 @@ public:
         f_.Tisch_Grid.repaintNow();
     }
     void sitz_geaendert() override {
-        f_.Rang_Grid.repaintNow();
-        f_.Tisch_Grid.repaintNow();
+        // A run seats thousands of players: the view follows it at a bounded frame rate.
+        f_.Rang_Grid.repaintThrottled();
+        f_.Tisch_Grid.repaintThrottled();
     }
 
 private:
@@ -283,6 +284,8 @@ TTurnierform::TTurnierform(QWidget* parent)
                &Tausch_Summenoptimiert, &Rang_Grid, &Tisch_Grid, &Edit1, &Edit2, &Memo1, &Anzahl_Runden,
                &S_Anzahl_Spieler, &Los, &Tabelle_Edit, &Anzahl_Wiederbeg, &Speichern, &nachtischen,
                &leerzeilen});
+
+    runde_verbinden();
 
     connect(&Los, &QPushButton::clicked, this, &TTurnierform::LosClick, Qt::UniqueConnection);
     connect(&Speichern, &QPushButton::clicked, this, &TTurnierform::SpeichernClick, Qt::UniqueConnection);

@@ -4,6 +4,7 @@
 
 #include "core/engine.h"
 #include "ui/drawgrid.h"
+#include "ui/eingabefeld.h"
 #include "ui/panel.h"
 #include "ui/spinedit.h"
 #include "ui/speicherdialog.h"
@@ -45,6 +46,11 @@ public:
     void zwischenranglisteneu1Click();
     void LosClick();
     void SpeichernClick();
+
+    // The round view and the result entry: grid callbacks and field events, made in the constructor.
+    void runde_verbinden();
+    // Opens the result entry for table t of the current round; false when t cannot be edited.
+    bool ergebnis_oeffnen(int t);
 
     Turnier& turnier() { return *turnier_; }
     const Turnier& turnier() const { return *turnier_; }
@@ -89,8 +95,8 @@ public:
     DrawGrid Rang_Grid;
     DrawGrid Tisch_Grid;
     Panel Respanel;
-    QLineEdit Edit1;
-    QLineEdit Edit2;
+    Eingabefeld Edit1;
+    Eingabefeld Edit2;
 
     QPlainTextEdit Memo1;
 
@@ -116,6 +122,8 @@ private:
     std::unique_ptr<Einstellungen> einstellungen_;  // reads the hidden option controls
     std::unique_ptr<Rundenansicht> ansicht_;        // sizes and repaints the two grids
     bool aktiviert_ = false;                         // FormActivate runs on the first activation only
+    bool im_feldwechsel_ = false;                    // an exit handler is moving the focus
+    void feld_verlassen(void (TTurnierform::*exit)());
 };
 
 }  // namespace vemdo
