@@ -13,4 +13,7 @@ namespace vemdo {
 // a letter, a value beyond 32 bits).
 std::optional<std::int32_t> zahl_lesen(std::string_view text);
 
+// The same for values 0 to 4294967295 (a seed): no minus sign; hexadecimal as above.
+std::optional<std::uint32_t> zahl_lesen_ohne_vorzeichen(std::string_view text);
+
 }  // namespace vemdo
