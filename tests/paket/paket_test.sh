@@ -23,7 +23,7 @@ arch=$(dpkg --print-architecture)
 [ "$(basename "$deb")" = "vemdo-turnier_${version}_${arch}.deb" ] || falsch "Paketname $(basename "$deb")"
 
 # Exactly the expected files, owned by root, programs executable and everything else not.
-erwartet=()
+erwartet=(./usr/share/doc/vemdo-turnier/changelog.gz)
 for p in "${programme[@]}"; do
     erwartet+=("./usr/bin/$p" "./usr/share/man/man1/$p.1.gz")
 done
@@ -51,7 +51,7 @@ done <"$arbeit/inhalt"
 feld() { dpkg-deb -f "$deb" "$1"; }
 [ "$(feld Package)" = vemdo-turnier ] || falsch "Package: $(feld Package)"
 [ "$(feld Version)" = "$version" ] || falsch "Version: $(feld Version)"
-[ "$(feld Section)" = games ] || falsch "Section: $(feld Section)"
+[ "$(feld Section)" = utils ] || falsch "Section: $(feld Section)"
 abh=$(feld Depends)
 echo "Depends: $abh"
 noetig=(libc6 libstdc++6)
@@ -74,6 +74,11 @@ for p in "${programme[@]}"; do
     file -b "$bin" | grep -q ', stripped' || falsch "$p ist nicht gestrippt"
     if readelf -d "$bin" | grep -Eq 'RPATH|RUNPATH'; then falsch "$p hat einen RPATH"; fi
 done
+
+# The package history starts with this version.
+zcat "$arbeit/wurzel/usr/share/doc/vemdo-turnier/changelog.gz" >"$arbeit/changelog"
+[ "$(dpkg-parsechangelog -l "$arbeit/changelog" -S Version)" = "$version" ] ||
+    falsch "oberster Eintrag im changelog ist nicht Version $version"
 
 # The installed command line runs from the unpacked root.
 tabelle=$arbeit/wurzel/usr/bin/vemdo-tabelle
