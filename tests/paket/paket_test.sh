@@ -91,6 +91,13 @@ mapfile -t zeilen <"$arbeit/tabelle.txt"
 [ "$(grep -cE '^[12]\. Tisch: [0-9]+\+[0-9]+ - [0-9]+\+[0-9]+' "$arbeit/tabelle.txt")" = 4 ] ||
     falsch "Tabelle hat nicht 4 Tischzeilen"
 
+# The installed window starts and keeps running until it is stopped.
+if hat vemdo-turnier "${programme[@]}"; then
+    status=0
+    QT_QPA_PLATFORM=offscreen timeout 3 "$arbeit/wurzel/usr/bin/vemdo-turnier" >/dev/null 2>&1 || status=$?
+    [ "$status" = 124 ] || falsch "vemdo-turnier endet beim Start mit $status"
+fi
+
 # The manual page and --help name the same options.
 "$tabelle" --help >"$arbeit/hilfe.txt" || falsch "--help endet mit $?"
 MANWIDTH=80 man -l "$arbeit/wurzel/usr/share/man/man1/vemdo-tabelle.1.gz" >"$arbeit/tabelle.1.txt" 2>/dev/null
