@@ -79,7 +79,8 @@ bool SpinEdit::taste_annehmen(const QKeyEvent& k) const {
     // Keys without a character and shortcuts are not typing.
     if (k.text().isEmpty() || (k.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return true;
     const QString dezimal = QLocale().decimalPoint();
-    return std::all_of(k.text().begin(), k.text().end(), [&](QChar c) {
+    const QString zeichen = k.text();
+    return std::all_of(zeichen.begin(), zeichen.end(), [&](QChar c) {
         return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || dezimal.contains(c) ||
                (ist_steuerzeichen(c) && c != u'\r');
     });

@@ -48,12 +48,14 @@ void spin(SpinEdit& s, std::int32_t min, std::int32_t max, std::int32_t wert) {
     s.setValue(wert);
 }
 
-// The tab chain runs through the listed controls in this order.
+// The tab chain runs through the listed controls in this order; a compound field takes part
+// through the child that receives its focus.
 void tab_folge(std::initializer_list<QWidget*> kette) {
     QWidget* vorher = nullptr;
     for (QWidget* w : kette) {
-        if (vorher) QWidget::setTabOrder(vorher, w);
-        vorher = w;
+        QWidget* ziel = w->focusProxy() ? w->focusProxy() : w;
+        if (vorher) QWidget::setTabOrder(vorher, ziel);
+        vorher = ziel;
     }
 }
 
