@@ -11,18 +11,6 @@ constexpr int partner_gewicht = 100;  // one earlier partnership outweighs up to
 
 int spieler_auf(const Turnier& tu, int t, int s) { return tu.tisch(tu.runde, t).sitz[s]; }
 
-bool zulaessig(const Turnier& tu, const Tischbereiche& b, int t1, int s1, int t2, int s2, std::int32_t zugabe) {
-    if (punktgruppe(tu, t1, s1) == punktgruppe(tu, t2, s2)) return true;
-    const int p1 = spieler_auf(tu, t1, s1);
-    const int p2 = spieler_auf(tu, t2, s2);
-    return im_bereich(b, tu.sp(p1).siegpunkte, t2, zugabe) && im_bereich(b, tu.sp(p2).siegpunkte, t1, zugabe);
-}
-
-// The sum must fall; unless only the sum counts, neither table may get worse.
-bool tausch_lohnt(const Einstellungen& e, int a1, int a2, int b1, int b2) {
-    return b1 + b2 < a1 + a2 && (e.tausch_summenoptimiert() || (b1 <= a1 && b2 <= a2));
-}
-
 void tausch_ausfuehren(Turnier& tu, Rundenansicht& ansicht, Tischbereiche& b, int t1, int s1, int t2, int s2) {
     const int p1 = spieler_auf(tu, t1, s1);
     const int p2 = spieler_auf(tu, t2, s2);
@@ -92,7 +80,7 @@ void tische_tauschen_schnell(Turnier& tu, const Umgebung& u, Tischbereiche& b, T
             const int b1 = a1 - w.innen[t1][s1] + k.spalte[s2] - k.m[s1][s2];
             const int b2 = a2 - w.innen[t2][s2] + k.zeile[s1] - k.m[s1][s2];
             if (b1 + b2 >= a1 + a2) continue;
-            if (!zulaessig(tu, b, t1, s1, t2, s2, zugabe) || !tausch_lohnt(u.einstellungen, a1, a2, b1, b2))
+            if (!tausch_zulaessig(tu, b, t1, s1, t2, s2, zugabe) || !tausch_lohnt(u.einstellungen, a1, a2, b1, b2))
                 continue;
             tausch_ausfuehren(tu, u.ansicht, b, t1, s1, t2, s2);
             tischwert_berechnen(tu, w, t1);
@@ -125,6 +113,18 @@ bool im_bereich(const Tischbereiche& b, std::int32_t v, int t, std::int32_t zuga
     return std::min(lo, hi - zugabe) <= v && v <= std::max(hi, lo + zugabe);
 }
 
+bool tausch_zulaessig(const Turnier& tu, const Tischbereiche& b, int t1, int s1, int t2, int s2, std::int32_t zugabe) {
+    if (punktgruppe(tu, t1, s1) == punktgruppe(tu, t2, s2)) return true;
+    const int p1 = spieler_auf(tu, t1, s1);
+    const int p2 = spieler_auf(tu, t2, s2);
+    return im_bereich(b, tu.sp(p1).siegpunkte, t2, zugabe) && im_bereich(b, tu.sp(p2).siegpunkte, t1, zugabe);
+}
+
+// The sum must fall; unless only the sum counts, neither table may get worse.
+bool tausch_lohnt(const Einstellungen& e, int a1, int a2, int b1, int b2) {
+    return b1 + b2 < a1 + a2 && (e.tausch_summenoptimiert() || (b1 <= a1 && b2 <= a2));
+}
+
 int tauschsumme(const Turnier& tu, int t, int s, int u, int w) {
     auto sitz = tu.tisch(tu.runde, t).sitz;
     sitz[s] = spieler_auf(tu, u, w);
@@ -134,7 +134,7 @@ int tauschsumme(const Turnier& tu, int t, int s, int u, int w) {
 void tische_tauschen(Turnier& tu, const Umgebung& u, Tischbereiche& b, int t1, int t2, std::int32_t zugabe) {
     for (int s1 = plaetze; s1 >= 1; --s1) {
         for (int s2 = 1; s2 <= plaetze; ++s2) {
-            if (!zulaessig(tu, b, t1, s1, t2, s2, zugabe)) continue;
+            if (!tausch_zulaessig(tu, b, t1, s1, t2, s2, zugabe)) continue;
             const int a1 = auslosungswert(tu, t1);
             const int a2 = auslosungswert(tu, t2);
             const int b1 = tauschsumme(tu, t1, s1, t2, s2);

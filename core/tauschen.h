@@ -24,6 +24,12 @@ int punktgruppe(const Turnier& tu, int t, int s);
 bool im_bereich(const Tischbereiche& b, std::int32_t v, int t, std::int32_t zugabe);
 int tauschsumme(const Turnier& tu, int t, int s, int u, int w);
 
+// Whether the players on seat s1 of t1 and seat s2 of t2 may change tables: the same score group,
+// or each fitting the range of the table he would move to.
+bool tausch_zulaessig(const Turnier& tu, const Tischbereiche& b, int t1, int s1, int t2, int s2, std::int32_t zugabe);
+// Whether an exchange turning the table values a1, a2 into b1, b2 is made.
+bool tausch_lohnt(const Einstellungen& e, int a1, int a2, int b1, int b2);
+
 // Every pair of full tables once, lower table first: by distance k, first the tables t with
 // (t - 1) div k even, then those with it odd, each t with t + k.
 template <class F>
