@@ -21,5 +21,6 @@ inline constexpr Bereich bereich_nachtischen{1, 50};
 inline constexpr Bereich bereich_leerzeilen{1, 50};
 
 inline constexpr int tabellen_schriftgroesse = 12;  // points; every line of a run is shown at this size
+inline constexpr const char* fenster_schrift = "MS Sans Serif";  // the window's typeface, as its box names it
 
 }  // namespace vemdo

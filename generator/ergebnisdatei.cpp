@@ -54,13 +54,13 @@ std::optional<std::string> zeile_pruefen(std::string_view zeile, int nr, Pruefun
         w[i] = *z;
     }
     const auto [r, t, a, b] = w;
-    if (r < 1 || r > p.runden) return "Runde " + zahl(r) + " liegt außerhalb von 1 bis " + zahl(p.runden);
+    if (r < 1 || r > p.runden) return "Runde " + std::to_string(r) + " liegt außerhalb von 1 bis " + zahl(p.runden);
     const int volle = p.spieler / plaetze;
     if (t < 1 || t > volle)
-        return volle == 0 ? "Tisch " + zahl(t) + ": die Runden haben keinen vollen Tisch"
-                          : "Tisch " + zahl(t) + " ist kein voller Tisch (1 bis " + zahl(volle) + ")";
+        return volle == 0 ? "Tisch " + std::to_string(t) + ": die Runden haben keinen vollen Tisch"
+                          : "Tisch " + std::to_string(t) + " ist kein voller Tisch (1 bis " + zahl(volle) + ")";
     const auto [it, neu] = p.gesehen.emplace(std::pair{r, t}, nr);
-    if (!neu) return "Runde " + zahl(r) + ", Tisch " + zahl(t) + " steht schon in Zeile " + zahl(it->second);
+    if (!neu) return "Runde " + std::to_string(r) + ", Tisch " + zahl(t) + " steht schon in Zeile " + zahl(it->second);
     aus[{r, t}] = Ergebnis{a, b};
     return std::nullopt;
 }

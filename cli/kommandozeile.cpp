@@ -1,0 +1,103 @@
+#include "cli/kommandozeile.h"
+
+#include "cli/optionen.h"
+#include "generator/datei_ersetzen.h"
+#include "generator/eingabebereiche.h"
+#include "generator/ergebnisdatei.h"
+#include "generator/rtf_schreiber.h"
+#include "generator/statistik.h"
+#include "generator/tabelle_csv.h"
+#include "generator/tabellenlauf.h"
+#include "generator/uhrzeit.h"
+
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <sstream>
+
+namespace vemdo {
+
+namespace {
+
+constexpr std::string_view programm = "vemdo-tabelle: ";
+
+int melden(std::ostream& err, int status, const std::string& text) {
+    err << programm << text << '\n';
+    return status;
+}
+
+std::optional<std::string> datei_lesen(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    if (!f) return std::nullopt;
+    std::ostringstream s;
+    s << f.rdbuf();
+    if (f.bad()) return std::nullopt;
+    return s.str();
+}
+
+// The results file is read and checked as a whole before the run; the error names file and line.
+std::optional<std::string> ergebnisse_laden(const Aufruf& a, Ergebnisliste& ergebnisse) {
+    if (!a.ergebnisdatei) return std::nullopt;
+    const auto text = datei_lesen(*a.ergebnisdatei);
+    if (!text) return "Ergebnisdatei " + *a.ergebnisdatei + " kann nicht gelesen werden";
+    auto g = ergebnisse_lesen(*text, a.eingaben.v_spieler, a.eingaben.v_runden);
+    if (g.fehler) return *a.ergebnisdatei + ", Zeile " + std::to_string(g.fehler->zeile) + ": " + g.fehler->grund;
+    ergebnisse = std::move(g.ergebnisse);
+    return std::nullopt;
+}
+
+std::string dateiinhalt(const Aufruf& a, const Turnier& tu, const Zeilensammler& zeilen) {
+    switch (a.ausgabeart) {
+    case Ausgabeart::rtf:
+        return rtf_erzeugen(dokument_aus_zeilen(zeilen.zeilen, fenster_schrift, 2 * zeilen.schriftgroesse));
+    case Ausgabeart::csv: return tabelle_als_csv(tu, a.eingaben.v_wiederbegegnungen);
+    case Ausgabeart::text: break;
+    }
+    return zeilen.als_text();
+}
+
+void statistik_melden(std::ostream& err, std::uint32_t seed, const Statistik& st) {
+    err << "Seed: " << seed << '\n'
+        << "Wiederbegegnungen: " << st.wiederbegegnungen << '\n'
+        << "Partnerwiederholungen: " << st.partnerwiederholungen << '\n'
+        << "Gegnerwiederholungen: " << st.gegnerwiederholungen << '\n'
+        << "Max. Begegnungen eines Paares: " << st.max_begegnungen << '\n'
+        << "Freilose je Spieler: " << st.freilose_min << ".." << st.freilose_max << '\n';
+}
+
+int ausfuehren(Aufruf& a, std::ostream& out, std::ostream& err) {
+    Ergebnisliste ergebnisse;
+    if (const auto f = ergebnisse_laden(a, ergebnisse)) return melden(err, exit_aufruffehler, *f);
+    const std::uint32_t seed = a.seed.value_or(millisekunden_seit_mitternacht_utc());
+    const auto tu = std::make_unique<Turnier>();
+    KeineAnsicht ansicht;
+    Zufall zufall(seed);
+    Zeilensammler zeilen;
+    tabelle_erzeugen(*tu, Umgebung{a.einstellungen, ansicht, zufall}, a.eingaben, zeilen, ergebnisse);
+    if (a.ausgabedatei) {
+        if (datei_ersetzen(*a.ausgabedatei, dateiinhalt(a, *tu, zeilen)) != Schreibergebnis::geschrieben)
+            return melden(err, exit_schreibfehler, "Datei " + *a.ausgabedatei + " kann nicht geschrieben werden");
+    } else if (!(out << zeilen.als_text() << std::flush)) {
+        return melden(err, exit_schreibfehler, "Schreiben auf die Standardausgabe ist mißlungen");
+    }
+    if (a.statistik) statistik_melden(err, seed, statistik_berechnen(*tu));
+    return exit_ok;
+}
+
+}  // namespace
+
+int vemdo_tabelle(const std::vector<std::string>& argumente, std::ostream& out, std::ostream& err) {
+    GelesenerAufruf g = aufruf_lesen(argumente);
+    if (g.fehler) return melden(err, exit_aufruffehler, *g.fehler);
+    if (g.aufruf.hilfe) {
+        out << hilfetext();
+        return exit_ok;
+    }
+    if (g.aufruf.version) {
+        out << "vemdo-tabelle " << VEMDO_VERSION << '\n';
+        return exit_ok;
+    }
+    return ausfuehren(g.aufruf, out, err);
+}
+
+}  // namespace vemdo

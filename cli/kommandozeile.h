@@ -1,0 +1,17 @@
+// vemdo-tabelle as a function: the same run and lines as the window, driven by the options.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace vemdo {
+
+inline constexpr int exit_ok = 0;
+inline constexpr int exit_schreibfehler = 1;
+inline constexpr int exit_aufruffehler = 2;
+
+// argumente without the program's name; the exit status.
+int vemdo_tabelle(const std::vector<std::string>& argumente, std::ostream& out, std::ostream& err);
+
+}  // namespace vemdo

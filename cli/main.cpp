@@ -1,0 +1,8 @@
+#include "cli/kommandozeile.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> argumente(argv + 1, argv + argc);
+    return vemdo::vemdo_tabelle(argumente, std::cout, std::cerr);
+}

@@ -1,0 +1,188 @@
+#include "cli/optionen.h"
+
+#include "core/zahl_lesen.h"
+#include "generator/eingabebereiche.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <limits>
+#include <string_view>
+
+namespace vemdo {
+
+namespace {
+
+inline constexpr Bereich bereich_32{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+inline constexpr std::string_view seed_bereich = "von 0 bis 4294967295";
+inline constexpr std::size_t hilfe_spalte = 28;
+
+std::string in_anfuehrung(std::string_view s) {
+    std::string t = "„";
+    t += s;
+    return t + "“";
+}
+
+std::string bereich_text(Bereich b) { return "von " + std::to_string(b.min) + " bis " + std::to_string(b.max); }
+
+struct Option {
+    std::string_view name;
+    std::string_view wert;  // empty: a switch without value
+    std::string_view hilfe;
+    // Applies the value; the error text when it does not fit.
+    std::function<std::optional<std::string>(Aufruf&, std::string_view)> anwenden;
+};
+
+std::optional<std::string> zahl_fehler(std::string_view name, std::string_view erwartet, std::string_view wert) {
+    std::string f(name);
+    f += " erwartet eine ganze Zahl ";
+    f += erwartet;
+    return f + ", nicht " + in_anfuehrung(wert);
+}
+
+Option zahl_option(std::string_view name, std::string_view wert, std::string_view hilfe, Bereich b,
+                   std::int32_t& (*ziel)(Aufruf&)) {
+    return {name, wert, hilfe, [name, b, ziel](Aufruf& a, std::string_view text) -> std::optional<std::string> {
+                const auto z = zahl_lesen(text);
+                if (!z || !b.enthaelt(*z)) return zahl_fehler(name, bereich_text(b), text);
+                ziel(a) = *z;
+                return std::nullopt;
+            }};
+}
+
+Option schalter(std::string_view name, std::string_view hilfe, void (*setzen)(Aufruf&)) {
+    return {name, "", hilfe, [setzen](Aufruf& a, std::string_view) -> std::optional<std::string> {
+                setzen(a);
+                return std::nullopt;
+            }};
+}
+
+std::string kleingeschrieben(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+std::optional<std::string> ausgabe_setzen(Aufruf& a, std::string_view datei) {
+    const std::string name = kleingeschrieben(std::string(datei));
+    const struct { std::string_view endung; Ausgabeart art; } arten[] = {
+        {".rtf", Ausgabeart::rtf}, {".txt", Ausgabeart::text}, {".csv", Ausgabeart::csv}};
+    for (const auto& e : arten) {
+        if (name.size() > e.endung.size() && name.ends_with(e.endung)) {
+            a.ausgabedatei = std::string(datei);
+            a.ausgabeart = e.art;
+            return std::nullopt;
+        }
+    }
+    return "-o erwartet eine Datei mit der Endung .rtf, .txt oder .csv, nicht " + in_anfuehrung(datei);
+}
+
+std::optional<std::string> seed_setzen(Aufruf& a, std::string_view text) {
+    const auto s = zahl_lesen_ohne_vorzeichen(text);
+    if (!s) return zahl_fehler("--seed", seed_bereich, text);
+    a.seed = *s;
+    return std::nullopt;
+}
+
+// Adding an option is adding a row here.
+const std::vector<Option>& optionen() {
+    static const std::vector<Option> liste = {
+        zahl_option("--spieler", "N", "Anzahl Spieler, 0 bis 280 (60)", bereich_spieler,
+                    [](Aufruf& a) -> std::int32_t& { return a.eingaben.v_spieler; }),
+        zahl_option("--runden", "R", "Anzahl Runden, 0 bis 20 (7)", bereich_runden,
+                    [](Aufruf& a) -> std::int32_t& { return a.eingaben.v_runden; }),
+        {"--seed", "S", "Startwert der Auslosung, 0 bis 4294967295 (aus der Uhrzeit)", seed_setzen},
+        schalter("--ohne-wiederbegegnungen", "Tischzeilen ohne \"Auslosung: \" und Anzahl",
+                 [](Aufruf& a) { a.eingaben.v_wiederbegegnungen = false; }),
+        zahl_option("--nach-runden", "K", "Leerzeilen nach jeder K-ten Runde, 1 bis 50 (2)", bereich_nachtischen,
+                    [](Aufruf& a) -> std::int32_t& { return a.eingaben.v_nachtischen; }),
+        zahl_option("--leerzeilen", "L", "so viele Leerzeilen, 1 bis 50 (12)", bereich_leerzeilen,
+                    [](Aufruf& a) -> std::int32_t& { return a.eingaben.v_leerzeilen; }),
+        zahl_option("--sieg", "V", "Siegpunkte für einen Sieg unter 1000 (0)", bereich_32,
+                    [](Aufruf& a) -> std::int32_t& { return a.einstellungen.v_sieg; }),
+        zahl_option("--ueber-1000", "V", "Siegpunkte für einen Sieg mit 1000 und mehr (0)", bereich_32,
+                    [](Aufruf& a) -> std::int32_t& { return a.einstellungen.v_sieg_1000; }),
+        zahl_option("--unentschieden", "V", "Siegpunkte für ein Unentschieden (0)", bereich_32,
+                    [](Aufruf& a) -> std::int32_t& { return a.einstellungen.v_unentschieden; }),
+        zahl_option("--freilos", "V", "Siegpunkte für ein Freilos (0)", bereich_32,
+                    [](Aufruf& a) -> std::int32_t& { return a.einstellungen.v_freilos; }),
+        zahl_option("--spielpunkte-freilos", "V", "Spielpunkte für ein Freilos (0)", bereich_32,
+                    [](Aufruf& a) -> std::int32_t& { return a.einstellungen.v_spielp_freilos; }),
+        zahl_option("--punktedifferenz", "D", "erlaubte Punktedifferenz am selben Tisch (0)", bereich_32,
+                    [](Aufruf& a) -> std::int32_t& { return a.einstellungen.v_siegpdiff; }),
+        schalter("--tausch-streng", "Tausch nicht summenoptimiert",
+                 [](Aufruf& a) { a.einstellungen.v_tausch_summenoptimiert = false; }),
+        {"--ergebnisse", "DATEI", "Ergebnisse \"Runde Tisch A B\" je Zeile statt 0 : 0",
+         [](Aufruf& a, std::string_view d) -> std::optional<std::string> {
+             a.ergebnisdatei = std::string(d);
+             return std::nullopt;
+         }},
+        {"-o", "DATEI", "in eine Datei schreiben: .rtf, .txt oder .csv", ausgabe_setzen},
+        schalter("--statistik", "Kennzahlen der Auslosung auf die Standardfehlerausgabe",
+                 [](Aufruf& a) { a.statistik = true; }),
+        schalter("--version", "Version zeigen", [](Aufruf& a) { a.version = true; }),
+        schalter("--help", "diese Hilfe zeigen", [](Aufruf& a) { a.hilfe = true; }),
+    };
+    return liste;
+}
+
+const Option* suchen(std::string_view name) {
+    for (const auto& o : optionen())
+        if (o.name == name) return &o;
+    return nullptr;
+}
+
+}  // namespace
+
+GelesenerAufruf aufruf_lesen(const std::vector<std::string>& argumente) {
+    GelesenerAufruf g;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        std::string_view arg = argumente[i];
+        std::optional<std::string_view> wert;
+        if (const auto gleich = arg.find('='); arg.starts_with("--") && gleich != std::string_view::npos) {
+            wert = arg.substr(gleich + 1);
+            arg = arg.substr(0, gleich);
+        }
+        const Option* o = suchen(arg);
+        if (!o) {
+            g.fehler = (arg.starts_with('-') ? "unbekannte Option " : "unerwartetes Argument ") +
+                       in_anfuehrung(argumente[i]) + " (siehe --help)";
+            return g;
+        }
+        if (o->wert.empty() && wert) {
+            g.fehler = std::string(arg) + " erwartet keinen Wert";
+            return g;
+        }
+        if (!o->wert.empty() && !wert) {
+            if (i + 1 >= argumente.size()) {
+                g.fehler = std::string(arg) + " erwartet einen Wert " + std::string(o->wert) + ": " + std::string(o->hilfe);
+                return g;
+            }
+            wert = argumente[++i];
+        }
+        if (auto f = o->anwenden(g.aufruf, wert.value_or(""))) {
+            g.fehler = std::move(f);
+            return g;
+        }
+    }
+    return g;
+}
+
+std::string hilfetext() {
+    std::string t = "Aufruf: vemdo-tabelle [Optionen]\n"
+                    "Lost die Sitzordnung eines Turniers aus und gibt die Tabelle aus, wie sie das Fenster zeigt.\n\n";
+    for (const auto& o : optionen()) {
+        std::string links = "  ";
+        links += o.name;
+        if (!o.wert.empty()) {
+            links += ' ';
+            links += o.wert;
+        }
+        links.resize(std::max(links.size() + 1, hilfe_spalte), ' ');
+        t += links;
+        t += o.hilfe;
+        t += '\n';
+    }
+    return t;
+}
+
+}  // namespace vemdo

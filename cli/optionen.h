@@ -1,0 +1,37 @@
+// The command line of vemdo-tabelle: one table of options, each with its value's range and its
+// line of help; reading it answers every bad argument with one German line.
+#pragma once
+
+#include "core/schnittstellen.h"
+#include "generator/lauf_schnittstellen.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vemdo {
+
+enum class Ausgabeart { text, rtf, csv };
+
+struct Aufruf {
+    FesteEingaben eingaben;
+    FesteEinstellungen einstellungen;
+    std::optional<std::uint32_t> seed;  // none: from the clock, as the window seeds
+    std::optional<std::string> ergebnisdatei;
+    std::optional<std::string> ausgabedatei;
+    Ausgabeart ausgabeart = Ausgabeart::text;
+    bool statistik = false;
+    bool hilfe = false;
+    bool version = false;
+};
+
+struct GelesenerAufruf {
+    Aufruf aufruf;
+    std::optional<std::string> fehler;  // the usage error, without the program's name
+};
+
+GelesenerAufruf aufruf_lesen(const std::vector<std::string>& argumente);
+std::string hilfetext();
+
+}  // namespace vemdo

@@ -1,0 +1,214 @@
+#include "cli/kommandozeile.h"
+#include "generator/datei_ersetzen.h"
+#include "generator/eingabebereiche.h"
+#include "generator/rtf_schreiber.h"
+#include "generator/lauf_hilfe.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace vemdo::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+struct Antwort {
+    int status;
+    std::string out, err;
+};
+
+Antwort aufrufen(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = vemdo_tabelle(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string lesen(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+class Kommandozeile : public testing::Test {
+protected:
+    void SetUp() override {
+        ordner = fs::temp_directory_path() / ("vemdo_cli_" + std::to_string(::getpid()));
+        fs::create_directories(ordner);
+    }
+    void TearDown() override { fs::remove_all(ordner); }
+    std::string datei(const std::string& name, const std::string& inhalt) const {
+        const fs::path p = ordner / name;
+        std::ofstream(p, std::ios::binary) << inhalt;
+        return p.string();
+    }
+    fs::path ordner;
+};
+
+TEST_F(Kommandozeile, PrintsTheLinesOfTheSameRunAsTheGenerator) {
+    const struct { std::vector<std::string> args; FesteEingaben ein; std::uint32_t seed; } faelle[] = {
+        {{"--seed", "3"}, eingaben(60, 7), 3},
+        {{"--spieler", "10", "--runden=2", "--seed", "4294967295"}, eingaben(10, 2), 4294967295u},
+        {{"--spieler", "23", "--runden", "5", "--nach-runden", "1", "--leerzeilen", "3", "--ohne-wiederbegegnungen",
+          "--seed", "$10"},
+         eingaben(23, 5, false, 1, 3), 16},
+    };
+    for (const auto& f : faelle) {
+        const Antwort a = aufrufen(f.args);
+        EXPECT_EQ(a.status, 0);
+        EXPECT_EQ(a.err, "");
+        EXPECT_EQ(a.out, laufen(f.ein, f.seed).aus.als_text());
+    }
+}
+
+TEST_F(Kommandozeile, PassesTheEngineSettingsThrough) {
+    const std::string ergebnisse = datei("e.txt", "1 1 1000 -900\n1 2 300 200\n");
+    const std::vector<std::string> basis = {"--spieler", "16", "--runden", "4", "--seed", "9", "--ergebnisse", ergebnisse};
+    FesteEinstellungen einst;
+    einst.v_sieg = 1;
+    einst.v_sieg_1000 = 3;
+    einst.v_siegpdiff = 2;
+    einst.v_tausch_summenoptimiert = false;
+    const Ergebnisliste liste = {{{1, 1}, {1000, -900}}, {{1, 2}, {300, 200}}};
+    auto args = basis;
+    args.insert(args.end(), {"--sieg", "1", "--ueber-1000", "3", "--punktedifferenz", "2", "--tausch-streng"});
+    EXPECT_EQ(aufrufen(args).out, laufen(eingaben(16, 4), 9, liste, einst).aus.als_text());
+}
+
+TEST_F(Kommandozeile, WritesFilesByTheirExtension) {
+    const Antwort text = aufrufen({"--spieler", "13", "--runden", "3", "--seed", "1"});
+    const struct { const char* name; std::string inhalt; } faelle[] = {
+        {"t.txt", text.out},
+        {"t.TXT", text.out},
+        {"t.rtf", rtf_erzeugen(dokument_aus_zeilen(laufen(eingaben(13, 3), 1).aus.zeilen, "MS Sans Serif", 24))},
+    };
+    for (const auto& f : faelle) {
+        const fs::path ziel = ordner / f.name;
+        const Antwort a = aufrufen({"--spieler", "13", "--runden", "3", "--seed", "1", "-o", ziel.string()});
+        EXPECT_EQ(a.status, 0) << a.err;
+        EXPECT_EQ(a.out, "");
+        EXPECT_EQ(lesen(ziel), f.inhalt) << f.name;
+    }
+    const fs::path csv = ordner / "t.csv";
+    ASSERT_EQ(aufrufen({"--spieler", "13", "--runden", "3", "--seed", "1", "-o", csv.string()}).status, 0);
+    const std::string inhalt = lesen(csv);
+    EXPECT_THAT(inhalt, testing::StartsWith("Runde;Tisch;A1;A2;B1;B2;Auslosung\n1;1;"));
+    EXPECT_EQ(std::count(inhalt.begin(), inhalt.end(), '\n'), 1 + 3 * 4);
+}
+
+TEST_F(Kommandozeile, ReportsStatisticsOnStandardError) {
+    const Antwort a = aufrufen({"--spieler", "10", "--runden", "6", "--seed", "77", "--statistik"});
+    ASSERT_EQ(a.status, 0);
+    int gedruckt = 0;
+    std::istringstream zeilen(a.out);
+    for (std::string z; std::getline(zeilen, z);)
+        if (const auto pos = z.find("Auslosung: "); pos != std::string::npos) gedruckt += std::stoi(z.substr(pos + 11));
+    EXPECT_THAT(a.err, testing::MatchesRegex("Seed: 77\nWiederbegegnungen: " + std::to_string(gedruckt) +
+                                             "\nPartnerwiederholungen: [0-9]+\nGegnerwiederholungen: [0-9]+\n"
+                                             "Max. Begegnungen eines Paares: [0-9]+\nFreilose je Spieler: 1..2\n"));
+    // Without a seed the clock gives one, and it is the one reported.
+    const Antwort uhr = aufrufen({"--spieler", "10", "--runden", "2", "--statistik"});
+    const auto seed = std::stoul(uhr.err.substr(6));
+    EXPECT_EQ(uhr.out, aufrufen({"--spieler", "10", "--runden", "2", "--seed", std::to_string(seed)}).out);
+}
+
+TEST_F(Kommandozeile, AResultsFileDrivesTheEvaluation) {
+    // Eight players never have a bye, unless a result of -1 makes a full table a bye table.
+    const std::string ergebnisse = datei("e.txt", "# Runde Tisch A B\n2 2 -1 0\n\n1 1 150 -50\n");
+    const Antwort a = aufrufen({"--spieler", "8", "--runden", "3", "--seed", "2", "--statistik", "--ergebnisse", ergebnisse});
+    EXPECT_EQ(a.status, 0) << a.err;
+    EXPECT_THAT(a.err, HasSubstr("Freilose je Spieler: 0..1\n"));
+    EXPECT_THAT(aufrufen({"--spieler", "8", "--runden", "3", "--seed", "2", "--statistik"}).err,
+                HasSubstr("Freilose je Spieler: 0..0\n"));
+}
+
+TEST_F(Kommandozeile, AnswersUsageErrorsWithOneLineAndStatusTwo) {
+    const std::string kaputt = datei("kaputt.txt", "1 1 0 0\n\n1 x 0 0\n");
+    const std::string doppelt = datei("doppelt.txt", "1 2 0 0\n1 2 5 5\n");
+    const std::string zu_gross = datei("gross.txt", "1 1 4294967296 0\n");
+    const std::string runde = datei("runde.txt", "8 1 0 0\n");
+    const std::string tisch = datei("tisch.txt", "1 16 0 0\n");
+    const struct { std::vector<std::string> args; std::string meldung; } faelle[] = {
+        {{"--farbe"}, "unbekannte Option „--farbe“ (siehe --help)"},
+        {{"60"}, "unerwartetes Argument „60“ (siehe --help)"},
+        {{"--spieler", "abc"}, "--spieler erwartet eine ganze Zahl von 0 bis 280, nicht „abc“"},
+        {{"--spieler", "281"}, "--spieler erwartet eine ganze Zahl von 0 bis 280, nicht „281“"},
+        {{"--spieler=-1"}, "--spieler erwartet eine ganze Zahl von 0 bis 280, nicht „-1“"},
+        {{"--runden", "21"}, "--runden erwartet eine ganze Zahl von 0 bis 20, nicht „21“"},
+        {{"--nach-runden", "0"}, "--nach-runden erwartet eine ganze Zahl von 1 bis 50, nicht „0“"},
+        {{"--leerzeilen", "51"}, "--leerzeilen erwartet eine ganze Zahl von 1 bis 50, nicht „51“"},
+        {{"--seed", "4294967296"}, "--seed erwartet eine ganze Zahl von 0 bis 4294967295, nicht „4294967296“"},
+        {{"--seed", "-1"}, "--seed erwartet eine ganze Zahl von 0 bis 4294967295, nicht „-1“"},
+        {{"--sieg", "2147483648"}, "--sieg erwartet eine ganze Zahl von -2147483648 bis 2147483647, nicht „2147483648“"},
+        {{"--runden"}, "--runden erwartet einen Wert R: Anzahl Runden, 0 bis 20 (7)"},
+        {{"--statistik=ja"}, "--statistik erwartet keinen Wert"},
+        {{"-o", "tabelle.doc"}, "-o erwartet eine Datei mit der Endung .rtf, .txt oder .csv, nicht „tabelle.doc“"},
+        {{"-o", ".rtf"}, "-o erwartet eine Datei mit der Endung .rtf, .txt oder .csv, nicht „.rtf“"},
+        {{"--ergebnisse", kaputt}, kaputt + ", Zeile 3: \"x\" ist keine ganze Zahl"},
+        {{"--ergebnisse", doppelt}, doppelt + ", Zeile 2: Runde 1, Tisch 2 steht schon in Zeile 1"},
+        {{"--ergebnisse", zu_gross}, zu_gross + ", Zeile 1: \"4294967296\" liegt außerhalb von 32 Bit"},
+        {{"--ergebnisse", runde}, runde + ", Zeile 1: Runde 8 liegt außerhalb von 1 bis 7"},
+        {{"--spieler", "61", "--ergebnisse", tisch}, tisch + ", Zeile 1: Tisch 16 ist kein voller Tisch (1 bis 15)"},
+        {{"--ergebnisse", (ordner / "fehlt.txt").string()},
+         "Ergebnisdatei " + (ordner / "fehlt.txt").string() + " kann nicht gelesen werden"},
+    };
+    for (const auto& f : faelle) {
+        const Antwort a = aufrufen(f.args);
+        EXPECT_EQ(a.status, 2) << f.meldung;
+        EXPECT_EQ(a.out, "") << f.meldung;
+        EXPECT_EQ(a.err, "vemdo-tabelle: " + f.meldung + "\n");
+    }
+}
+
+TEST_F(Kommandozeile, AnOutputFileThatCannotBeWrittenGivesStatusOneAndLeavesNothing) {
+    const std::string ziel = (ordner / "fehlt" / "t.rtf").string();
+    const Antwort a = aufrufen({"--runden", "1", "-o", ziel});
+    EXPECT_EQ(a.status, 1);
+    EXPECT_EQ(a.err, "vemdo-tabelle: Datei " + ziel + " kann nicht geschrieben werden\n");
+    EXPECT_FALSE(fs::exists(ordner / "fehlt"));
+}
+
+TEST_F(Kommandozeile, HelpAndVersion) {
+    const Antwort hilfe = aufrufen({"--help"});
+    EXPECT_EQ(hilfe.status, 0);
+    for (const char* o : {"--spieler N", "--runden R", "--seed S", "--ohne-wiederbegegnungen", "--nach-runden K",
+                          "--leerzeilen L", "--sieg V", "--ueber-1000 V", "--unentschieden V", "--freilos V",
+                          "--spielpunkte-freilos V", "--punktedifferenz D", "--tausch-streng", "--ergebnisse DATEI",
+                          "-o DATEI", "--statistik", "--version", "--help"})
+        EXPECT_THAT(hilfe.out, HasSubstr(std::string("\n  ") + o + " ")) << o;
+    EXPECT_THAT(aufrufen({"--version"}).out, testing::MatchesRegex("vemdo-tabelle [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+}
+
+// The real program: arguments, streams and exit status as a shell sees them.
+Antwort programm(const std::string& args, const fs::path& ordner) {
+    const fs::path out = ordner / "out", err = ordner / "err";
+    const std::string befehl = std::string(VEMDO_TABELLE_PROGRAMM) + " " + args + " >" + out.string() + " 2>" + err.string();
+    const int roh = std::system(befehl.c_str());
+    return {WIFEXITED(roh) ? WEXITSTATUS(roh) : -1, lesen(out), lesen(err)};
+}
+
+TEST_F(Kommandozeile, TheProgramBehavesLikeTheFunction) {
+    const std::vector<std::string> aufrufe = {"--spieler 10 --runden 2 --seed 5 --statistik", "--spieler 300",
+                                              "--runden 1 -o " + (ordner / "x" / "t.csv").string()};
+    for (const std::string& args : aufrufe) {
+        std::vector<std::string> liste;
+        std::istringstream s(args);
+        for (std::string w; s >> w;) liste.push_back(w);
+        const Antwort p = programm(args, ordner);
+        const Antwort f = aufrufen(liste);
+        EXPECT_EQ(p.status, f.status) << args;
+        EXPECT_EQ(p.out, f.out) << args;
+        EXPECT_EQ(p.err, f.err) << args;
+    }
+}
+
+}  // namespace
+}  // namespace vemdo::test
