@@ -2,9 +2,11 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QStringList>
 
+#include <algorithm>
 #include <chrono>
 #include <initializer_list>
 
@@ -36,11 +38,25 @@ void setzen(QWidget& w, QWidget& eltern, const char* name, QRect platz) {
     w.setGeometry(platz);
 }
 
+int breitestes_wort(const QFontMetrics& fm, const QString& text) {
+    int breite = 0;
+    for (const QString& wort : text.split(u' ', Qt::SkipEmptyParts))
+        breite = std::max(breite, fm.horizontalAdvance(wort));
+    return breite;
+}
+
+// The laid-out label sizes fit the laid-out face; with a wider stand-in face a label grows, never
+// shrinks, so that its caption is not cut off: wider to its text (or, when it wraps, to its
+// longest word), and a wrapping label taller to its lines.
 void beschriften(QLabel& l, const QString& text, bool umbrechen = false) {
     l.setTextFormat(Qt::PlainText);
     l.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l.setWordWrap(umbrechen);
     l.setText(text);
+    const QFontMetrics fm(l.font());
+    const int breite = std::max(l.width(), umbrechen ? breitestes_wort(fm, text) : fm.horizontalAdvance(text));
+    const int hoehe = umbrechen ? std::max(l.height(), l.heightForWidth(breite)) : l.height();
+    l.resize(breite, hoehe);
 }
 
 void spin(SpinEdit& s, std::int32_t min, std::int32_t max, std::int32_t wert) {
@@ -198,7 +214,9 @@ void tabelle_aufbauen(TTurnierform& f) {
 
 QFont fenster_schrift() {
     // Where the laid-out face is missing, a sans-serif of the same pixel height stands in.
-    QFont schrift(QStringLiteral("MS Sans Serif"));
+    QFont schrift;
+    schrift.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                         QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans")});
     schrift.setStyleHint(QFont::SansSerif);
     schrift.setPixelSize(schrift_pixel);
     return schrift;

@@ -58,7 +58,14 @@ TEST(Turnierform, EveryComponentHasItsNameParentPlaceAndSize) {
         const QWidget* w = treffer.front();
         ASSERT_NE(w->parentWidget(), nullptr) << f.name;
         EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(f.eltern)) << f.name;
-        EXPECT_EQ(w->geometry(), f.platz) << f.name;
+        if (qobject_cast<const QLabel*>(w)) {
+            // A label grows past its laid-out size only when the face in use needs more room.
+            EXPECT_EQ(w->pos(), f.platz.topLeft()) << f.name;
+            EXPECT_GE(w->width(), f.platz.width()) << f.name;
+            EXPECT_GE(w->height(), f.platz.height()) << f.name;
+        } else {
+            EXPECT_EQ(w->geometry(), f.platz) << f.name;
+        }
     }
     EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("Los")), &form.Los);
     EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("Respanel")), &form.Respanel);
@@ -153,6 +160,24 @@ TEST(Turnierform, ControlsShowTheirCaptionsAndInitialTexts) {
         EXPECT_TRUE(l->wordWrap()) << l->objectName().toStdString();
     for (const QLabel* l : {&form.Label_Sieg, &form.Label9, &form.Label2, &form.Label3})
         EXPECT_FALSE(l->wordWrap()) << l->objectName().toStdString();
+}
+
+TEST(Turnierform, NoLabelCutsItsCaption) {
+    TTurnierform form;
+    const auto labels = form.findChildren<QLabel*>();
+    ASSERT_FALSE(labels.isEmpty());
+    for (const QLabel* l : labels) {
+        const QFontMetrics fm(l->font());
+        const auto name = l->objectName().toStdString();
+        if (l->wordWrap()) {
+            for (const QString& wort : l->text().split(u' ', Qt::SkipEmptyParts))
+                EXPECT_LE(fm.horizontalAdvance(wort), l->width()) << name;
+            EXPECT_LE(l->heightForWidth(l->width()), l->height()) << name;
+        } else {
+            EXPECT_LE(fm.horizontalAdvance(l->text()), l->width()) << name;
+            EXPECT_LE(fm.height(), l->height()) << name;
+        }
+    }
 }
 
 TEST(Turnierform, SpinEditsHaveTheirRanges) {
