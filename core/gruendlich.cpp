@@ -1,0 +1,676 @@
+#include "core/gruendlich.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <memory>
+#include <numeric>
+#include <thread>
+
+namespace vemdo {
+
+namespace {
+
+// Weights of the annealing energy: a repeated meeting outweighs the lesser repeats, which only
+// break ties among schedules with as many meetings; the final choice compares exactly in order.
+constexpr std::int64_t gewicht_begegnung = 1000;
+constexpr std::int64_t gewicht_partner = 100;
+constexpr std::int64_t gewicht_gegner = 10;
+constexpr std::int64_t gewicht_folgerunde = 1;
+
+constexpr int zyklen = 4;                      // reheats per worker, each from the best schedule so far
+constexpr double temperatur_start = 400;       // in energy units: 0.4 repeated meetings
+constexpr double temperatur_nach_zyklus = 250;  // a developed schedule is kept closer to its structure
+constexpr double temperatur_ende = 100;
+// The base round's temperatures, in repeated meetings per orbit length.
+constexpr double zyklus_temperatur_start = 1.0;
+constexpr double zyklus_temperatur_ende = 0.2;
+constexpr double annahme_grenze = 20;     // worse by this many temperatures: never accepted
+constexpr std::int64_t meldeabstand = 4096;  // steps between looks at the clock and the progress
+constexpr int politur_durchgaenge = 4;
+
+std::uint64_t splitmix(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
+// A small generator of its own: fast, and the same sequence on every platform.
+class Wuerfel {
+public:
+    explicit Wuerfel(std::uint64_t seed) {
+        for (auto& w : s_) w = splitmix(seed);
+    }
+    std::uint64_t naechste() {
+        const std::uint64_t e = rotl(s_[1] * 5, 7) * 9;
+        const std::uint64_t t = s_[1] << 17;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = rotl(s_[3], 45);
+        return e;
+    }
+    int unter(int n) {  // 0 to n - 1
+        return static_cast<int>(((naechste() >> 32) * static_cast<std::uint64_t>(n)) >> 32);
+    }
+    double einheit() { return static_cast<double>(naechste() >> 11) * 0x1.0p-53; }
+    template <class V>
+    void mischen(V& v) {
+        for (int i = static_cast<int>(v.size()) - 1; i > 0; --i) std::swap(v[i], v[unter(i + 1)]);
+    }
+
+private:
+    static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    std::array<std::uint64_t, 4> s_{};
+};
+
+struct Delta {
+    std::int64_t begegnungen = 0, partner = 0, gegner = 0, folgerunden = 0;
+
+    std::int64_t energie() const {
+        return gewicht_begegnung * begegnungen + gewicht_partner * partner + gewicht_gegner * gegner +
+               gewicht_folgerunde * folgerunden;
+    }
+    bool besser() const {  // strictly better in the order of importance
+        if (begegnungen != 0) return begegnungen < 0;
+        if (partner != 0) return partner < 0;
+        if (gegner != 0) return gegner < 0;
+        return folgerunden < 0;
+    }
+};
+
+// The schedule under search, with the pair counts that make every move's cost incremental.
+// Players and slots count from 0 here; slot 4t + s is seat s of table t, the byes follow.
+class Suche {
+public:
+    explicit Suche(const Auslosungsplan& plan)
+        : n_(plan.spieler), runden_(plan.anzahl_runden()), voll_(plaetze * plan.volle_tische()),
+          slots_(plan.spieler), sitz_(static_cast<std::size_t>(runden_ * slots_)),
+          ort_(static_cast<std::size_t>(runden_ * n_)), m_(paare()), p_(paare()), o_(paare()),
+          konflikt_pos_(paare(), -1) {
+        for (int r = 0; r < runden_; ++r)
+            for (int s = 0; s < slots_; ++s) setze(r, s, plan.runden[r][s] - 1);
+        for (int r = 0; r < runden_; ++r)
+            for (int s = 0; s < voll_; ++s)
+                for (int u = s + 1; u < tischende(s); ++u) verbinden(r, sitz(r, s), sitz(r, u), partner(s, u), 1);
+        wert_.folgerunden /= 2;  // each pair of consecutive meetings was seen from both rounds
+        bester_ = wert_;
+        bester_sitz_ = sitz_;
+    }
+
+    const Wiederholungen& wert() const { return wert_; }
+    const Wiederholungen& bester() const { return bester_; }
+
+    Auslosungsplan bester_plan() const {
+        Auslosungsplan plan{n_, {}};
+        plan.runden.resize(static_cast<std::size_t>(runden_));
+        for (int r = 0; r < runden_; ++r)
+            for (int s = 0; s < slots_; ++s) plan.runden[r].push_back(bester_sitz_[idx(r, s)] + 1);
+        return plan;
+    }
+
+    // Annealing with reheats; returns false when the deadline stopped it.
+    template <class Pruefung>
+    bool gluehen(std::int64_t schritte, Wuerfel& w, const Wiederholungen& ziel, Pruefung&& weiter, double anfang) {
+        if (runden_ == 0 || voll_ == 0) return true;
+        const std::int64_t laenge = std::max<std::int64_t>(1, schritte / zyklen);
+        const double faktor = std::pow(temperatur_ende / anfang, 1.0 / static_cast<double>(laenge));
+        for (int z = 0; z < zyklen; ++z) {
+            if (z > 0) zum_besten();
+            double temp = anfang;
+            for (std::int64_t i = 0; i < laenge; ++i, temp *= faktor) {
+                if (bester_ <= ziel) return true;
+                if (i % meldeabstand == 0 && !weiter()) return false;
+                schritt(w, temp);
+            }
+        }
+        return true;
+    }
+
+    // Takes every move that is strictly better in the order of importance, sweep after sweep.
+    void polieren() {
+        zum_besten();
+        for (int d = 0; d < politur_durchgaenge && wert_ != Wiederholungen{}; ++d) {
+            bool geaendert = false;
+            for (int r = 0; r < runden_; ++r) {
+                for (int a = 0; a < voll_; ++a)
+                    for (int b = tischende(a); b < voll_; ++b)
+                        if (tausch_delta(r, a, b).besser()) {
+                            tauschen(r, a, b);
+                            geaendert = true;
+                        }
+                for (int t = 0; t < voll_; t += plaetze)
+                    for (int u = t + 2; u < t + plaetze; ++u)
+                        if (teilung_delta(r, t + 1, u).besser()) {
+                            tauschen(r, t + 1, u);
+                            geaendert = true;
+                        }
+            }
+            merken();
+            if (!geaendert) break;
+        }
+    }
+
+private:
+    std::size_t paare() const { return static_cast<std::size_t>(n_ * n_); }
+    std::size_t idx(int r, int s) const { return static_cast<std::size_t>(r * slots_ + s); }
+    int sitz(int r, int s) const { return sitz_[idx(r, s)]; }
+    int ort(int r, int p) const { return ort_[static_cast<std::size_t>(r * n_ + p)]; }
+    void setze(int r, int s, int p) {
+        sitz_[idx(r, s)] = static_cast<std::int16_t>(p);
+        ort_[static_cast<std::size_t>(r * n_ + p)] = static_cast<std::int16_t>(s);
+    }
+    static int tischanfang(int s) { return s - s % plaetze; }
+    static int tischende(int s) { return tischanfang(s) + plaetze; }
+    static bool partner(int s, int u) { return (s ^ 1) == u; }
+    std::size_t paar(int i, int j) const { return static_cast<std::size_t>(i * n_ + j); }
+
+    // Whether players i and j sat at one full table in round r (0 outside the tournament).
+    int trifft(int r, int i, int j) const {
+        if (r < 0 || r >= runden_) return 0;
+        const int a = ort(r, i);
+        return a < voll_ && tischanfang(a) == tischanfang(ort(r, j)) ? 1 : 0;
+    }
+    int nachbarrunden(int r, int i, int j) const { return trifft(r - 1, i, j) + trifft(r + 1, i, j); }
+
+    // Adds (d = 1) or removes (d = -1) one meeting of i and j in round r.
+    void verbinden(int r, int i, int j, bool als_partner, int d) {
+        auto aendern = [&](std::vector<std::uint8_t>& mat, std::int64_t& summe) {
+            const int alt = mat[paar(i, j)];
+            summe += d > 0 ? alt : -(alt - 1);
+            mat[paar(i, j)] = mat[paar(j, i)] = static_cast<std::uint8_t>(alt + d);
+            return alt;
+        };
+        const int alt = aendern(m_, wert_.begegnungen);
+        aendern(als_partner ? p_ : o_, als_partner ? wert_.partner : wert_.gegner);
+        wert_.folgerunden += d * nachbarrunden(r, i, j);
+        if (d > 0 && alt == 1) konflikt_rein(i, j);
+        if (d < 0 && alt == 2) konflikt_raus(i, j);
+    }
+
+    void konflikt_rein(int i, int j) {
+        const std::size_t k = paar(std::min(i, j), std::max(i, j));
+        konflikt_pos_[k] = static_cast<std::int32_t>(konflikte_.size());
+        konflikte_.push_back(static_cast<std::int32_t>(k));
+    }
+    void konflikt_raus(int i, int j) {
+        const std::size_t k = paar(std::min(i, j), std::max(i, j));
+        const std::int32_t pos = konflikt_pos_[k];
+        const std::int32_t letzter = konflikte_.back();
+        konflikte_[static_cast<std::size_t>(pos)] = letzter;
+        konflikt_pos_[static_cast<std::size_t>(letzter)] = pos;
+        konflikte_.pop_back();
+        konflikt_pos_[k] = -1;
+    }
+
+    // All meetings of the players on slots a and b with their table mates, each pair once.
+    void beziehungen(int r, int a, int b, int d) {
+        for (int s : {a, b})
+            for (int u = tischanfang(s); u < tischende(s); ++u)
+                if (u != s && !(s == b && u == a)) verbinden(r, sitz(r, s), sitz(r, u), partner(s, u), d);
+    }
+
+    // Exchanges the players on slots a and b of round r (any two seats of full tables).
+    void tauschen(int r, int a, int b) {
+        beziehungen(r, a, b, -1);
+        const int pa = sitz(r, a), pb = sitz(r, b);
+        setze(r, a, pb);
+        setze(r, b, pa);
+        beziehungen(r, a, b, 1);
+    }
+
+    // Cost of player x leaving (d = -1) or joining (d = 1) y's table with role partner or not.
+    void beitrag(Delta& dl, int r, int x, int y, bool als_partner, int d) const {
+        const std::size_t k = paar(x, y);
+        dl.begegnungen += d > 0 ? m_[k] : -(m_[k] - 1);
+        const int rolle = als_partner ? p_[k] : o_[k];
+        (als_partner ? dl.partner : dl.gegner) += d > 0 ? rolle : -(rolle - 1);
+        dl.folgerunden += d * nachbarrunden(r, x, y);
+    }
+
+    // Slots a and b at different full tables.
+    Delta tausch_delta(int r, int a, int b) const {
+        Delta dl;
+        const int pa = sitz(r, a), pb = sitz(r, b);
+        for (int u = tischanfang(a); u < tischende(a); ++u) {
+            if (u == a) continue;
+            const int x = sitz(r, u);
+            beitrag(dl, r, pa, x, partner(a, u), -1);
+            beitrag(dl, r, pb, x, partner(a, u), 1);
+        }
+        for (int u = tischanfang(b); u < tischende(b); ++u) {
+            if (u == b) continue;
+            const int y = sitz(r, u);
+            beitrag(dl, r, pb, y, partner(b, u), -1);
+            beitrag(dl, r, pa, y, partner(b, u), 1);
+        }
+        return dl;
+    }
+
+    // Slots a and b at one table in different teams: only partners and opponents change roles.
+    Delta teilung_delta(int r, int a, int b) const {
+        Delta dl;
+        const int pa = sitz(r, a), pb = sitz(r, b), qa = sitz(r, a ^ 1), qb = sitz(r, b ^ 1);
+        auto rolle = [&](int x, int y, bool wird_partner) {
+            const std::size_t k = paar(x, y);
+            if (wird_partner) {
+                dl.gegner -= o_[k] - 1;
+                dl.partner += p_[k];
+            } else {
+                dl.partner -= p_[k] - 1;
+                dl.gegner += o_[k];
+            }
+        };
+        rolle(pa, qa, false);
+        rolle(pb, qb, false);
+        rolle(pa, qb, true);
+        rolle(pb, qa, true);
+        return dl;
+    }
+
+    bool annehmen(std::int64_t e, double temp, Wuerfel& w) const {
+        if (e <= 0) return true;
+        const double x = static_cast<double>(e) / temp;
+        return x < annahme_grenze && w.einheit() < std::exp(-x);
+    }
+
+    void schritt(Wuerfel& w, double temp) {
+        int r = 0, a = 0;
+        const int art = w.unter(16);
+        if (art == 0 || voll_ == plaetze) {  // another split of one table
+            r = w.unter(runden_);
+            const int t = plaetze * w.unter(voll_ / plaetze);
+            const int b = t + 2 + w.unter(2);
+            if (annehmen(teilung_delta(r, t + 1, b).energie(), temp, w)) tauschen(r, t + 1, b);
+            return;
+        }
+        if (art < 9 && !konflikte_.empty()) {  // move one player of a repeated meeting
+            const int k = konflikte_[static_cast<std::size_t>(w.unter(static_cast<int>(konflikte_.size())))];
+            const int i = k / n_, j = k % n_;
+            std::array<int, max_runden> wo{};
+            int anzahl = 0;
+            for (int q = 0; q < runden_; ++q)
+                if (trifft(q, i, j)) wo[static_cast<std::size_t>(anzahl++)] = q;
+            r = wo[static_cast<std::size_t>(w.unter(anzahl))];
+            a = ort(r, w.unter(2) ? i : j);
+        } else {
+            r = w.unter(runden_);
+            a = w.unter(voll_);
+        }
+        int b = w.unter(voll_ - plaetze);
+        if (b >= tischanfang(a)) b += plaetze;
+        if (annehmen(tausch_delta(r, a, b).energie(), temp, w)) {
+            tauschen(r, a, b);
+            merken();
+        }
+    }
+
+    void merken() {
+        if (wert_ < bester_) {
+            bester_ = wert_;
+            bester_sitz_ = sitz_;
+        }
+    }
+
+    void zum_besten() {
+        for (int r = 0; r < runden_; ++r)
+            for (int s = 0; s < voll_; ++s) {
+                const int soll = bester_sitz_[idx(r, s)];
+                const int jetzt = ort(r, soll);
+                if (jetzt != s) tauschen(r, s, jetzt);
+            }
+    }
+
+    int n_, runden_, voll_, slots_;
+    std::vector<std::int16_t> sitz_, ort_;
+    std::vector<std::uint8_t> m_, p_, o_;        // meetings, partnerships, meetings as opponents
+    std::vector<std::int32_t> konflikte_;        // pairs that met more than once
+    std::vector<std::int32_t> konflikt_pos_;     // their place in konflikte_, or -1
+    Wiederholungen wert_, bester_;
+    std::vector<std::int16_t> bester_sitz_;
+};
+
+// Fewest repeated meetings possible when the round's meetings spread evenly over all pairs.
+std::int64_t untere_schranke(int n, int r) {
+    const std::int64_t treffen = static_cast<std::int64_t>(6) * (n / plaetze) * r;
+    const std::int64_t paare = static_cast<std::int64_t>(n) * (n - 1) / 2;
+    if (paare == 0) return 0;
+    const std::int64_t q = treffen / paare, rest = treffen % paare;
+    return rest * (q + 1) * q / 2 + (paare - rest) * q * (q - 1) / 2;
+}
+
+// A random start whose byes follow one shuffled order: nobody gets a second bye before everybody
+// has had one.
+Auslosungsplan zufallsplan(int n, int r, Wuerfel& w) {
+    Auslosungsplan plan{n, {}};
+    const int b = n % plaetze;
+    std::vector<std::int32_t> reihe(static_cast<std::size_t>(n));
+    std::iota(reihe.begin(), reihe.end(), 1);
+    w.mischen(reihe);
+    for (int q = 0; q < r; ++q) {
+        std::vector<char> frei(static_cast<std::size_t>(n + 1), 0);
+        std::vector<std::int32_t> byes;
+        for (int k = 0; k < b; ++k) {
+            const int p = reihe[static_cast<std::size_t>((q * b + k) % n)];
+            byes.push_back(p);
+            frei[static_cast<std::size_t>(p)] = 1;
+        }
+        std::vector<std::int32_t> runde;
+        for (int p = 1; p <= n; ++p)
+            if (!frei[static_cast<std::size_t>(p)]) runde.push_back(p);
+        w.mischen(runde);
+        runde.insert(runde.end(), byes.begin(), byes.end());
+        plan.runden.push_back(std::move(runde));
+    }
+    return plan;
+}
+
+// Multiplication in the field of four elements 0, 1, 2, 3 (addition is exclusive or).
+int mal4(int a, int b) {
+    static constexpr std::array<std::array<int, 4>, 4> tafel{{{0, 0, 0, 0}, {0, 1, 2, 3}, {0, 2, 3, 1}, {0, 3, 1, 2}}};
+    return tafel[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
+}
+
+// For n = 4^k the lines of the affine space over the four-element field: each direction's parallel
+// lines form a round, and two points share exactly one line, so nobody meets anybody twice.
+bool affiner_plan(int n, int r, Wuerfel& w, Auslosungsplan& plan) {
+    int k = 0;
+    for (int m = 1; m < n; m *= 4) ++k;
+    int potenz = 1;
+    for (int i = 0; i < k; ++i) potenz *= 4;
+    if (k < 2 || potenz != n || r > (n - 1) / 3) return false;
+    std::vector<std::int32_t> name(static_cast<std::size_t>(n));
+    std::iota(name.begin(), name.end(), 1);
+    w.mischen(name);
+    plan = Auslosungsplan{n, {}};
+    // Directions: the nonzero vectors whose leading digit (base 4) is 1.
+    for (int d = 1; d < n && plan.anzahl_runden() < r; ++d) {
+        int fuehrend = d;
+        while (fuehrend >= 4) fuehrend /= 4;
+        if (fuehrend != 1) continue;
+        std::vector<char> besucht(static_cast<std::size_t>(n), 0);
+        std::vector<std::int32_t> runde;
+        for (int x = 0; x < n; ++x) {
+            if (besucht[static_cast<std::size_t>(x)]) continue;
+            for (int l = 0; l < 4; ++l) {
+                int v = 0;
+                for (int stelle = 1, rest = d; rest > 0; stelle *= 4, rest /= 4) v += stelle * mal4(l, rest % 4);
+                const int punkt = x ^ v;
+                besucht[static_cast<std::size_t>(punkt)] = 1;
+                runde.push_back(name[static_cast<std::size_t>(punkt)]);
+            }
+        }
+        plan.runden.push_back(std::move(runde));
+    }
+    return true;
+}
+
+// A schedule developed from one base round: the players form c orbits of R points each (R the
+// number of rounds) and up to one fixed point per table; round i shifts every orbit point by i.
+// Two players' meetings then depend only on their orbits and their distance, so the search over
+// the base round sees the whole tournament's repeats at once. Byes come from distinct orbits:
+// each orbit point sits out exactly once per bye seat of its orbit, always with the fewest byes.
+class Zyklus {
+public:
+    static bool passt(int n, int r) {
+        const int c = r > 0 ? n / r : 0, f = c > 0 ? n - c * r : 0;
+        return r >= 2 && c >= 2 && f <= n / plaetze && n % plaetze <= c;
+    }
+
+    Zyklus(int n, int r, Wuerfel& w)
+        : n_(n), r_(r), c_(n / r), f_(n - c_ * r), voll_(plaetze * (n / plaetze)),
+          zaehler_(static_cast<std::size_t>(c_ * c_ * r_ + c_ * r_ + f_ * c_), 0), pos_(static_cast<std::size_t>(n)) {
+        // Fixed points on seat 1 of the first tables; the byes from distinct orbits; the rest mixed.
+        std::vector<int> rest;
+        for (int p = 0; p < c_ * r_; ++p) rest.push_back(p);
+        w.mischen(rest);
+        std::vector<int> frei;
+        for (int k = 0; k < n_ % plaetze; ++k) {
+            const auto it = std::find_if(rest.begin(), rest.end(), [&](int p) { return p / r_ == k; });
+            frei.push_back(*it);
+            rest.erase(it);
+        }
+        for (int s = 0, i = 0; s < voll_; ++s)
+            pos_[static_cast<std::size_t>(s)] = s % plaetze == 0 && s / plaetze < f_ ? c_ * r_ + s / plaetze : rest[static_cast<std::size_t>(i++)];
+        for (std::size_t k = 0; k < frei.size(); ++k) pos_[static_cast<std::size_t>(voll_) + k] = frei[k];
+        for (int s = 0; s < voll_; ++s)
+            for (int u = s + 1; u < s - s % plaetze + plaetze; ++u) zaehlen(s, u, 1);
+    }
+
+    // Annealing over exchanges of orbit points between tables (and between a bye seat and a point
+    // of the same orbit); returns false when the deadline stopped it.
+    template <class Pruefung>
+    bool gluehen(std::int64_t schritte, Wuerfel& w, Pruefung&& weiter) {
+        const double start = zyklus_temperatur_start * r_, ende = zyklus_temperatur_ende * r_;
+        const double faktor = std::pow(ende / start, 1.0 / static_cast<double>(std::max<std::int64_t>(1, schritte)));
+        double temp = start;
+        std::int64_t bester = wert_;
+        std::vector<int> beste = pos_;
+        for (std::int64_t i = 0; i < schritte && bester > 0; ++i, temp *= faktor) {
+            if (i % meldeabstand == 0 && !weiter()) return false;
+            const int a = w.unter(n_), b = w.unter(n_);
+            if (!tauschbar(a, b)) continue;
+            const std::int64_t vorher = wert_;
+            tauschen(a, b);
+            const double x = static_cast<double>(wert_ - vorher) / temp;
+            if (x > 0 && (x >= annahme_grenze || w.einheit() >= std::exp(-x))) tauschen(a, b);
+            else if (wert_ < bester) {
+                bester = wert_;
+                beste = pos_;
+            }
+        }
+        pos_ = beste;
+        return true;
+    }
+
+    Auslosungsplan plan(Wuerfel& w) const {
+        std::vector<std::int32_t> name(static_cast<std::size_t>(n_));
+        std::iota(name.begin(), name.end(), 1);
+        w.mischen(name);
+        Auslosungsplan plan{n_, {}};
+        for (int i = 0; i < r_; ++i) {
+            std::vector<std::int32_t> runde;
+            for (int p : pos_) runde.push_back(name[static_cast<std::size_t>(p < c_ * r_ ? p / r_ * r_ + (p % r_ + i) % r_ : p)]);
+            plan.runden.push_back(std::move(runde));
+        }
+        return plan;
+    }
+
+private:
+    bool tauschbar(int a, int b) const {
+        const int pa = pos_[static_cast<std::size_t>(a)], pb = pos_[static_cast<std::size_t>(b)];
+        if (pa >= c_ * r_ || pb >= c_ * r_) return false;
+        if (a >= voll_ || b >= voll_) return a != b && pa / r_ == pb / r_;
+        return a / plaetze != b / plaetze;
+    }
+
+    void tauschen(int a, int b) {
+        mates(a, b, -1);
+        std::swap(pos_[static_cast<std::size_t>(a)], pos_[static_cast<std::size_t>(b)]);
+        mates(a, b, 1);
+    }
+
+    void mates(int a, int b, int d) {
+        for (int s : {a, b}) {
+            if (s >= voll_) continue;
+            for (int u = s - s % plaetze; u < s - s % plaetze + plaetze; ++u)
+                if (u != s && !(s == b && u == a)) zaehlen(s, u, d);
+        }
+    }
+
+    // Raises or lowers the count of the class that the players on slots s and u belong to.
+    void zaehlen(int s, int u, int d) {
+        int x = pos_[static_cast<std::size_t>(s)], y = pos_[static_cast<std::size_t>(u)];
+        if (x > y) std::swap(x, y);
+        std::size_t k = 0;
+        std::int64_t paare = r_, faktor = 1;
+        if (x >= c_ * r_) {
+            assert(false && "two fixed points never share a table");
+        } else if (y >= c_ * r_) {
+            k = static_cast<std::size_t>(c_ * c_ * r_ + c_ * r_ + (y - c_ * r_) * c_ + x / r_);
+        } else if (x / r_ != y / r_) {
+            k = static_cast<std::size_t>((x / r_ * c_ + y / r_) * r_ + ((y % r_ - x % r_) % r_ + r_) % r_);
+        } else {
+            const int e = ((y - x) % r_ + r_) % r_, klasse = std::min(e, r_ - e);
+            k = static_cast<std::size_t>(c_ * c_ * r_ + x / r_ * r_ + klasse);
+            if (2 * klasse == r_) paare = r_ / 2, faktor = 2;  // the shift by R/2 repeats the same pair
+        }
+        const std::int64_t alt = faktor * zaehler_[k];
+        zaehler_[k] += d;
+        const std::int64_t neu = faktor * zaehler_[k];
+        wert_ += paare * (neu * (neu - 1) - alt * (alt - 1)) / 2;
+    }
+
+    int n_, r_, c_, f_, voll_;
+    std::vector<int> zaehler_;
+    std::vector<int> pos_;  // slot -> point: orbit point k * R + a, or fixed point c * R + f
+    std::int64_t wert_ = 0;
+};
+
+struct Arbeit {
+    Auslosungsplan plan;
+    Wiederholungen wert;
+    bool vollstaendig = true;
+};
+
+}  // namespace
+
+std::int64_t gruendlich_gesamtschritte(const GruendlichVorgaben& v) { return v.schritte * v.arbeiter; }
+
+Auslosungsplan engine_plan(int n, int r, std::uint32_t seed) {
+    assert(n >= 0 && n <= max_spieler && r >= 0 && r <= max_runden);
+    auto tu = std::make_unique<Turnier>();
+    turnier_zuruecksetzen(*tu);
+    tu->anzahl_spieler = n;
+    for (int p = 1; p <= n; ++p) tu->sp(p).dabei = true;
+    const FesteEinstellungen einstellungen;
+    KeineAnsicht ansicht;
+    Zufall zufall(seed);
+    const Umgebung u{einstellungen, ansicht, zufall};
+    Auslosungsplan plan{n, {}};
+    for (tu->runde = 1; tu->runde <= r; ++tu->runde) {
+        runde_initialisieren(*tu, u);
+        paaren(*tu, u);
+        std::vector<std::int32_t> runde;
+        for (int t = 1; t <= tu->volle_tische; ++t) {
+            tischtyp& tisch = tu->tisch(tu->runde, t);
+            for (int s = 1; s <= plaetze; ++s) runde.push_back(tisch.sitz[s]);
+            tisch.resultat_a = tisch.resultat_b = 0;
+        }
+        for (int s = 1; s <= tu->anzahl_freilose; ++s) runde.push_back(tu->tisch(tu->runde, tu->anzahl_tische).sitz[s]);
+        plan.runden.push_back(std::move(runde));
+        runde_auswerten(*tu, einstellungen, tu->runde);
+    }
+    return plan;
+}
+
+Wiederholungen bewerten(const Auslosungsplan& plan) {
+    const int n = plan.spieler, voll = plaetze * plan.volle_tische();
+    const auto k = [n](int i, int j) { return static_cast<std::size_t>(i * (n + 1) + j); };
+    std::vector<int> m(k(n, n) + 1), p(m.size()), o(m.size()), vorher(m.size(), -2);
+    Wiederholungen w;
+    for (int r = 0; r < plan.anzahl_runden(); ++r) {
+        const auto& runde = plan.runden[static_cast<std::size_t>(r)];
+        for (int s = 0; s < voll; ++s)
+            for (int u = s + 1; u < s - s % plaetze + plaetze; ++u) {
+                const int i = std::min(runde[s], runde[u]), j = std::max(runde[s], runde[u]);
+                w.begegnungen += m[k(i, j)]++;
+                if ((s ^ 1) == u) w.partner += p[k(i, j)]++;
+                else w.gegner += o[k(i, j)]++;
+                if (vorher[k(i, j)] == r - 1) ++w.folgerunden;
+                vorher[k(i, j)] = r;
+            }
+    }
+    return w;
+}
+
+bool freilose_fair(const Auslosungsplan& plan) {
+    std::vector<int> freilose(static_cast<std::size_t>(plan.spieler + 1), 0);
+    const int voll = plaetze * plan.volle_tische();
+    for (const auto& runde : plan.runden) {
+        int hoechste_frei = -1, wenigste_sitzend = max_runden + 1;
+        for (int s = 0; s < plan.spieler; ++s) {
+            const int f = freilose[static_cast<std::size_t>(runde[s])];
+            if (s < voll) wenigste_sitzend = std::min(wenigste_sitzend, f);
+            else hoechste_frei = std::max(hoechste_frei, f);
+        }
+        if (hoechste_frei > wenigste_sitzend) return false;
+        for (int s = voll; s < plan.spieler; ++s) ++freilose[static_cast<std::size_t>(runde[s])];
+    }
+    return true;
+}
+
+GruendlichErgebnis gruendlich_auslosen(int n, int r, const GruendlichVorgaben& v) {
+    assert(n >= 0 && n <= max_spieler && r >= 0 && r <= max_runden && v.arbeiter >= 1);
+    GruendlichErgebnis ergebnis;
+    ergebnis.plan = engine_plan(n, r, v.seed);
+    ergebnis.wert_engine = ergebnis.wert = bewerten(ergebnis.plan);
+    const Wiederholungen ziel{untere_schranke(n, r), 0, 0, 0};
+    if (ergebnis.wert <= ziel) return ergebnis;
+
+    std::uint64_t saat = v.seed;
+    Wuerfel bau(splitmix(saat));
+    if (Auslosungsplan affin; affiner_plan(n, r, bau, affin)) {
+        ergebnis.plan = std::move(affin);
+        ergebnis.wert = bewerten(ergebnis.plan);
+        return ergebnis;
+    }
+
+    const auto frist = std::chrono::steady_clock::now() + v.zeitgrenze;
+    std::vector<Arbeit> arbeiten(static_cast<std::size_t>(v.arbeiter));
+    auto arbeiter = [&](int nr) {
+        std::uint64_t s = saat + static_cast<std::uint64_t>(nr) * 0x632be59bd9b4e019ull;
+        Wuerfel w(splitmix(s));
+        std::int64_t gemeldet = 0;
+        auto weiter = [&] {
+            if (v.fortschritt) v.fortschritt->fetch_add(meldeabstand);
+            gemeldet += meldeabstand;
+            return std::chrono::steady_clock::now() < frist;
+        };
+        Arbeit& a = arbeiten[static_cast<std::size_t>(nr)];
+        // Worker 0 refines the engine's own draw; the others build on a developed base round where
+        // the sizes allow one, else on random schedules.
+        const bool zyklisch = nr > 0 && Zyklus::passt(n, r);
+        Auslosungsplan start;
+        if (zyklisch) {
+            Zyklus z(n, r, w);
+            a.vollstaendig = z.gluehen(v.schritte / 2, w, weiter);
+            start = z.plan(w);
+        }
+        Suche suche(nr == 0 ? ergebnis.plan : zyklisch ? start : zufallsplan(n, r, w));
+        if (a.vollstaendig)
+            a.vollstaendig = suche.gluehen(zyklisch ? v.schritte / 2 : v.schritte, w, ziel, weiter,
+                                           zyklisch ? temperatur_nach_zyklus : temperatur_start);
+        if (a.vollstaendig) suche.polieren();
+        a.plan = suche.bester_plan();
+        a.wert = suche.bester();
+        if (v.fortschritt) v.fortschritt->fetch_add(std::max<std::int64_t>(0, v.schritte - gemeldet));
+    };
+    std::vector<std::thread> faeden;
+    for (int nr = 1; nr < v.arbeiter; ++nr) faeden.emplace_back(arbeiter, nr);
+    arbeiter(0);
+    for (auto& f : faeden) f.join();
+
+    // The first best in worker order wins, so that thread timing never decides.
+    for (const Arbeit& a : arbeiten) {
+        if (!a.vollstaendig) ergebnis.zeitgrenze_erreicht = true;
+        if (a.wert < ergebnis.wert) {
+            ergebnis.wert = a.wert;
+            ergebnis.plan = a.plan;
+        }
+    }
+    return ergebnis;
+}
+
+void plan_paaren(Turnier& tu, Rundenansicht& ansicht, const Auslosungsplan& plan) {
+    assert(tu.runde >= 1 && tu.runde <= plan.anzahl_runden() && tu.volle_tische == plan.volle_tische());
+    const auto& runde = plan.runden[static_cast<std::size_t>(tu.runde - 1)];
+    const int voll = plaetze * tu.volle_tische;
+    for (int s = 0; s < voll; ++s) setz(tu, ansicht, runde[s], s / plaetze + 1, s % plaetze + 1);
+    for (int k = 0; k < tu.anzahl_freilose; ++k) setz(tu, ansicht, runde[voll + k], tu.anzahl_tische, k + 1);
+}
+
+}  // namespace vemdo

@@ -1,0 +1,77 @@
+// Thorough drawing: a search over the whole tournament that lowers repeated meetings far below
+// what the round-by-round engine reaches. It stays an addition: the engine remains the default,
+// and the drawn schedule is written into the state round by round through `plan_paaren`, so that
+// the evaluation, the printed counts and everything downstream stay the engine's.
+#pragma once
+
+#include "core/engine.h"
+
+#include <atomic>
+#include <chrono>
+#include <compare>
+#include <cstdint>
+#include <vector>
+
+namespace vemdo {
+
+// A whole tournament: for each round the seats of its full tables (four per table, seats 1 to 4
+// in order) followed by the players with a bye. Player numbers count from 1.
+struct Auslosungsplan {
+    int spieler = 0;
+    std::vector<std::vector<std::int32_t>> runden;
+
+    int anzahl_runden() const { return static_cast<int>(runden.size()); }
+    int volle_tische() const { return spieler / plaetze; }
+    int freilose() const { return spieler % plaetze; }
+};
+
+// The repeats of a schedule, compared in this order of importance.
+struct Wiederholungen {
+    std::int64_t begegnungen = 0;  // sum of the printed counts of earlier meetings over all rounds
+    std::int64_t partner = 0;      // the same, counting earlier partnerships of partners only
+    std::int64_t gegner = 0;       // the same, counting earlier meetings as opponents only
+    std::int64_t folgerunden = 0;  // pairs at one table in two consecutive rounds
+    auto operator<=>(const Wiederholungen&) const = default;
+};
+
+// Effort is counted in steps so that a seed draws the same table on every machine; the wall-clock
+// limit is only a safety net, and hitting it is reported.
+inline constexpr std::int64_t gruendlich_standard_schritte = 4'000'000;
+inline constexpr int gruendlich_standard_arbeiter = 4;
+inline constexpr std::chrono::milliseconds gruendlich_standard_zeitgrenze{2000};
+
+struct GruendlichVorgaben {
+    std::uint32_t seed = 1;
+    std::int64_t schritte = gruendlich_standard_schritte;  // per worker
+    int arbeiter = gruendlich_standard_arbeiter;           // fixed: the result never depends on cores
+    std::chrono::milliseconds zeitgrenze = gruendlich_standard_zeitgrenze;
+    std::atomic<std::int64_t>* fortschritt = nullptr;      // steps done by all workers, if wanted
+};
+
+struct GruendlichErgebnis {
+    Auslosungsplan plan;
+    Wiederholungen wert;
+    Wiederholungen wert_engine;        // the engine's own draw for the same seed, the search's start
+    bool zeitgrenze_erreicht = false;  // the wall-clock limit stopped the search early
+};
+
+// Steps that a search with these settings makes at most (for a progress display).
+std::int64_t gruendlich_gesamtschritte(const GruendlichVorgaben& v);
+
+// Draws n players (0 to 280) over r rounds (0 to 20).
+GruendlichErgebnis gruendlich_auslosen(int n, int r, const GruendlichVorgaben& v);
+
+// The engine's own draw with a fresh generator seeded with `seed`, every game 0 : 0.
+Auslosungsplan engine_plan(int n, int r, std::uint32_t seed);
+
+// Repeats counted from scratch.
+Wiederholungen bewerten(const Auslosungsplan& plan);
+
+// Whether every round gives its byes to players with the fewest byes so far.
+bool freilose_fair(const Auslosungsplan& plan);
+
+// Seats round tu.runde from the plan in place of `paaren`, after `runde_initialisieren` has
+// ranked players 1 to plan.spieler: full tables 1 to volle_tische, the byes at the last table.
+void plan_paaren(Turnier& tu, Rundenansicht& ansicht, const Auslosungsplan& plan);
+
+}  // namespace vemdo
