@@ -11,11 +11,9 @@ namespace {
 constexpr std::uint32_t bench_seed = 20261222u;
 
 void paaren_nach_19_runden(benchmark::State& state, Tauschweg weg) {
-    auto tu = testlauf::neues_turnier(max_spieler);
-    const FesteEinstellungen e;
-    KeineAnsicht ansicht;
-    Zufall zufall(bench_seed);
-    const Umgebung u{e, ansicht, zufall};
+    testlauf::Testturnier tt(max_spieler, bench_seed);
+    Turnier* tu = tt.tu.get();
+    const Umgebung& u = tt.u;
     testlauf::turnier_spielen(*tu, u, max_runden - 1);
     runde_initialisieren(*tu, u);
 
@@ -36,13 +34,11 @@ void paaren_nach_19_runden(benchmark::State& state, Tauschweg weg) {
 }
 
 void ganzes_turnier(benchmark::State& state, Tauschweg weg) {
-    auto tu = std::make_unique<Turnier>();
-    const FesteEinstellungen e;
-    KeineAnsicht ansicht;
-    Zufall zufall;
-    const Umgebung u{e, ansicht, zufall};
+    testlauf::Testturnier tt(max_spieler);
+    Turnier* tu = tt.tu.get();
+    const Umgebung& u = tt.u;
     for (auto _ : state) {
-        zufall.seed(bench_seed);
+        tt.zufall.seed(bench_seed);
         turnier_zuruecksetzen(*tu);
         tu->anzahl_spieler = max_spieler;
         for (int p = 1; p <= max_spieler; ++p) tu->sp(p).dabei = true;

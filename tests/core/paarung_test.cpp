@@ -71,11 +71,10 @@ TEST(Paaren, SmallRoundsAreAllByesOrOneArrangedTable) {
         {{4, 3, 2, 1}, {4, 3, 2, 1}},  // nobody met: every split costs 0 and the ranking order stays
     };
     for (const auto& f : faelle) {
-        auto tu = gerankt(f.rang);
-        FesteEinstellungen e;
-        KeineAnsicht ansicht;
-        Zufall zufall;
-        paaren(*tu, {e, ansicht, zufall});
+        testlauf::Testturnier tt(0);
+        tt.tu = gerankt(f.rang);
+        Turnier* tu = tt.tu.get();
+        paaren(*tu, tt.u);
         EXPECT_EQ(sitze(*tu, 1), f.tisch1);
         EXPECT_EQ(sitze(*tu, 2), (Sitze{0, 0, 0, 0}));
     }
@@ -83,17 +82,14 @@ TEST(Paaren, SmallRoundsAreAllByesOrOneArrangedTable) {
 
 // A second pairing of a paired round must neither hang in the bye walk nor seat anybody twice.
 TEST(Paaren, PairingARoundTwiceEnds) {
-    auto tu = testlauf::neues_turnier(7);
-    FesteEinstellungen e;
-    KeineAnsicht ansicht;
-    Zufall zufall(3u);
-    const Umgebung u{e, ansicht, zufall};
-    testlauf::runde_paaren(*tu, u);
-    const auto vorher = tu->runden[1];
-    runde_initialisieren(*tu, u);
-    paaren(*tu, u);
-    paaren(*tu, u);
-    for (int t = 1; t <= 3; ++t) EXPECT_EQ(tu->runden[1][t].sitz, vorher[t].sitz);
+    testlauf::Testturnier tt(7, 3u);
+    Turnier& tu = *tt.tu;
+    testlauf::runde_paaren(tu, tt.u);
+    const auto vorher = tu.runden[1];
+    runde_initialisieren(tu, tt.u);
+    paaren(tu, tt.u);
+    paaren(tu, tt.u);
+    for (int t = 1; t <= 3; ++t) EXPECT_EQ(tu.runden[1][t].sitz, vorher[t].sitz);
 }
 
 TEST(Auslosungswert, CountsEveryEarlierMeetingOfTheFour) {

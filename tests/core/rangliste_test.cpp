@@ -69,11 +69,10 @@ TEST(RundeInitialisieren, CountsTablesFullTablesAndByesAndSizesBothGrids) {
         {5, 2, 1, 1}, {60, 15, 15, 0}, {61, 16, 15, 1}, {279, 70, 69, 3}, {280, 70, 70, 0},
     };
     for (const auto& f : faelle) {
-        auto tu = testlauf::neues_turnier(f.spieler);
-        FesteEinstellungen e;
+        testlauf::Testturnier tt(f.spieler);
+        const Turnier* tu = tt.tu.get();
         ZeilenAnsicht ansicht;
-        Zufall zufall;
-        runde_initialisieren(*tu, {e, ansicht, zufall});
+        runde_initialisieren(*tt.tu, {tt.einstellungen, ansicht, tt.zufall});
         EXPECT_EQ(tu->anzahl_rang, f.spieler);
         EXPECT_EQ(tu->anzahl_tische, f.tische) << f.spieler;
         EXPECT_EQ(tu->volle_tische, f.volle) << f.spieler;
@@ -86,11 +85,9 @@ TEST(RundeInitialisieren, CountsTablesFullTablesAndByesAndSizesBothGrids) {
 }
 
 TEST(RundeInitialisieren, ClearsSeatsOfExistingPlayersOnlyAndRestoresAPairedRound) {
-    auto tu = testlauf::neues_turnier(8);
-    FesteEinstellungen e;
-    KeineAnsicht ansicht;
-    Zufall zufall(5u);
-    const Umgebung u{e, ansicht, zufall};
+    testlauf::Testturnier tt(8, 5u);
+    Turnier* tu = tt.tu.get();
+    const Umgebung& u = tt.u;
     tu->sp(3).dabei = false;
     tu->sp(3).tisch = 9, tu->sp(3).platz = 2;
     tu->sp(9).tisch = 4, tu->sp(9).platz = 1;  // beyond anzahl_spieler: nobody touches it
@@ -113,15 +110,13 @@ TEST(RundeInitialisieren, ClearsSeatsOfExistingPlayersOnlyAndRestoresAPairedRoun
 
 TEST(RundeInitialisieren, RoundBeyondTheStoredOnesIsRankedButReadsNoSeats) {
     for (int runde : {0, 21, -3}) {
-        auto tu = testlauf::neues_turnier(10);
-        FesteEinstellungen e;
-        KeineAnsicht ansicht;
-        Zufall zufall;
+        testlauf::Testturnier tt(10);
+        Turnier* tu = tt.tu.get();
         tu->runde = runde;
-        runde_initialisieren(*tu, {e, ansicht, zufall});
+        runde_initialisieren(*tu, tt.u);
         EXPECT_EQ(tu->anzahl_tische, 3);
         for (int p = 1; p <= 10; ++p) EXPECT_EQ(tu->sp(p).tisch, 0);
-        paaren(*tu, {e, ansicht, zufall});  // nothing to pair in a round that is not stored
+        paaren(*tu, tt.u);  // nothing to pair in a round that is not stored
         for (int p = 1; p <= 10; ++p) EXPECT_EQ(tu->sp(p).tisch, 0);
     }
 }

@@ -19,6 +19,18 @@ inline std::unique_ptr<Turnier> neues_turnier(int n) {
     return tu;
 }
 
+// A tournament with all the engine reads besides the state: fixed settings, no view, a seeded generator.
+struct Testturnier {
+    std::unique_ptr<Turnier> tu;
+    FesteEinstellungen einstellungen;
+    KeineAnsicht ansicht;
+    Zufall zufall;
+    Umgebung u{einstellungen, ansicht, zufall};
+
+    explicit Testturnier(int spieler, std::uint32_t seed = 5489u, const FesteEinstellungen& e = {})
+        : tu(neues_turnier(spieler)), einstellungen(e), zufall(seed) {}
+};
+
 inline void runde_paaren(Turnier& tu, const Umgebung& u, Tauschweg weg = Tauschweg::schnell) {
     runde_initialisieren(tu, u);
     paaren(tu, u, weg);

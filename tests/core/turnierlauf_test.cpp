@@ -100,11 +100,9 @@ void matrizen_pruefen(const Turnier& tu) {
 void lauf_pruefen(const Lauf& l) {
     SCOPED_TRACE(::testing::Message() << l.spieler << " players, " << l.runden << " rounds, scoring "
                                       << static_cast<int>(l.wertung) << ", seed " << l.seed);
-    auto tu = testlauf::neues_turnier(l.spieler);
-    const FesteEinstellungen e = einstellungen(l.wertung);
-    KeineAnsicht ansicht;
-    Zufall zufall(l.seed);
-    const Umgebung u{e, ansicht, zufall};
+    testlauf::Testturnier tt(l.spieler, l.seed, einstellungen(l.wertung));
+    Turnier* tu = tt.tu.get();
+    const Umgebung& u = tt.u;
     Ergebnisse ergebnisse{l.wertung, std::mt19937(l.seed)};
     Tischverlauf verlauf;
     for (int r = 1; r <= l.runden; ++r) {
@@ -131,11 +129,9 @@ TEST(Turnierlauf, EveryRoundSeatsEachPlayerOnceAndKeepsTheCountsConsistent) {
 using Endstand = std::vector<std::int32_t>;
 
 Endstand spielen(const Lauf& l, Tauschweg weg) {
-    auto tu = testlauf::neues_turnier(l.spieler);
-    const FesteEinstellungen e = einstellungen(l.wertung);
-    KeineAnsicht ansicht;
-    Zufall zufall(l.seed);
-    const Umgebung u{e, ansicht, zufall};
+    testlauf::Testturnier tt(l.spieler, l.seed, einstellungen(l.wertung));
+    Turnier* tu = tt.tu.get();
+    const Umgebung& u = tt.u;
     Ergebnisse ergebnisse{l.wertung, std::mt19937(l.seed)};
     for (int r = 1; r <= l.runden; ++r) {
         testlauf::runde_paaren(*tu, u, weg);
