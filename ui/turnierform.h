@@ -5,6 +5,7 @@
 #include "core/engine.h"
 #include "ui/drawgrid.h"
 #include "ui/eingabefeld.h"
+#include "ui/fehlermeldung.h"
 #include "ui/panel.h"
 #include "ui/spinedit.h"
 #include "ui/speicherdialog.h"
@@ -59,6 +60,8 @@ public:
     Rundenansicht& ansicht();
     // Replaces the save dialog (tests answer in its place).
     void setSpeicherDialog(std::unique_ptr<SpeicherDialog> d);
+    // Replaces the error box of the file errors (tests read the message in its place).
+    void setFehlermeldung(std::unique_ptr<Fehlermeldung> m);
 
 protected:
     bool event(QEvent* e) override;
@@ -122,6 +125,7 @@ private:
     std::unique_ptr<Einstellungen> einstellungen_;  // reads the hidden option controls
     std::unique_ptr<Rundenansicht> ansicht_;        // sizes and repaints the two grids
     bool aktiviert_ = false;                         // FormActivate runs on the first activation only
+    std::unique_ptr<Fehlermeldung> fehlermeldung_;   // the error box of SpeichernClick
     bool im_feldwechsel_ = false;                    // an exit handler is moving the focus
     void feld_verlassen(void (TTurnierform::*exit)());
 };

@@ -1,0 +1,25 @@
+// The save dialog of the table: one filter "Vemdo_Turnier *.vdt", default extension vdt, a
+// question before an existing file is replaced. It opens in the working directory, later in the
+// folder of the last confirmed save.
+#pragma once
+
+#include "ui/speicherdialog.h"
+
+class QFileDialog;
+class QWidget;
+
+namespace vemdo {
+
+class DateiSpeicherDialog final : public SpeicherDialog {
+public:
+    explicit DateiSpeicherDialog(QWidget* eltern) : eltern_(eltern) {}
+    std::optional<QString> ausfuehren(const QString& vorschlag) override;
+    // The settings of every opening, apart so that they can be checked without showing it.
+    void einrichten(QFileDialog& d, const QString& vorschlag) const;
+
+private:
+    QWidget* eltern_;
+    QString ordner_;  // of the last confirmed save; empty: the working directory
+};
+
+}  // namespace vemdo

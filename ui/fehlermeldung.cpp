@@ -1,0 +1,9 @@
+#include "ui/fehlermeldung.h"
+
+#include <QMessageBox>
+
+namespace vemdo {
+
+void FehlerBox::zeigen(const QString& titel, const QString& text) { QMessageBox::critical(eltern_, titel, text); }
+
+}  // namespace vemdo

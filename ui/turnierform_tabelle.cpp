@@ -1,0 +1,62 @@
+// The tab "Tabelle": the generator run into the box and the saving of the box as RTF.
+#include "ui/turnierform.h"
+
+#include "generator/datei_ersetzen.h"
+#include "generator/rtf_schreiber.h"
+#include "generator/tabellenlauf.h"
+#include "ui/dateispeicherdialog.h"
+#include "ui/tabellen_rtf.h"
+#include "ui/tabellenbox.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace vemdo {
+
+namespace {
+
+// The run's inputs, read from the tab's fields when the run reaches them.
+class FensterEingaben final : public Eingabequelle {
+public:
+    explicit FensterEingaben(const TTurnierform& f) : f_(f) {}
+    std::int32_t spieler() override { return f_.S_Anzahl_Spieler.value(); }
+    std::int32_t runden() override { return f_.Anzahl_Runden.value(); }
+    bool wiederbegegnungen_angeben() override { return f_.Anzahl_Wiederbeg.isChecked(); }
+    std::int32_t nachtischen() override { return f_.nachtischen.value(); }
+    std::int32_t leerzeilen() override { return f_.leerzeilen.value(); }
+
+private:
+    const TTurnierform& f_;
+};
+
+const QString programmname = QStringLiteral("Vemdo Turnier");
+
+}  // namespace
+
+void TTurnierform::LosClick() {
+    FensterEingaben ein(*this);
+    TabellenBox aus(Tabelle_Edit);
+    tabelle_erzeugen(*turnier_, Umgebung{*einstellungen_, *ansicht_, zufall_}, ein, aus);
+    aus.einfuegen();
+}
+
+void TTurnierform::SpeichernClick() {
+    const QString vorschlag = QStringLiteral("Ve_%1_%2.rtf")
+                                  .arg(QString::fromStdString(zahl(S_Anzahl_Spieler.value())),
+                                       QString::fromStdString(zahl(Anzahl_Runden.value())));
+    if (!SaveDialog1) SaveDialog1 = std::make_unique<DateiSpeicherDialog>(this);
+    const auto pfad = SaveDialog1->ausfuehren(vorschlag);
+    if (!pfad) return;
+    const std::string rtf = rtf_erzeugen(rtf_dokument(*Tabelle_Edit.document()));
+    const Schreibergebnis e = datei_ersetzen(QFile::encodeName(*pfad).toStdString(), rtf);
+    if (e == Schreibergebnis::geschrieben) return;
+    if (!fehlermeldung_) fehlermeldung_ = std::make_unique<FehlerBox>(this);
+    fehlermeldung_->zeigen(programmname, e == Schreibergebnis::nicht_erstellt
+                                             ? QStringLiteral("Datei %1 kann nicht erstellt werden.")
+                                                   .arg(QDir::toNativeSeparators(*pfad))
+                                             : QStringLiteral("Speichern des Streams ist mißlungen."));
+}
+
+void TTurnierform::setFehlermeldung(std::unique_ptr<Fehlermeldung> m) { fehlermeldung_ = std::move(m); }
+
+}  // namespace vemdo
