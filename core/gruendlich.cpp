@@ -647,7 +647,7 @@ GruendlichErgebnis gruendlich_auslosen(int n, int r, const GruendlichVorgaben& v
         if (a.vollstaendig) suche.polieren();
         a.plan = suche.bester_plan();
         a.wert = suche.bester();
-        if (v.fortschritt) v.fortschritt->fetch_add(std::max<std::int64_t>(0, v.schritte - gemeldet));
+        if (v.fortschritt) v.fortschritt->fetch_add(v.schritte - gemeldet);  // exact once finished
     };
     std::vector<std::thread> faeden;
     for (int nr = 1; nr < v.arbeiter; ++nr) faeden.emplace_back(arbeiter, nr);
