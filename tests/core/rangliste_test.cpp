@@ -108,6 +108,17 @@ TEST(RundeInitialisieren, ClearsSeatsOfExistingPlayersOnlyAndRestoresAPairedRoun
     for (int p = 1; p <= 8; ++p) EXPECT_EQ(std::make_pair(tu->sp(p).tisch, tu->sp(p).platz), vorher[p]) << p;
 }
 
+TEST(RundeInitialisieren, PlayerCountBeyondTheTablesReadsAsTheTables) {
+    for (const auto& [anzahl, rang] : {std::pair{1000, max_spieler}, std::pair{-5, 0}}) {
+        testlauf::Testturnier tt(max_spieler);
+        tt.tu->anzahl_spieler = anzahl;
+        runde_initialisieren(*tt.tu, tt.u);
+        EXPECT_EQ(tt.tu->anzahl_rang, rang) << anzahl;
+        paaren(*tt.tu, tt.u);
+        EXPECT_EQ(tt.tu->tisch(1, tisch_slots).sitz[1], 0);
+    }
+}
+
 TEST(RundeInitialisieren, RoundBeyondTheStoredOnesIsRankedButReadsNoSeats) {
     for (int runde : {0, 21, -3}) {
         testlauf::Testturnier tt(10);
