@@ -45,7 +45,7 @@ void ergebnisse_eintragen(Turnier& tu, const Ergebnisliste& ergebnisse) {
 }  // namespace
 
 void tabelle_erzeugen(Turnier& tu, const Umgebung& u, Eingabequelle& ein, Ausgabeziel& aus,
-                      const Ergebnisliste& ergebnisse) {
+                      const Ergebnisliste& ergebnisse, const Rundenpaarung& paarung) {
     turnier_zuruecksetzen(tu);
     // A field's text may hold anything at the click; the tables only fit the fields' ranges.
     spieler_anlegen(tu, bereich_spieler.begrenzt(ein.spieler()));
@@ -56,7 +56,8 @@ void tabelle_erzeugen(Turnier& tu, const Umgebung& u, Eingabequelle& ein, Ausgab
     tu.runde = 1;
     for (int i = 0; i < runden; ++i) {
         runde_initialisieren(tu, u);
-        paaren(tu, u);
+        if (paarung) paarung(tu, u);
+        else paaren(tu, u);
         runde_schreiben(tu, ein, aus);
         abstand_schreiben(tu, runden, ein, aus);
         ergebnisse_eintragen(tu, ergebnisse);

@@ -6,6 +6,7 @@
 #include "generator/lauf_schnittstellen.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -19,7 +20,10 @@ struct Ergebnis {
 // Results by (round, table); a full table without an entry gets 0 : 0.
 using Ergebnisliste = std::map<std::pair<int, int>, Ergebnis>;
 
+// Seats round tu.runde after its set-up; without one the engine's `paaren` does.
+using Rundenpaarung = std::function<void(Turnier&, const Umgebung&)>;
+
 void tabelle_erzeugen(Turnier& tu, const Umgebung& u, Eingabequelle& ein, Ausgabeziel& aus,
-                      const Ergebnisliste& ergebnisse = {});
+                      const Ergebnisliste& ergebnisse = {}, const Rundenpaarung& paarung = {});
 
 }  // namespace vemdo
