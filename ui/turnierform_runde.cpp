@@ -101,10 +101,14 @@ void TTurnierform::feld_verlassen(void (TTurnierform::*exit)()) {
             const Turnier& tu = turnier();
             im_feldwechsel_ = true;
             // A run may have replaced the round since the entry was opened: then nothing is stored.
-            if (Turnier::gueltige_runde(tu.runde) && Respanel.tag() >= 1 && Respanel.tag() <= tu.anzahl_tische)
+            const bool gueltig = Turnier::gueltige_runde(tu.runde) && Respanel.tag() >= 1 && Respanel.tag() <= tu.anzahl_tische;
+            if (Respanel.isHidden()) {
+                // closed meanwhile: its fields take no more input
+            } else if (gueltig) {
                 (this->*exit)();
-            else
+            } else {
                 Respanel.hide();
+            }
             im_feldwechsel_ = false;
         },
         Qt::QueuedConnection);
