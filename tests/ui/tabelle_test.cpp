@@ -1,0 +1,272 @@
+#include "cli/kommandozeile.h"
+#include "fenster_fixture.h"
+#include "generator/rtf_schreiber.h"
+#include "ui/dateispeicherdialog.h"
+#include "ui/tabellen_rtf.h"
+#include "ui/turnierform.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace vemdo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+std::string lesen(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Answers the save dialog in the user's place and remembers what it was offered.
+struct FesterDialog final : SpeicherDialog {
+    std::optional<QString> antwort;
+    std::vector<QString>* vorschlaege;
+    FesterDialog(std::optional<QString> a, std::vector<QString>* v) : antwort(std::move(a)), vorschlaege(v) {}
+    std::optional<QString> ausfuehren(const QString& vorschlag) override {
+        vorschlaege->push_back(vorschlag);
+        return antwort;
+    }
+};
+
+struct Meldung {
+    QString titel, text;
+};
+
+struct GemerkteMeldungen final : Fehlermeldung {
+    std::vector<Meldung>* liste;
+    explicit GemerkteMeldungen(std::vector<Meldung>* l) : liste(l) {}
+    void zeigen(const QString& titel, const QString& text) override { liste->push_back({titel, text}); }
+};
+
+class Tabelle : public testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TTurnierform>();
+        form->FormActivate();
+        form->setFehlermeldung(std::make_unique<GemerkteMeldungen>(&meldungen));
+        ordner = fs::temp_directory_path() / ("vemdo_tabelle_" + std::to_string(::getpid()));
+        fs::create_directories(ordner);
+    }
+    void TearDown() override { fs::remove_all(ordner); }
+
+    void eingeben(int spieler, int runden) {
+        form->S_Anzahl_Spieler.setValue(spieler);
+        form->Anzahl_Runden.setValue(runden);
+    }
+    void speichern_nach(std::optional<fs::path> ziel) {
+        std::optional<QString> antwort;
+        if (ziel) antwort = QString::fromStdString(ziel->string());
+        form->setSpeicherDialog(std::make_unique<FesterDialog>(antwort, &vorschlaege));
+        form->SpeichernClick();
+    }
+    std::string box() const { return form->Tabelle_Edit.toPlainText().toStdString(); }
+
+    std::unique_ptr<TTurnierform> form;
+    std::vector<QString> vorschlaege;
+    std::vector<Meldung> meldungen;
+    fs::path ordner;
+};
+
+std::string kommandozeile(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    EXPECT_EQ(vemdo_tabelle(args, out, err), 0) << err.str();
+    return out.str();
+}
+
+TEST_F(Tabelle, LosFillsTheBoxWithTheSameTableAsTheCommandLineForTheSameSeed) {
+    const struct { int spieler, runden; bool zaehlen; int nach, leer; std::vector<std::string> args; } faelle[] = {
+        {60, 7, true, 2, 12, {"--seed", "12345"}},
+        {10, 2, true, 2, 12, {"--spieler", "10", "--runden", "2", "--seed", "12345"}},
+        {23, 4, false, 1, 3,
+         {"--spieler", "23", "--runden", "4", "--ohne-wiederbegegnungen", "--nach-runden", "1", "--leerzeilen", "3",
+          "--seed", "12345"}},
+    };
+    for (const auto& f : faelle) {
+        eingeben(f.spieler, f.runden);
+        form->Anzahl_Wiederbeg.setChecked(f.zaehlen);
+        form->nachtischen.setValue(f.nach);
+        form->leerzeilen.setValue(f.leer);
+        form->zufall().seed(12345);
+        form->Los.click();
+        EXPECT_EQ(box(), kommandozeile(f.args));
+        EXPECT_EQ(form->turnier().runde, f.runden + 1);
+    }
+}
+
+TEST_F(Tabelle, EveryLineShowsInTheBoxTypefaceAtTwelvePoints) {
+    eingeben(13, 3);
+    form->LosClick();
+    const QTextDocument& doc = *form->Tabelle_Edit.document();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        EXPECT_EQ(QTextCursor(b).charFormat().fontPointSize(), 12) << b.text().toStdString();
+        for (auto it = b.begin(); !it.atEnd(); ++it) EXPECT_EQ(it.fragment().charFormat().fontPointSize(), 12);
+    }
+    const RtfDokument rtf = rtf_dokument(doc);
+    ASSERT_EQ(rtf.absaetze.size(), 3u * (3 + 1 + 1 + 1) + 12);
+    for (const auto& a : rtf.absaetze)
+        for (const auto& l : a.laeufe) {
+            EXPECT_EQ(l.schrift, "MS Sans Serif");
+            EXPECT_EQ(l.halbpunkte, 24);
+        }
+}
+
+TEST_F(Tabelle, WithoutRoundsTheBoxIsOnlyEmptiedAndLaterChangesWaitForTheNextClick) {
+    eingeben(12, 0);
+    form->LosClick();
+    EXPECT_EQ(box(), "");
+    EXPECT_EQ(form->turnier().runde, 1);
+    EXPECT_EQ(form->turnier().sp(12).name, "L_Sp_12");
+
+    eingeben(8, 1);
+    form->LosClick();
+    const std::string tabelle = box();
+    eingeben(60, 7);
+    EXPECT_EQ(box(), tabelle);
+}
+
+// A click that is not preceded by the fields' focus loss still finds their texts in range.
+TEST_F(Tabelle, FieldTextsOutOfRangeAreBroughtIntoRangeBeforeUse) {
+    form->S_Anzahl_Spieler.setText("300");
+    form->Anzahl_Runden.setText("99");
+    form->nachtischen.setText("0");
+    form->leerzeilen.setText("-7");
+    form->LosClick();
+    EXPECT_EQ(form->turnier().anzahl_spieler, 280);
+    EXPECT_EQ(form->turnier().runde, 21);
+    const std::string text = box();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 20 * (1 + 70 + 1) + 19);
+}
+
+TEST_F(Tabelle, ProposesTheNameFromTheFieldsAsTheyShowAtTheClick) {
+    const struct { int spieler, runden; const char* name; } faelle[] = {
+        {60, 7, "Ve_60_7.rtf"}, {280, 20, "Ve_280_20.rtf"}, {0, 0, "Ve_0_0.rtf"}};
+    for (const auto& f : faelle) {
+        eingeben(f.spieler, f.runden);
+        speichern_nach(std::nullopt);
+    }
+    eingeben(60, 7);
+    form->LosClick();
+    form->S_Anzahl_Spieler.setValue(8);
+    speichern_nach(std::nullopt);
+    EXPECT_THAT(vorschlaege, testing::ElementsAre("Ve_60_7.rtf", "Ve_280_20.rtf", "Ve_0_0.rtf", "Ve_8_7.rtf"));
+    EXPECT_TRUE(fs::is_empty(ordner));
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Tabelle, SavesTheBoxAsShownAsRtfWhateverTheExtension) {
+    // Before any run: the box's one line in the window's font, 11 pixels = 8 points.
+    speichern_nach(ordner / "leer.rtf");
+    EXPECT_THAT(lesen(ordner / "leer.rtf"), HasSubstr("\\pard\\plain\\f0\\fs16 Tabelle_Edit\\par\n}"));
+
+    eingeben(10, 2);
+    form->LosClick();
+    // The user's own edits go along: a bold word typed in the box.
+    QTextCursor c(form->Tabelle_Edit.document());
+    QTextCharFormat fett;
+    fett.setFontWeight(QFont::Bold);
+    c.insertText("Grüße ", fett);
+    const std::string vorher = box();
+    for (const char* name : {"t.rtf", "t.txt", "t.vdt"}) {
+        speichern_nach(ordner / name);
+        const std::string inhalt = lesen(ordner / name);
+        EXPECT_EQ(inhalt, rtf_erzeugen(rtf_dokument(*form->Tabelle_Edit.document()))) << name;
+        EXPECT_THAT(inhalt, testing::StartsWith("{\\rtf1"));
+        EXPECT_THAT(inhalt, HasSubstr("\\b Gr\\'fc\\'dfe \\plain\\f0\\fs24 Runde: 1\\par"));
+        EXPECT_THAT(inhalt, HasSubstr("\\tab \\tab Auslosung: 0\\par"));
+    }
+    EXPECT_EQ(box(), vorher);
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Tabelle, FileErrorsShowTheirBoxAndLeaveFileAndBoxAsTheyWere) {
+    eingeben(10, 2);
+    form->LosClick();
+    const std::string vorher = box();
+    const fs::path fehlt = ordner / "fehlt" / "Ve_10_2.rtf";
+    speichern_nach(fehlt);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].titel, "Vemdo Turnier");
+    EXPECT_EQ(meldungen[0].text.toStdString(), "Datei " + fehlt.string() + " kann nicht erstellt werden.");
+
+    const fs::path alt = ordner / "alt.rtf";
+    std::ofstream(alt) << "gut";
+    rlimit grenze{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &grenze), 0);
+    const auto signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit klein = grenze;
+    klein.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
+    speichern_nach(alt);
+    setrlimit(RLIMIT_FSIZE, &grenze);
+    std::signal(SIGXFSZ, signal_vorher);
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[1].titel, "Vemdo Turnier");
+    EXPECT_EQ(meldungen[1].text, "Speichern des Streams ist mißlungen.");
+    EXPECT_EQ(lesen(alt), "gut");
+    EXPECT_EQ(box(), vorher);
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner), {}), 1);
+}
+
+TEST(DateiSpeicherDialog, OffersTheProposalWithItsFilterAndRemembersTheLastFolder) {
+    const fs::path ordner = fs::temp_directory_path() / ("vemdo_dialog_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    DateiSpeicherDialog dialog(nullptr);
+    QFileDialog erster;
+    dialog.einrichten(erster, "Ve_60_7.rtf");
+    EXPECT_EQ(erster.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(erster.nameFilters(), QStringList{"Vemdo_Turnier *.vdt (*.vdt)"});
+    EXPECT_TRUE(erster.testOption(QFileDialog::HideNameFilterDetails));
+    EXPECT_FALSE(erster.testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(erster.defaultSuffix(), "vdt");
+    EXPECT_EQ(erster.directory().absolutePath(), QDir::currentPath());
+    EXPECT_EQ(erster.selectedFiles().value(0), QDir::current().absoluteFilePath("Ve_60_7.rtf"));
+
+    const QString ziel = QString::fromStdString((ordner / "neu.rtf").string());
+    QTimer::singleShot(0, [&] {
+        auto* offen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(offen, nullptr);
+        offen->selectFile(ziel);
+        static_cast<QDialog*>(offen)->accept();
+    });
+    EXPECT_EQ(dialog.ausfuehren("Ve_8_1.rtf"), std::optional<QString>(ziel));
+    QFileDialog zweiter;
+    dialog.einrichten(zweiter, "Ve_8_1.rtf");
+    EXPECT_EQ(zweiter.directory().absolutePath().toStdString(), ordner.string());
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_EQ(dialog.ausfuehren("Ve_8_1.rtf"), std::nullopt);
+    fs::remove_all(ordner);
+}
+
+using TabelleAktiv = AktivesFenster;
+
+TEST_F(TabelleAktiv, TypedPlayerCountAboveTheRangeReachesTheRunAsItsMaximum) {
+    form->Anzahl_Runden.setValue(1);
+    form->S_Anzahl_Spieler.setFocus(Qt::MouseFocusReason);
+    form->S_Anzahl_Spieler.editor()->selectAll();
+    QTest::keyClicks(form->S_Anzahl_Spieler.editor(), "300");
+    QTest::mouseClick(&form->Los, Qt::LeftButton);
+    EXPECT_EQ(form->S_Anzahl_Spieler.text(), "280");
+    EXPECT_EQ(form->turnier().anzahl_spieler, 280);
+    EXPECT_THAT(form->Tabelle_Edit.toPlainText().toStdString(), HasSubstr("\n70. Tisch: "));
+}
+
+}  // namespace
+}  // namespace vemdo
