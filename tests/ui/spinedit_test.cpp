@@ -98,6 +98,34 @@ TEST_F(SpinEditImFenster, ButtonsAndArrowKeysStepByOneWithinTheRange) {
     }
 }
 
+TEST_F(SpinEditImFenster, AClickOnLosTakesTheFocusSoTheButtonSeesTheLimitedValue) {
+    SpinEdit& feld = form->S_Anzahl_Spieler;
+    feld.setFocus(Qt::MouseFocusReason);
+    feld.editor()->selectAll();
+    QTest::keyClicks(feld.editor(), QStringLiteral("300"));
+    std::int32_t beim_klick = -1;
+    QObject::connect(&form->Los, &QPushButton::clicked, [&] { beim_klick = feld.value(); });
+    QTest::mouseClick(&form->Los, Qt::LeftButton);
+    EXPECT_EQ(beim_klick, 280);
+    EXPECT_EQ(feld.text(), QStringLiteral("280"));
+}
+
+TEST_F(SpinEditImFenster, SwitchingToAnotherWindowIsNoExitFromTheField) {
+    SpinEdit& feld = form->Anzahl_Runden;
+    feld.setFocus(Qt::MouseFocusReason);
+    feld.setText(QStringLiteral("99"));
+    QWidget anderes;
+    anderes.show();
+    anderes.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&anderes));
+    EXPECT_EQ(feld.text(), QStringLiteral("99"));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(feld.editor()->hasFocus());
+    QTest::keyClick(feld.editor(), Qt::Key_Tab);
+    EXPECT_EQ(feld.text(), QStringLiteral("20"));
+}
+
 TEST(SpinEdit, EqualMinimumAndMaximumLimitNothing) {
     TTurnierform form;
     EXPECT_EQ(form.letzteRundeAnzahl.text(), QStringLiteral("12"));
