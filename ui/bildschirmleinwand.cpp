@@ -1,6 +1,5 @@
 #include "ui/bildschirmleinwand.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace vemdo {
@@ -34,9 +33,9 @@ void BildschirmLeinwand::rechteck_fuellen(const QRect& r) { painter_.fillRect(r,
 void BildschirmLeinwand::text_aus(int x, int y, const QString& text) {
     if (text.isEmpty()) return;
     // Opaque text: the box behind the glyphs takes the brush colour, as the cell fills do.
-    const QFontMetrics fm(painter_.font());
-    painter_.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), pinsel_);
-    painter_.drawText(QPoint(x, y + fm.ascent()), text);
+    painter_.setBackgroundMode(Qt::OpaqueMode);
+    painter_.setBackground(pinsel_);
+    painter_.drawText(QPoint(x, y + painter_.fontMetrics().ascent()), text);
 }
 
 }  // namespace vemdo

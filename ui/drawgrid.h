@@ -19,7 +19,7 @@ public:
     using CellActivated = std::function<void(int acol, int arow)>;
 
     static constexpr int gridLineWidth = 1;
-    // Seat repaints during a run come at most this often; the set-up repaints always come.
+    // Repaints asked for during a run come at most this often; a skipped one is only deferred.
     static constexpr int throttleMs = 40;
 
     explicit DrawGrid(QWidget* parent = nullptr);

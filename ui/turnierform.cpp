@@ -247,16 +247,17 @@ private:
 class GitterAnsicht final : public Rundenansicht {
 public:
     explicit GitterAnsicht(TTurnierform& f) : f_(f) {}
+    // A run sets up and seats rounds far faster than a grid paints: the view follows it at a
+    // bounded frame rate, and the latest state is always painted once the run is over.
     void rang_zeilen_setzen(int zeilen) override {
         f_.Rang_Grid.setRowCount(zeilen);
-        f_.Rang_Grid.repaintNow();
+        f_.Rang_Grid.repaintThrottled();
     }
     void tisch_zeilen_setzen(int zeilen) override {
         f_.Tisch_Grid.setRowCount(zeilen);
-        f_.Tisch_Grid.repaintNow();
+        f_.Tisch_Grid.repaintThrottled();
     }
     void sitz_geaendert() override {
-        // A run seats thousands of players: the view follows it at a bounded frame rate.
         f_.Rang_Grid.repaintThrottled();
         f_.Tisch_Grid.repaintThrottled();
     }
