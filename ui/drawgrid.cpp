@@ -45,7 +45,7 @@ void DrawGrid::repaintNow() {
 }
 
 void DrawGrid::repaintThrottled() {
-    if (last_repaint_.isValid() && last_repaint_.elapsed() < throttleMs) {
+    if (last_repaint_.isValid() && last_repaint_.elapsed() < throttle_ms_) {
         viewport()->update();  // the event loop paints the latest state once the run is over
         return;
     }
@@ -178,6 +178,8 @@ void DrawGrid::mouseMoveEvent(QMouseEvent* e) {
     const Zelle z = cellAt(e->position().toPoint());
     if (z.col >= 0) setCurrentCell(z.col, z.row, true);
 }
+
+void DrawGrid::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }  // a click ends here
 
 void DrawGrid::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;

@@ -20,7 +20,7 @@ public:
 
     static constexpr int gridLineWidth = 1;
     // Repaints asked for during a run come at most this often; a skipped one is only deferred.
-    static constexpr int throttleMs = 40;
+    static constexpr int defaultThrottleMs = 40;
 
     explicit DrawGrid(QWidget* parent = nullptr);
 
@@ -38,8 +38,9 @@ public:
     void setOnCellActivated(CellActivated f) { activated_ = std::move(f); }
 
     void repaintNow();
-    // Repaints at once unless the last repaint is younger than throttleMs; then only schedules one.
+    // Repaints at once unless the last repaint is younger than the throttle; then only schedules one.
     void repaintThrottled();
+    void setThrottle(int ms) { throttle_ms_ = ms; }
 
     // The cell's rectangle in viewport coordinates (the grid line to its right and below excluded).
     QRect cellRect(int acol, int arow) const;
@@ -56,6 +57,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
@@ -75,6 +77,7 @@ private:
     DrawCell draw_cell_;
     CellActivated activated_;
     QElapsedTimer last_repaint_;
+    int throttle_ms_ = defaultThrottleMs;
 };
 
 }  // namespace vemdo
