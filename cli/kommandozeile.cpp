@@ -1,6 +1,7 @@
 #include "cli/kommandozeile.h"
 
 #include "cli/optionen.h"
+#include "core/gruendlich.h"
 #include "generator/datei_ersetzen.h"
 #include "generator/eingabebereiche.h"
 #include "generator/ergebnisdatei.h"
@@ -73,7 +74,19 @@ int ausfuehren(Aufruf& a, std::ostream& out, std::ostream& err) {
     KeineAnsicht ansicht;
     Zufall zufall(seed);
     Zeilensammler zeilen;
-    tabelle_erzeugen(*tu, Umgebung{a.einstellungen, ansicht, zufall}, a.eingaben, zeilen, ergebnisse);
+    Rundenpaarung paarung;
+    GruendlichErgebnis gruendlich;
+    if (a.gruendlich) {
+        GruendlichVorgaben v;
+        v.seed = seed;
+        v.einstellungen = &a.einstellungen;
+        gruendlich = gruendlich_auslosen(bereich_spieler.begrenzt(a.eingaben.v_spieler),
+                                         bereich_runden.begrenzt(a.eingaben.v_runden), v);
+        if (gruendlich.zeitgrenze_erreicht)
+            melden(err, exit_ok, "gründliche Auslosung an der Zeitgrenze vorzeitig beendet, die beste bis dahin gefundene Tabelle folgt");
+        paarung = [&gruendlich](Turnier& t, const Umgebung& u) { plan_paaren(t, u, gruendlich.plan); };
+    }
+    tabelle_erzeugen(*tu, Umgebung{a.einstellungen, ansicht, zufall}, a.eingaben, zeilen, ergebnisse, paarung);
     if (a.ausgabedatei) {
         if (datei_ersetzen(*a.ausgabedatei, dateiinhalt(a, *tu, zeilen)) != Schreibergebnis::geschrieben)
             return melden(err, exit_schreibfehler, "Datei " + *a.ausgabedatei + " kann nicht geschrieben werden");

@@ -119,10 +119,24 @@ const std::vector<Option>& optionen() {
         {"-o", "DATEI", "in eine Datei schreiben: .rtf, .txt oder .csv", ausgabe_setzen},
         schalter("--statistik", "Kennzahlen der Auslosung auf die Standardfehlerausgabe",
                  [](Aufruf& a) { a.statistik = true; }),
+        schalter("--gruendlich", "gründlich auslosen: weniger Wiederbegegnungen, bis etwa 2 s",
+                 [](Aufruf& a) { a.gruendlich = true; }),
         schalter("--version", "Version zeigen", [](Aufruf& a) { a.version = true; }),
         schalter("--help", "diese Hilfe zeigen", [](Aufruf& a) { a.hilfe = true; }),
     };
     return liste;
+}
+
+// The search seats players without looking at points, so results and point values would be ignored.
+std::optional<std::string> gruendlich_pruefen(const Aufruf& a) {
+    const FesteEinstellungen standard;
+    const FesteEinstellungen& e = a.einstellungen;
+    const bool punkte = e.v_sieg != standard.v_sieg || e.v_sieg_1000 != standard.v_sieg_1000 ||
+                        e.v_unentschieden != standard.v_unentschieden || e.v_freilos != standard.v_freilos ||
+                        e.v_spielp_freilos != standard.v_spielp_freilos;
+    if (!a.gruendlich || (!a.ergebnisdatei && !punkte)) return std::nullopt;
+    return "--gruendlich ist nicht mit --ergebnisse, --sieg, --ueber-1000, --unentschieden, --freilos und "
+           "--spielpunkte-freilos kombinierbar";
 }
 
 const Option* suchen(std::string_view name) {
@@ -164,6 +178,7 @@ GelesenerAufruf aufruf_lesen(const std::vector<std::string>& argumente) {
             return g;
         }
     }
+    g.fehler = gruendlich_pruefen(g.aufruf);
     return g;
 }
 

@@ -22,6 +22,7 @@ struct Aufruf {
     std::optional<std::string> ausgabedatei;
     Ausgabeart ausgabeart = Ausgabeart::text;
     bool statistik = false;
+    bool gruendlich = false;  // the whole-tournament search in place of the engine's pairing
     bool hilfe = false;
     bool version = false;
 };

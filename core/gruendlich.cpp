@@ -6,6 +6,7 @@
 #include <memory>
 #include <numeric>
 #include <thread>
+#include <cstdlib>
 
 namespace vemdo {
 
@@ -463,8 +464,11 @@ public:
             }
         }
         pos_ = beste;
+        wert_ = bester;
         return true;
     }
+
+    std::int64_t wert() const { return wert_; }
 
     Auslosungsplan plan(Wuerfel& w) const {
         std::vector<std::int32_t> name(static_cast<std::size_t>(n_));
@@ -540,13 +544,12 @@ struct Arbeit {
 
 std::int64_t gruendlich_gesamtschritte(const GruendlichVorgaben& v) { return v.schritte * v.arbeiter; }
 
-Auslosungsplan engine_plan(int n, int r, std::uint32_t seed) {
+Auslosungsplan engine_plan(int n, int r, std::uint32_t seed, const Einstellungen& einstellungen) {
     assert(n >= 0 && n <= max_spieler && r >= 0 && r <= max_runden);
     auto tu = std::make_unique<Turnier>();
     turnier_zuruecksetzen(*tu);
     tu->anzahl_spieler = n;
     for (int p = 1; p <= n; ++p) tu->sp(p).dabei = true;
-    const FesteEinstellungen einstellungen;
     KeineAnsicht ansicht;
     Zufall zufall(seed);
     const Umgebung u{einstellungen, ansicht, zufall};
@@ -606,7 +609,7 @@ bool freilose_fair(const Auslosungsplan& plan) {
 GruendlichErgebnis gruendlich_auslosen(int n, int r, const GruendlichVorgaben& v) {
     assert(n >= 0 && n <= max_spieler && r >= 0 && r <= max_runden && v.arbeiter >= 1);
     GruendlichErgebnis ergebnis;
-    ergebnis.plan = engine_plan(n, r, v.seed);
+    ergebnis.plan = v.einstellungen ? engine_plan(n, r, v.seed, *v.einstellungen) : engine_plan(n, r, v.seed);
     ergebnis.wert_engine = ergebnis.wert = bewerten(ergebnis.plan);
     const Wiederholungen ziel{untere_schranke(n, r), 0, 0, 0};
     if (ergebnis.wert <= ziel) return ergebnis;
@@ -636,9 +639,14 @@ GruendlichErgebnis gruendlich_auslosen(int n, int r, const GruendlichVorgaben& v
         const bool zyklisch = nr > 0 && Zyklus::passt(n, r);
         Auslosungsplan start;
         if (zyklisch) {
-            Zyklus z(n, r, w);
-            a.vollstaendig = z.gluehen(v.schritte / 2, w, weiter);
-            start = z.plan(w);
+            static const int neustarts = getenv("NS") ? atoi(getenv("NS")) : 1;
+            std::unique_ptr<Zyklus> bester;
+            for (int i = 0; i < neustarts && a.vollstaendig && (!bester || bester->wert() > 0); ++i) {
+                auto z = std::make_unique<Zyklus>(n, r, w);
+                a.vollstaendig = z->gluehen(v.schritte / 2 / neustarts, w, weiter);
+                if (!bester || z->wert() < bester->wert()) bester = std::move(z);
+            }
+            start = bester->plan(w);
         }
         Suche suche(nr == 0 ? ergebnis.plan : zyklisch ? start : zufallsplan(n, r, w));
         if (a.vollstaendig)
@@ -665,12 +673,12 @@ GruendlichErgebnis gruendlich_auslosen(int n, int r, const GruendlichVorgaben& v
     return ergebnis;
 }
 
-void plan_paaren(Turnier& tu, Rundenansicht& ansicht, const Auslosungsplan& plan) {
+void plan_paaren(Turnier& tu, const Umgebung& u, const Auslosungsplan& plan) {
     assert(tu.runde >= 1 && tu.runde <= plan.anzahl_runden() && tu.volle_tische == plan.volle_tische());
     const auto& runde = plan.runden[static_cast<std::size_t>(tu.runde - 1)];
     const int voll = plaetze * tu.volle_tische;
-    for (int s = 0; s < voll; ++s) setz(tu, ansicht, runde[s], s / plaetze + 1, s % plaetze + 1);
-    for (int k = 0; k < tu.anzahl_freilose; ++k) setz(tu, ansicht, runde[voll + k], tu.anzahl_tische, k + 1);
+    for (int s = 0; s < voll; ++s) setz(tu, u.ansicht, runde[s], s / plaetze + 1, s % plaetze + 1);
+    for (int k = 0; k < tu.anzahl_freilose; ++k) setz(tu, u.ansicht, runde[voll + k], tu.anzahl_tische, k + 1);
 }
 
 }  // namespace vemdo

@@ -46,6 +46,7 @@ struct GruendlichVorgaben {
     int arbeiter = gruendlich_standard_arbeiter;           // fixed: the result never depends on cores
     std::chrono::milliseconds zeitgrenze = gruendlich_standard_zeitgrenze;
     std::atomic<std::int64_t>* fortschritt = nullptr;      // steps done by all workers, if wanted
+    const Einstellungen* einstellungen = nullptr;          // the engine's for its start; else defaults
 };
 
 struct GruendlichErgebnis {
@@ -62,7 +63,7 @@ std::int64_t gruendlich_gesamtschritte(const GruendlichVorgaben& v);
 GruendlichErgebnis gruendlich_auslosen(int n, int r, const GruendlichVorgaben& v);
 
 // The engine's own draw with a fresh generator seeded with `seed`, every game 0 : 0.
-Auslosungsplan engine_plan(int n, int r, std::uint32_t seed);
+Auslosungsplan engine_plan(int n, int r, std::uint32_t seed, const Einstellungen& e = FesteEinstellungen{});
 
 // Repeats counted from scratch.
 Wiederholungen bewerten(const Auslosungsplan& plan);
@@ -72,6 +73,6 @@ bool freilose_fair(const Auslosungsplan& plan);
 
 // Seats round tu.runde from the plan in place of `paaren`, after `runde_initialisieren` has
 // ranked players 1 to plan.spieler: full tables 1 to volle_tische, the byes at the last table.
-void plan_paaren(Turnier& tu, Rundenansicht& ansicht, const Auslosungsplan& plan);
+void plan_paaren(Turnier& tu, const Umgebung& u, const Auslosungsplan& plan);
 
 }  // namespace vemdo

@@ -27,7 +27,7 @@ std::int64_t durchspielen(const Auslosungsplan& plan) {
     std::int64_t gedruckt = 0;
     for (int r = 1; r <= plan.anzahl_runden(); ++r) {
         runde_initialisieren(tu, t.u);
-        plan_paaren(tu, t.ansicht, plan);
+        plan_paaren(tu, t.u, plan);
         std::vector<int> gesehen(static_cast<std::size_t>(plan.spieler + 1), 0);
         for (int tisch = 1; tisch <= tu.anzahl_tische; ++tisch) {
             const int belegt = tisch <= tu.volle_tische ? plaetze : tu.anzahl_freilose;
