@@ -6,7 +6,6 @@
 #include <memory>
 #include <numeric>
 #include <thread>
-#include <cstdlib>
 
 namespace vemdo {
 
@@ -468,8 +467,6 @@ public:
         return true;
     }
 
-    std::int64_t wert() const { return wert_; }
-
     Auslosungsplan plan(Wuerfel& w) const {
         std::vector<std::int32_t> name(static_cast<std::size_t>(n_));
         std::iota(name.begin(), name.end(), 1);
@@ -639,14 +636,9 @@ GruendlichErgebnis gruendlich_auslosen(int n, int r, const GruendlichVorgaben& v
         const bool zyklisch = nr > 0 && Zyklus::passt(n, r);
         Auslosungsplan start;
         if (zyklisch) {
-            static const int neustarts = getenv("NS") ? atoi(getenv("NS")) : 1;
-            std::unique_ptr<Zyklus> bester;
-            for (int i = 0; i < neustarts && a.vollstaendig && (!bester || bester->wert() > 0); ++i) {
-                auto z = std::make_unique<Zyklus>(n, r, w);
-                a.vollstaendig = z->gluehen(v.schritte / 2 / neustarts, w, weiter);
-                if (!bester || z->wert() < bester->wert()) bester = std::move(z);
-            }
-            start = bester->plan(w);
+            Zyklus z(n, r, w);
+            a.vollstaendig = z.gluehen(v.schritte / 2, w, weiter);
+            start = z.plan(w);
         }
         Suche suche(nr == 0 ? ergebnis.plan : zyklisch ? start : zufallsplan(n, r, w));
         if (a.vollstaendig)
