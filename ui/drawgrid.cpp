@@ -25,14 +25,16 @@ DrawGrid::DrawGrid(QWidget* parent) : QAbstractScrollArea(parent) {
 
 void DrawGrid::setColCount(int n) {
     cols_ = std::max(1, n);
-    setCurrentCell(std::min(cur_col_, cols_ - 1), cur_row_);
+    cur_col_ = std::min(cur_col_, cols_ - 1);
+    anchor_col_ = std::min(anchor_col_, cols_ - 1);
     updateScrollBars();
 }
 
+// A new row count keeps the scroll position where it can: the view does not jump to the cursor.
 void DrawGrid::setRowCount(int n) {
     rows_ = std::max(1, n);
+    cur_row_ = std::min(cur_row_, rows_ - 1);
     anchor_row_ = std::min(anchor_row_, rows_ - 1);
-    setCurrentCell(cur_col_, std::min(cur_row_, rows_ - 1), true);
     updateScrollBars();
 }
 
