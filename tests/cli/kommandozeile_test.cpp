@@ -2,6 +2,7 @@
 #include "generator/datei_ersetzen.h"
 #include "generator/eingabebereiche.h"
 #include "generator/rtf_schreiber.h"
+#include "generator/datei_hilfe.h"
 #include "generator/lauf_hilfe.h"
 
 #include <gmock/gmock.h>
@@ -31,26 +32,15 @@ Antwort aufrufen(const std::vector<std::string>& args) {
     return {status, out.str(), err.str()};
 }
 
-std::string lesen(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 class Kommandozeile : public testing::Test {
 protected:
-    void SetUp() override {
-        ordner = fs::temp_directory_path() / ("vemdo_cli_" + std::to_string(::getpid()));
-        fs::create_directories(ordner);
-    }
-    void TearDown() override { fs::remove_all(ordner); }
     std::string datei(const std::string& name, const std::string& inhalt) const {
         const fs::path p = ordner / name;
         std::ofstream(p, std::ios::binary) << inhalt;
         return p.string();
     }
-    fs::path ordner;
+    TempOrdner temp{"vemdo_cli"};
+    const fs::path& ordner = temp.pfad;
 };
 
 TEST_F(Kommandozeile, PrintsTheLinesOfTheSameRunAsTheGenerator) {
@@ -95,11 +85,11 @@ TEST_F(Kommandozeile, WritesFilesByTheirExtension) {
         const Antwort a = aufrufen({"--spieler", "13", "--runden", "3", "--seed", "1", "-o", ziel.string()});
         EXPECT_EQ(a.status, 0) << a.err;
         EXPECT_EQ(a.out, "");
-        EXPECT_EQ(lesen(ziel), f.inhalt) << f.name;
+        EXPECT_EQ(datei_lesen(ziel), f.inhalt) << f.name;
     }
     const fs::path csv = ordner / "t.csv";
     ASSERT_EQ(aufrufen({"--spieler", "13", "--runden", "3", "--seed", "1", "-o", csv.string()}).status, 0);
-    const std::string inhalt = lesen(csv);
+    const std::string inhalt = datei_lesen(csv);
     EXPECT_THAT(inhalt, testing::StartsWith("Runde;Tisch;A1;A2;B1;B2;Auslosung\n1;1;"));
     EXPECT_EQ(std::count(inhalt.begin(), inhalt.end(), '\n'), 1 + 3 * 4);
 }
@@ -192,7 +182,7 @@ Antwort programm(const std::string& args, const fs::path& ordner) {
     const fs::path out = ordner / "out", err = ordner / "err";
     const std::string befehl = std::string(VEMDO_TABELLE_PROGRAMM) + " " + args + " >" + out.string() + " 2>" + err.string();
     const int roh = std::system(befehl.c_str());
-    return {WIFEXITED(roh) ? WEXITSTATUS(roh) : -1, lesen(out), lesen(err)};
+    return {WIFEXITED(roh) ? WEXITSTATUS(roh) : -1, datei_lesen(out), datei_lesen(err)};
 }
 
 TEST_F(Kommandozeile, TheProgramBehavesLikeTheFunction) {

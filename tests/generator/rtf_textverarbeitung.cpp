@@ -2,6 +2,7 @@
 // style as written. Slow (the word processor starts twice), hence a test program of its own.
 #include "generator/datei_ersetzen.h"
 #include "generator/rtf_schreiber.h"
+#include "datei_hilfe.h"
 #include "lauf_hilfe.h"
 
 #include <gmock/gmock.h>
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include <unistd.h>
@@ -20,13 +20,6 @@ namespace vemdo::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string lesen(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 bool auf_pfad(const std::string& programm) {
     return std::system(("command -v " + programm + " >/dev/null 2>&1").c_str()) == 0;
@@ -43,15 +36,27 @@ std::vector<std::string> zeilen_von(std::string text) {
     return z;
 }
 
+// Every place "anfang NAME mitte REST ende" of the XML text, as (NAME, REST).
+std::vector<std::pair<std::string, std::string>> abschnitte(const std::string& xml, const std::string& anfang,
+                                                             const std::string& mitte, const std::string& ende) {
+    std::vector<std::pair<std::string, std::string>> liste;
+    for (auto a = xml.find(anfang); a != std::string::npos; a = xml.find(anfang, a + 1)) {
+        const auto n = a + anfang.size();
+        const auto m = xml.find(mitte, n);
+        const auto e = m == std::string::npos ? m : xml.find(ende, m + mitte.size());
+        if (e == std::string::npos) break;
+        liste.emplace_back(xml.substr(n, m - n), xml.substr(m + mitte.size(), e - m - mitte.size()));
+    }
+    return liste;
+}
+
 class Textverarbeitung : public testing::Test {
 protected:
     void SetUp() override {
         if (!auf_pfad("soffice")) GTEST_SKIP() << "soffice ist nicht installiert";
-        ordner = fs::temp_directory_path() / ("vemdo_soffice_" + std::to_string(::getpid()));
+        temp = std::make_unique<TempOrdner>("vemdo_soffice");
+        ordner = temp->pfad;
         fs::create_directories(ordner / "home");
-    }
-    void TearDown() override {
-        if (!ordner.empty()) fs::remove_all(ordner);
     }
     // A private home and profile, so that no other run of the word processor interferes.
     fs::path umwandeln(const fs::path& rtf, const std::string& format, const std::string& endung) const {
@@ -61,6 +66,7 @@ protected:
         EXPECT_EQ(std::system(befehl.c_str()), 0) << befehl;
         return ordner / "aus" / (rtf.stem().string() + endung);
     }
+    std::unique_ptr<TempOrdner> temp;
     fs::path ordner;
 };
 
@@ -74,20 +80,18 @@ TEST_F(Textverarbeitung, ReadsBackLinesTabsUmlautsTypefaceSizeAndStyle) {
     const fs::path rtf = ordner / "tabelle.rtf";
     ASSERT_EQ(datei_ersetzen(rtf.string(), rtf_erzeugen(dok)), Schreibergebnis::geschrieben);
 
-    EXPECT_EQ(zeilen_von(lesen(umwandeln(rtf, "txt:Text (encoded):UTF8", ".txt"))), zeilen);
+    EXPECT_EQ(zeilen_von(datei_lesen(umwandeln(rtf, "txt:Text (encoded):UTF8", ".txt"))), zeilen);
 
-    const std::string fodt = lesen(umwandeln(rtf, "fodt", ".fodt"));
+    const std::string fodt = datei_lesen(umwandeln(rtf, "fodt", ".fodt"));
     std::map<std::string, std::string> stile;
-    const std::regex stil(R"re(<style:style style:name="(T\d+)" style:family="text">\s*<style:text-properties ([^>]*)/>)re");
-    for (auto it = std::sregex_iterator(fodt.begin(), fodt.end(), stil); it != std::sregex_iterator(); ++it)
-        stile[(*it)[1]] = (*it)[2];
-    const std::regex lauf(R"re(<text:span text:style-name="(T\d+)">(.*?)</text:span>)re");
+    for (const auto& [name, rest] : abschnitte(fodt, "<style:style style:name=\"", "\"", "/>"))
+        if (rest.find("style:family=\"text\"") != std::string::npos) stile[name] = rest;
     std::map<std::string, std::string> stil_des_textes;
-    for (auto it = std::sregex_iterator(fodt.begin(), fodt.end(), lauf); it != std::sregex_iterator(); ++it) {
-        const std::string& props = stile[(*it)[1]];
-        EXPECT_THAT(props, testing::HasSubstr("style:font-name=\"MS Sans Serif\"")) << (*it)[2];
-        EXPECT_THAT(props, testing::HasSubstr("fo:font-size=\"12pt\"")) << (*it)[2];
-        stil_des_textes[(*it)[2]] = props;
+    for (const auto& [name, text] : abschnitte(fodt, "<text:span text:style-name=\"", "\">", "</text:span>")) {
+        const std::string& props = stile[name];
+        EXPECT_THAT(props, testing::HasSubstr("style:font-name=\"MS Sans Serif\"")) << text;
+        EXPECT_THAT(props, testing::HasSubstr("fo:font-size=\"12pt\"")) << text;
+        stil_des_textes[text] = props;
     }
     EXPECT_GE(stil_des_textes.size(), 8u);
     EXPECT_THAT(stil_des_textes["fett"], testing::HasSubstr("fo:font-weight=\"bold\""));

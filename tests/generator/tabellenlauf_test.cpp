@@ -5,7 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <optional>
+#include <string_view>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,25 +27,68 @@ std::string erwartete_form(int n, int r, bool zaehlen, int k, int leer) {
     return form;
 }
 
-const std::regex kopf_muster(R"(Runde: (\d+))");
-const std::regex tisch_muster(R"((\d+)\. Tisch: (\d+)\+(\d+) - (\d+)\+(\d+)(\t\tAuslosung: (\d+))?)");
-const std::regex freilos_muster(R"(Freilose: (\d+, )+)");
-
-char form_von(const std::string& zeile) {
-    std::smatch m;
-    if (zeile.empty()) return '_';
-    if (std::regex_match(zeile, kopf_muster)) return 'R';
-    if (std::regex_match(zeile, m, tisch_muster)) return m[6].matched ? 'T' : 't';
-    if (std::regex_match(zeile, freilos_muster)) return 'F';
-    return '?';
+// Small readers of the three line formats, independent of the code that builds them.
+bool vorwort(std::string_view& s, std::string_view w) {
+    if (!s.starts_with(w)) return false;
+    s.remove_prefix(w.size());
+    return true;
 }
 
-std::vector<int> zahlen_in(const std::string& s) {
-    std::vector<int> z;
-    static const std::regex zahl_muster(R"(\d+)");
-    for (auto it = std::sregex_iterator(s.begin(), s.end(), zahl_muster); it != std::sregex_iterator(); ++it)
-        z.push_back(std::stoi(it->str()));
-    return z;
+std::optional<int> ganze_zahl(std::string_view& s) {
+    std::size_t n = 0;
+    while (n < s.size() && s[n] >= '0' && s[n] <= '9') ++n;
+    if (n == 0) return std::nullopt;
+    const int wert = std::stoi(std::string(s.substr(0, n)));
+    s.remove_prefix(n);
+    return wert;
+}
+
+std::optional<int> als_kopf(std::string_view z) {
+    const auto r = vorwort(z, "Runde: ") ? ganze_zahl(z) : std::nullopt;
+    return r && z.empty() ? r : std::nullopt;
+}
+
+struct Tischzeile {
+    int t;
+    std::array<int, 4> sitz;
+    std::optional<int> auslosung;
+};
+
+std::optional<Tischzeile> als_tisch(std::string_view z) {
+    Tischzeile l{};
+    const auto t = ganze_zahl(z);
+    if (!t || !vorwort(z, ". Tisch: ")) return std::nullopt;
+    l.t = *t;
+    const std::array<std::string_view, 4> trenner = {"+", " - ", "+", ""};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto p = ganze_zahl(z);
+        if (!p || !vorwort(z, trenner[i])) return std::nullopt;
+        l.sitz[i] = *p;
+    }
+    if (vorwort(z, "\t\tAuslosung: ")) {
+        l.auslosung = ganze_zahl(z);
+        if (!l.auslosung) return std::nullopt;
+    }
+    return z.empty() ? std::optional(l) : std::nullopt;
+}
+
+std::optional<std::vector<int>> als_freilose(std::string_view z) {
+    if (!vorwort(z, "Freilose: ")) return std::nullopt;
+    std::vector<int> spieler;
+    while (!z.empty()) {
+        const auto p = ganze_zahl(z);
+        if (!p || !vorwort(z, ", ")) return std::nullopt;
+        spieler.push_back(*p);
+    }
+    return spieler.empty() ? std::nullopt : std::optional(spieler);
+}
+
+char form_von(const std::string& zeile) {
+    if (zeile.empty()) return '_';
+    if (als_kopf(zeile)) return 'R';
+    if (const auto t = als_tisch(zeile)) return t->auslosung ? 'T' : 't';
+    if (als_freilose(zeile)) return 'F';
+    return '?';
 }
 
 // What every table must satisfy beyond its shape: headings count up, tables count up from 1,
@@ -60,24 +104,22 @@ void inhalt_pruefen(const Lauf& l, int n) {
         EXPECT_EQ(gesetzt, alle) << "Runde " << runde;
     };
     for (const auto& z : l.aus.zeilen) {
-        std::smatch m;
-        if (std::regex_match(z, m, kopf_muster)) {
+        if (const auto r = als_kopf(z)) {
             runde_abschliessen();
-            EXPECT_EQ(std::stoi(m[1]), ++runde);
+            EXPECT_EQ(*r, ++runde);
             tisch = 0;
             gesetzt.clear();
-        } else if (std::regex_match(z, m, tisch_muster)) {
-            EXPECT_EQ(std::stoi(m[1]), ++tisch);
-            for (int s = 2; s <= 5; ++s) gesetzt.insert(std::stoi(m[s]));
-            if (m[7].matched) {
-                const int wert = std::stoi(m[7]);
-                EXPECT_EQ(wert, werte.at(static_cast<std::size_t>(runde - 1)).at(static_cast<std::size_t>(tisch - 1)));
+        } else if (const auto t = als_tisch(z)) {
+            EXPECT_EQ(t->t, ++tisch);
+            gesetzt.insert(t->sitz.begin(), t->sitz.end());
+            if (t->auslosung) {
+                EXPECT_EQ(*t->auslosung, werte.at(static_cast<std::size_t>(runde - 1)).at(static_cast<std::size_t>(tisch - 1)));
                 if (runde == 1) {
-                    EXPECT_EQ(wert, 0);
+                    EXPECT_EQ(*t->auslosung, 0);
                 }
             }
-        } else if (z.starts_with("Freilose: ")) {
-            for (int p : zahlen_in(z)) gesetzt.insert(p);
+        } else if (const auto f = als_freilose(z)) {
+            gesetzt.insert(f->begin(), f->end());
         }
     }
     runde_abschliessen();

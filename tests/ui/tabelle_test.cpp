@@ -1,4 +1,5 @@
 #include "cli/kommandozeile.h"
+#include "../generator/datei_hilfe.h"
 #include "fenster_fixture.h"
 #include "generator/rtf_schreiber.h"
 #include "ui/dateispeicherdialog.h"
@@ -28,12 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-std::string lesen(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using test::datei_lesen;
+using test::TempOrdner;
 
 // Answers the save dialog in the user's place and remembers what it was offered.
 struct FesterDialog final : SpeicherDialog {
@@ -62,10 +59,7 @@ protected:
         form = std::make_unique<TTurnierform>();
         form->FormActivate();
         form->setFehlermeldung(std::make_unique<GemerkteMeldungen>(&meldungen));
-        ordner = fs::temp_directory_path() / ("vemdo_tabelle_" + std::to_string(::getpid()));
-        fs::create_directories(ordner);
     }
-    void TearDown() override { fs::remove_all(ordner); }
 
     void eingeben(int spieler, int runden) {
         form->S_Anzahl_Spieler.setValue(spieler);
@@ -82,7 +76,8 @@ protected:
     std::unique_ptr<TTurnierform> form;
     std::vector<QString> vorschlaege;
     std::vector<Meldung> meldungen;
-    fs::path ordner;
+    TempOrdner temp{"vemdo_tabelle"};
+    const fs::path& ordner = temp.pfad;
 };
 
 std::string kommandozeile(const std::vector<std::string>& args) {
@@ -174,7 +169,7 @@ TEST_F(Tabelle, ProposesTheNameFromTheFieldsAsTheyShowAtTheClick) {
 TEST_F(Tabelle, SavesTheBoxAsShownAsRtfWhateverTheExtension) {
     // Before any run: the box's one line in the window's font, 11 pixels = 8 points.
     speichern_nach(ordner / "leer.rtf");
-    EXPECT_THAT(lesen(ordner / "leer.rtf"), HasSubstr("\\pard\\plain\\f0\\fs16 Tabelle_Edit\\par\n}"));
+    EXPECT_THAT(datei_lesen(ordner / "leer.rtf"), HasSubstr("\\pard\\plain\\f0\\fs16 Tabelle_Edit\\par\n}"));
 
     eingeben(10, 2);
     form->LosClick();
@@ -186,7 +181,7 @@ TEST_F(Tabelle, SavesTheBoxAsShownAsRtfWhateverTheExtension) {
     const std::string vorher = box();
     for (const char* name : {"t.rtf", "t.txt", "t.vdt"}) {
         speichern_nach(ordner / name);
-        const std::string inhalt = lesen(ordner / name);
+        const std::string inhalt = datei_lesen(ordner / name);
         EXPECT_EQ(inhalt, rtf_erzeugen(rtf_dokument(*form->Tabelle_Edit.document()))) << name;
         EXPECT_THAT(inhalt, testing::StartsWith("{\\rtf1"));
         EXPECT_THAT(inhalt, HasSubstr("\\b Gr\\'fc\\'dfe \\plain\\f0\\fs24 Runde: 1\\par"));
@@ -208,26 +203,18 @@ TEST_F(Tabelle, FileErrorsShowTheirBoxAndLeaveFileAndBoxAsTheyWere) {
 
     const fs::path alt = ordner / "alt.rtf";
     std::ofstream(alt) << "gut";
-    rlimit grenze{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &grenze), 0);
-    const auto signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit klein = grenze;
-    klein.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
-    speichern_nach(alt);
-    setrlimit(RLIMIT_FSIZE, &grenze);
-    std::signal(SIGXFSZ, signal_vorher);
+    test::mit_dateigrenze(64, [&] { speichern_nach(alt); });
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(meldungen[1].titel, "Vemdo Turnier");
     EXPECT_EQ(meldungen[1].text, "Speichern des Streams ist mißlungen.");
-    EXPECT_EQ(lesen(alt), "gut");
+    EXPECT_EQ(datei_lesen(alt), "gut");
     EXPECT_EQ(box(), vorher);
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner), {}), 1);
 }
 
 TEST(DateiSpeicherDialog, OffersTheProposalWithItsFilterAndRemembersTheLastFolder) {
-    const fs::path ordner = fs::temp_directory_path() / ("vemdo_dialog_" + std::to_string(::getpid()));
-    fs::create_directories(ordner);
+    const TempOrdner temp("vemdo_dialog");
+    const fs::path& ordner = temp.pfad;
     DateiSpeicherDialog dialog(nullptr);
     QFileDialog erster;
     dialog.einrichten(erster, "Ve_60_7.rtf");
@@ -252,7 +239,6 @@ TEST(DateiSpeicherDialog, OffersTheProposalWithItsFilterAndRemembersTheLastFolde
     EXPECT_EQ(zweiter.directory().absolutePath().toStdString(), ordner.string());
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_EQ(dialog.ausfuehren("Ve_8_1.rtf"), std::nullopt);
-    fs::remove_all(ordner);
 }
 
 using TabelleAktiv = AktivesFenster;
