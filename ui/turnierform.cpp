@@ -1,5 +1,7 @@
 #include "ui/turnierform.h"
 
+#include "ui/gruendlich_lauf.h"
+
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -307,6 +309,7 @@ TTurnierform::TTurnierform(QWidget* parent)
                &leerzeilen});
 
     runde_verbinden();
+    gruendlich_lauf = std::make_unique<GruendlichLauf>(*this);
 
     connect(&Los, &QPushButton::clicked, this, &TTurnierform::LosClick, Qt::UniqueConnection);
     connect(&Speichern, &QPushButton::clicked, this, &TTurnierform::SpeichernClick, Qt::UniqueConnection);

@@ -25,6 +25,8 @@
 
 namespace vemdo {
 
+class GruendlichLauf;
+
 class TTurnierform : public QWidget {
     Q_OBJECT
 public:
@@ -116,6 +118,8 @@ public:
     QPushButton Speichern;
     SpinEdit nachtischen;
     SpinEdit leerzeilen;
+    QCheckBox gruendlich;
+    std::unique_ptr<GruendlichLauf> gruendlich_lauf;  // "Los" with the check box: the search first
 
     std::unique_ptr<SpeicherDialog> SaveDialog1;
 

@@ -5,6 +5,7 @@
 #include "generator/rtf_schreiber.h"
 #include "generator/tabellenlauf.h"
 #include "ui/dateispeicherdialog.h"
+#include "ui/gruendlich_lauf.h"
 #include "ui/tabellen_rtf.h"
 #include "ui/tabellenbox.h"
 
@@ -34,9 +35,10 @@ const QString programmname = QStringLiteral("Vemdo Turnier");
 }  // namespace
 
 void TTurnierform::LosClick() {
+    if (gruendlich_lauf->vorab_suchen()) return;  // the search clicks again once it is done
     FensterEingaben ein(*this);
     TabellenBox aus(Tabelle_Edit);
-    tabelle_erzeugen(*turnier_, Umgebung{*einstellungen_, *ansicht_, zufall_}, ein, aus);
+    tabelle_erzeugen(*turnier_, Umgebung{*einstellungen_, *ansicht_, zufall_}, ein, aus, {}, gruendlich_lauf->paarung());
     aus.einfuegen();
 }
 
