@@ -19,6 +19,11 @@ bool paar_passt(std::int32_t a, std::int32_t b) {
     return (a == kein_ergebnis && b == kein_ergebnis) || addiere_32(a, b) % punkte_teiler == 0;
 }
 
+// Whether t is a table of the current round, and that round one of the stored ones.
+bool tisch_der_runde(const Turnier& tu, int t) {
+    return Turnier::gueltige_runde(tu.runde) && t >= 1 && t <= tu.anzahl_tische;
+}
+
 QString feld_text(std::int32_t wert, bool erfasst) { return erfasst ? QString::fromStdString(zahl(wert)) : QString(); }
 
 }  // namespace
@@ -74,8 +79,7 @@ bool TTurnierform::ergebnis_oeffnen(int t) {
     const Turnier& tu = turnier();
     const bool freilose = tu.anzahl_freilose > 0 && t == tu.anzahl_tische;
     // The bye row shows no result, and its -1 is what marks the byes for the evaluation.
-    if (!Respanel.isHidden() || !Turnier::gueltige_runde(tu.runde) || t < 1 || t > tu.anzahl_tische || freilose)
-        return false;
+    if (!Respanel.isHidden() || !tisch_der_runde(tu, t) || freilose) return false;
     const tischtyp& tisch = tu.tisch(tu.runde, t);
     const bool erfasst = tisch.resultat_a != kein_ergebnis || tisch.resultat_b != kein_ergebnis;
     Edit1.setText(feld_text(tisch.resultat_a, erfasst));
@@ -98,17 +102,12 @@ void TTurnierform::feld_verlassen(void (TTurnierform::*exit)()) {
     QMetaObject::invokeMethod(
         this,
         [this, exit] {
-            const Turnier& tu = turnier();
-            im_feldwechsel_ = true;
+            if (Respanel.isHidden()) return;  // closed meanwhile: its fields take no more input
             // A run may have replaced the round since the entry was opened: then nothing is stored.
-            const bool gueltig = Turnier::gueltige_runde(tu.runde) && Respanel.tag() >= 1 && Respanel.tag() <= tu.anzahl_tische;
-            if (Respanel.isHidden()) {
-                // closed meanwhile: its fields take no more input
-            } else if (gueltig) {
-                (this->*exit)();
-            } else {
-                Respanel.hide();
-            }
+            const bool offen = tisch_der_runde(turnier(), Respanel.tag());
+            im_feldwechsel_ = true;
+            if (offen) (this->*exit)();
+            else Respanel.hide();
             im_feldwechsel_ = false;
         },
         Qt::QueuedConnection);
