@@ -10,6 +10,7 @@
 #include "generator/tabelle_csv.h"
 #include "generator/tabellenlauf.h"
 #include "generator/uhrzeit.h"
+#include "generator/zeilensammler.h"
 
 #include <fstream>
 #include <memory>

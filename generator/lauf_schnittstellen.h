@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace vemdo {
 
@@ -36,18 +35,6 @@ struct FesteEingaben final : Eingabequelle {
     bool wiederbegegnungen_angeben() override { return v_wiederbegegnungen; }
     std::int32_t nachtischen() override { return v_nachtischen; }
     std::int32_t leerzeilen() override { return v_leerzeilen; }
-};
-
-// Keeps the lines in order; the window inserts them at once, the command line prints them.
-struct Zeilensammler final : Ausgabeziel {
-    std::vector<std::string> zeilen;
-    int schriftgroesse = 0;
-
-    void leeren() override { zeilen.clear(); }
-    void schriftgroesse_setzen(int punkte) override { schriftgroesse = punkte; }
-    void zeile_anhaengen(const std::string& zeile) override { zeilen.push_back(zeile); }
-    // Every line followed by "\n", as the box holds them as plain text.
-    std::string als_text() const;
 };
 
 }  // namespace vemdo

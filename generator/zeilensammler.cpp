@@ -1,4 +1,4 @@
-#include "generator/lauf_schnittstellen.h"
+#include "generator/zeilensammler.h"
 
 namespace vemdo {
 

@@ -4,6 +4,7 @@
 #include "core/engine.h"
 #include "generator/lauf_schnittstellen.h"
 #include "generator/tabellenlauf.h"
+#include "generator/zeilensammler.h"
 
 #include <cstdint>
 #include <memory>

@@ -137,7 +137,7 @@ TEST(Tabellenlauf, WritesEveryLineFormatInItsPlace) {
         {60, 7, true, 2, 12},  // the defaults: spacing after rounds 2, 4, 6
         {60, 6, true, 2, 12},  // after 2 and 4 only
         {60, 7, true, 1, 3},   {60, 7, true, 7, 12}, {60, 7, true, 50, 12},
-        {60, 7, false, 2, 12}, {0, 3, true, 1, 2},   {1, 2, true, 2, 12},  {3, 3, true, 2, 12},
+        {60, 7, false, 2, 12}, {0, 3, true, 1, 2},   {1, 2, true, 2, 12},  {2, 2, true, 1, 1},   {3, 3, true, 2, 12},
         {4, 3, true, 2, 12},   {5, 3, true, 2, 12},  {61, 3, true, 2, 12}, {17, 20, true, 5, 1},
     };
     for (const auto& f : faelle) {
