@@ -1,5 +1,6 @@
 #include "ui/turnierform.h"
 
+#include "generator/uhrzeit.h"
 #include "ui/gruendlich_lauf.h"
 
 #include <QEvent>
@@ -9,7 +10,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <chrono>
 #include <initializer_list>
 
 namespace vemdo {
@@ -222,12 +222,6 @@ QFont fenster_schrift() {
     schrift.setStyleHint(QFont::SansSerif);
     schrift.setPixelSize(schrift_pixel);
     return schrift;
-}
-
-std::uint32_t millisekunden_seit_mitternacht_utc() {
-    using namespace std::chrono;
-    const auto seit_epoche = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
-    return static_cast<std::uint32_t>(seit_epoche.count() % duration_cast<milliseconds>(days{1}).count());
 }
 
 // The engine reads the hidden option controls afresh at every use.
