@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <memory>
+#include <limits>
 #include <numeric>
 #include <thread>
 
@@ -28,6 +29,9 @@ constexpr double zyklus_temperatur_ende = 0.2;
 constexpr double annahme_grenze = 20;     // worse by this many temperatures: never accepted
 constexpr std::int64_t meldeabstand = 4096;  // steps between looks at the clock and the progress
 constexpr int politur_durchgaenge = 4;
+constexpr int anteil_nacharbeit = 4;  // a quarter of a developed schedule's steps go to annealing
+constexpr std::int64_t tabu_dauer = 8;  // iterations a player may not return to the table it left
+constexpr int tabu_streuung = 8;
 
 std::uint64_t splitmix(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9e3779b97f4a7c15ull);
@@ -467,6 +471,59 @@ public:
         return true;
     }
 
+    // Tabu search: each step takes the best exchange that moves a player of a repeated class,
+    // a player may not return to the table it just left for a while. Counted in evaluations.
+    template <class Pruefung>
+    bool tabu(std::int64_t schritte, Wuerfel& w, Pruefung&& weiter) {
+        const int tische = voll_ / plaetze + 1;  // the byes count as one more table
+        std::vector<std::int64_t> tabu_bis(static_cast<std::size_t>(n_ * tische), 0);
+        const auto tisch = [&](int s) { return std::min(s / plaetze, tische - 1); };
+        std::int64_t bester = wert_;
+        std::vector<int> beste = pos_;
+        std::int64_t bewertet = 0, gemeldet = 0;
+        for (std::int64_t it = 1; bewertet < schritte && bester > 0; ++it) {
+            if (bewertet - gemeldet >= meldeabstand) {
+                gemeldet += meldeabstand;
+                if (!weiter()) return false;
+            }
+            std::int64_t wahl = std::numeric_limits<std::int64_t>::max();
+            int wahl_a = -1, wahl_b = -1, gleich = 0;
+            for (int a = 0; a < voll_; ++a) {
+                if (!in_konflikt(a)) continue;
+                for (int b = 0; b < n_; ++b) {
+                    if (!tauschbar(a, b)) continue;
+                    ++bewertet;
+                    const std::int64_t vorher = wert_;
+                    tauschen(a, b);
+                    const std::int64_t neu = wert_;
+                    tauschen(a, b);
+                    (void)vorher;
+                    const bool gesperrt = tabu_bis[static_cast<std::size_t>(pos_[static_cast<std::size_t>(a)] * tische + tisch(b))] > it ||
+                                          tabu_bis[static_cast<std::size_t>(pos_[static_cast<std::size_t>(b)] * tische + tisch(a))] > it;
+                    if (gesperrt && neu >= bester) continue;
+                    // Ties are broken at random among equals, so that plateaus are crossed.
+                    if (neu < wahl) {
+                        wahl = neu, wahl_a = a, wahl_b = b, gleich = 1;
+                    } else if (neu == wahl && w.unter(++gleich) == 0) {
+                        wahl_a = a, wahl_b = b;
+                    }
+                }
+            }
+            if (wahl_a < 0) break;
+            const int xa = pos_[static_cast<std::size_t>(wahl_a)], xb = pos_[static_cast<std::size_t>(wahl_b)];
+            tauschen(wahl_a, wahl_b);
+            const std::int64_t dauer = tabu_dauer + w.unter(tabu_streuung);
+            tabu_bis[static_cast<std::size_t>(xa * tische + tisch(wahl_a))] = it + dauer;
+            tabu_bis[static_cast<std::size_t>(xb * tische + tisch(wahl_b))] = it + dauer;
+            if (wert_ < bester) {
+                bester = wert_;
+                beste = pos_;
+            }
+        }
+        pos_ = beste;
+        return true;
+    }
+
     Auslosungsplan plan(Wuerfel& w) const {
         std::vector<std::int32_t> name(static_cast<std::size_t>(n_));
         std::iota(name.begin(), name.end(), 1);
@@ -481,6 +538,13 @@ public:
     }
 
 private:
+    // Whether the player on slot a shares a class that occurs more than once.
+    bool in_konflikt(int a) const {
+        for (int u = a - a % plaetze; u < a - a % plaetze + plaetze; ++u)
+            if (u != a && zaehler_[klasse(a, u).k] > 1) return true;
+        return false;
+    }
+
     bool tauschbar(int a, int b) const {
         const int pa = pos_[static_cast<std::size_t>(a)], pb = pos_[static_cast<std::size_t>(b)];
         if (pa >= c_ * r_ || pb >= c_ * r_) return false;
@@ -502,27 +566,36 @@ private:
         }
     }
 
-    // Raises or lowers the count of the class that the players on slots s and u belong to.
-    void zaehlen(int s, int u, int d) {
+    struct Klasse {
+        std::size_t k = 0;
+        std::int64_t paare = 0, faktor = 1;  // pairs in the class; meetings per occurrence
+    };
+
+    // The class of the pair of players on slots s and u.
+    Klasse klasse(int s, int u) const {
         int x = pos_[static_cast<std::size_t>(s)], y = pos_[static_cast<std::size_t>(u)];
         if (x > y) std::swap(x, y);
-        std::size_t k = 0;
-        std::int64_t paare = r_, faktor = 1;
-        if (x >= c_ * r_) {
-            assert(false && "two fixed points never share a table");
-        } else if (y >= c_ * r_) {
-            k = static_cast<std::size_t>(c_ * c_ * r_ + c_ * r_ + (y - c_ * r_) * c_ + x / r_);
+        assert(x < c_ * r_ && "two fixed points never share a table");
+        Klasse kl{0, r_, 1};
+        if (y >= c_ * r_) {
+            kl.k = static_cast<std::size_t>(c_ * c_ * r_ + c_ * r_ + (y - c_ * r_) * c_ + x / r_);
         } else if (x / r_ != y / r_) {
-            k = static_cast<std::size_t>((x / r_ * c_ + y / r_) * r_ + ((y % r_ - x % r_) % r_ + r_) % r_);
+            kl.k = static_cast<std::size_t>((x / r_ * c_ + y / r_) * r_ + ((y % r_ - x % r_) % r_ + r_) % r_);
         } else {
-            const int e = ((y - x) % r_ + r_) % r_, klasse = std::min(e, r_ - e);
-            k = static_cast<std::size_t>(c_ * c_ * r_ + x / r_ * r_ + klasse);
-            if (2 * klasse == r_) paare = r_ / 2, faktor = 2;  // the shift by R/2 repeats the same pair
+            const int e = ((y - x) % r_ + r_) % r_, abstand = std::min(e, r_ - e);
+            kl.k = static_cast<std::size_t>(c_ * c_ * r_ + x / r_ * r_ + abstand);
+            if (2 * abstand == r_) kl.paare = r_ / 2, kl.faktor = 2;  // the shift by R/2 repeats the pair
         }
-        const std::int64_t alt = faktor * zaehler_[k];
-        zaehler_[k] += d;
-        const std::int64_t neu = faktor * zaehler_[k];
-        wert_ += paare * (neu * (neu - 1) - alt * (alt - 1)) / 2;
+        return kl;
+    }
+
+    // Raises or lowers the count of the class that the players on slots s and u belong to.
+    void zaehlen(int s, int u, int d) {
+        const Klasse kl = klasse(s, u);
+        const std::int64_t alt = kl.faktor * zaehler_[kl.k];
+        zaehler_[kl.k] += d;
+        const std::int64_t neu = kl.faktor * zaehler_[kl.k];
+        wert_ += kl.paare * (neu * (neu - 1) - alt * (alt - 1)) / 2;
     }
 
     int n_, r_, c_, f_, voll_;
@@ -631,18 +704,18 @@ GruendlichErgebnis gruendlich_auslosen(int n, int r, const GruendlichVorgaben& v
             return std::chrono::steady_clock::now() < frist;
         };
         Arbeit& a = arbeiten[static_cast<std::size_t>(nr)];
-        // Worker 0 refines the engine's own draw; the others build on a developed base round where
-        // the sizes allow one, else on random schedules.
-        const bool zyklisch = nr > 0 && Zyklus::passt(n, r);
+        // Every worker builds on a developed base round where the sizes allow one; else worker 0
+        // refines the engine's own draw and the others start from random schedules.
+        const bool zyklisch = Zyklus::passt(n, r);
         Auslosungsplan start;
         if (zyklisch) {
             Zyklus z(n, r, w);
-            a.vollstaendig = z.gluehen(v.schritte / 2, w, weiter);
+            a.vollstaendig = z.tabu(v.schritte - v.schritte / anteil_nacharbeit, w, weiter);
             start = z.plan(w);
         }
-        Suche suche(nr == 0 ? ergebnis.plan : zyklisch ? start : zufallsplan(n, r, w));
+        Suche suche(zyklisch ? start : nr == 0 ? ergebnis.plan : zufallsplan(n, r, w));
         if (a.vollstaendig)
-            a.vollstaendig = suche.gluehen(zyklisch ? v.schritte / 2 : v.schritte, w, ziel, weiter,
+            a.vollstaendig = suche.gluehen(zyklisch ? v.schritte / anteil_nacharbeit : v.schritte, w, ziel, weiter,
                                            zyklisch ? temperatur_nach_zyklus : temperatur_start);
         if (a.vollstaendig) suche.polieren();
         a.plan = suche.bester_plan();

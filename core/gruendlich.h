@@ -36,7 +36,7 @@ struct Wiederholungen {
 
 // Effort is counted in steps so that a seed draws the same table on every machine; the wall-clock
 // limit is only a safety net, and hitting it is reported.
-inline constexpr std::int64_t gruendlich_standard_schritte = 4'000'000;
+inline constexpr std::int64_t gruendlich_standard_schritte = 2'000'000;
 inline constexpr int gruendlich_standard_arbeiter = 4;
 inline constexpr std::chrono::milliseconds gruendlich_standard_zeitgrenze{2000};
 
