@@ -1,12 +1,10 @@
 // The largest table run (280 players, 20 rounds) through the window's "Los", once with the tab
 // "Runde" in front, so that the grids follow the seating, and once with it behind. Prints both
 // times and their ratio; the round view must not make a run much slower.
-#include "ui/turnierform.h"
+#include "bench/fenster_messung.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -21,36 +19,26 @@ constexpr int tab_tabelle = 3;
 double lauf_ms(vemdo::TTurnierform& form, int tab) {
     form.Optionen.setCurrentIndex(tab);
     QCoreApplication::processEvents();
-    QElapsedTimer uhr;
-    uhr.start();
-    form.LosClick();
-    QCoreApplication::processEvents();  // the paint that a throttled repaint left for the end
-    return static_cast<double>(uhr.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return vemdo::messung::ms([&] {
+        form.LosClick();
+        QCoreApplication::processEvents();  // the paint that a throttled repaint left for the end
+    });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    vemdo::messung::offscreen_vorgeben();
     QApplication app(argc, argv);
     vemdo::TTurnierform form;
-    form.show();
-    form.activateWindow();
-    QCoreApplication::processEvents();
-    form.S_Anzahl_Spieler.setValue(spieler);
-    form.Anzahl_Runden.setValue(runden);
+    vemdo::messung::fenster_vorbereiten(form, spieler, runden);
 
     std::vector<double> vorne, hinten;
     for (int i = 0; i < wiederholungen; ++i) {
         vorne.push_back(lauf_ms(form, tab_runde));
         hinten.push_back(lauf_ms(form, tab_tabelle));
     }
-    const double v = median(vorne), h = median(hinten);
+    const double v = vemdo::messung::median(vorne), h = vemdo::messung::median(hinten);
     std::printf("Lauf %d Spieler, %d Runden (Median aus %d)\n", spieler, runden, wiederholungen);
     std::printf("  Runde vorne:  %9.1f ms\n", v);
     std::printf("  Runde hinten: %9.1f ms\n", h);

@@ -2,15 +2,12 @@
 // the window's "Los" into the shown box, and through the command line into a stream and a file.
 // Prints the median times; the window's goal is well under a second.
 #include "cli/kommandozeile.h"
-#include "ui/turnierform.h"
+#include "bench/fenster_messung.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -23,30 +20,16 @@ constexpr int leerzeilen = 50;
 constexpr int wiederholungen = 7;
 constexpr int tab_tabelle = 3;
 
-double median_ms(const std::function<void()>& f) {
-    std::vector<double> zeiten;
-    for (int i = 0; i < wiederholungen; ++i) {
-        QElapsedTimer uhr;
-        uhr.start();
-        f();
-        zeiten.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
-    }
-    std::sort(zeiten.begin(), zeiten.end());
-    return zeiten[zeiten.size() / 2];
-}
+double median_ms(const std::function<void()>& f) { return vemdo::messung::median_ms(wiederholungen, f); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    vemdo::messung::offscreen_vorgeben();
     QApplication app(argc, argv);
     vemdo::TTurnierform form;
-    form.show();
-    form.activateWindow();
     form.Optionen.setCurrentIndex(tab_tabelle);
-    QCoreApplication::processEvents();
-    form.S_Anzahl_Spieler.setValue(spieler);
-    form.Anzahl_Runden.setValue(runden);
+    vemdo::messung::fenster_vorbereiten(form, spieler, runden);
     form.nachtischen.setValue(nachtischen);
     form.leerzeilen.setValue(leerzeilen);
 
