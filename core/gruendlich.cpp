@@ -23,9 +23,6 @@ constexpr int zyklen = 4;                      // reheats per worker, each from 
 constexpr double temperatur_start = 400;       // in energy units: 0.4 repeated meetings
 constexpr double temperatur_nach_zyklus = 250;  // a developed schedule is kept closer to its structure
 constexpr double temperatur_ende = 100;
-// The base round's temperatures, in repeated meetings per orbit length.
-constexpr double zyklus_temperatur_start = 1.0;
-constexpr double zyklus_temperatur_ende = 0.2;
 constexpr double annahme_grenze = 20;     // worse by this many temperatures: never accepted
 constexpr std::int64_t meldeabstand = 4096;  // steps between looks at the clock and the progress
 constexpr int politur_durchgaenge = 4;
@@ -440,35 +437,7 @@ public:
         for (int s = 0, i = 0; s < voll_; ++s)
             pos_[static_cast<std::size_t>(s)] = s % plaetze == 0 && s / plaetze < f_ ? c_ * r_ + s / plaetze : rest[static_cast<std::size_t>(i++)];
         for (std::size_t k = 0; k < frei.size(); ++k) pos_[static_cast<std::size_t>(voll_) + k] = frei[k];
-        for (int s = 0; s < voll_; ++s)
-            for (int u = s + 1; u < s - s % plaetze + plaetze; ++u) zaehlen(s, u, 1);
-    }
-
-    // Annealing over exchanges of orbit points between tables (and between a bye seat and a point
-    // of the same orbit); returns false when the deadline stopped it.
-    template <class Pruefung>
-    bool gluehen(std::int64_t schritte, Wuerfel& w, Pruefung&& weiter) {
-        const double start = zyklus_temperatur_start * r_, ende = zyklus_temperatur_ende * r_;
-        const double faktor = std::pow(ende / start, 1.0 / static_cast<double>(std::max<std::int64_t>(1, schritte)));
-        double temp = start;
-        std::int64_t bester = wert_;
-        std::vector<int> beste = pos_;
-        for (std::int64_t i = 0; i < schritte && bester > 0; ++i, temp *= faktor) {
-            if (i % meldeabstand == 0 && !weiter()) return false;
-            const int a = w.unter(n_), b = w.unter(n_);
-            if (!tauschbar(a, b)) continue;
-            const std::int64_t vorher = wert_;
-            tauschen(a, b);
-            const double x = static_cast<double>(wert_ - vorher) / temp;
-            if (x > 0 && (x >= annahme_grenze || w.einheit() >= std::exp(-x))) tauschen(a, b);
-            else if (wert_ < bester) {
-                bester = wert_;
-                beste = pos_;
-            }
-        }
-        pos_ = beste;
-        wert_ = bester;
-        return true;
+        neu_zaehlen();
     }
 
     // Tabu search: each step takes the best exchange that moves a player of a repeated class,
@@ -493,11 +462,9 @@ public:
                 for (int b = 0; b < n_; ++b) {
                     if (!tauschbar(a, b)) continue;
                     ++bewertet;
-                    const std::int64_t vorher = wert_;
                     tauschen(a, b);
                     const std::int64_t neu = wert_;
                     tauschen(a, b);
-                    (void)vorher;
                     const bool gesperrt = tabu_bis[static_cast<std::size_t>(pos_[static_cast<std::size_t>(a)] * tische + tisch(b))] > it ||
                                           tabu_bis[static_cast<std::size_t>(pos_[static_cast<std::size_t>(b)] * tische + tisch(a))] > it;
                     if (gesperrt && neu >= bester) continue;
@@ -521,6 +488,7 @@ public:
             }
         }
         pos_ = beste;
+        neu_zaehlen();
         return true;
     }
 
@@ -538,6 +506,13 @@ public:
     }
 
 private:
+    void neu_zaehlen() {
+        std::fill(zaehler_.begin(), zaehler_.end(), 0);
+        wert_ = 0;
+        for (int s = 0; s < voll_; ++s)
+            for (int u = s + 1; u < s - s % plaetze + plaetze; ++u) zaehlen(s, u, 1);
+    }
+
     // Whether the player on slot a shares a class that occurs more than once.
     bool in_konflikt(int a) const {
         for (int u = a - a % plaetze; u < a - a % plaetze + plaetze; ++u)
