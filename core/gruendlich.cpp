@@ -421,6 +421,14 @@ public:
         return r >= 2 && c >= 2 && f <= n / plaetze && n % plaetze <= c;
     }
 
+    // Whether a base round has more pairs than classes that repeat nobody, so that repeats are
+    // forced (the distance R/2 within an orbit always meets twice).
+    static bool erzwungen(int n, int r) {
+        const int c = n / r, f = n - c * r;
+        const int klassen = c * (c - 1) / 2 * r + c * ((r - 1) / 2) + f * c;
+        return 6 * (n / plaetze) > klassen;
+    }
+
     Zyklus(int n, int r, Wuerfel& w)
         : n_(n), r_(r), c_(n / r), f_(n - c_ * r), voll_(plaetze * (n / plaetze)),
           zaehler_(static_cast<std::size_t>(c_ * c_ * r_ + c_ * r_ + f_ * c_), 0), pos_(static_cast<std::size_t>(n)) {
@@ -492,7 +500,9 @@ public:
         return true;
     }
 
-    Auslosungsplan plan(Wuerfel& w) const {
+    // The developed rounds, then (only without byes) `extra` random rounds for the annealing to fit in.
+    Auslosungsplan plan(Wuerfel& w, int extra) const {
+        assert(extra == 0 || n_ % plaetze == 0);
         std::vector<std::int32_t> name(static_cast<std::size_t>(n_));
         std::iota(name.begin(), name.end(), 1);
         w.mischen(name);
@@ -501,6 +511,10 @@ public:
             std::vector<std::int32_t> runde;
             for (int p : pos_) runde.push_back(name[static_cast<std::size_t>(p < c_ * r_ ? p / r_ * r_ + (p % r_ + i) % r_ : p)]);
             plan.runden.push_back(std::move(runde));
+        }
+        for (int i = 0; i < extra; ++i) {
+            w.mischen(name);
+            plan.runden.push_back(name);
         }
         return plan;
     }
@@ -681,12 +695,17 @@ GruendlichErgebnis gruendlich_auslosen(int n, int r, const GruendlichVorgaben& v
         Arbeit& a = arbeiten[static_cast<std::size_t>(nr)];
         // Every worker builds on a developed base round where the sizes allow one; else worker 0
         // refines the engine's own draw and the others start from random schedules.
-        const bool zyklisch = Zyklus::passt(n, r);
+        // Where the full length forces repeats, odd workers develop one round fewer (without byes
+        // only) and leave the last round to the annealing.
+        const bool kuerzer = nr % 2 == 1 && n % plaetze == 0 && Zyklus::passt(n, r - 1) &&
+                             (!Zyklus::passt(n, r) || Zyklus::erzwungen(n, r));
+        const int laenge = kuerzer ? r - 1 : r;
+        const bool zyklisch = Zyklus::passt(n, laenge);
         Auslosungsplan start;
         if (zyklisch) {
-            Zyklus z(n, r, w);
+            Zyklus z(n, laenge, w);
             a.vollstaendig = z.tabu(v.schritte - v.schritte / anteil_nacharbeit, w, weiter);
-            start = z.plan(w);
+            start = z.plan(w, r - laenge);
         }
         Suche suche(zyklisch ? start : nr == 0 ? ergebnis.plan : zufallsplan(n, r, w));
         if (a.vollstaendig)
