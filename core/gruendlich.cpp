@@ -409,11 +409,12 @@ bool affiner_plan(int n, int r, Wuerfel& w, Auslosungsplan& plan) {
     return true;
 }
 
-// A schedule developed from one base round: the players form c orbits of R points each (R the
-// number of rounds) and up to one fixed point per table; round i shifts every orbit point by i.
-// Two players' meetings then depend only on their orbits and their distance, so the search over
-// the base round sees the whole tournament's repeats at once. Byes come from distinct orbits:
-// each orbit point sits out exactly once per bye seat of its orbit, always with the fewest byes.
+// A schedule developed from one base round: the players form c orbits of m points each (m the
+// number of developed rounds) and up to one fixed point per table; round i shifts every orbit
+// point by i. Two players' meetings then depend only on their orbits and their distance, so the
+// search over the one base round sees the repeats of all m rounds at once. Byes come from distinct
+// orbits: each orbit point sits out exactly once per bye seat of its orbit, always among those
+// with the fewest byes.
 class Zyklus {
 public:
     static bool passt(int n, int r) {
