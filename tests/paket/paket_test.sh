@@ -109,7 +109,10 @@ diff -u <(optionen "$arbeit/hilfe.txt") <(optionen "$arbeit/tabelle.1.txt") >&2 
 if hat vemdo-turnier "${programme[@]}"; then
     eintrag=$arbeit/wurzel/usr/share/applications/vemdo-turnier.desktop
     pruefung=$(desktop-file-validate "$eintrag" 2>&1) || falsch "desktop-file-validate endet mit Fehler"
-    [ -z "$pruefung" ] || falsch "desktop-file-validate meldet: $pruefung"
+    # Game and Utility are both main categories: that one hint is wanted, anything else is not.
+    rest=$(printf '%s\n' "$pruefung" | grep -v 'contains more than one main category' || true)
+    [ -z "$rest" ] || falsch "desktop-file-validate meldet: $rest"
+    grep -qx 'Categories=Game;CardGame;Utility;' "$eintrag" || falsch "Kategorien im Desktop-Eintrag"
     grep -qx 'Name=Vemdo Turnier' "$eintrag" || falsch "Name im Desktop-Eintrag"
     grep -qx 'Exec=vemdo-turnier' "$eintrag" || falsch "Exec im Desktop-Eintrag"
     for g in 16 24 32 48 64 128 256; do
