@@ -1,11 +1,15 @@
 #include "core/gruendlich.h"
 
+#include "core/konstruktion.h"
+#include "core/wuerfel.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <memory>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <thread>
 
 namespace vemdo {
@@ -29,44 +33,6 @@ constexpr int politur_durchgaenge = 4;
 constexpr int anteil_nacharbeit = 4;  // a quarter of a developed schedule's steps go to annealing
 constexpr std::int64_t tabu_dauer = 8;  // iterations a player may not return to the table it left
 constexpr int tabu_streuung = 8;
-
-std::uint64_t splitmix(std::uint64_t& x) {
-    std::uint64_t z = (x += 0x9e3779b97f4a7c15ull);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-    return z ^ (z >> 31);
-}
-
-// A small generator of its own: fast, and the same sequence on every platform.
-class Wuerfel {
-public:
-    explicit Wuerfel(std::uint64_t seed) {
-        for (auto& w : s_) w = splitmix(seed);
-    }
-    std::uint64_t naechste() {
-        const std::uint64_t e = rotl(s_[1] * 5, 7) * 9;
-        const std::uint64_t t = s_[1] << 17;
-        s_[2] ^= s_[0];
-        s_[3] ^= s_[1];
-        s_[1] ^= s_[2];
-        s_[0] ^= s_[3];
-        s_[2] ^= t;
-        s_[3] = rotl(s_[3], 45);
-        return e;
-    }
-    int unter(int n) {  // 0 to n - 1
-        return static_cast<int>(((naechste() >> 32) * static_cast<std::uint64_t>(n)) >> 32);
-    }
-    double einheit() { return static_cast<double>(naechste() >> 11) * 0x1.0p-53; }
-    template <class V>
-    void mischen(V& v) {
-        for (int i = static_cast<int>(v.size()) - 1; i > 0; --i) std::swap(v[i], v[unter(i + 1)]);
-    }
-
-private:
-    static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-    std::array<std::uint64_t, 4> s_{};
-};
 
 struct Delta {
     std::int64_t begegnungen = 0, partner = 0, gegner = 0, folgerunden = 0;
@@ -369,46 +335,6 @@ Auslosungsplan zufallsplan(int n, int r, Wuerfel& w) {
     return plan;
 }
 
-// Multiplication in the field of four elements 0, 1, 2, 3 (addition is exclusive or).
-int mal4(int a, int b) {
-    static constexpr std::array<std::array<int, 4>, 4> tafel{{{0, 0, 0, 0}, {0, 1, 2, 3}, {0, 2, 3, 1}, {0, 3, 1, 2}}};
-    return tafel[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
-}
-
-// For n = 4^k the lines of the affine space over the four-element field: each direction's parallel
-// lines form a round, and two points share exactly one line, so nobody meets anybody twice.
-bool affiner_plan(int n, int r, Wuerfel& w, Auslosungsplan& plan) {
-    int k = 0;
-    for (int m = 1; m < n; m *= 4) ++k;
-    int potenz = 1;
-    for (int i = 0; i < k; ++i) potenz *= 4;
-    if (k < 2 || potenz != n || r > (n - 1) / 3) return false;
-    std::vector<std::int32_t> name(static_cast<std::size_t>(n));
-    std::iota(name.begin(), name.end(), 1);
-    w.mischen(name);
-    plan = Auslosungsplan{n, {}};
-    // Directions: the nonzero vectors whose leading digit (base 4) is 1.
-    for (int d = 1; d < n && plan.anzahl_runden() < r; ++d) {
-        int fuehrend = d;
-        while (fuehrend >= 4) fuehrend /= 4;
-        if (fuehrend != 1) continue;
-        std::vector<char> besucht(static_cast<std::size_t>(n), 0);
-        std::vector<std::int32_t> runde;
-        for (int x = 0; x < n; ++x) {
-            if (besucht[static_cast<std::size_t>(x)]) continue;
-            for (int l = 0; l < 4; ++l) {
-                int v = 0;
-                for (int stelle = 1, rest = d; rest > 0; stelle *= 4, rest /= 4) v += stelle * mal4(l, rest % 4);
-                const int punkt = x ^ v;
-                besucht[static_cast<std::size_t>(punkt)] = 1;
-                runde.push_back(name[static_cast<std::size_t>(punkt)]);
-            }
-        }
-        plan.runden.push_back(std::move(runde));
-    }
-    return true;
-}
-
 // A schedule developed from one base round: the players form c orbits of m points each (m the
 // number of developed rounds) and up to one fixed point per table; round i shifts every orbit
 // point by i. Two players' meetings then depend only on their orbits and their distance, so the
@@ -676,8 +602,9 @@ GruendlichErgebnis gruendlich_auslosen(int n, int r, const GruendlichVorgaben& v
 
     std::uint64_t saat = v.seed;
     Wuerfel bau(splitmix(saat));
-    if (Auslosungsplan affin; affiner_plan(n, r, bau, affin)) {
-        ergebnis.plan = std::move(affin);
+    std::optional<Auslosungsplan> gebaut = konstruierter_plan(n, r, bau);
+    if (gebaut && bewerten(*gebaut) <= ziel) {
+        ergebnis.plan = std::move(*gebaut);
         ergebnis.wert = bewerten(ergebnis.plan);
         return ergebnis;
     }
@@ -701,17 +628,17 @@ GruendlichErgebnis gruendlich_auslosen(int n, int r, const GruendlichVorgaben& v
         const bool kuerzer = nr % 2 == 1 && n % plaetze == 0 && Zyklus::passt(n, r - 1) &&
                              (!Zyklus::passt(n, r) || Zyklus::erzwungen(n, r));
         const int laenge = kuerzer ? r - 1 : r;
-        const bool zyklisch = Zyklus::passt(n, laenge);
+        const bool zyklisch = !gebaut && Zyklus::passt(n, laenge);
         Auslosungsplan start;
         if (zyklisch) {
             Zyklus z(n, laenge, w);
             a.vollstaendig = z.tabu(v.schritte - v.schritte / anteil_nacharbeit, w, weiter);
             start = z.plan(w, r - laenge);
         }
-        Suche suche(zyklisch ? start : nr == 0 ? ergebnis.plan : zufallsplan(n, r, w));
+        Suche suche(gebaut ? *gebaut : zyklisch ? start : nr == 0 ? ergebnis.plan : zufallsplan(n, r, w));
         if (a.vollstaendig)
             a.vollstaendig = suche.gluehen(zyklisch ? v.schritte / anteil_nacharbeit : v.schritte, w, ziel, weiter,
-                                           zyklisch ? temperatur_nach_zyklus : temperatur_start);
+                                           zyklisch || gebaut ? temperatur_nach_zyklus : temperatur_start);
         if (a.vollstaendig) suche.polieren();
         a.plan = suche.bester_plan();
         a.wert = suche.bester();

@@ -72,11 +72,13 @@ TEST_P(GruendlichGroessen, SeatsEveryoneOnceFairlyAndCountsWhatThePrintedLinesSh
 }
 
 // Sizes without tables, with one table, with 1 to 3 byes, a developed base round (28, 61, 63),
-// an affine plane (16) and the largest field.
+// an affine plane (16), developed designs (40, 60) and extra players seated into one (43), and
+// the largest field.
 INSTANTIATE_TEST_SUITE_P(Groessen, GruendlichGroessen,
                          testing::Values(Groesse{0, 3}, Groesse{3, 4}, Groesse{5, 6}, Groesse{10, 20},
                                          Groesse{16, 5}, Groesse{28, 9}, Groesse{61, 20}, Groesse{62, 7},
-                                         Groesse{63, 20}, Groesse{280, 20}, Groesse{40, 0}));
+                                         Groesse{63, 20}, Groesse{280, 20}, Groesse{40, 0}, Groesse{40, 13},
+                                         Groesse{60, 19}, Groesse{43, 13}));
 
 TEST(Gruendlich, SameSeedGivesTheSameTableDifferentSeedsDiffer) {
     const GruendlichErgebnis a = gruendlich_auslosen(32, 10, vorgaben(7));
@@ -97,8 +99,9 @@ TEST(Gruendlich, NeverWorseThanTheEngineOnTheSameSeed) {
     }
 }
 
-TEST(Gruendlich, AffinePlaneAndSmallFieldsReachNoRepeat) {
-    for (const Groesse g : {Groesse{16, 5}, Groesse{64, 20}, Groesse{20, 5}}) {
+TEST(Gruendlich, BuiltSchedulesAndSmallFieldsReachNoRepeat) {
+    for (const Groesse g : {Groesse{16, 5}, Groesse{64, 20}, Groesse{20, 5}, Groesse{40, 13}, Groesse{40, 6},
+                            Groesse{60, 19}}) {
         const GruendlichErgebnis e = gruendlich_auslosen(g.spieler, g.runden, vorgaben(1, 400'000));
         EXPECT_EQ(e.wert, Wiederholungen{}) << g.spieler << " x " << g.runden;
     }
@@ -107,7 +110,7 @@ TEST(Gruendlich, AffinePlaneAndSmallFieldsReachNoRepeat) {
 TEST(Gruendlich, ExhaustedTimeLimitIsReportedWithTheBestScheduleSoFar) {
     GruendlichVorgaben v = vorgaben(2, 50'000'000);
     v.zeitgrenze = std::chrono::milliseconds(0);
-    const GruendlichErgebnis e = gruendlich_auslosen(40, 13, v);
+    const GruendlichErgebnis e = gruendlich_auslosen(32, 10, v);
     EXPECT_TRUE(e.zeitgrenze_erreicht);
     EXPECT_TRUE(freilose_fair(e.plan));
     EXPECT_LE(e.wert, e.wert_engine);
@@ -117,7 +120,7 @@ TEST(Gruendlich, ProgressAddsUpToTheTotalSteps) {
     std::atomic<std::int64_t> fortschritt{0};
     GruendlichVorgaben v = vorgaben(4);
     v.fortschritt = &fortschritt;
-    gruendlich_auslosen(40, 13, v);
+    gruendlich_auslosen(32, 10, v);
     EXPECT_EQ(fortschritt.load(), gruendlich_gesamtschritte(v));
 }
 

@@ -1,0 +1,211 @@
+#include "core/konstruktion.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <numeric>
+
+namespace vemdo {
+
+namespace {
+
+using Block = std::array<int, plaetze>;
+
+// Multiplication in the field of four elements 0, 1, 2, 3 (addition is exclusive or).
+int mal4(int a, int b) {
+    static constexpr std::array<std::array<int, 4>, 4> tafel{{{0, 0, 0, 0}, {0, 1, 2, 3}, {0, 2, 3, 1}, {0, 3, 1, 2}}};
+    return tafel[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
+}
+
+// For n = 4^k the lines of the affine space over the four-element field: each direction's parallel
+// lines form a round, and two points share exactly one line, so nobody meets anybody twice.
+std::optional<std::vector<std::vector<int>>> affine_runden(int n, int r) {
+    int k = 0, potenz = 1;
+    while (potenz < n) potenz *= 4, ++k;
+    if (k < 2 || potenz != n || r > (n - 1) / 3) return std::nullopt;
+    std::vector<std::vector<int>> runden;
+    // Directions: the nonzero vectors whose leading digit (base 4) is 1.
+    for (int d = 1; d < n && static_cast<int>(runden.size()) < r; ++d) {
+        int fuehrend = d;
+        while (fuehrend >= 4) fuehrend /= 4;
+        if (fuehrend != 1) continue;
+        std::vector<char> besucht(static_cast<std::size_t>(n), 0);
+        std::vector<int> runde;
+        for (int x = 0; x < n; ++x) {
+            if (besucht[static_cast<std::size_t>(x)]) continue;
+            for (int l = 0; l < 4; ++l) {
+                int v = 0;
+                for (int stelle = 1, rest = d; rest > 0; stelle *= 4, rest /= 4) v += stelle * mal4(l, rest % 4);
+                besucht[static_cast<std::size_t>(x ^ v)] = 1;
+                runde.push_back(x ^ v);
+            }
+        }
+        runden.push_back(std::move(runde));
+    }
+    return runden;
+}
+
+// A design developed over Z_m with k further points: round i is the base round shifted by
+// i * schritt, where the further points m + j move to m + (j + shift) mod k. The base round is
+// the base blocks together with their shifts by multiples of `stabil` (0: the blocks alone).
+struct Grundform {
+    int endlich, unendlich, stabil, schritt, runden;
+    std::vector<Block> bloecke;
+    int spieler() const { return endlich + unendlich; }
+};
+
+// 40 players, 13 rounds: Z_39 and one fixed point; the base blocks' differences cover every
+// class but 13 once, and the fixed point's block covers 13. Nobody meets twice.
+// 60 players, 19 rounds: Z_57 and three points cycled by the shift; each player misses the two
+// others of his class mod 19. Nobody meets twice.
+const std::array<Grundform, 2> grundformen{{
+    {39, 1, 13, 1, 13, {{{39, 0, 13, 26}}, {{1, 5, 8, 25}}, {{2, 3, 11, 36}}, {{4, 6, 22, 33}}}},
+    {57, 3, 19, 1, 19, {{{57, 0, 1, 5}}, {{2, 4, 13, 53}}, {{3, 18, 30, 44}}, {{7, 29, 36, 54}}, {{8, 28, 31, 52}}}},
+}};
+
+int verschieben(const Grundform& g, int p, int um) {
+    return p < g.endlich ? (p + um) % g.endlich : g.endlich + (p - g.endlich + um) % g.unendlich;
+}
+
+std::vector<std::vector<int>> entwickeln(const Grundform& g, int r) {
+    std::vector<Block> basis;
+    const int kopien = g.stabil > 0 ? g.endlich / g.stabil : 1;
+    for (const Block& b : g.bloecke)
+        for (int t = 0; t < kopien; ++t) {
+            Block neu;
+            for (int s = 0; s < plaetze; ++s) neu[s] = verschieben(g, b[s], t * g.stabil);
+            Block sortiert = neu, erster = basis.empty() ? Block{} : basis[basis.size() - static_cast<std::size_t>(t)];
+            std::sort(sortiert.begin(), sortiert.end());
+            std::sort(erster.begin(), erster.end());
+            if (t > 0 && sortiert == erster) break;  // a block the stabiliser maps onto itself
+            basis.push_back(neu);
+        }
+    std::vector<std::vector<int>> runden;
+    for (int i = 0; i < r; ++i) {
+        std::vector<int> runde;
+        for (const Block& b : basis)
+            for (int p : b) runde.push_back(verschieben(g, p, i * g.schritt));
+        runden.push_back(std::move(runde));
+    }
+    return runden;
+}
+
+// Rounds of 0-based players without byes, in a random order and with shuffled names.
+Auslosungsplan benennen(int n, std::vector<std::vector<int>> runden, Wuerfel& w) {
+    std::vector<std::int32_t> name(static_cast<std::size_t>(n));
+    std::iota(name.begin(), name.end(), 1);
+    w.mischen(name);
+    w.mischen(runden);
+    Auslosungsplan plan{n, {}};
+    for (const auto& runde : runden) {
+        assert(static_cast<int>(runde.size()) == n);
+        std::vector<std::int32_t> sitze;
+        for (int p : runde) sitze.push_back(name[static_cast<std::size_t>(p)]);
+        plan.runden.push_back(std::move(sitze));
+    }
+    return plan;
+}
+
+std::optional<std::vector<std::vector<int>>> gebaute_runden(int n, int r) {
+    if (auto affin = affine_runden(n, r)) return affin;
+    for (const Grundform& g : grundformen)
+        if (g.spieler() == n && r <= g.runden) return entwickeln(g, r);
+    return std::nullopt;
+}
+
+// Extra players beyond a built schedule take, round by round, the seats of players who sit out
+// instead; each seat is chosen where it adds the fewest repeats and removes the most.
+class Ergaenzung {
+public:
+    explicit Ergaenzung(const Auslosungsplan& basis, int extra)
+        : n_(basis.spieler + extra), extra_(extra), plan_(basis), m_(static_cast<std::size_t>(n_ * n_), 0),
+          freilos_(static_cast<std::size_t>(n_ + 1), 0) {
+        plan_.spieler = n_;
+        for (const auto& runde : plan_.runden)
+            for (std::size_t s = 0; s < runde.size(); ++s)
+                for (std::size_t u = s + 1; u < s - s % plaetze + plaetze; ++u) m(runde[s], runde[u]) += 1;
+    }
+
+    Auslosungsplan bauen(Wuerfel& w) {
+        for (auto& runde : plan_.runden) {
+            std::vector<std::int32_t> frei;
+            for (int x = n_ - extra_ + 1; x <= n_; ++x) frei.push_back(sitz_nehmen(runde, x, w));
+            runde.insert(runde.end(), frei.begin(), frei.end());
+        }
+        return plan_;
+    }
+
+private:
+    int& m(int i, int j) { return m_[static_cast<std::size_t>((i - 1) * n_ + j - 1)]; }
+
+    // Change of the repeats when player x replaces the player on seat s.
+    std::int64_t aenderung(const std::vector<std::int32_t>& runde, std::size_t s, int x) {
+        std::int64_t d = 0;
+        for (std::size_t u = s - s % plaetze; u < s - s % plaetze + plaetze; ++u)
+            if (u != s) d += m(x, runde[u]) - (m(runde[s], runde[u]) - 1);
+        return d;
+    }
+
+    std::int32_t sitz_nehmen(std::vector<std::int32_t>& runde, int x, Wuerfel& w) {
+        std::int64_t beste = 0;
+        std::size_t wahl = runde.size();
+        int gleich = 0;
+        for (std::size_t s = 0; s < runde.size(); ++s) {
+            const int p = runde[s];
+            if (p > n_ - extra_ || freilos_[static_cast<std::size_t>(p)] > 0 || hat_extra(runde, s)) continue;
+            const std::int64_t d = aenderung(runde, s, x);
+            if (wahl == runde.size() || d < beste) {
+                beste = d, wahl = s, gleich = 1;
+            } else if (d == beste && w.unter(++gleich) == 0) {
+                wahl = s;
+            }
+        }
+        assert(wahl < runde.size());
+        const std::int32_t p = runde[wahl];
+        for (std::size_t u = wahl - wahl % plaetze; u < wahl - wahl % plaetze + plaetze; ++u)
+            if (u != wahl) {
+                m(p, runde[u]) -= 1, m(runde[u], p) -= 1;
+                m(x, runde[u]) += 1, m(runde[u], x) += 1;
+            }
+        runde[wahl] = x;
+        ++freilos_[static_cast<std::size_t>(p)];
+        return p;
+    }
+
+    // Two extra players at one table would meet in every such round.
+    bool hat_extra(const std::vector<std::int32_t>& runde, std::size_t s) const {
+        for (std::size_t u = s - s % plaetze; u < s - s % plaetze + plaetze; ++u)
+            if (runde[u] > n_ - extra_) return true;
+        return false;
+    }
+
+    int n_, extra_;
+    Auslosungsplan plan_;
+    std::vector<int> m_;
+    std::vector<int> freilos_;
+};
+
+constexpr int ergaenzung_versuche = 8;  // greedy seatings of the extra players, the best is kept
+
+}  // namespace
+
+std::optional<Auslosungsplan> konstruierter_plan(int n, int r, Wuerfel& w) {
+    if (r < 1) return std::nullopt;
+    if (auto runden = gebaute_runden(n, r)) return benennen(n, std::move(*runden), w);
+    const int extra = n % plaetze, basis = n - extra;
+    // Every extra seat takes a bye from a player without one: as fair as the byes can be.
+    if (extra == 0 || r * extra > basis) return std::nullopt;
+    auto runden = gebaute_runden(basis, r);
+    if (!runden) return std::nullopt;
+    const Auslosungsplan start = benennen(basis, std::move(*runden), w);
+    std::optional<Auslosungsplan> bester;
+    Wiederholungen bester_wert;
+    for (int v = 0; v < ergaenzung_versuche; ++v) {
+        Auslosungsplan plan = Ergaenzung(start, extra).bauen(w);
+        const Wiederholungen wert = bewerten(plan);
+        if (!bester || wert < bester_wert) bester = std::move(plan), bester_wert = wert;
+    }
+    return bester;
+}
+
+}  // namespace vemdo
