@@ -628,17 +628,18 @@ GruendlichErgebnis gruendlich_auslosen(int n, int r, const GruendlichVorgaben& v
         const bool kuerzer = nr % 2 == 1 && n % plaetze == 0 && Zyklus::passt(n, r - 1) &&
                              (!Zyklus::passt(n, r) || Zyklus::erzwungen(n, r));
         const int laenge = kuerzer ? r - 1 : r;
-        const bool zyklisch = !gebaut && Zyklus::passt(n, laenge);
+        const bool vom_bau = gebaut && nr == 0;
+        const bool zyklisch = !vom_bau && Zyklus::passt(n, laenge);
         Auslosungsplan start;
         if (zyklisch) {
             Zyklus z(n, laenge, w);
             a.vollstaendig = z.tabu(v.schritte - v.schritte / anteil_nacharbeit, w, weiter);
             start = z.plan(w, r - laenge);
         }
-        Suche suche(gebaut ? *gebaut : zyklisch ? start : nr == 0 ? ergebnis.plan : zufallsplan(n, r, w));
+        Suche suche(vom_bau ? *gebaut : zyklisch ? start : nr == 0 ? ergebnis.plan : zufallsplan(n, r, w));
         if (a.vollstaendig)
             a.vollstaendig = suche.gluehen(zyklisch ? v.schritte / anteil_nacharbeit : v.schritte, w, ziel, weiter,
-                                           zyklisch || gebaut ? temperatur_nach_zyklus : temperatur_start);
+                                           zyklisch || vom_bau ? temperatur_nach_zyklus : temperatur_start);
         if (a.vollstaendig) suche.polieren();
         a.plan = suche.bester_plan();
         a.wert = suche.bester();

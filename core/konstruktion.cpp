@@ -51,6 +51,7 @@ std::optional<std::vector<std::vector<int>>> affine_runden(int n, int r) {
 struct Grundform {
     int endlich, unendlich, stabil, schritt, runden;
     std::vector<Block> bloecke;
+    bool gruppen_offen = false;  // the classes under the stabiliser's shift never meet
     int spieler() const { return endlich + unendlich; }
 };
 
@@ -60,7 +61,7 @@ struct Grundform {
 // others of his class mod 19. Nobody meets twice.
 const std::array<Grundform, 2> grundformen{{
     {39, 1, 13, 1, 13, {{{39, 0, 13, 26}}, {{1, 5, 8, 25}}, {{2, 3, 11, 36}}, {{4, 6, 22, 33}}}},
-    {57, 3, 19, 1, 19, {{{57, 0, 1, 5}}, {{2, 4, 13, 53}}, {{3, 18, 30, 44}}, {{7, 29, 36, 54}}, {{8, 28, 31, 52}}}},
+    {57, 3, 19, 1, 19, {{{57, 0, 1, 5}}, {{2, 4, 13, 53}}, {{3, 18, 30, 44}}, {{7, 29, 36, 54}}, {{8, 28, 31, 52}}}, true},
 }};
 
 int verschieben(const Grundform& g, int p, int um) {
@@ -70,14 +71,15 @@ int verschieben(const Grundform& g, int p, int um) {
 std::vector<std::vector<int>> entwickeln(const Grundform& g, int r) {
     std::vector<Block> basis;
     const int kopien = g.stabil > 0 ? g.endlich / g.stabil : 1;
+    const auto menge = [](Block b) {
+        std::sort(b.begin(), b.end());
+        return b;
+    };
     for (const Block& b : g.bloecke)
         for (int t = 0; t < kopien; ++t) {
             Block neu;
             for (int s = 0; s < plaetze; ++s) neu[s] = verschieben(g, b[s], t * g.stabil);
-            Block sortiert = neu, erster = basis.empty() ? Block{} : basis[basis.size() - static_cast<std::size_t>(t)];
-            std::sort(sortiert.begin(), sortiert.end());
-            std::sort(erster.begin(), erster.end());
-            if (t > 0 && sortiert == erster) break;  // a block the stabiliser maps onto itself
+            if (t > 0 && menge(neu) == menge(b)) break;  // a block the stabiliser maps onto itself
             basis.push_back(neu);
         }
     std::vector<std::vector<int>> runden;
@@ -106,10 +108,38 @@ Auslosungsplan benennen(int n, std::vector<std::vector<int>> runden, Wuerfel& w)
     return plan;
 }
 
+// One more round for a design whose classes never met: as many tables as possible seat a whole
+// class (three new meetings each), the fourth seat from the classes left over.
+std::vector<int> gruppenrunde(const Grundform& g) {
+    std::vector<std::vector<int>> gruppen;
+    for (int p = 0; p < g.spieler(); ++p) {
+        std::vector<int> gruppe;
+        for (int q = p; gruppe.empty() || q != p; q = verschieben(g, q, g.stabil)) gruppe.push_back(q);
+        if (*std::min_element(gruppe.begin(), gruppe.end()) == p) gruppen.push_back(std::move(gruppe));
+    }
+    const std::size_t tische = static_cast<std::size_t>(g.spieler() / plaetze);
+    std::vector<int> vierte;
+    for (std::size_t k = tische; k < gruppen.size(); ++k) vierte.insert(vierte.end(), gruppen[k].begin(), gruppen[k].end());
+    assert(vierte.size() == tische);
+    std::vector<int> runde;
+    for (std::size_t t = 0; t < tische; ++t) {
+        runde.insert(runde.end(), gruppen[t].begin(), gruppen[t].end());
+        runde.push_back(vierte[t]);
+    }
+    return runde;
+}
+
 std::optional<std::vector<std::vector<int>>> gebaute_runden(int n, int r) {
     if (auto affin = affine_runden(n, r)) return affin;
-    for (const Grundform& g : grundformen)
-        if (g.spieler() == n && r <= g.runden) return entwickeln(g, r);
+    for (const Grundform& g : grundformen) {
+        if (g.spieler() != n) continue;
+        if (r <= g.runden) return entwickeln(g, r);
+        if (r == g.runden + 1 && g.gruppen_offen) {
+            auto runden = entwickeln(g, g.runden);
+            runden.push_back(gruppenrunde(g));
+            return runden;
+        }
+    }
     return std::nullopt;
 }
 
@@ -123,7 +153,10 @@ public:
         plan_.spieler = n_;
         for (const auto& runde : plan_.runden)
             for (std::size_t s = 0; s < runde.size(); ++s)
-                for (std::size_t u = s + 1; u < s - s % plaetze + plaetze; ++u) m(runde[s], runde[u]) += 1;
+                for (std::size_t u = s + 1; u < s - s % plaetze + plaetze; ++u) {
+                    m(runde[s], runde[u]) += 1;
+                    m(runde[u], runde[s]) += 1;
+                }
     }
 
     Auslosungsplan bauen(Wuerfel& w) {
@@ -152,7 +185,7 @@ private:
         int gleich = 0;
         for (std::size_t s = 0; s < runde.size(); ++s) {
             const int p = runde[s];
-            if (p > n_ - extra_ || freilos_[static_cast<std::size_t>(p)] > 0 || hat_extra(runde, s)) continue;
+            if (p > n_ - extra_ || freilos_[static_cast<std::size_t>(p)] > 0) continue;
             const std::int64_t d = aenderung(runde, s, x);
             if (wahl == runde.size() || d < beste) {
                 beste = d, wahl = s, gleich = 1;
@@ -170,13 +203,6 @@ private:
         runde[wahl] = x;
         ++freilos_[static_cast<std::size_t>(p)];
         return p;
-    }
-
-    // Two extra players at one table would meet in every such round.
-    bool hat_extra(const std::vector<std::int32_t>& runde, std::size_t s) const {
-        for (std::size_t u = s - s % plaetze; u < s - s % plaetze + plaetze; ++u)
-            if (runde[u] > n_ - extra_) return true;
-        return false;
     }
 
     int n_, extra_;

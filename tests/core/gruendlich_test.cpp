@@ -72,13 +72,14 @@ TEST_P(GruendlichGroessen, SeatsEveryoneOnceFairlyAndCountsWhatThePrintedLinesSh
 }
 
 // Sizes without tables, with one table, with 1 to 3 byes, a developed base round (28, 61, 63),
-// an affine plane (16), developed designs (40, 60) and extra players seated into one (43), and
+// an affine plane (16), developed designs (40, 60) with one more round (60 x 20) and extra
+// players seated into them (43, 61), and
 // the largest field.
 INSTANTIATE_TEST_SUITE_P(Groessen, GruendlichGroessen,
                          testing::Values(Groesse{0, 3}, Groesse{3, 4}, Groesse{5, 6}, Groesse{10, 20},
                                          Groesse{16, 5}, Groesse{28, 9}, Groesse{61, 20}, Groesse{62, 7},
                                          Groesse{63, 20}, Groesse{280, 20}, Groesse{40, 0}, Groesse{40, 13},
-                                         Groesse{60, 19}, Groesse{43, 13}));
+                                         Groesse{60, 19}, Groesse{60, 20}, Groesse{43, 13}));
 
 TEST(Gruendlich, SameSeedGivesTheSameTableDifferentSeedsDiffer) {
     const GruendlichErgebnis a = gruendlich_auslosen(32, 10, vorgaben(7));
