@@ -46,10 +46,10 @@ std::optional<std::vector<std::vector<int>>> affine_runden(int n, int r) {
 }
 
 // A design developed over Z_m with k further points: round i is the base round shifted by
-// i * schritt, where the further points m + j move to m + (j + shift) mod k. The base round is
-// the base blocks together with their shifts by multiples of `stabil` (0: the blocks alone).
+// i * schritt, where the further points m + j move in cycles of length `kreis` (1: fixed). The
+// base round is the base blocks with their shifts by multiples of `stabil` (0: the blocks alone).
 struct Grundform {
-    int endlich, unendlich, stabil, schritt, runden;
+    int endlich, unendlich, kreis, stabil, schritt, runden;
     std::vector<Block> bloecke;
     bool gruppen_offen = false;  // the classes under the stabiliser's shift never meet
     int spieler() const { return endlich + unendlich; }
@@ -59,13 +59,20 @@ struct Grundform {
 // class but 13 once, and the fixed point's block covers 13. Nobody meets twice.
 // 60 players, 19 rounds: Z_57 and three points cycled by the shift; each player misses the two
 // others of his class mod 19. Nobody meets twice.
-const std::array<Grundform, 2> grundformen{{
-    {39, 1, 13, 1, 13, {{{39, 0, 13, 26}}, {{1, 5, 8, 25}}, {{2, 3, 11, 36}}, {{4, 6, 22, 33}}}},
-    {57, 3, 19, 1, 19, {{{57, 0, 1, 5}}, {{2, 4, 13, 53}}, {{3, 18, 30, 44}}, {{7, 29, 36, 54}}, {{8, 28, 31, 52}}}, true},
+// 32 players, 10 rounds: Z_30 shifted by 3 (three orbits of ten) and two fixed points, a base
+// round that the base-round tabu search found with a long budget; one class of ten pairs meets
+// twice, the least that search reached.
+const std::array<Grundform, 3> grundformen{{
+    {39, 1, 1, 13, 1, 13, {{{39, 0, 13, 26}}, {{1, 5, 8, 25}}, {{2, 3, 11, 36}}, {{4, 6, 22, 33}}}},
+    {57, 3, 3, 19, 1, 19, {{{57, 0, 1, 5}}, {{2, 4, 13, 53}}, {{3, 18, 30, 44}}, {{7, 29, 36, 54}}, {{8, 28, 31, 52}}}, true},
+    {30, 2, 1, 0, 3, 10, {{{30, 28, 17, 18}}, {{31, 23, 6, 1}}, {{19, 20, 26, 10}}, {{27, 16, 4, 29}}, {{5, 12, 2, 14}},
+                          {{8, 24, 3, 0}}, {{13, 11, 15, 7}}, {{21, 25, 9, 22}}}},
 }};
 
 int verschieben(const Grundform& g, int p, int um) {
-    return p < g.endlich ? (p + um) % g.endlich : g.endlich + (p - g.endlich + um) % g.unendlich;
+    if (p < g.endlich) return (p + um) % g.endlich;
+    const int j = p - g.endlich;
+    return g.endlich + j - j % g.kreis + (j % g.kreis + um) % g.kreis;
 }
 
 std::vector<std::vector<int>> entwickeln(const Grundform& g, int r) {

@@ -1,4 +1,5 @@
 #include "core/gruendlich.h"
+#include "core/konstruktion.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,27 @@ TEST(Gruendlich, BuiltSchedulesAndSmallFieldsReachNoRepeat) {
                             Groesse{60, 19}}) {
         const GruendlichErgebnis e = gruendlich_auslosen(g.spieler, g.runden, vorgaben(1, 400'000));
         EXPECT_EQ(e.wert, Wiederholungen{}) << g.spieler << " x " << g.runden;
+    }
+}
+
+TEST(Gruendlich, BuiltSchedulesSeatEveryoneFairlyWithFewRepeats) {
+    struct Fall {
+        int spieler, runden;
+        std::int64_t hoechstens;
+    };
+    // Designs, a round after one, a part of one, extra players seated into them.
+    for (const Fall f : {Fall{40, 13, 0}, Fall{60, 19, 0}, Fall{60, 20, 45}, Fall{32, 10, 10}, Fall{64, 21, 0},
+                         Fall{40, 5, 0}, Fall{41, 13, 6}, Fall{61, 20, 45}, Fall{62, 20, 45}}) {
+        Wuerfel w(5);
+        const std::optional<Auslosungsplan> plan = konstruierter_plan(f.spieler, f.runden, w);
+        ASSERT_TRUE(plan.has_value()) << f.spieler << " x " << f.runden;
+        EXPECT_EQ(plan->anzahl_runden(), f.runden);
+        EXPECT_TRUE(freilose_fair(*plan));
+        EXPECT_LE(durchspielen(*plan), f.hoechstens) << f.spieler << " x " << f.runden;
+    }
+    for (const Groesse g : {Groesse{32, 11}, Groesse{61, 21}, Groesse{44, 12}, Groesse{40, 0}}) {
+        Wuerfel w(5);
+        EXPECT_FALSE(konstruierter_plan(g.spieler, g.runden, w).has_value()) << g.spieler << " x " << g.runden;
     }
 }
 
