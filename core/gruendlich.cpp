@@ -602,11 +602,14 @@ GruendlichErgebnis gruendlich_auslosen(int n, int r, const GruendlichVorgaben& v
 
     std::uint64_t saat = v.seed;
     Wuerfel bau(splitmix(saat));
+    // A built schedule that reaches the least possible needs no search; else it is a start.
     std::optional<Auslosungsplan> gebaut = konstruierter_plan(n, r, bau);
-    if (gebaut && bewerten(*gebaut) <= ziel) {
-        ergebnis.plan = std::move(*gebaut);
-        ergebnis.wert = bewerten(ergebnis.plan);
-        return ergebnis;
+    if (gebaut) {
+        if (const Wiederholungen wert = bewerten(*gebaut); wert <= ziel) {
+            ergebnis.plan = std::move(*gebaut);
+            ergebnis.wert = wert;
+            return ergebnis;
+        }
     }
 
     const auto frist = std::chrono::steady_clock::now() + v.zeitgrenze;
@@ -621,8 +624,9 @@ GruendlichErgebnis gruendlich_auslosen(int n, int r, const GruendlichVorgaben& v
             return std::chrono::steady_clock::now() < frist;
         };
         Arbeit& a = arbeiten[static_cast<std::size_t>(nr)];
-        // Every worker builds on a developed base round where the sizes allow one; else worker 0
-        // refines the engine's own draw and the others start from random schedules.
+        // Worker 0 refines a built schedule where there is one. The others (and worker 0 without
+        // one) build on a developed base round where the sizes allow one; else worker 0 refines
+        // the engine's own draw and the others start from random schedules.
         // Where the full length forces repeats, odd workers develop one round fewer (without byes
         // only) and leave the last round to the annealing.
         const bool kuerzer = nr % 2 == 1 && n % plaetze == 0 && Zyklus::passt(n, r - 1) &&

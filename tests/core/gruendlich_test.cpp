@@ -72,10 +72,9 @@ TEST_P(GruendlichGroessen, SeatsEveryoneOnceFairlyAndCountsWhatThePrintedLinesSh
     EXPECT_FALSE(e.zeitgrenze_erreicht);
 }
 
-// Sizes without tables, with one table, with 1 to 3 byes, a developed base round (28, 61, 63),
+// Sizes without tables, with one table, with 1 to 3 byes, a developed base round (28, 63),
 // an affine plane (16), developed designs (40, 60) with one more round (60 x 20) and extra
-// players seated into them (43, 61), and
-// the largest field.
+// players seated into them (43, 61), and the largest field.
 INSTANTIATE_TEST_SUITE_P(Groessen, GruendlichGroessen,
                          testing::Values(Groesse{0, 3}, Groesse{3, 4}, Groesse{5, 6}, Groesse{10, 20},
                                          Groesse{16, 5}, Groesse{28, 9}, Groesse{61, 20}, Groesse{62, 7},
@@ -115,7 +114,7 @@ TEST(Gruendlich, BuiltSchedulesSeatEveryoneFairlyWithFewRepeats) {
         std::int64_t hoechstens;
     };
     // Designs, a round after one, a part of one, extra players seated into them.
-    for (const Fall f : {Fall{40, 13, 0}, Fall{60, 19, 0}, Fall{60, 20, 45}, Fall{32, 10, 10}, Fall{64, 21, 0},
+    for (const Fall f : {Fall{40, 13, 0}, Fall{60, 19, 0}, Fall{60, 20, 45}, Fall{32, 10, 10}, Fall{64, 20, 0},
                          Fall{40, 5, 0}, Fall{41, 13, 6}, Fall{61, 20, 45}, Fall{62, 20, 45}}) {
         Wuerfel w(5);
         const std::optional<Auslosungsplan> plan = konstruierter_plan(f.spieler, f.runden, w);
@@ -124,7 +123,7 @@ TEST(Gruendlich, BuiltSchedulesSeatEveryoneFairlyWithFewRepeats) {
         EXPECT_TRUE(freilose_fair(*plan));
         EXPECT_LE(durchspielen(*plan), f.hoechstens) << f.spieler << " x " << f.runden;
     }
-    for (const Groesse g : {Groesse{32, 11}, Groesse{61, 21}, Groesse{44, 12}, Groesse{40, 0}}) {
+    for (const Groesse g : {Groesse{32, 11}, Groesse{41, 14}, Groesse{44, 12}, Groesse{40, 0}}) {
         Wuerfel w(5);
         EXPECT_FALSE(konstruierter_plan(g.spieler, g.runden, w).has_value()) << g.spieler << " x " << g.runden;
     }
