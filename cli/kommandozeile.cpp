@@ -12,6 +12,7 @@
 #include "generator/uhrzeit.h"
 #include "generator/zeilensammler.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -29,6 +30,9 @@ int melden(std::ostream& err, int status, const std::string& text) {
 }
 
 std::optional<std::string> datei_lesen(const std::string& pfad) {
+    // A folder opens as a stream that reads as empty; it is no file of results.
+    std::error_code fehler;
+    if (std::filesystem::is_directory(pfad, fehler)) return std::nullopt;
     std::ifstream f(pfad, std::ios::binary);
     if (!f) return std::nullopt;
     std::ostringstream s;

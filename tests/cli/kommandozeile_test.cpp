@@ -149,6 +149,7 @@ TEST_F(Kommandozeile, AnswersUsageErrorsWithOneLineAndStatusTwo) {
         {{"--spieler", "61", "--ergebnisse", tisch}, tisch + ", Zeile 1: Tisch 16 ist kein voller Tisch (1 bis 15)"},
         {{"--ergebnisse", (ordner / "fehlt.txt").string()},
          "Ergebnisdatei " + (ordner / "fehlt.txt").string() + " kann nicht gelesen werden"},
+        {{"--ergebnisse", ordner.string()}, "Ergebnisdatei " + ordner.string() + " kann nicht gelesen werden"},
     };
     for (const auto& f : faelle) {
         const Antwort a = aufrufen(f.args);
