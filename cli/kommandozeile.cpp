@@ -29,6 +29,12 @@ int melden(std::ostream& err, int status, const std::string& text) {
     return status;
 }
 
+// Help, version and table alike: output that does not arrive is an error, not a success.
+int ausgeben(std::ostream& out, std::ostream& err, const std::string& text) {
+    if (out << text << std::flush) return exit_ok;
+    return melden(err, exit_schreibfehler, "Schreiben auf die Standardausgabe ist mißlungen");
+}
+
 std::optional<std::string> datei_lesen(const std::string& pfad) {
     // A folder opens as a stream that reads as empty; it is no file of results.
     std::error_code fehler;
@@ -95,8 +101,8 @@ int ausfuehren(Aufruf& a, std::ostream& out, std::ostream& err) {
     if (a.ausgabedatei) {
         if (datei_ersetzen(*a.ausgabedatei, dateiinhalt(a, *tu, zeilen)) != Schreibergebnis::geschrieben)
             return melden(err, exit_schreibfehler, "Datei " + *a.ausgabedatei + " kann nicht geschrieben werden");
-    } else if (!(out << zeilen.als_text() << std::flush)) {
-        return melden(err, exit_schreibfehler, "Schreiben auf die Standardausgabe ist mißlungen");
+    } else if (const int status = ausgeben(out, err, zeilen.als_text()); status != exit_ok) {
+        return status;
     }
     if (a.statistik) statistik_melden(err, seed, statistik_berechnen(*tu));
     return exit_ok;
@@ -107,14 +113,8 @@ int ausfuehren(Aufruf& a, std::ostream& out, std::ostream& err) {
 int vemdo_tabelle(const std::vector<std::string>& argumente, std::ostream& out, std::ostream& err) {
     GelesenerAufruf g = aufruf_lesen(argumente);
     if (g.fehler) return melden(err, exit_aufruffehler, *g.fehler);
-    if (g.aufruf.hilfe) {
-        out << hilfetext();
-        return exit_ok;
-    }
-    if (g.aufruf.version) {
-        out << "vemdo-tabelle " << VEMDO_VERSION << '\n';
-        return exit_ok;
-    }
+    if (g.aufruf.hilfe) return ausgeben(out, err, hilfetext());
+    if (g.aufruf.version) return ausgeben(out, err, std::string("vemdo-tabelle ") + VEMDO_VERSION + "\n");
     return ausfuehren(g.aufruf, out, err);
 }
 

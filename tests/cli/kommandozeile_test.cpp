@@ -178,6 +178,23 @@ TEST_F(Kommandozeile, HelpAndVersion) {
     EXPECT_THAT(aufrufen({"--version"}).out, testing::MatchesRegex("vemdo-tabelle [0-9]+\\.[0-9]+\\.[0-9]+\n"));
 }
 
+// A standard output that takes nothing, as a full disk.
+struct VolleAusgabe : std::streambuf {
+    int overflow(int) override { return traits_type::eof(); }
+};
+
+TEST_F(Kommandozeile, AFailedWriteToStandardOutputGivesStatusOne) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--spieler", "4", "--runden", "1"},
+                                                 std::vector<std::string>{"--help"},
+                                                 std::vector<std::string>{"--version"}}) {
+        VolleAusgabe voll;
+        std::ostream out(&voll);
+        std::ostringstream err;
+        EXPECT_EQ(vemdo_tabelle(args, out, err), 1) << args.front();
+        EXPECT_EQ(err.str(), "vemdo-tabelle: Schreiben auf die Standardausgabe ist mißlungen\n") << args.front();
+    }
+}
+
 // The real program: arguments, streams and exit status as a shell sees them.
 Antwort programm(const std::string& args, const fs::path& ordner) {
     const fs::path out = ordner / "out", err = ordner / "err";
