@@ -53,10 +53,18 @@ void rechte_uebernehmen(int fd, const std::string& ziel) {
     if (::stat(ziel.c_str(), &st) == 0 && S_ISREG(st.st_mode)) (void)::fchmod(fd, st.st_mode & 07777);
 }
 
+// A file the user has made read-only stays as it is, as writing it in place would refuse too
+// (the mode bits count even for root, who may write anything).
+bool schreibgeschuetzt(const std::string& ziel) {
+    struct stat st {};
+    if (::stat(ziel.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return ::access(ziel.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0;
+}
+
 }  // namespace
 
 Schreibergebnis datei_ersetzen(const std::string& pfad, std::string_view inhalt) {
-    if (pfad.empty()) return Schreibergebnis::nicht_erstellt;
+    if (pfad.empty() || schreibgeschuetzt(pfad)) return Schreibergebnis::nicht_erstellt;
     const Temp t = temp_anlegen(fs::path(pfad));
     if (t.fd < 0) return Schreibergebnis::nicht_erstellt;
     rechte_uebernehmen(t.fd, pfad);

@@ -33,6 +33,15 @@ TEST_F(DateiErsetzen, ReportsAFileThatCannotBeCreated) {
     EXPECT_EQ(dateien(), 1u);
 }
 
+TEST_F(DateiErsetzen, LeavesAReadOnlyFileAsItIs) {
+    const fs::path ziel = ordner / "fest.rtf";
+    ASSERT_EQ(datei_ersetzen(ziel.string(), "gut"), Schreibergebnis::geschrieben);
+    fs::permissions(ziel, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(datei_ersetzen(ziel.string(), "neu"), Schreibergebnis::nicht_erstellt);
+    EXPECT_EQ(datei_lesen(ziel), "gut");
+    EXPECT_EQ(dateien(), 1u);
+}
+
 // A file size limit makes the write itself fail after the file was created.
 TEST_F(DateiErsetzen, AFailedWriteLeavesTheOldFileIntact) {
     const fs::path ziel = ordner / "alt.rtf";
