@@ -59,14 +59,24 @@ struct Grundform {
 // class but 13 once, and the fixed point's block covers 13. Nobody meets twice.
 // 60 players, 19 rounds: Z_57 and three points cycled by the shift; each player misses the two
 // others of his class mod 19. Nobody meets twice.
-// 32 players, 10 rounds: Z_30 shifted by 3 (three orbits of ten) and two fixed points, a base
-// round that the base-round tabu search found with a long budget; one class of ten pairs meets
-// twice, the least that search reached.
-const std::array<Grundform, 3> grundformen{{
+const std::array<Grundform, 2> grundformen{{
     {39, 1, 1, 13, 1, 13, {{{39, 0, 13, 26}}, {{1, 5, 8, 25}}, {{2, 3, 11, 36}}, {{4, 6, 22, 33}}}},
     {57, 3, 3, 19, 1, 19, {{{57, 0, 1, 5}}, {{2, 4, 13, 53}}, {{3, 18, 30, 44}}, {{7, 29, 36, 54}}, {{8, 28, 31, 52}}}, true},
-    {30, 2, 1, 0, 3, 10, {{{30, 28, 17, 18}}, {{31, 23, 6, 1}}, {{19, 20, 26, 10}}, {{27, 16, 4, 29}}, {{5, 12, 2, 14}},
-                          {{8, 24, 3, 0}}, {{13, 11, 15, 7}}, {{21, 25, 9, 22}}}},
+}};
+
+// 32 players, 10 rounds: two base rounds over Z_5 (six orbits, two fixed points) shifted five times
+// each, found by an offline search; five pairs meet twice, never as partners twice.
+constexpr std::array<std::array<int, 32>, 10> plan_32{{
+    {{9, 24, 14, 31, 1, 25, 12, 26, 0, 17, 4, 27, 6, 13, 7, 28, 2, 20, 8, 30, 5, 21, 15, 29, 3, 22, 19, 23, 10, 16, 11, 18}},
+    {{5, 20, 10, 31, 2, 26, 13, 27, 0, 18, 1, 28, 7, 14, 8, 29, 3, 21, 9, 30, 6, 22, 16, 25, 4, 23, 15, 24, 11, 17, 12, 19}},
+    {{6, 21, 11, 31, 3, 27, 14, 28, 1, 19, 2, 29, 8, 10, 9, 25, 4, 22, 5, 30, 7, 23, 17, 26, 0, 20, 16, 24, 12, 15, 13, 18}},
+    {{7, 22, 12, 31, 4, 28, 10, 29, 2, 15, 3, 25, 5, 11, 9, 26, 0, 23, 6, 30, 8, 24, 18, 27, 1, 20, 17, 21, 13, 16, 14, 19}},
+    {{8, 23, 13, 31, 0, 25, 11, 29, 3, 16, 4, 26, 5, 12, 6, 27, 1, 24, 7, 30, 9, 20, 19, 28, 2, 21, 18, 22, 10, 15, 14, 17}},
+    {{2, 28, 17, 31, 0, 8, 3, 12, 1, 14, 11, 23, 10, 26, 19, 30, 13, 24, 21, 25, 5, 7, 15, 16, 4, 18, 6, 20, 9, 27, 22, 29}},
+    {{3, 29, 18, 31, 1, 9, 4, 13, 2, 12, 10, 24, 11, 27, 15, 30, 14, 22, 20, 26, 6, 8, 16, 17, 0, 19, 7, 21, 5, 25, 23, 28}},
+    {{4, 25, 19, 31, 0, 5, 2, 14, 3, 13, 11, 20, 12, 28, 16, 30, 10, 23, 21, 27, 7, 9, 17, 18, 1, 15, 8, 22, 6, 26, 24, 29}},
+    {{0, 26, 15, 31, 1, 6, 3, 10, 4, 14, 12, 21, 13, 29, 17, 30, 11, 24, 22, 28, 5, 18, 8, 19, 2, 16, 9, 23, 7, 25, 20, 27}},
+    {{1, 27, 16, 31, 2, 7, 4, 11, 0, 13, 10, 22, 14, 25, 18, 30, 12, 23, 20, 29, 6, 9, 15, 19, 3, 17, 5, 24, 8, 26, 21, 28}},
 }};
 
 int verschieben(const Grundform& g, int p, int um) {
@@ -138,6 +148,11 @@ std::vector<int> gruppenrunde(const Grundform& g) {
 
 std::optional<std::vector<std::vector<int>>> gebaute_runden(int n, int r) {
     if (auto affin = affine_runden(n, r)) return affin;
+    if (n == static_cast<int>(plan_32[0].size()) && r <= static_cast<int>(plan_32.size())) {
+        std::vector<std::vector<int>> runden;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(r); ++i) runden.emplace_back(plan_32[i].begin(), plan_32[i].end());
+        return runden;
+    }
     for (const Grundform& g : grundformen) {
         if (g.spieler() != n) continue;
         if (r <= g.runden) return entwickeln(g, r);

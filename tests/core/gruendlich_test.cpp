@@ -114,7 +114,7 @@ TEST(Gruendlich, BuiltSchedulesSeatEveryoneFairlyWithFewRepeats) {
         std::int64_t hoechstens;
     };
     // Designs, a round after one, a part of one, extra players seated into them.
-    for (const Fall f : {Fall{40, 13, 0}, Fall{60, 19, 0}, Fall{60, 20, 45}, Fall{32, 10, 10}, Fall{64, 20, 0},
+    for (const Fall f : {Fall{40, 13, 0}, Fall{60, 19, 0}, Fall{60, 20, 45}, Fall{32, 10, 5}, Fall{64, 20, 0},
                          Fall{40, 5, 0}, Fall{41, 13, 6}, Fall{61, 20, 45}, Fall{62, 20, 45}}) {
         Wuerfel w(5);
         const std::optional<Auslosungsplan> plan = konstruierter_plan(f.spieler, f.runden, w);
