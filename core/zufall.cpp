@@ -1,4 +1,4 @@
-#include "core/schnittstellen.h"
+#include "core/zufall.h"
 
 #include <cassert>
 
