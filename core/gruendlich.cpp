@@ -130,8 +130,6 @@ private:
         sitz_[idx(r, s)] = static_cast<std::int16_t>(p);
         ort_[static_cast<std::size_t>(r * n_ + p)] = static_cast<std::int16_t>(s);
     }
-    static int tischanfang(int s) { return s - s % plaetze; }
-    static int tischende(int s) { return tischanfang(s) + plaetze; }
     static bool partner(int s, int u) { return (s ^ 1) == u; }
     std::size_t paar(int i, int j) const { return static_cast<std::size_t>(i * n_ + j); }
 
@@ -451,12 +449,12 @@ private:
         std::fill(zaehler_.begin(), zaehler_.end(), 0);
         wert_ = 0;
         for (int s = 0; s < voll_; ++s)
-            for (int u = s + 1; u < s - s % plaetze + plaetze; ++u) zaehlen(s, u, 1);
+            for (int u = s + 1; u < tischende(s); ++u) zaehlen(s, u, 1);
     }
 
     // Whether the player on slot a shares a class that occurs more than once.
     bool in_konflikt(int a) const {
-        for (int u = a - a % plaetze; u < a - a % plaetze + plaetze; ++u)
+        for (int u = tischanfang(a); u < tischende(a); ++u)
             if (u != a && zaehler_[klasse(a, u).k] > 1) return true;
         return false;
     }
@@ -477,7 +475,7 @@ private:
     void mates(int a, int b, int d) {
         for (int s : {a, b}) {
             if (s >= voll_) continue;
-            for (int u = s - s % plaetze; u < s - s % plaetze + plaetze; ++u)
+            for (int u = tischanfang(s); u < tischende(s); ++u)
                 if (u != s && !(s == b && u == a)) zaehlen(s, u, d);
         }
     }
@@ -564,7 +562,7 @@ Wiederholungen bewerten(const Auslosungsplan& plan) {
     for (int r = 0; r < plan.anzahl_runden(); ++r) {
         const auto& runde = plan.runden[static_cast<std::size_t>(r)];
         for (int s = 0; s < voll; ++s)
-            for (int u = s + 1; u < s - s % plaetze + plaetze; ++u) {
+            for (int u = s + 1; u < tischende(s); ++u) {
                 const int i = std::min(runde[s], runde[u]), j = std::max(runde[s], runde[u]);
                 w.begegnungen += m[k(i, j)]++;
                 if ((s ^ 1) == u) w.partner += p[k(i, j)]++;

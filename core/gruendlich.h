@@ -25,6 +25,12 @@ struct Auslosungsplan {
     int freilose() const { return spieler % plaetze; }
 };
 
+// In a round's seats, slot s (from 0) sits at the table of slots tischanfang(s) to tischende(s) - 1.
+template <class I>
+constexpr I tischanfang(I s) { return s - s % static_cast<I>(plaetze); }
+template <class I>
+constexpr I tischende(I s) { return tischanfang(s) + static_cast<I>(plaetze); }
+
 // The repeats of a schedule, compared in this order of importance.
 struct Wiederholungen {
     std::int64_t begegnungen = 0;  // sum of the printed counts of earlier meetings over all rounds

@@ -175,7 +175,7 @@ public:
         plan_.spieler = n_;
         for (const auto& runde : plan_.runden)
             for (std::size_t s = 0; s < runde.size(); ++s)
-                for (std::size_t u = s + 1; u < s - s % plaetze + plaetze; ++u) {
+                for (std::size_t u = s + 1; u < tischende(s); ++u) {
                     m(runde[s], runde[u]) += 1;
                     m(runde[u], runde[s]) += 1;
                 }
@@ -196,7 +196,7 @@ private:
     // Change of the repeats when player x replaces the player on seat s.
     std::int64_t aenderung(const std::vector<std::int32_t>& runde, std::size_t s, int x) {
         std::int64_t d = 0;
-        for (std::size_t u = s - s % plaetze; u < s - s % plaetze + plaetze; ++u)
+        for (std::size_t u = tischanfang(s); u < tischende(s); ++u)
             if (u != s) d += m(x, runde[u]) - (m(runde[s], runde[u]) - 1);
         return d;
     }
@@ -217,7 +217,7 @@ private:
         }
         assert(wahl < runde.size());
         const std::int32_t p = runde[wahl];
-        for (std::size_t u = wahl - wahl % plaetze; u < wahl - wahl % plaetze + plaetze; ++u)
+        for (std::size_t u = tischanfang(wahl); u < tischende(wahl); ++u)
             if (u != wahl) {
                 m(p, runde[u]) -= 1, m(runde[u], p) -= 1;
                 m(x, runde[u]) += 1, m(runde[u], x) += 1;
