@@ -8,7 +8,12 @@
 
 #include <sys/wait.h>
 
-namespace vemdo::test {
+namespace vemdo {
+
+// Names the kind of temporary file in the test's listing.
+void PrintTo(Zwischendatei z, std::ostream* os) { *os << (z == Zwischendatei::benannt ? "benannt" : "unbenannt"); }
+
+namespace test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -102,7 +107,7 @@ TEST_P(DateiErsetzen, AFailedWriteLeavesTheOldFileIntact) {
 
 INSTANTIATE_TEST_SUITE_P(Zwischendateien, DateiErsetzen,
                          testing::Values(Zwischendatei::unbenannt_wo_moeglich, Zwischendatei::benannt),
-                         [](const auto& i) { return i.param == Zwischendatei::benannt ? "benannt" : "unbenannt"; });
+                         [](const auto& i) { return testing::PrintToString(i.param); });
 
 // A child process that saves and dies midway: by the signal of the file size limit inside its
 // write, or killed from outside while it saves a large file over and over.
@@ -153,4 +158,5 @@ TEST_F(AbgebrochenesSpeichern, AWriterKilledFromOutsideLeavesTheOldOrTheNewFileA
 }
 
 }  // namespace
-}  // namespace vemdo::test
+}  // namespace test
+}  // namespace vemdo
