@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generator/datei_einlesen.h"
 
+#include "generator/deskriptor.h"
+
 #include <array>
 #include <cerrno>
 
@@ -14,28 +16,14 @@ namespace {
 
 constexpr std::size_t stueckgroesse = std::size_t{64} << 10;
 
-class Lesedeskriptor {
-public:
-    explicit Lesedeskriptor(const std::string& pfad) : fd_(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~Lesedeskriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Lesedeskriptor(const Lesedeskriptor&) = delete;
-    Lesedeskriptor& operator=(const Lesedeskriptor&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 }  // namespace
 
 EingeleseneDatei datei_einlesen(const std::string& pfad, std::size_t hoechstens) {
     using Art = EingeleseneDatei::Art;
-    Lesedeskriptor d(pfad);
+    const Deskriptor d(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat st {};
     // A folder opens and reads as empty or fails late; it is no file to read.
-    if (d.fd() < 0 || ::fstat(d.fd(), &st) != 0 || S_ISDIR(st.st_mode)) return {};
+    if (!d.offen() || ::fstat(d.fd(), &st) != 0 || S_ISDIR(st.st_mode)) return {};
     EingeleseneDatei e;
     std::array<char, stueckgroesse> puffer{};
     while (true) {

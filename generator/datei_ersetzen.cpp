@@ -1,5 +1,7 @@
 #include "generator/datei_ersetzen.h"
 
+#include "generator/deskriptor.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -19,26 +21,6 @@ constexpr mode_t neue_datei_rechte = 0666;  // narrowed by the umask, as any new
 constexpr int versuche = 100;
 constexpr int verweise_hoechstens = 40;  // the kernel's own limit for a chain of links
 constexpr int verknuepft = 0;
-
-// Closes on every way out; schliessen() reports the close that the named way must check.
-class Deskriptor {
-public:
-    explicit Deskriptor(int fd) : fd_(fd) {}
-    ~Deskriptor() { schliessen(); }
-    Deskriptor(const Deskriptor&) = delete;
-    Deskriptor& operator=(const Deskriptor&) = delete;
-    int fd() const { return fd_; }
-    bool offen() const { return fd_ >= 0; }
-    bool schliessen() {
-        if (fd_ < 0) return true;
-        const bool ok = ::close(fd_) == 0;
-        fd_ = -1;
-        return ok;
-    }
-
-private:
-    int fd_;
-};
 
 // The file a symbolic link (or a chain of them) points to, so that the link itself stays;
 // none for a loop or a link that cannot be read.
