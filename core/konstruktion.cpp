@@ -174,11 +174,10 @@ public:
           freilos_(static_cast<std::size_t>(n_ + 1), 0) {
         plan_.spieler = n_;
         for (const auto& runde : plan_.runden)
-            for (std::size_t s = 0; s < runde.size(); ++s)
-                for (std::size_t u = s + 1; u < tischende(s); ++u) {
-                    m(runde[s], runde[u]) += 1;
-                    m(runde[u], runde[s]) += 1;
-                }
+            tischpaare(static_cast<int>(runde.size()), [&](int s, int u, bool) {
+                m(runde[s], runde[u]) += 1;
+                m(runde[u], runde[s]) += 1;
+            });
     }
 
     Auslosungsplan bauen(Wuerfel& w) {

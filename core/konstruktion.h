@@ -3,7 +3,7 @@
 // nobody (or provably few) meets anybody twice; the seed only renames the players.
 #pragma once
 
-#include "core/gruendlich.h"
+#include "core/auslosungsplan.h"
 #include "core/wuerfel.h"
 
 #include <optional>
