@@ -234,11 +234,40 @@ private:
 
 constexpr int ergaenzung_versuche = 8;  // greedy seatings of the extra players, the best is kept
 
-}  // namespace
+// The schedule without player x: the three who would have sat with x sit out instead, and the
+// highest player number takes x's.
+Auslosungsplan ohne(const Auslosungsplan& basis, int x) {
+    const int m = basis.spieler;
+    Auslosungsplan plan{m - 1, {}};
+    for (const auto& runde : basis.runden) {
+        std::vector<std::int32_t> sitze, frei;
+        for (auto tisch = runde.begin(); tisch != runde.end(); tisch += plaetze) {
+            const bool mit_x = std::find(tisch, tisch + plaetze, x) != tisch + plaetze;
+            for (auto it = tisch; it != tisch + plaetze; ++it)
+                if (*it != x) (mit_x ? frei : sitze).push_back(*it == m ? x : *it);
+        }
+        sitze.insert(sitze.end(), frei.begin(), frei.end());
+        plan.runden.push_back(std::move(sitze));
+    }
+    return plan;
+}
 
-std::optional<Auslosungsplan> konstruierter_plan(int n, int r, Wuerfel& w) {
-    if (r < 1) return std::nullopt;
-    if (auto runden = gebaute_runden(n, r)) return benennen(n, std::move(*runden), w);
+// One player fewer than a built schedule: the player left out is chosen where the byes that
+// result stay fair and the fewest repeats remain.
+std::optional<Auslosungsplan> einer_weniger(const Auslosungsplan& basis) {
+    std::optional<Auslosungsplan> bester;
+    Wiederholungen bester_wert;
+    for (int x = 1; x <= basis.spieler; ++x) {
+        Auslosungsplan plan = ohne(basis, x);
+        if (!freilose_fair(plan)) continue;
+        const Wiederholungen wert = bewerten(plan);
+        if (!bester || wert < bester_wert) bester = std::move(plan), bester_wert = wert;
+    }
+    return bester;
+}
+
+// Players beyond a built schedule take the seats of players who sit out instead.
+std::optional<Auslosungsplan> mit_mehr(int n, int r, Wuerfel& w) {
     const int extra = n % plaetze, basis = n - extra;
     // Every extra seat takes a bye from a player without one: as fair as the byes can be.
     if (extra == 0 || r * extra > basis) return std::nullopt;
@@ -253,6 +282,20 @@ std::optional<Auslosungsplan> konstruierter_plan(int n, int r, Wuerfel& w) {
         if (!bester || wert < bester_wert) bester = std::move(plan), bester_wert = wert;
     }
     return bester;
+}
+
+}  // namespace
+
+std::optional<Auslosungsplan> konstruierter_plan(int n, int r, Wuerfel& w) {
+    if (r < 1) return std::nullopt;
+    if (auto runden = gebaute_runden(n, r)) return benennen(n, std::move(*runden), w);
+    std::optional<Auslosungsplan> mehr = mit_mehr(n, r, w);
+    if (n % plaetze != plaetze - 1) return mehr;
+    auto runden = gebaute_runden(n + 1, r);
+    if (!runden) return mehr;
+    std::optional<Auslosungsplan> weniger = einer_weniger(benennen(n + 1, std::move(*runden), w));
+    if (!weniger || (mehr && bewerten(*mehr) <= bewerten(*weniger))) return mehr;
+    return weniger;
 }
 
 }  // namespace vemdo

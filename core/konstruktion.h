@@ -11,7 +11,8 @@
 namespace vemdo {
 
 // A built schedule for n players over r rounds, if a construction covers that size. Sizes a
-// few players beyond a construction let the extra players take the seats of players with a bye.
+// few players beyond a construction let the extra players take the seats of players with a bye;
+// one player fewer than a construction lets his table mates sit out.
 std::optional<Auslosungsplan> konstruierter_plan(int n, int r, Wuerfel& w);
 
 }  // namespace vemdo

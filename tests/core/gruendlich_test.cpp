@@ -113,9 +113,11 @@ TEST(Gruendlich, BuiltSchedulesSeatEveryoneFairlyWithFewRepeats) {
         int spieler, runden;
         std::int64_t hoechstens;
     };
-    // Designs, a round after one, a part of one, extra players seated into them.
+    // Designs, a round after one, a part of one, extra players seated into them, one player left
+    // out of them (his table mates sit out).
     for (const Fall f : {Fall{40, 13, 0}, Fall{60, 19, 0}, Fall{60, 20, 45}, Fall{32, 10, 5}, Fall{64, 20, 0},
-                         Fall{40, 5, 0}, Fall{41, 13, 6}, Fall{61, 20, 45}, Fall{62, 20, 45}}) {
+                         Fall{40, 5, 0}, Fall{41, 13, 6}, Fall{61, 20, 45}, Fall{62, 20, 45}, Fall{63, 20, 0},
+                         Fall{39, 13, 0}, Fall{15, 5, 0}, Fall{59, 20, 45}, Fall{31, 10, 5}}) {
         Wuerfel w(5);
         const std::optional<Auslosungsplan> plan = konstruierter_plan(f.spieler, f.runden, w);
         ASSERT_TRUE(plan.has_value()) << f.spieler << " x " << f.runden;

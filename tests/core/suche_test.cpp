@@ -63,7 +63,7 @@ TEST(Suche, StopsWhenAskedAndReportsIt) {
 }
 
 TEST(Zyklus, CountsTheRepeatsOfAllDevelopedRounds) {
-    for (const auto [n, r] : {std::pair{28, 9}, std::pair{63, 20}, std::pair{44, 14}, std::pair{30, 6}}) {
+    for (const auto& [n, r] : {std::pair{28, 9}, std::pair{63, 20}, std::pair{44, 14}, std::pair{30, 6}}) {
         ASSERT_TRUE(Zyklus::passt(n, r)) << n << " x " << r;
         Wuerfel w(3);
         Zyklus z(n, r, w);
