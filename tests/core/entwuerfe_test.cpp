@@ -101,7 +101,8 @@ TEST(Entwuerfe, SizesReachTheirRepeats) {
         std::int64_t hoechstens;
     };
     const std::vector<Fall> faelle{
-        {16, 5, 0}, {28, 9, 0}, {36, 11, 0}, {40, 13, 0}, {48, 15, 0}, {52, 17, 0}, {60, 19, 0}, {64, 20, 0}, {76, 20, 0},
+        {16, 5, 0}, {28, 9, 0}, {36, 11, 0}, {40, 13, 0}, {48, 15, 0}, {52, 17, 0}, {60, 19, 0}, {64, 20, 0}, {68, 20, 0},
+        {76, 20, 0}, {88, 20, 0},
     };
     for (const Fall& f : faelle) {
         const std::optional<Entwurf> e = entwurf(f.n, f.r);
