@@ -2,8 +2,8 @@
 #include "core/entwuerfe.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstddef>
+#include <utility>
 
 namespace vemdo {
 
@@ -149,6 +149,112 @@ Entwurf entwickeln(const Grundrunde& g, int runden) {
     return e;
 }
 
+// Extra players beyond a design take, round by round, the seats of players who sit out instead;
+// nobody sits out twice, so the byes stay fair. A greedy seating is improved by moving one extra
+// player of one round to another seat while that lowers the repeats (visiting rounds, then extra
+// players, then seats in order), which keeps the result the same on every run.
+class Ergaenzung {
+public:
+    Ergaenzung(Entwurf e, int basis, int extra)
+        : e_(std::move(e)), n_(basis + extra), basis_(basis), m_(static_cast<std::size_t>(n_ * n_), 0),
+          frei_(static_cast<std::size_t>(n_), 0), sitz_(e_.size(), std::vector<int>(static_cast<std::size_t>(extra), -1)),
+          verdraengt_(sitz_) {
+        for (const Entwurfsrunde& runde : e_)
+            for (const Entwurfstisch& t : runde) tisch_zaehlen(t, 1);
+    }
+
+    Entwurf bauen() {
+        for (std::size_t i = 0; i < e_.size(); ++i)
+            for (std::size_t x = 0; x < sitz_[i].size(); ++x) {
+                int beste = -1;
+                std::int64_t bester_wert = 0;
+                for (int s = 0; s < sitze(i); ++s) {
+                    if (!frei_nehmbar(i, s)) continue;
+                    const std::int64_t wert = setzen(i, x, s);
+                    if (beste < 0 || wert < bester_wert) beste = s, bester_wert = wert;
+                    setzen(i, x, -1);
+                }
+                setzen(i, x, beste);
+            }
+        for (bool besser = true; besser;) {
+            besser = false;
+            for (std::size_t i = 0; i < e_.size(); ++i)
+                for (std::size_t x = 0; x < sitz_[i].size(); ++x) {
+                    const int alt = sitz_[i][x];
+                    setzen(i, x, -1);
+                    int beste = alt;
+                    std::int64_t bester_wert = setzen(i, x, alt);
+                    setzen(i, x, -1);
+                    for (int s = 0; s < sitze(i); ++s) {
+                        if (s == alt || !frei_nehmbar(i, s)) continue;
+                        const std::int64_t wert = setzen(i, x, s);
+                        if (wert < bester_wert) beste = s, bester_wert = wert;
+                        setzen(i, x, -1);
+                    }
+                    setzen(i, x, beste);
+                    besser = besser || beste != alt;
+                }
+        }
+        return e_;
+    }
+
+private:
+    int sitze(std::size_t i) const { return static_cast<int>(e_[i].size()) * plaetze; }
+    int& platz(std::size_t i, int s) { return e_[i][static_cast<std::size_t>(s / plaetze)][static_cast<std::size_t>(s % plaetze)]; }
+
+    // The repeats that the pairs of one table add (richtung 1) or take away (-1).
+    std::int64_t tisch_zaehlen(const Entwurfstisch& t, int richtung) {
+        std::int64_t d = 0;
+        for (std::size_t a = 0; a < plaetze; ++a)
+            for (std::size_t b = a + 1; b < plaetze; ++b) {
+                int& z = m_[static_cast<std::size_t>(std::min(t[a], t[b]) * n_ + std::max(t[a], t[b]))];
+                if (richtung < 0) --z;
+                d += richtung * z;
+                if (richtung > 0) ++z;
+            }
+        return d;
+    }
+
+    // A seat whose player of the design has had no bye yet.
+    bool frei_nehmbar(std::size_t i, int s) { return platz(i, s) < basis_ && frei_[static_cast<std::size_t>(platz(i, s))] == 0; }
+
+    // Seats extra player x of round i on seat s (-1: back to the design's player) and returns the
+    // change of repeats.
+    std::int64_t setzen(std::size_t i, std::size_t x, int s) {
+        std::int64_t d = 0;
+        const int spieler = basis_ + static_cast<int>(x);
+        auto tauschen = [&](int sitz, int neu) {
+            Entwurfstisch& t = e_[i][static_cast<std::size_t>(sitz / plaetze)];
+            d += tisch_zaehlen(t, -1);
+            int& p = t[static_cast<std::size_t>(sitz % plaetze)];
+            const int alt = p;
+            p = neu;
+            d += tisch_zaehlen(t, 1);
+            return alt;
+        };
+        int& jetzt = sitz_[i][x];
+        if (jetzt >= 0) {
+            const int zurueck = verdraengt_[i][x];
+            tauschen(jetzt, zurueck);
+            frei_[static_cast<std::size_t>(zurueck)] = 0;
+        }
+        jetzt = s;
+        if (s >= 0) {
+            const int p = tauschen(s, spieler);
+            frei_[static_cast<std::size_t>(p)] = 1;
+            verdraengt_[i][x] = p;
+        }
+        return d;
+    }
+
+    Entwurf e_;
+    int n_, basis_;
+    std::vector<int> m_;
+    std::vector<int> frei_;
+    std::vector<std::vector<int>> sitz_;        // per round and extra player: his seat, -1 for none
+    std::vector<std::vector<int>> verdraengt_;  // and the design's player who sits out for him
+};
+
 bool passt(int spieler, int runden) {
     return spieler >= plaetze && spieler <= max_spieler && runden >= 1 && runden <= max_runden;
 }
@@ -174,12 +280,17 @@ std::optional<Entwurf> entwurf(int spieler, int runden) {
     if (!passt(spieler, runden)) return std::nullopt;
     std::optional<Entwurf> bester = affin(spieler, runden);
     std::int64_t bester_wert = bester ? entwurf_wiederholungen(*bester, spieler) : 0;
-    for (const Grundrunde& g : grundrunden()) {
-        if (g.spieler != spieler || g.runden < runden) continue;
-        Entwurf e = entwickeln(g, runden);
+    const auto nehmen = [&](Entwurf e) {
         const std::int64_t wert = entwurf_wiederholungen(e, spieler);
         if (!bester || wert < bester_wert) bester = std::move(e), bester_wert = wert;
-    }
+    };
+    for (const Grundrunde& g : grundrunden())
+        if (g.spieler == spieler && g.runden >= runden) nehmen(entwickeln(g, runden));
+    // Extra players seated into the design of the next smaller multiple of four; each seat they
+    // take gives one bye, and nobody may have a second.
+    const int extra = spieler % plaetze, basis = spieler - extra;
+    if (extra > 0 && runden * extra <= basis)
+        if (std::optional<Entwurf> e = entwurf(basis, runden)) nehmen(Ergaenzung(std::move(*e), basis, extra).bauen());
     return bester;
 }
 

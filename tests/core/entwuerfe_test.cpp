@@ -103,6 +103,8 @@ TEST(Entwuerfe, SizesReachTheirRepeats) {
     const std::vector<Fall> faelle{
         {16, 5, 0}, {28, 9, 0}, {36, 11, 0}, {40, 13, 0}, {48, 15, 0}, {52, 17, 0}, {60, 19, 0}, {64, 20, 0}, {68, 20, 0},
         {76, 20, 0}, {88, 20, 0},
+        // extra players seated into the design of four players fewer
+        {17, 5, 3}, {29, 9, 2}, {39, 11, 10}, {41, 13, 3}, {49, 15, 2}, {53, 17, 3}, {55, 17, 20}, {69, 20, 2}, {89, 20, 0},
     };
     for (const Fall& f : faelle) {
         const std::optional<Entwurf> e = entwurf(f.n, f.r);
