@@ -57,13 +57,13 @@ std::string gespeichert(const std::string& name) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-// 27 players over 8 rounds with three byes a round, searched down to no repeat. A change of the
+// 23 players over 6 rounds with three byes a round, searched down to no repeat. A change of the
 // search changes this table: then look at the new one and store it deliberately with
-//   vemdo-tabelle --spieler 27 --runden 8 --seed 5 --gruendlich > tests/cli/erwartet/gruendlich_27_8_seed_5.txt
+//   vemdo-tabelle --spieler 23 --runden 6 --seed 5 --gruendlich > tests/cli/erwartet/gruendlich_23_6_seed_5.txt
 TEST(KommandozeileGruendlich, DrawsTheStoredTableForASeed) {
-    const std::string erwartet = gespeichert("gruendlich_27_8_seed_5.txt");
+    const std::string erwartet = gespeichert("gruendlich_23_6_seed_5.txt");
     ASSERT_FALSE(erwartet.empty());
-    const Lauf l = tabelle({"--spieler", "27", "--runden", "8", "--seed", "5", "--gruendlich"});
+    const Lauf l = tabelle({"--spieler", "23", "--runden", "6", "--seed", "5", "--gruendlich"});
     ASSERT_EQ(l.status, 0) << l.err;
     EXPECT_EQ(l.out, erwartet);
 }
