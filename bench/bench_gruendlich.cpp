@@ -80,10 +80,11 @@ void breit() {
     double laengste = 0;
     std::printf("%-9s %6s %8s %8s %7s\n", "size", "bound", "search", "distance", "s");
     for (int n = breit_von; n <= breit_bis; ++n) {
-        const int fest = (n - 1) / 3;
-        for (const int r : {fest, vemdo::max_runden}) {
-            if (r == fest && fest > vemdo::max_runden) continue;
-            if (r == vemdo::max_runden && fest == vemdo::max_runden) continue;
+        const int fest = (n - 1) / 3;  // the most rounds in which nobody need meet anybody twice
+        std::vector<int> runden;
+        if (fest < vemdo::max_runden) runden.push_back(fest);
+        runden.push_back(vemdo::max_runden);
+        for (const int r : runden) {
             vemdo::GruendlichVorgaben v;
             const auto t0 = std::chrono::steady_clock::now();
             const vemdo::GruendlichErgebnis e = vemdo::gruendlich_auslosen(n, r, v);
