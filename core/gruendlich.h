@@ -4,41 +4,15 @@
 // the evaluation, the printed counts and everything downstream stay the engine's.
 #pragma once
 
+#include "core/auslosungsplan.h"
 #include "core/engine.h"
 
 #include <atomic>
 #include <chrono>
-#include <compare>
 #include <cstdint>
 #include <vector>
 
 namespace vemdo {
-
-// A whole tournament: for each round the seats of its full tables (four per table, seats 1 to 4
-// in order) followed by the players with a bye. Player numbers count from 1.
-struct Auslosungsplan {
-    int spieler = 0;
-    std::vector<std::vector<std::int32_t>> runden;
-
-    int anzahl_runden() const { return static_cast<int>(runden.size()); }
-    int volle_tische() const { return spieler / plaetze; }
-    int freilose() const { return spieler % plaetze; }
-};
-
-// In a round's seats, slot s (from 0) sits at the table of slots tischanfang(s) to tischende(s) - 1.
-template <class I>
-constexpr I tischanfang(I s) { return s - s % static_cast<I>(plaetze); }
-template <class I>
-constexpr I tischende(I s) { return tischanfang(s) + static_cast<I>(plaetze); }
-
-// The repeats of a schedule, compared in this order of importance.
-struct Wiederholungen {
-    std::int64_t begegnungen = 0;  // sum of the printed counts of earlier meetings over all rounds
-    std::int64_t partner = 0;      // the same, counting earlier partnerships of partners only
-    std::int64_t gegner = 0;       // the same, counting earlier meetings as opponents only
-    std::int64_t folgerunden = 0;  // pairs at one table in two consecutive rounds
-    auto operator<=>(const Wiederholungen&) const = default;
-};
 
 // Effort is counted in steps so that a seed draws the same table on every machine; the wall-clock
 // limit is only a safety net, and hitting it is reported.
@@ -70,12 +44,6 @@ GruendlichErgebnis gruendlich_auslosen(int n, int r, const GruendlichVorgaben& v
 
 // The engine's own draw with a fresh generator seeded with `seed`, every game 0 : 0.
 Auslosungsplan engine_plan(int n, int r, std::uint32_t seed, const Einstellungen& e = FesteEinstellungen{});
-
-// Repeats counted from scratch.
-Wiederholungen bewerten(const Auslosungsplan& plan);
-
-// Whether every round gives its byes to players with the fewest byes so far.
-bool freilose_fair(const Auslosungsplan& plan);
 
 // Seats round tu.runde from the plan in place of `paaren`, after `runde_initialisieren` has
 // ranked players 1 to plan.spieler: full tables 1 to volle_tische, the byes at the last table.

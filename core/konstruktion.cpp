@@ -1,5 +1,7 @@
 #include "core/konstruktion.h"
 
+#include "core/entwuerfe.h"
+
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -174,11 +176,10 @@ public:
           freilos_(static_cast<std::size_t>(n_ + 1), 0) {
         plan_.spieler = n_;
         for (const auto& runde : plan_.runden)
-            for (std::size_t s = 0; s < runde.size(); ++s)
-                for (std::size_t u = s + 1; u < tischende(s); ++u) {
-                    m(runde[s], runde[u]) += 1;
-                    m(runde[u], runde[s]) += 1;
-                }
+            tischpaare(static_cast<int>(runde.size()), [&](int s, int u, bool) {
+                m(runde[s], runde[u]) += 1;
+                m(runde[u], runde[s]) += 1;
+            });
     }
 
     Auslosungsplan bauen(Wuerfel& w) {
@@ -235,11 +236,40 @@ private:
 
 constexpr int ergaenzung_versuche = 8;  // greedy seatings of the extra players, the best is kept
 
-}  // namespace
+// The schedule without player x: the three who would have sat with x sit out instead, and the
+// highest player number takes x's.
+Auslosungsplan ohne(const Auslosungsplan& basis, int x) {
+    const int m = basis.spieler;
+    Auslosungsplan plan{m - 1, {}};
+    for (const auto& runde : basis.runden) {
+        std::vector<std::int32_t> sitze, frei;
+        for (auto tisch = runde.begin(); tisch != runde.end(); tisch += plaetze) {
+            const bool mit_x = std::find(tisch, tisch + plaetze, x) != tisch + plaetze;
+            for (auto it = tisch; it != tisch + plaetze; ++it)
+                if (*it != x) (mit_x ? frei : sitze).push_back(*it == m ? x : *it);
+        }
+        sitze.insert(sitze.end(), frei.begin(), frei.end());
+        plan.runden.push_back(std::move(sitze));
+    }
+    return plan;
+}
 
-std::optional<Auslosungsplan> konstruierter_plan(int n, int r, Wuerfel& w) {
-    if (r < 1) return std::nullopt;
-    if (auto runden = gebaute_runden(n, r)) return benennen(n, std::move(*runden), w);
+// One player fewer than a built schedule: the player left out is chosen where the byes that
+// result stay fair and the fewest repeats remain.
+std::optional<Auslosungsplan> einer_weniger(const Auslosungsplan& basis) {
+    std::optional<Auslosungsplan> bester;
+    Wiederholungen bester_wert;
+    for (int x = 1; x <= basis.spieler; ++x) {
+        Auslosungsplan plan = ohne(basis, x);
+        if (!freilose_fair(plan)) continue;
+        const Wiederholungen wert = bewerten(plan);
+        if (!bester || wert < bester_wert) bester = std::move(plan), bester_wert = wert;
+    }
+    return bester;
+}
+
+// Players beyond a built schedule take the seats of players who sit out instead.
+std::optional<Auslosungsplan> mit_mehr(int n, int r, Wuerfel& w) {
     const int extra = n % plaetze, basis = n - extra;
     // Every extra seat takes a bye from a player without one: as fair as the byes can be.
     if (extra == 0 || r * extra > basis) return std::nullopt;
@@ -253,6 +283,71 @@ std::optional<Auslosungsplan> konstruierter_plan(int n, int r, Wuerfel& w) {
         const Wiederholungen wert = bewerten(plan);
         if (!bester || wert < bester_wert) bester = std::move(plan), bester_wert = wert;
     }
+    return bester;
+}
+
+// A design's rounds in their order (its byes are fair in that order) with shuffled names: the
+// tables, then whoever sits at none of them.
+Auslosungsplan aus_entwurf(int n, const Entwurf& e, Wuerfel& w) {
+    std::vector<std::int32_t> name(static_cast<std::size_t>(n));
+    std::iota(name.begin(), name.end(), 1);
+    w.mischen(name);
+    Auslosungsplan plan{n, {}};
+    for (const Entwurfsrunde& runde : e) {
+        std::vector<std::int32_t> sitze;
+        std::vector<char> sitzt(static_cast<std::size_t>(n), 0);
+        for (const Entwurfstisch& tisch : runde)
+            for (const int p : tisch) {
+                sitze.push_back(name[static_cast<std::size_t>(p)]);
+                sitzt[static_cast<std::size_t>(p)] = 1;
+            }
+        for (int p = 0; p < n; ++p)
+            if (!sitzt[static_cast<std::size_t>(p)]) sitze.push_back(name[static_cast<std::size_t>(p)]);
+        plan.runden.push_back(std::move(sitze));
+    }
+    return plan;
+}
+
+// Rounds beyond the longest design for n players (without byes): the design's rounds, then random
+// rounds for the search to fit in. Only a few, so that most of the schedule keeps its structure.
+constexpr int hoechstens_angehaengt = 3;
+
+std::optional<Auslosungsplan> verlaengert(int n, int r, Wuerfel& w) {
+    if (n % plaetze != 0) return std::nullopt;
+    for (int kuerzer = r - 1; kuerzer >= std::max(1, r - hoechstens_angehaengt); --kuerzer) {
+        const std::optional<Entwurf> e = entwurf(n, kuerzer);
+        if (!e) continue;
+        Auslosungsplan plan = aus_entwurf(n, *e, w);
+        std::vector<std::int32_t> runde(static_cast<std::size_t>(n));
+        std::iota(runde.begin(), runde.end(), 1);
+        while (plan.anzahl_runden() < r) {
+            w.mischen(runde);
+            plan.runden.push_back(runde);
+        }
+        return plan;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Auslosungsplan> konstruierter_plan(int n, int r, Wuerfel& w) {
+    if (r < 1) return std::nullopt;
+    std::optional<Auslosungsplan> bester;
+    Wiederholungen bester_wert;
+    const auto nehmen = [&](std::optional<Auslosungsplan> plan) {
+        if (!plan) return;
+        const Wiederholungen wert = bewerten(*plan);
+        if (!bester || wert < bester_wert) bester = std::move(plan), bester_wert = wert;
+    };
+    if (auto runden = gebaute_runden(n, r)) nehmen(benennen(n, std::move(*runden), w));
+    else nehmen(mit_mehr(n, r, w));
+    if (const std::optional<Entwurf> e = entwurf(n, r)) nehmen(aus_entwurf(n, *e, w));
+    if (n % plaetze == plaetze - 1) {
+        if (auto runden = gebaute_runden(n + 1, r)) nehmen(einer_weniger(benennen(n + 1, std::move(*runden), w)));
+        if (const std::optional<Entwurf> e = entwurf(n + 1, r)) nehmen(einer_weniger(aus_entwurf(n + 1, *e, w)));
+    }
+    if (!bester) nehmen(verlaengert(n, r, w));
     return bester;
 }
 

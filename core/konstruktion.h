@@ -3,7 +3,7 @@
 // nobody (or provably few) meets anybody twice; the seed only renames the players.
 #pragma once
 
-#include "core/gruendlich.h"
+#include "core/auslosungsplan.h"
 #include "core/wuerfel.h"
 
 #include <optional>
@@ -11,7 +11,8 @@
 namespace vemdo {
 
 // A built schedule for n players over r rounds, if a construction covers that size. Sizes a
-// few players beyond a construction let the extra players take the seats of players with a bye.
+// few players beyond a construction let the extra players take the seats of players with a bye;
+// one player fewer than a construction lets his table mates sit out.
 std::optional<Auslosungsplan> konstruierter_plan(int n, int r, Wuerfel& w);
 
 }  // namespace vemdo

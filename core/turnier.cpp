@@ -7,8 +7,8 @@ void turnier_zuruecksetzen(Turnier& tu) {
         for (int t = 1; t <= tisch_slots; ++t) {
             tischtyp& tisch = tu.tisch(r, t);
             for (int s = 1; s <= plaetze; ++s) tisch.sitz[s] = 0;
-            tisch.resultat_a = -1;
-            tisch.resultat_b = -1;
+            tisch.resultat_a = kein_resultat;
+            tisch.resultat_b = kein_resultat;
         }
     }
     for (int p = 1; p <= max_spieler; ++p) {

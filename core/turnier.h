@@ -15,6 +15,7 @@ inline constexpr int max_runden = 20;
 inline constexpr int max_tische = max_spieler / 4;  // 70 tables at most in a round
 inline constexpr int tisch_slots = max_tische + 1;  // slot 71 stays empty: it ends the table walk
 inline constexpr int plaetze = 4;
+inline constexpr std::int32_t kein_resultat = -1;  // in Team A's result: no result, the table counts as byes
 
 struct spielertyp {
     std::string name;
@@ -29,7 +30,7 @@ struct spielertyp {
 
 struct tischtyp {
     std::array<std::int32_t, plaetze + 1> sitz{};  // sitz[1..4]; sitz[0] unused
-    std::int32_t resultat_a = 0;                    // -1 = no result
+    std::int32_t resultat_a = 0;                    // kein_resultat: none recorded
     std::int32_t resultat_b = 0;
 };
 
@@ -60,6 +61,38 @@ struct Turnier {
 };
 
 void turnier_zuruecksetzen(Turnier& tu);
+
+// The six pairs of seats at one table, seats counted from 0 in seat order, each with whether the
+// two are partners (seats 0+1 and 2+3): (0,1), (0,2), (0,3), (1,2), (1,3), (2,3).
+template <class F>
+constexpr void sitzpaare(F&& f) {
+    for (int k = 0; k < plaetze; ++k)
+        for (int l = k + 1; l < plaetze; ++l) f(k, l, (k ^ 1) == l);
+}
+
+// A table counts as played only with a result and four players: a bye table that was given a
+// result must not credit the empty seat 0 with meetings.
+constexpr bool gespielt(const tischtyp& tisch) {
+    if (tisch.resultat_a == kein_resultat) return false;
+    for (int s = 1; s <= plaetze; ++s)
+        if (tisch.sitz[s] <= 0) return false;
+    return true;
+}
+
+// The walk over the tables of round r that every count of meetings takes: table 1 always, then each
+// table while its seat 1 is occupied (slot 71 ends it at the latest); a played table goes to
+// `gespielter`, any other to `freilose`.
+template <class Gespielt, class Freilose>
+void tische_gehen(const Turnier& tu, int r, Gespielt&& gespielter, Freilose&& freilose) {
+    for (int t = 1; t <= tisch_slots; ++t) {
+        const tischtyp& tisch = tu.tisch(r, t);
+        if (t > 1 && tisch.sitz[1] <= 0) return;
+        if (gespielt(tisch))
+            gespielter(tisch);
+        else
+            freilose(tisch);
+    }
+}
 
 // The utility routines every part of the engine and the view share.
 constexpr std::int32_t min2(std::int32_t a, std::int32_t b) { return a < b ? a : b; }

@@ -30,23 +30,21 @@ int frueheres_treffen(const Zaehler& z, const tischtyp& t) {
     return b[s[1]][s[2]] + b[s[1]][s[3]] + b[s[1]][s[4]] + b[s[2]][s[3]] + b[s[2]][s[4]] + b[s[3]][s[4]];
 }
 
-// The same walk as the evaluation: up to the first table without seat 1; -1 in Team A's result
-// makes a table a bye table.
+// The evaluation's own walk, so that the replay counts exactly what the evaluation counted.
 void runde_zaehlen(Zaehler& z, const Turnier& tu, int r) {
-    for (int t = 1; t <= max_tische && tu.tisch(r, t).sitz[1] != 0; ++t) {
-        const tischtyp& tisch = tu.tisch(r, t);
-        const auto& s = tisch.sitz;
-        if (tisch.resultat_a == -1) {
-            for (int k = 1; k <= plaetze; ++k) if (s[k] != 0) ++z.freilose[s[k]];
-            continue;
-        }
-        for (int i = 1; i <= plaetze; ++i)
-            for (int j = i + 1; j <= plaetze; ++j) paar_zaehlen(z.begegnungen, s[i], s[j]);
-        paar_zaehlen(z.partner, s[1], s[2]);
-        paar_zaehlen(z.partner, s[3], s[4]);
-        for (int i = 1; i <= 2; ++i)
-            for (int j = 3; j <= plaetze; ++j) paar_zaehlen(z.gegner, s[i], s[j]);
-    }
+    tische_gehen(
+        tu, r,
+        [&](const tischtyp& tisch) {
+            sitzpaare([&](int k, int l, bool als_partner) {
+                const int x = tisch.sitz[k + 1], y = tisch.sitz[l + 1];
+                paar_zaehlen(z.begegnungen, x, y);
+                paar_zaehlen(als_partner ? z.partner : z.gegner, x, y);
+            });
+        },
+        [&](const tischtyp& tisch) {
+            for (int k = 1; k <= plaetze; ++k)
+                if (tisch.sitz[k] > 0) ++z.freilose[tisch.sitz[k]];
+        });
 }
 
 std::vector<int> werte_der_runde(const Zaehler& z, const Turnier& tu, int r) {

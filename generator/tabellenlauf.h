@@ -13,7 +13,7 @@
 namespace vemdo {
 
 struct Ergebnis {
-    std::int32_t a = 0;  // Team A; -1 makes the table count as a bye table
+    std::int32_t a = 0;  // Team A; kein_resultat makes the table count as a bye table
     std::int32_t b = 0;
 };
 

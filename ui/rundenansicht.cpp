@@ -46,7 +46,7 @@ void streifen_zeichnen(Leinwand& canvas, int t, const QRect& rect) {
 
 void tischnummer_zeichnen(const Turnier& tu, Leinwand& canvas, int t, const QRect& rect) {
     const tischtyp* tisch = gespeicherter_tisch(tu, t);
-    const bool mit_ergebnis = tisch && tisch->resultat_a != -1;
+    const bool mit_ergebnis = tisch && tisch->resultat_a != kein_resultat;
     const int x = rect.left() + tisch_text;
     canvas.pinsel_farbe(mit_ergebnis ? clMedGray : clBtnFace);
     canvas.rechteck_fuellen(rect);

@@ -9,14 +9,13 @@ namespace vemdo {
 
 namespace {
 
-constexpr std::int32_t kein_ergebnis = -1;
 constexpr std::int32_t punkte_teiler = 100;
 
 std::optional<std::int32_t> feld_zahl(const QLineEdit& feld) { return zahl_lesen(feld.text().toStdString()); }
 
 // Both teams' points fit when neither is recorded or their 32-bit sum is a multiple of 100.
 bool paar_passt(std::int32_t a, std::int32_t b) {
-    return (a == kein_ergebnis && b == kein_ergebnis) || addiere_32(a, b) % punkte_teiler == 0;
+    return (a == kein_resultat && b == kein_resultat) || addiere_32(a, b) % punkte_teiler == 0;
 }
 
 // Whether t is a table of the current round, and that round one of the stored ones.
@@ -81,7 +80,7 @@ bool TTurnierform::ergebnis_oeffnen(int t) {
     // The bye row shows no result, and its -1 is what marks the byes for the evaluation.
     if (!Respanel.isHidden() || !tisch_der_runde(tu, t) || freilose) return false;
     const tischtyp& tisch = tu.tisch(tu.runde, t);
-    const bool erfasst = tisch.resultat_a != kein_ergebnis || tisch.resultat_b != kein_ergebnis;
+    const bool erfasst = tisch.resultat_a != kein_resultat || tisch.resultat_b != kein_resultat;
     Edit1.setText(feld_text(tisch.resultat_a, erfasst));
     Edit2.setText(feld_text(tisch.resultat_b, erfasst));
     Respanel.setTag(t);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace vemdo::test {
@@ -48,6 +50,22 @@ TEST(KommandozeileGruendlich, DrawsTheSameKindOfTableWithFewerRepeatsReproducibl
     }
     EXPECT_EQ(koepfe, 5);
     EXPECT_EQ(tische, 25);
+}
+
+std::string gespeichert(const std::string& name) {
+    std::ifstream f(std::string(VEMDO_ERWARTET) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// 23 players over 6 rounds with three byes a round, searched down to no repeat. A change of the
+// search changes this table: then look at the new one and store it deliberately with
+//   vemdo-tabelle --spieler 23 --runden 6 --seed 5 --gruendlich > tests/cli/erwartet/gruendlich_23_6_seed_5.txt
+TEST(KommandozeileGruendlich, DrawsTheStoredTableForASeed) {
+    const std::string erwartet = gespeichert("gruendlich_23_6_seed_5.txt");
+    ASSERT_FALSE(erwartet.empty());
+    const Lauf l = tabelle({"--spieler", "23", "--runden", "6", "--seed", "5", "--gruendlich"});
+    ASSERT_EQ(l.status, 0) << l.err;
+    EXPECT_EQ(l.out, erwartet);
 }
 
 TEST(KommandozeileGruendlich, RefusesResultsAndPointValuesButTakesTheOtherOptions) {

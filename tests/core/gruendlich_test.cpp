@@ -74,12 +74,14 @@ TEST_P(GruendlichGroessen, SeatsEveryoneOnceFairlyAndCountsWhatThePrintedLinesSh
 
 // Sizes without tables, with one table, with 1 to 3 byes, a developed base round (28, 63),
 // an affine plane (16), developed designs (40, 60) with one more round (60 x 20) and extra
-// players seated into them (43, 61), and the largest field.
+// players seated into them (43, 61), one player fewer (27, 47), rounds beyond a design (52 x 20),
+// and the largest field.
 INSTANTIATE_TEST_SUITE_P(Groessen, GruendlichGroessen,
                          testing::Values(Groesse{0, 3}, Groesse{3, 4}, Groesse{5, 6}, Groesse{10, 20},
                                          Groesse{16, 5}, Groesse{28, 9}, Groesse{61, 20}, Groesse{62, 7},
                                          Groesse{63, 20}, Groesse{280, 20}, Groesse{40, 0}, Groesse{40, 13},
-                                         Groesse{60, 19}, Groesse{60, 20}, Groesse{43, 13}));
+                                         Groesse{60, 19}, Groesse{60, 20}, Groesse{43, 13}, Groesse{47, 15},
+                                         Groesse{52, 20}, Groesse{27, 8}));
 
 TEST(Gruendlich, SameSeedGivesTheSameTableDifferentSeedsDiffer) {
     const GruendlichErgebnis a = gruendlich_auslosen(32, 10, vorgaben(7));
@@ -102,7 +104,7 @@ TEST(Gruendlich, NeverWorseThanTheEngineOnTheSameSeed) {
 
 TEST(Gruendlich, BuiltSchedulesAndSmallFieldsReachNoRepeat) {
     for (const Groesse g : {Groesse{16, 5}, Groesse{64, 20}, Groesse{20, 5}, Groesse{40, 13}, Groesse{40, 6},
-                            Groesse{60, 19}}) {
+                            Groesse{60, 19}, Groesse{52, 17}, Groesse{63, 20}}) {
         const GruendlichErgebnis e = gruendlich_auslosen(g.spieler, g.runden, vorgaben(1, 400'000));
         EXPECT_EQ(e.wert, Wiederholungen{}) << g.spieler << " x " << g.runden;
     }
@@ -113,9 +115,12 @@ TEST(Gruendlich, BuiltSchedulesSeatEveryoneFairlyWithFewRepeats) {
         int spieler, runden;
         std::int64_t hoechstens;
     };
-    // Designs, a round after one, a part of one, extra players seated into them.
+    // Designs, a round after one, a part of one, extra players seated into them, one player left
+    // out of them (his table mates sit out).
     for (const Fall f : {Fall{40, 13, 0}, Fall{60, 19, 0}, Fall{60, 20, 45}, Fall{32, 10, 5}, Fall{64, 20, 0},
-                         Fall{40, 5, 0}, Fall{41, 13, 6}, Fall{61, 20, 45}, Fall{62, 20, 45}}) {
+                         Fall{40, 5, 0}, Fall{41, 13, 6}, Fall{61, 20, 45}, Fall{62, 20, 45}, Fall{63, 20, 0},
+                         Fall{39, 13, 0}, Fall{15, 5, 0}, Fall{59, 20, 45}, Fall{31, 10, 5}, Fall{52, 17, 0},
+                         Fall{68, 20, 0}, Fall{47, 15, 0}, Fall{27, 8, 0}}) {
         Wuerfel w(5);
         const std::optional<Auslosungsplan> plan = konstruierter_plan(f.spieler, f.runden, w);
         ASSERT_TRUE(plan.has_value()) << f.spieler << " x " << f.runden;
@@ -127,6 +132,17 @@ TEST(Gruendlich, BuiltSchedulesSeatEveryoneFairlyWithFewRepeats) {
         Wuerfel w(5);
         EXPECT_FALSE(konstruierter_plan(g.spieler, g.runden, w).has_value()) << g.spieler << " x " << g.runden;
     }
+}
+
+TEST(Gruendlich, RoundsBeyondADesignKeepItsRoundsAndLeaveTheRestToTheSearch) {
+    // 52 players meet nobody twice over 17 rounds; three more rounds force at least 234 repeats.
+    Wuerfel w(5);
+    const std::optional<Auslosungsplan> plan = konstruierter_plan(52, 20, w);
+    ASSERT_TRUE(plan.has_value());
+    EXPECT_EQ(durchspielen(Auslosungsplan{52, {plan->runden.begin(), plan->runden.begin() + 17}}), 0);
+    const GruendlichErgebnis e = gruendlich_auslosen(52, 20, vorgaben(1, 400'000));
+    EXPECT_TRUE(freilose_fair(e.plan));
+    EXPECT_LE(e.wert.begegnungen, 240);
 }
 
 TEST(Gruendlich, ExhaustedTimeLimitIsReportedWithTheBestScheduleSoFar) {

@@ -49,6 +49,22 @@ TEST(Statistik, CountsRepeatsOncePerExtraTimeFromThePlayedTables) {
     EXPECT_EQ(frei.freilose_max, 2);
 }
 
+TEST(Statistik, ByeTableGivenAResultCountsAsByesAsTheEvaluationCountsIt) {
+    const auto tu = zwei_runden(0);
+    setzen(*tu, 1, 3, {9, 0, 0, 0}, 0);
+    setzen(*tu, 2, 3, {9, 0, 0, 0}, 0);
+    const Statistik st = statistik_berechnen(*tu);
+    EXPECT_EQ(st.freilose_max, 2);
+    EXPECT_EQ(st.max_begegnungen, 2);
+    EXPECT_EQ(st.wiederbegegnungen, 4);
+
+    const FesteEinstellungen e;
+    runde_auswerten(*tu, e, 1);
+    runde_auswerten(*tu, e, 2);
+    EXPECT_EQ(tu->partnerzahl[9][9], st.freilose_max);
+    EXPECT_EQ(tu->begegnungen[9][0], 0);
+}
+
 TEST(Statistik, AgreesWithTheCountsOfARunAndTheEngineMatrices) {
     const Lauf l = laufen(eingaben(13, 12), 42);
     std::int64_t gedruckt = 0;
