@@ -1,6 +1,7 @@
 #include "cli/optionen.h"
 
 #include "core/zahl_lesen.h"
+#include "generator/anzeigetext.h"
 #include "generator/eingabebereiche.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ inline constexpr std::size_t hilfe_spalte = 28;
 
 std::string in_anfuehrung(std::string_view s) {
     std::string t = "„";
-    t += s;
+    t += anzeigetext(s);
     return t + "“";
 }
 
