@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -262,11 +263,17 @@ TEST(Turnierleitung, TakingBackTheLastRoundDrawsItAgainTheSame) {
     EXPECT_EQ(turnier_als_text(plan), frisch);
 }
 
+std::string kurzname(int p) {
+    std::array<char, 8> b{};
+    std::snprintf(b.data(), b.size(), "S%d", p);
+    return b.data();
+}
+
 // Eight players over two rounds with seats and results set by hand.
 Turnierleitung von_hand(const FesteEinstellungen& w) {
     Turnierdaten d;
     d.wertung = w;
-    for (int p = 1; p <= 8; ++p) d.teilnehmer.push_back({p, "S" + std::to_string(p), "", 1, ohne_ende});
+    for (int p = 1; p <= 8; ++p) d.teilnehmer.push_back({p, kurzname(p), "", 1, ohne_ende});
     const auto tisch = [](std::array<int, 4> s, Ergebnis e) { return Tischbelegung{s, e}; };
     d.runden.push_back({{tisch({1, 2, 3, 4}, {100, 0}), tisch({5, 6, 7, 8}, {50, 50})}, {}, 0});
     d.runden.push_back({{tisch({1, 5, 2, 6}, {0, 100}), tisch({3, 7, 4, 8}, {50, 50})}, {}, 0});
@@ -298,7 +305,7 @@ TEST(Turnierleitung, StandingsOrderByPointsThenWinsAndShareLevelPlaces) {
 
 TEST(Turnierleitung, ClubMatesAreKeptApartWhereTheDrawCan) {
     std::vector<Namenseintrag> namen;
-    for (int p = 1; p <= 16; ++p) namen.push_back({"S" + std::to_string(p), p <= 4 ? "Nord" : ""});
+    for (int p = 1; p <= 16; ++p) namen.push_back({kurzname(p), p <= 4 ? "Nord" : ""});
     int gemeinsam_mit = 0, gemeinsam_ohne = 0;
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         for (const bool trennen : {true, false}) {
