@@ -325,6 +325,38 @@ TEST(Turnierleitung, ClubMatesAreKeptApartWhereTheDrawCan) {
     EXPECT_GT(gemeinsam_ohne, 0);
 }
 
+// The round view's state for a round in play: its seats and the results entered so far, names,
+// only its players ranked, and the evaluated rounds before it.
+TEST(Turnierleitung, BuildsTheStateTheRoundViewShows) {
+    Turnierleitung tl = neu(11, schweizer(4, punktwertung()));
+    ASSERT_TRUE(tl.spieler_aendern(2, "Bea", ""));
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    ergebnisse_der_runde(tl, 1);
+    ASSERT_TRUE(tl.abmelden(7));
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    ASSERT_TRUE(tl.ergebnis_eintragen(2, 1, 200, -100));
+    auto tu = std::make_unique<Turnier>();
+    tl.zustand_aufbauen(*tu, 2);
+    EXPECT_EQ(tu->runde, 2);
+    EXPECT_EQ(tu->sp(2).name, "Bea");
+    EXPECT_EQ(tu->anzahl_rang, 10);
+    EXPECT_EQ(tu->volle_tische, 2);
+    EXPECT_EQ(tu->anzahl_freilose, 2);
+    EXPECT_EQ(tu->tisch(2, 1).resultat_a, 200);
+    EXPECT_EQ(tu->tisch(2, 2).resultat_a, -1);  // not yet entered
+    for (int i = 1; i <= tu->anzahl_rang; ++i) {
+        const int p = tu->rangliste[i];
+        EXPECT_NE(p, 7);
+        const auto sitz = sitzplatz(tl.runde(2), p);
+        ASSERT_TRUE(sitz);
+        EXPECT_EQ(tu->sp(p).tisch, sitz->tisch);
+        EXPECT_EQ(tu->sp(p).platz, sitz->platz);
+    }
+    const Rangliste nach_eins = turnier_rangliste(tl);
+    EXPECT_EQ(nach_eins.nach_runde, 1);
+    EXPECT_EQ(tu->sp(nach_eins.zeilen[0].nr).siegpunkte, nach_eins.zeilen[0].siegpunkte);
+}
+
 TEST(Turnierleitung, AFixedPlanIsTheTableRunsTableForTheSameSeed) {
     Turniervorgaben v = schweizer(77);
     v.auslosung = Auslosungsart::plan;
