@@ -1,6 +1,7 @@
 #include "cli/kommandozeile.h"
 
 #include "cli/optionen.h"
+#include "cli/turnierbefehle.h"
 #include "core/gruendlich.h"
 #include "generator/anzeigetext.h"
 #include "generator/datei_einlesen.h"
@@ -106,6 +107,10 @@ int vemdo_tabelle(const std::vector<std::string>& argumente, std::ostream& out, 
     if (g.fehler) return melden(err, exit_aufruffehler, *g.fehler);
     if (g.aufruf.hilfe) return ausgeben(out, err, hilfetext());
     if (g.aufruf.version) return ausgeben(out, err, std::string("vemdo-tabelle ") + VEMDO_VERSION + "\n");
+    if (g.aufruf.turnier.datei) {
+        const Turnierschritt t = turnier_ausfuehren(g.aufruf);
+        return t.status == exit_ok ? ausgeben(out, err, t.ausgabe) : melden(err, t.status, t.meldung);
+    }
     return ausfuehren(g.aufruf, out, err);
 }
 
