@@ -18,7 +18,6 @@ namespace vemdo {
 
 namespace {
 
-constexpr std::int32_t kein_resultat = -1;
 constexpr std::int32_t ergebnis_raster = 100;  // the two results of a table add up to a multiple of this
 
 std::string nr_text(int n) { return std::to_string(n); }
