@@ -66,14 +66,13 @@ void spin(SpinEdit& s, std::int32_t min, std::int32_t max, std::int32_t wert) {
     s.setValue(wert);
 }
 
-// The tab chain runs through the listed controls in this order; a compound field takes part
-// through the child that receives its focus.
+// The tab chain runs through the listed controls in this order; a compound control moves in it
+// together with the field inside that takes its focus.
 void tab_folge(std::initializer_list<QWidget*> kette) {
     QWidget* vorher = nullptr;
     for (QWidget* w : kette) {
-        QWidget* ziel = w->focusProxy() ? w->focusProxy() : w;
-        if (vorher) QWidget::setTabOrder(vorher, ziel);
-        vorher = ziel;
+        if (vorher) QWidget::setTabOrder(vorher, w);
+        vorher = w;
     }
 }
 
