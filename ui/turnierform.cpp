@@ -2,12 +2,14 @@
 
 #include "generator/uhrzeit.h"
 #include "ui/gruendlich_lauf.h"
+#include "ui/tabellenbox.h"
 
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QStringList>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <initializer_list>
@@ -206,6 +208,8 @@ void tabelle_aufbauen(TTurnierform& f) {
     f.Tabelle_Edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     f.Tabelle_Edit.setTabChangesFocus(true);
     f.Tabelle_Edit.setPlainText(QStringLiteral("Tabelle_Edit"));
+    QTextCursor anfang(f.Tabelle_Edit.document());
+    tabstopps_setzen(anfang, f.Tabelle_Edit);
     f.Anzahl_Wiederbeg.setText(QStringLiteral("Anzahl Wiederbegegnungen angeben"));
     f.Anzahl_Wiederbeg.setChecked(true);
     f.Speichern.setText(QStringLiteral("Speichern"));
