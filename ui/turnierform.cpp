@@ -1,6 +1,7 @@
 #include "ui/turnierform.h"
 
 #include "generator/uhrzeit.h"
+#include "ui/fensterplatz.h"
 #include "ui/gruendlich_lauf.h"
 #include "ui/tabellenbox.h"
 
@@ -8,6 +9,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPalette>
+#include <QScreen>
 #include <QStringList>
 #include <QTextCursor>
 
@@ -326,12 +328,30 @@ TTurnierform::TTurnierform(QWidget* parent)
 TTurnierform::~TTurnierform() = default;
 
 bool TTurnierform::event(QEvent* e) {
+    if (e->type() == QEvent::Show && !gezeigt_) {
+        gezeigt_ = true;
+        in_bildschirm_einpassen();
+    }
     // Only the first activation resets: coming back from another window or a dialog does not.
     if (e->type() == QEvent::WindowActivate && !aktiviert_) {
         aktiviert_ = true;
         FormActivate();
     }
     return QWidget::event(e);
+}
+
+// Where the laid-out frame does not fit the screen's free area (a small screen, a large scale
+// factor), the window is moved inside it, and shrunk where it is larger.
+void TTurnierform::in_bildschirm_einpassen() {
+    const QScreen* bildschirm = screen();
+    if (!bildschirm) return;
+    // Before the first showing the window manager's frame is not known yet: the laid-out one stands in.
+    QMargins rahmen(frameGeometry().left() - geometry().left(), frameGeometry().top() - geometry().top(),
+                    frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    if (rahmen.isNull()) rahmen = QMargins(rahmen_breite / 2, rahmen_hoehe - rahmen_breite / 2, rahmen_breite / 2, rahmen_breite / 2);
+    const QRect aussen = geometry().marginsAdded(rahmen);
+    const QRect ziel = im_bereich(aussen, bildschirm->availableGeometry());
+    if (ziel != aussen) setGeometry(ziel.marginsRemoved(rahmen));
 }
 
 void TTurnierform::FormActivate() {
