@@ -23,6 +23,7 @@
 #include <sstream>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vemdo {
@@ -275,6 +276,31 @@ TEST(DateiSpeicherDialog, OffersTheProposalWithItsFilterAndRemembersTheLastFolde
     EXPECT_EQ(zweiter.directory().absolutePath().toStdString(), ordner.string());
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_EQ(dialog.ausfuehren("Ve_8_1.rtf"), std::nullopt);
+}
+
+// A folder that the dialog could not show without reading special files gives way to the
+// working directory.
+TEST(DateiSpeicherDialog, ReopensTheLastFolderOnlyWhenItIsAnOrdinaryFolder) {
+    const TempOrdner temp("vemdo_dialog");
+    const fs::path gewoehnlich = temp.pfad / "gewoehnlich", mit_pipe = temp.pfad / "pipe", weg = temp.pfad / "weg";
+    fs::create_directories(gewoehnlich);
+    fs::create_directories(mit_pipe);
+    ASSERT_EQ(mkfifo((mit_pipe / "p").c_str(), 0600), 0);
+    fs::create_directories(weg);
+    const struct { fs::path ordner; bool bleibt; } faelle[] = {
+        {gewoehnlich, true}, {"/proc/self", false}, {"/sys/kernel", false}, {"/dev", false},
+        {mit_pipe, false}, {weg, false},
+    };
+    for (const auto& f : faelle) {
+        DateiSpeicherDialog dialog(nullptr);
+        dialog.gespeichert_in(QString::fromStdString((f.ordner / "t.rtf").string()));
+        if (f.ordner == weg) fs::remove(weg);
+        const QString erwartet = f.bleibt ? QString::fromStdString(f.ordner.string()) : QDir::currentPath();
+        EXPECT_EQ(dialog.startordner().toStdString(), erwartet.toStdString()) << f.ordner;
+        QFileDialog d;
+        dialog.einrichten(d, "Ve_60_7.rtf");
+        EXPECT_EQ(d.directory().absolutePath().toStdString(), erwartet.toStdString()) << f.ordner;
+    }
 }
 
 using TabelleAktiv = AktivesFenster;
