@@ -1,13 +1,14 @@
 #include "ui/dateispeicherdialog.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileIconProvider>
+#include <QMimeDatabase>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <array>
-#include <filesystem>
 #include <string_view>
 
 namespace vemdo {
@@ -19,30 +20,36 @@ constexpr std::array<std::string_view, 13> besondere_dateisysteme = {
     "proc", "sysfs", "devtmpfs", "devpts", "debugfs", "tracefs", "securityfs",
     "configfs", "cgroup", "cgroup2", "pstore", "bpf", "efivarfs"};
 
-// Whether the dialog can show the folder: the dialog reads the files it lists, and a device, a
-// pipe or a file of a pseudo file system would keep it (and the whole program) waiting.
 bool gewoehnlicher_ordner(const QString& ordner) {
     if (!QFileInfo(ordner).isDir()) return false;
-    const QByteArray art = QStorageInfo(ordner).fileSystemType();
-    for (std::string_view b : besondere_dateisysteme)
-        if (art.toStdString() == b) return false;
-    namespace fs = std::filesystem;
-    std::error_code fehler;
-    for (fs::directory_iterator it(QFile::encodeName(ordner).toStdString(), fehler), ende; !fehler && it != ende;
-         it.increment(fehler)) {
-        const fs::file_status st = it->status(fehler);
-        if (fehler) {
-            fehler.clear();
-            continue;
-        }
-        if (fs::is_character_file(st) || fs::is_block_file(st) || fs::is_fifo(st)) return false;
-    }
-    return !fehler;
+    const std::string art = QStorageInfo(ordner).fileSystemType().toStdString();
+    return std::find(besondere_dateisysteme.begin(), besondere_dateisysteme.end(), art) == besondere_dateisysteme.end();
 }
+
+// Icon and type of a listed file from its kind and name only: the standard ones read a file's
+// content when its name does not tell, and a special file (a folder that Qt's own settings
+// reopen, or one the user browses to) would keep the dialog and the program waiting.
+class SymboleNachNamen final : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override {
+        return QFileIconProvider::icon(info.isDir() ? QFileIconProvider::Folder : QFileIconProvider::File);
+    }
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile()) return QFileIconProvider::type(info);
+        const QMimeType art = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return art.comment().isEmpty() ? art.name() : art.comment();
+    }
+};
 
 }  // namespace
 
+DateiSpeicherDialog::DateiSpeicherDialog(QWidget* eltern)
+    : eltern_(eltern), symbole_(std::make_unique<SymboleNachNamen>()) {}
+
+DateiSpeicherDialog::~DateiSpeicherDialog() = default;
+
 void DateiSpeicherDialog::einrichten(QFileDialog& d, const QString& vorschlag) const {
+    d.setIconProvider(symbole_.get());
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
     // The pattern stays out of the shown text, which already names it.

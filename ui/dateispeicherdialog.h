@@ -5,14 +5,18 @@
 
 #include "ui/speicherdialog.h"
 
+#include <memory>
+
 class QFileDialog;
+class QFileIconProvider;
 class QWidget;
 
 namespace vemdo {
 
 class DateiSpeicherDialog final : public SpeicherDialog {
 public:
-    explicit DateiSpeicherDialog(QWidget* eltern) : eltern_(eltern) {}
+    explicit DateiSpeicherDialog(QWidget* eltern);
+    ~DateiSpeicherDialog() override;
     std::optional<QString> ausfuehren(const QString& vorschlag) override;
     // The settings of every opening, apart so that they can be checked without showing it.
     void einrichten(QFileDialog& d, const QString& vorschlag) const;
@@ -24,6 +28,7 @@ public:
 private:
     QWidget* eltern_;
     QString ordner_;  // of the last confirmed save; empty: the working directory
+    std::unique_ptr<QFileIconProvider> symbole_;  // names the listed files without reading them
 };
 
 }  // namespace vemdo

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QMimeDatabase>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
@@ -23,7 +25,6 @@
 #include <sstream>
 
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vemdo {
@@ -278,18 +279,15 @@ TEST(DateiSpeicherDialog, OffersTheProposalWithItsFilterAndRemembersTheLastFolde
     EXPECT_EQ(dialog.ausfuehren("Ve_8_1.rtf"), std::nullopt);
 }
 
-// A folder that the dialog could not show without reading special files gives way to the
-// working directory.
-TEST(DateiSpeicherDialog, ReopensTheLastFolderOnlyWhenItIsAnOrdinaryFolder) {
+// A special folder gives way to the working directory; and whatever folder the dialog comes to
+// show, it names the files there by kind and name, never reading one (which could block).
+TEST(DateiSpeicherDialog, ReopensOnlyAnOrdinaryFolderAndNeverReadsTheListedFiles) {
     const TempOrdner temp("vemdo_dialog");
-    const fs::path gewoehnlich = temp.pfad / "gewoehnlich", mit_pipe = temp.pfad / "pipe", weg = temp.pfad / "weg";
+    const fs::path gewoehnlich = temp.pfad / "gewoehnlich", weg = temp.pfad / "weg";
     fs::create_directories(gewoehnlich);
-    fs::create_directories(mit_pipe);
-    ASSERT_EQ(mkfifo((mit_pipe / "p").c_str(), 0600), 0);
     fs::create_directories(weg);
     const struct { fs::path ordner; bool bleibt; } faelle[] = {
-        {gewoehnlich, true}, {"/proc/self", false}, {"/sys/kernel", false}, {"/dev", false},
-        {mit_pipe, false}, {weg, false},
+        {gewoehnlich, true}, {"/proc/self", false}, {"/sys/kernel", false}, {"/dev", false}, {weg, false},
     };
     for (const auto& f : faelle) {
         DateiSpeicherDialog dialog(nullptr);
@@ -301,6 +299,17 @@ TEST(DateiSpeicherDialog, ReopensTheLastFolderOnlyWhenItIsAnOrdinaryFolder) {
         dialog.einrichten(d, "Ve_60_7.rtf");
         EXPECT_EQ(d.directory().absolutePath().toStdString(), erwartet.toStdString()) << f.ordner;
     }
+
+    // A file whose content alone says what it is.
+    const fs::path pdf = gewoehnlich / "bericht";
+    std::ofstream(pdf) << "%PDF-1.4\n";
+    const QFileInfo info(QString::fromStdString(pdf.string()));
+    ASSERT_EQ(QMimeDatabase().mimeTypeForFile(info).name(), "application/pdf");
+    DateiSpeicherDialog dialog(nullptr);
+    QFileDialog d;
+    dialog.einrichten(d, "Ve_60_7.rtf");
+    ASSERT_NE(d.iconProvider(), nullptr);
+    EXPECT_EQ(d.iconProvider()->type(info), QMimeDatabase().mimeTypeForName("application/octet-stream").comment());
 }
 
 using TabelleAktiv = AktivesFenster;
