@@ -346,9 +346,13 @@ void TTurnierform::in_bildschirm_einpassen() {
     const QScreen* bildschirm = screen();
     if (!bildschirm) return;
     // Before the first showing the window manager's frame is not known yet: the laid-out one stands in.
-    QMargins rahmen(frameGeometry().left() - geometry().left(), frameGeometry().top() - geometry().top(),
-                    frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
-    if (rahmen.isNull()) rahmen = QMargins(rahmen_breite / 2, rahmen_hoehe - rahmen_breite / 2, rahmen_breite / 2, rahmen_breite / 2);
+    const QRect innen = geometry(), mit_rahmen = frameGeometry();
+    QMargins rahmen(innen.left() - mit_rahmen.left(), innen.top() - mit_rahmen.top(),
+                    mit_rahmen.right() - innen.right(), mit_rahmen.bottom() - innen.bottom());
+    if (rahmen.isNull()) {
+        const int rand = rahmen_breite / 2;
+        rahmen = QMargins(rand, rahmen_hoehe - rand, rand, rand);
+    }
     const QRect aussen = geometry().marginsAdded(rahmen);
     const QRect ziel = im_bereich(aussen, bildschirm->availableGeometry());
     if (ziel != aussen) setGeometry(ziel.marginsRemoved(rahmen));
