@@ -156,7 +156,7 @@ GruendlichErgebnis gruendlich_auslosen(int n, int r, const GruendlichVorgaben& v
         const Weiter weiter = [&] {
             if (v.fortschritt) v.fortschritt->fetch_add(meldeabstand);
             gemeldet += meldeabstand;
-            return std::chrono::steady_clock::now() < frist;
+            return std::chrono::steady_clock::now() < frist && !(v.abbrechen && v.abbrechen->load());
         };
         ergebnisse[static_cast<std::size_t>(nr)] = arbeiten(nr, lage, v.schritte, ziel, w, weiter);
         if (v.fortschritt) v.fortschritt->fetch_add(v.schritte - gemeldet);  // exact once finished

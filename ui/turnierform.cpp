@@ -1,13 +1,17 @@
 #include "ui/turnierform.h"
 
 #include "generator/uhrzeit.h"
+#include "ui/fensterplatz.h"
 #include "ui/gruendlich_lauf.h"
+#include "ui/tabellenbox.h"
 
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPalette>
+#include <QScreen>
 #include <QStringList>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <initializer_list>
@@ -66,14 +70,13 @@ void spin(SpinEdit& s, std::int32_t min, std::int32_t max, std::int32_t wert) {
     s.setValue(wert);
 }
 
-// The tab chain runs through the listed controls in this order; a compound field takes part
-// through the child that receives its focus.
+// The tab chain runs through the listed controls in this order; a compound control moves in it
+// together with the field inside that takes its focus.
 void tab_folge(std::initializer_list<QWidget*> kette) {
     QWidget* vorher = nullptr;
     for (QWidget* w : kette) {
-        QWidget* ziel = w->focusProxy() ? w->focusProxy() : w;
-        if (vorher) QWidget::setTabOrder(vorher, ziel);
-        vorher = ziel;
+        if (vorher) QWidget::setTabOrder(vorher, w);
+        vorher = w;
     }
 }
 
@@ -207,11 +210,22 @@ void tabelle_aufbauen(TTurnierform& f) {
     f.Tabelle_Edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     f.Tabelle_Edit.setTabChangesFocus(true);
     f.Tabelle_Edit.setPlainText(QStringLiteral("Tabelle_Edit"));
+    QTextCursor anfang(f.Tabelle_Edit.document());
+    tabstopps_setzen(anfang, f.Tabelle_Edit);
     f.Anzahl_Wiederbeg.setText(QStringLiteral("Anzahl Wiederbegegnungen angeben"));
     f.Anzahl_Wiederbeg.setChecked(true);
     f.Speichern.setText(QStringLiteral("Speichern"));
     spin(f.nachtischen, 1, max_abstand, 2);
     spin(f.leerzeilen, 1, max_abstand, 12);
+
+    // Right below "Anzahl Wiederbegegnungen angeben", the note beside it.
+    setzen(f.gruendlich, t, "gruendlich", {184, 80, 273, 16});
+    setzen(f.gruendlich_hinweis, t, "gruendlich_hinweis", {464, 80, 257, 16});
+    f.gruendlich.setText(QStringLiteral("gründlich auslosen"));
+    f.gruendlich.setChecked(false);
+    beschriften(f.gruendlich_hinweis, QStringLiteral("Zeitgrenze erreicht: bestes bis dahin gefundenes Ergebnis"));
+    f.gruendlich_hinweis.setStyleSheet(QStringLiteral("color: #c00000"));
+    f.gruendlich_hinweis.hide();
 }
 
 QFont fenster_schrift() {
@@ -299,11 +313,13 @@ TTurnierform::TTurnierform(QWidget* parent)
     tab_folge({&Optionen, &letzteRundenormal, &letzteRundespeziell, &letzteRundeAnzahl, &S_Sieg,
                &S_Unentschieden, &S_Freilos, &S_1000, &S_Spielp_Freilos, &S_Siegpdiff,
                &Tausch_Summenoptimiert, &Rang_Grid, &Tisch_Grid, &Edit1, &Edit2, &Memo1, &Anzahl_Runden,
-               &S_Anzahl_Spieler, &Los, &Tabelle_Edit, &Anzahl_Wiederbeg, &Speichern, &nachtischen,
+               &S_Anzahl_Spieler, &Los, &Tabelle_Edit, &Anzahl_Wiederbeg, &gruendlich, &Speichern, &nachtischen,
                &leerzeilen});
 
     runde_verbinden();
     gruendlich_lauf = std::make_unique<GruendlichLauf>(*this);
+    connect(gruendlich_lauf.get(), &GruendlichLauf::fertig, this, &TTurnierform::gruendlich_fertig);
+    connect(gruendlich_lauf.get(), &GruendlichLauf::abgebrochen, this, [this] { eingaben_sperren(false); });
 
     connect(&Los, &QPushButton::clicked, this, &TTurnierform::LosClick, Qt::UniqueConnection);
     connect(&Speichern, &QPushButton::clicked, this, &TTurnierform::SpeichernClick, Qt::UniqueConnection);
@@ -312,12 +328,34 @@ TTurnierform::TTurnierform(QWidget* parent)
 TTurnierform::~TTurnierform() = default;
 
 bool TTurnierform::event(QEvent* e) {
+    if (e->type() == QEvent::Show && !gezeigt_) {
+        gezeigt_ = true;
+        in_bildschirm_einpassen();
+    }
     // Only the first activation resets: coming back from another window or a dialog does not.
     if (e->type() == QEvent::WindowActivate && !aktiviert_) {
         aktiviert_ = true;
         FormActivate();
     }
     return QWidget::event(e);
+}
+
+// Where the laid-out frame does not fit the screen's free area (a small screen, a large scale
+// factor), the window is moved inside it, and shrunk where it is larger.
+void TTurnierform::in_bildschirm_einpassen() {
+    const QScreen* bildschirm = screen();
+    if (!bildschirm) return;
+    // Before the first showing the window manager's frame is not known yet: the laid-out one stands in.
+    const QRect innen = geometry(), mit_rahmen = frameGeometry();
+    QMargins rahmen(innen.left() - mit_rahmen.left(), innen.top() - mit_rahmen.top(),
+                    mit_rahmen.right() - innen.right(), mit_rahmen.bottom() - innen.bottom());
+    if (rahmen.isNull()) {
+        const int rand = rahmen_breite / 2;
+        rahmen = QMargins(rand, rahmen_hoehe - rand, rand, rand);
+    }
+    const QRect aussen = geometry().marginsAdded(rahmen);
+    const QRect ziel = im_bereich(aussen, bildschirm->availableGeometry());
+    if (ziel != aussen) setGeometry(ziel.marginsRemoved(rahmen));
 }
 
 void TTurnierform::FormActivate() {

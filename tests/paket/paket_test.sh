@@ -55,7 +55,7 @@ feld() { dpkg-deb -f "$deb" "$1"; }
 abh=$(feld Depends)
 echo "Depends: $abh"
 noetig=(libc6 libstdc++6)
-hat vemdo-turnier "${programme[@]}" && noetig+=(libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins)
+hat vemdo-turnier "${programme[@]}" && noetig+=(libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n)
 mapfile -t namen < <(tr ',|' '\n\n' <<<"$abh" | sed -E 's/^ *//; s/[ (].*//')
 for d in "${noetig[@]}"; do
     hat "$d" "${namen[@]}" || falsch "Depends ohne $d"
@@ -104,6 +104,13 @@ MANWIDTH=80 man -l "$arbeit/wurzel/usr/share/man/man1/vemdo-tabelle.1.gz" >"$arb
 optionen() { grep -oE '(^|[^A-Za-z0-9-])--?[a-z][a-z0-9-]*' "$1" | sed -E 's/^[^-]*//' | sort -u; }
 diff -u <(optionen "$arbeit/hilfe.txt") <(optionen "$arbeit/tabelle.1.txt") >&2 ||
     falsch "Optionen von --help (-) und Handbuchseite (+) weichen ab"
+
+# The window's manual page describes the tab "Runde" as it shows after a run.
+if hat vemdo-turnier "${programme[@]}"; then
+    MANWIDTH=80 man -l "$arbeit/wurzel/usr/share/man/man1/vemdo-turnier.1.gz" 2>/dev/null | tr -s ' \n' '  ' |
+        grep -qF 'Tischraster links zeigt die folgende, noch leere Runde' ||
+        falsch "Handbuchseite vemdo-turnier: Registerkarte Runde nicht wie das Fenster"
+fi
 
 # Desktop entry and icons as desktops read them.
 if hat vemdo-turnier "${programme[@]}"; then
