@@ -1,5 +1,7 @@
 #include "generator/rtf_schreiber.h"
 
+#include "generator/zeilenformat.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -12,6 +14,8 @@ RtfDokument dokument_aus_zeilen(const std::vector<std::string>& zeilen, const st
     RtfDokument dok;
     dok.absaetze.reserve(zeilen.size());
     for (const auto& z : zeilen) dok.absaetze.push_back(Absatz{{Textlauf{z, schrift, halbpunkte}}});
+    // The same column after "Auslosung: " as in the window's saved table.
+    dok.tabstopps.assign(auslosung_tabstopps.begin(), auslosung_tabstopps.end());
     return dok;
 }
 

@@ -10,7 +10,7 @@ using testing::HasSubstr;
 
 std::string koerper(const std::string& text) {
     const std::string rtf = rtf_erzeugen(dokument_aus_zeilen({text}, "Arial", 24));
-    const std::string anfang = "\\pard\\plain\\f0\\fs24 ";
+    const std::string anfang = "\\pard\\tx4320\\tx5040\\plain\\f0\\fs24 ";  // the table's stops open every line
     const auto a = rtf.find(anfang);
     const auto e = rtf.rfind("\\par\n");
     return rtf.substr(a + anfang.size(), e - a - anfang.size());
