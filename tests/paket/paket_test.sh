@@ -156,13 +156,15 @@ awk 'lizenz && /^ / { text = 1 } { lizenz = ($0 == "License: GPL-3+") } END { ex
 if [ "$pruefling" = - ]; then
     echo "Hinweis: Bau ohne Härtung, hardening-check übersprungen"
 else
-    for p in "${programme[@]}" pruefling; do
-        if [ "$p" = pruefling ]; then bin=$pruefling; else bin=$arbeit/wurzel/usr/bin/$p; fi
+    for p in "${programme[@]}"; do
+        bin=$arbeit/wurzel/usr/bin/$p
         bericht=$(hardening-check --nofortify --nocfprotection "$bin") || falsch "hardening-check $p: $bericht"
-        bericht=$(hardening-check -v --nopie --nostackprotector --norelro --nobindnow --nocfprotection "$bin") && continue
+        bericht=$(hardening-check -v --nopie --nostackprotector --norelro --nobindnow --nocfprotection "$bin") &&
+            continue
         ungeschuetzt=$(sed -n 's/^\tunprotected: //p' <<<"$bericht" | grep -vxE 'memcpy|memmove|memset' || true)
-        [ "$p" != pruefling ] && [ -z "$ungeschuetzt" ] || falsch "$p nicht mit Fortify gebaut: $bericht"
+        [ -z "$ungeschuetzt" ] || falsch "$p ruft ungeschützte Funktionen: $bericht"
     done
+    bericht=$(hardening-check --nocfprotection "$pruefling") || falsch "hardening-check Prüfling: $bericht"
     "$pruefling" 1234567 >/dev/null || falsch "der Prüfling scheitert an sieben Zeichen"
     status=0
     "$pruefling" zwanzig-zeichen-lang >/dev/null 2>"$arbeit/pruefling.txt" || status=$?
