@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build, checks what it holds and what it depends on,
-# unpacks it into a temporary root and runs the programs from there.
+# unpacks it into a temporary root and runs the programs from there; then checks it with Debian's
+# own tools (hardening-check, appstreamcli, lintian).
 #
-#   paket_test.sh CPACK BUILD_DIR SOURCE_DIR VERSION PROGRAM...
+#   paket_test.sh CPACK BUILD_DIR SOURCE_DIR VERSION PROBE PROGRAM...
+#
+# PROBE is the fortification probe of a hardened build, or "-" for a build without hardening.
 set -euo pipefail
 
-cpack=$1 bau=$2 quelle=$3 version=$4
-shift 4
+cpack=$1 bau=$2 quelle=$3 version=$4 pruefling=$5
+shift 5
 programme=("$@")
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
@@ -23,12 +26,14 @@ arch=$(dpkg --print-architecture)
 [ "$(basename "$deb")" = "vemdo-turnier_${version}_${arch}.deb" ] || falsch "Paketname $(basename "$deb")"
 
 # Exactly the expected files, owned by root, programs executable and everything else not.
-erwartet=(./usr/share/doc/vemdo-turnier/changelog.gz)
+erwartet=(./usr/share/doc/vemdo-turnier/changelog.gz ./usr/share/doc/vemdo-turnier/copyright
+          ./usr/share/lintian/overrides/vemdo-turnier)
 for p in "${programme[@]}"; do
     erwartet+=("./usr/bin/$p" "./usr/share/man/man1/$p.1.gz")
 done
 if hat vemdo-turnier "${programme[@]}"; then
     erwartet+=(./usr/share/applications/vemdo-turnier.desktop
+               ./usr/share/metainfo/org.example.vemdo_turnier.metainfo.xml
                ./usr/share/icons/hicolor/scalable/apps/vemdo-turnier.svg)
     for g in 16 24 32 48 64 128 256; do
         erwartet+=("./usr/share/icons/hicolor/${g}x${g}/apps/vemdo-turnier.png")
@@ -139,5 +144,68 @@ for p in "${programme[@]}"; do
     grep -q "^NAME" "$arbeit/seite.txt" || falsch "Handbuchseite $p ohne NAME"
     grep -qF "$version" "$arbeit/seite.txt" || falsch "Handbuchseite $p ohne Version"
 done
+
+# The licence: the full GPL 3 in the source, the package's copyright file in Debian's format.
+cmp -s "$quelle/LICENSE" /usr/share/common-licenses/GPL-3 || falsch "LICENSE ist nicht der Text der GPL 3"
+copyright=$arbeit/wurzel/usr/share/doc/vemdo-turnier/copyright
+[ "$(head -n1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    falsch "copyright nicht im maschinenlesbaren Format"
+[ "$(sed -n '/^Files: \*$/,/^$/p' "$copyright" | sed -n 's/^License: //p')" = GPL-3+ ] ||
+    falsch "copyright: Files: * ohne License: GPL-3+"
+awk 'lizenz && /^ / { text = 1 } { lizenz = ($0 == "License: GPL-3+") } END { exit !text }' "$copyright" &&
+    grep -qF '/usr/share/common-licenses/GPL-3' "$copyright" || falsch "copyright ohne Lizenzabsatz der GPL 3"
+
+# Hardening on the installed programs. Fortify only shows where the compiler knows a buffer's size;
+# memcpy, memmove and memset it also emits itself for plain copies, so those alone say nothing,
+# and the probe, built with the same flags, shows that fortification is in force. Control-flow
+# protection is compiled in but cannot be checked: Debian 12's C start files carry no CET note,
+# so the linker marks no program.
+if [ "$pruefling" = - ]; then
+    echo "Hinweis: Bau ohne Härtung, hardening-check übersprungen"
+else
+    for p in "${programme[@]}"; do
+        bin=$arbeit/wurzel/usr/bin/$p
+        bericht=$(hardening-check --nofortify --nocfprotection "$bin") || falsch "hardening-check $p: $bericht"
+        bericht=$(hardening-check -v --nopie --nostackprotector --norelro --nobindnow --nocfprotection "$bin") &&
+            continue
+        ungeschuetzt=$(sed -n 's/^\tunprotected: //p' <<<"$bericht" | grep -vxE 'memcpy|memmove|memset' || true)
+        [ -z "$ungeschuetzt" ] || falsch "$p ruft ungeschützte Funktionen: $bericht"
+    done
+    bericht=$(hardening-check --nocfprotection "$pruefling") || falsch "hardening-check Prüfling: $bericht"
+    "$pruefling" 1234567 >/dev/null || falsch "der Prüfling scheitert an sieben Zeichen"
+    status=0
+    "$pruefling" zwanzig-zeichen-lang >/dev/null 2>"$arbeit/pruefling.txt" || status=$?
+    [ "$status" = 134 ] && grep -q 'buffer overflow detected' "$arbeit/pruefling.txt" ||
+        falsch "Fortify hält den Überlauf nicht auf (Status $status): $(cat "$arbeit/pruefling.txt")"
+fi
+
+# AppStream data as software centres read it, consistent with the package and the desktop entry.
+if hat vemdo-turnier "${programme[@]}"; then
+    pruefung=$(appstreamcli validate-tree --no-net --pedantic "$arbeit/wurzel" 2>&1) ||
+        falsch "appstreamcli validate-tree: $pruefung"
+    if grep -Eq '^[EWI]: ' <<<"$pruefung"; then falsch "appstreamcli meldet: $pruefung"; fi
+    meta=$arbeit/wurzel/usr/share/metainfo/org.example.vemdo_turnier.metainfo.xml
+    ausgabe=$(grep -oE '<release version="[^"]*" date="[^"]*"' "$meta" | head -n1)
+    datum=$(date -u -d "$(dpkg-parsechangelog -l "$arbeit/changelog" -S Date)" +%F)
+    [ "$ausgabe" = "<release version=\"$version\" date=\"$datum\"" ] ||
+        falsch "neueste Ausgabe in den AppStream-Daten: $ausgabe statt $version vom $datum"
+    kategorien=$(grep -oE '<category>[^<]*</category>' "$meta" | sed -E 's/<[^>]*>//g' | tr '\n' ';')
+    [ "Categories=$kategorien" = "$(grep '^Categories=' "$eintrag")" ] ||
+        falsch "Kategorien der AppStream-Daten ($kategorien) weichen vom Desktop-Eintrag ab"
+    grep -qF '<launchable type="desktop-id">vemdo-turnier.desktop</launchable>' "$meta" ||
+        falsch "AppStream-Daten starten nicht den Desktop-Eintrag"
+    grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$meta" ||
+        falsch "AppStream-Daten ohne die Lizenz des Programms"
+    mapfile -t bilder < <(grep -oE '<image[^>]*>[^<]*</image>' "$meta" | sed -E 's/<[^>]*>//g')
+    [ ${#bilder[@]} -gt 0 ] || falsch "AppStream-Daten ohne Bildschirmfotos"
+    for url in "${bilder[@]}"; do
+        [ -f "$quelle/docs/$(basename "$url")" ] || falsch "Bildschirmfoto $url liegt nicht in docs/"
+    done
+fi
+
+# Debian's own check of the package: nothing beyond what the package's overrides explain.
+lintian --pedantic -I "$deb" >"$arbeit/lintian.txt" 2>"$arbeit/lintian.err" ||
+    falsch "lintian endet mit Fehler: $(cat "$arbeit/lintian.err")"
+[ ! -s "$arbeit/lintian.txt" ] || falsch "lintian meldet: $(cat "$arbeit/lintian.txt")"
 
 exit $fehler
