@@ -293,10 +293,10 @@ Antwort programm(const std::string& args, const fs::path& ordner) {
 TEST_F(Kommandozeile, AClosedPipeEndsTheProgramQuietlyAsTheManualPageSays) {
     int rohr[2];
     ASSERT_EQ(::pipe(rohr), 0);
+    ::close(rohr[0]);  // before the fork: no reading end may exist once the program writes
     const fs::path err = ordner / "err";
     const pid_t kind = ::fork();
     if (kind == 0) {
-        ::close(rohr[0]);
         ::dup2(rohr[1], STDOUT_FILENO);
         const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(e, STDERR_FILENO);
@@ -304,7 +304,6 @@ TEST_F(Kommandozeile, AClosedPipeEndsTheProgramQuietlyAsTheManualPageSays) {
         ::execl(VEMDO_TABELLE_PROGRAMM, VEMDO_TABELLE_PROGRAMM, "--spieler", "12", nullptr);
         ::_exit(127);
     }
-    ::close(rohr[0]);
     ::close(rohr[1]);
     int status = 0;
     ASSERT_EQ(::waitpid(kind, &status, 0), kind);
