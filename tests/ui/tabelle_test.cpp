@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QLineEdit>
 #include <QMimeDatabase>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -21,6 +22,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -250,6 +252,24 @@ TEST_F(Tabelle, FileErrorsShowTheirBoxAndLeaveFileAndBoxAsTheyWere) {
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner), {}), 1);
 }
 
+// Answers the next modal dialog once it is shown: a timer that fires before the dialog is up
+// would otherwise leave it open and the test waiting forever.
+void sobald_modal(std::function<void(QWidget*)> antwort) {
+    QTimer::singleShot(10, [antwort = std::move(antwort)]() mutable {
+        if (QWidget* w = QApplication::activeModalWidget()) antwort(w);
+        else sobald_modal(std::move(antwort));
+    });
+}
+
+// selectFile leaves the name field alone once it has the focus, which the shown dialog gives it
+// at a moment of its own: the name is typed into the field, as a user would.
+void waehlen_und_annehmen(QFileDialog& offen, const QString& ziel) {
+    auto* feld = offen.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(feld, nullptr);
+    feld->setText(ziel);
+    static_cast<QDialog&>(offen).accept();
+}
+
 TEST(DateiSpeicherDialog, OffersTheProposalWithItsFilterAndRemembersTheLastFolder) {
     const TempOrdner temp("vemdo_dialog");
     const fs::path& ordner = temp.pfad;
@@ -265,17 +285,16 @@ TEST(DateiSpeicherDialog, OffersTheProposalWithItsFilterAndRemembersTheLastFolde
     EXPECT_EQ(erster.selectedFiles().value(0), QDir::current().absoluteFilePath("Ve_60_7.rtf"));
 
     const QString ziel = QString::fromStdString((ordner / "neu.rtf").string());
-    QTimer::singleShot(0, [&] {
-        auto* offen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    sobald_modal([&](QWidget* w) {
+        auto* offen = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(offen, nullptr);
-        offen->selectFile(ziel);
-        static_cast<QDialog*>(offen)->accept();
+        waehlen_und_annehmen(*offen, ziel);
     });
     EXPECT_EQ(dialog.ausfuehren("Ve_8_1.rtf"), std::optional<QString>(ziel));
     QFileDialog zweiter;
     dialog.einrichten(zweiter, "Ve_8_1.rtf");
     EXPECT_EQ(zweiter.directory().absolutePath().toStdString(), ordner.string());
-    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    sobald_modal([](QWidget* w) { w->close(); });
     EXPECT_EQ(dialog.ausfuehren("Ve_8_1.rtf"), std::nullopt);
 }
 
