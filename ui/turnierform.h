@@ -26,6 +26,8 @@
 namespace vemdo {
 
 class GruendlichLauf;
+class TurnierLeitung;
+class TurnierMenue;
 
 class TTurnierform : public QWidget {
     Q_OBJECT
@@ -64,6 +66,18 @@ public:
     void setSpeicherDialog(std::unique_ptr<SpeicherDialog> d);
     // Replaces the error box of the file errors (tests read the message in its place).
     void setFehlermeldung(std::unique_ptr<Fehlermeldung> m);
+
+    // The menu bar and the tournament run round by round through it.
+    TurnierMenue& menue() { return *menue_; }
+    TurnierLeitung& leitung() { return *leitung_; }
+
+    // Why the result entry did not take a field or a pair.
+    enum class Ablehnung { keine_zahl_a, keine_zahl_b, paar_passt_nicht };
+
+signals:
+    // The result entry stored both points of table t of the current round.
+    void ergebnisGespeichert(int t);
+    void ergebnisAbgelehnt(int t, TTurnierform::Ablehnung grund);
 
 protected:
     bool event(QEvent* e) override;
@@ -132,6 +146,9 @@ private:
     std::unique_ptr<Fehlermeldung> fehlermeldung_;   // the error box of SpeichernClick
     bool im_feldwechsel_ = false;                    // an exit handler is moving the focus
     void feld_verlassen(void (TTurnierform::*exit)());
+    std::unique_ptr<TurnierMenue> menue_;
+    std::unique_ptr<TurnierLeitung> leitung_;
+    void menue_verbinden();
 };
 
 }  // namespace vemdo

@@ -8,6 +8,7 @@
 #include "ui/gruendlich_lauf.h"
 #include "ui/tabellen_rtf.h"
 #include "ui/tabellenbox.h"
+#include "ui/turnierleitung.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +36,7 @@ const QString programmname = QStringLiteral("Vemdo Turnier");
 }  // namespace
 
 void TTurnierform::LosClick() {
+    if (!leitung_->vor_neuer_tabelle()) return;  // unsaved changes: kept when the user cancels
     if (gruendlich_lauf->vorab_suchen()) return;  // the search clicks again once it is done
     FensterEingaben ein(*this);
     TabellenBox aus(Tabelle_Edit);
@@ -51,7 +53,10 @@ void TTurnierform::SpeichernClick() {
     if (!pfad) return;
     const std::string rtf = rtf_erzeugen(rtf_dokument(*Tabelle_Edit.document()));
     const Schreibergebnis e = datei_ersetzen(QFile::encodeName(*pfad).toStdString(), rtf);
-    if (e == Schreibergebnis::geschrieben) return;
+    if (e == Schreibergebnis::geschrieben) {
+        Tabelle_Edit.document()->setModified(false);
+        return;
+    }
     if (!fehlermeldung_) fehlermeldung_ = std::make_unique<FehlerBox>(this);
     fehlermeldung_->zeigen(programmname, e == Schreibergebnis::nicht_erstellt
                                              ? QStringLiteral("Datei %1 kann nicht erstellt werden.")
