@@ -26,7 +26,7 @@
 namespace vemdo {
 
 class GruendlichLauf;
-class TurnierLeitung;
+class Turniersteuerung;
 class TurnierMenue;
 
 class TTurnierform : public QWidget {
@@ -69,7 +69,7 @@ public:
 
     // The menu bar and the tournament run round by round through it.
     TurnierMenue& menue() { return *menue_; }
-    TurnierLeitung& leitung() { return *leitung_; }
+    Turniersteuerung& steuerung() { return *steuerung_; }
 
     // Why the result entry did not take a field or a pair.
     enum class Ablehnung { keine_zahl_a, keine_zahl_b, paar_passt_nicht };
@@ -147,7 +147,7 @@ private:
     bool im_feldwechsel_ = false;                    // an exit handler is moving the focus
     void feld_verlassen(void (TTurnierform::*exit)());
     std::unique_ptr<TurnierMenue> menue_;
-    std::unique_ptr<TurnierLeitung> leitung_;
+    std::unique_ptr<Turniersteuerung> steuerung_;
     void menue_verbinden();
 };
 

@@ -5,10 +5,11 @@
 #include "generator/rtf_schreiber.h"
 #include "generator/tabellenlauf.h"
 #include "ui/dateispeicherdialog.h"
+#include "ui/fenster_eingaben.h"
 #include "ui/gruendlich_lauf.h"
 #include "ui/tabellen_rtf.h"
 #include "ui/tabellenbox.h"
-#include "ui/turnierleitung.h"
+#include "ui/turniersteuerung.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,26 +18,12 @@ namespace vemdo {
 
 namespace {
 
-// The run's inputs, read from the tab's fields when the run reaches them.
-class FensterEingaben final : public Eingabequelle {
-public:
-    explicit FensterEingaben(const TTurnierform& f) : f_(f) {}
-    std::int32_t spieler() override { return f_.S_Anzahl_Spieler.value(); }
-    std::int32_t runden() override { return f_.Anzahl_Runden.value(); }
-    bool wiederbegegnungen_angeben() override { return f_.Anzahl_Wiederbeg.isChecked(); }
-    std::int32_t nachtischen() override { return f_.nachtischen.value(); }
-    std::int32_t leerzeilen() override { return f_.leerzeilen.value(); }
-
-private:
-    const TTurnierform& f_;
-};
-
 const QString programmname = QStringLiteral("Vemdo Turnier");
 
 }  // namespace
 
 void TTurnierform::LosClick() {
-    if (!leitung_->vor_neuer_tabelle()) return;  // unsaved changes: kept when the user cancels
+    if (!steuerung_->vor_neuer_tabelle()) return;  // unsaved changes: kept when the user cancels
     if (gruendlich_lauf->vorab_suchen()) return;  // the search clicks again once it is done
     FensterEingaben ein(*this);
     TabellenBox aus(Tabelle_Edit);
