@@ -3,6 +3,8 @@
 #pragma once
 
 #include "core/engine.h"
+#include "core/gruendlich.h"
+#include "generator/tabellenlauf.h"
 #include "ui/drawgrid.h"
 #include "ui/eingabefeld.h"
 #include "ui/fehlermeldung.h"
@@ -132,8 +134,9 @@ public:
     QPushButton Speichern;
     SpinEdit nachtischen;
     SpinEdit leerzeilen;
-    QCheckBox gruendlich;
-    std::unique_ptr<GruendlichLauf> gruendlich_lauf;  // "Los" with the check box: the search first
+    QCheckBox gruendlich;           // "gründlich auslosen": "Los" runs the thorough search first
+    QLabel gruendlich_hinweis;      // says when the search stopped at its time limit
+    std::unique_ptr<GruendlichLauf> gruendlich_lauf;
 
     std::unique_ptr<SpeicherDialog> SaveDialog1;
 
@@ -146,6 +149,10 @@ private:
     std::unique_ptr<Fehlermeldung> fehlermeldung_;   // the error box of SpeichernClick
     bool im_feldwechsel_ = false;                    // an exit handler is moving the focus
     void feld_verlassen(void (TTurnierform::*exit)());
+    void tabelle_schreiben(const Rundenpaarung& paarung);
+    void gruendlich_starten();
+    void gruendlich_fertig(const Auslosungsplan& plan, bool zeitgrenze_erreicht);
+    void eingaben_sperren(bool gesperrt);
     std::unique_ptr<TurnierMenue> menue_;
     std::unique_ptr<Turniersteuerung> steuerung_;
     void menue_verbinden();

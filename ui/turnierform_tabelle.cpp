@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <initializer_list>
+
 namespace vemdo {
 
 namespace {
@@ -23,12 +25,41 @@ const QString programmname = QStringLiteral("Vemdo Turnier");
 }  // namespace
 
 void TTurnierform::LosClick() {
+    if (gruendlich_lauf->laeuft()) return;
     if (!steuerung_->vor_neuer_tabelle()) return;  // unsaved changes: kept when the user cancels
-    if (gruendlich_lauf->vorab_suchen()) return;  // the search clicks again once it is done
+    if (gruendlich.isChecked()) {
+        gruendlich_starten();
+        return;
+    }
+    tabelle_schreiben({});
+}
+
+void TTurnierform::tabelle_schreiben(const Rundenpaarung& paarung) {
     FensterEingaben ein(*this);
     TabellenBox aus(Tabelle_Edit);
-    tabelle_erzeugen(*turnier_, Umgebung{*einstellungen_, *ansicht_, zufall_}, ein, aus, {}, gruendlich_lauf->paarung());
+    tabelle_erzeugen(*turnier_, Umgebung{*einstellungen_, *ansicht_, zufall_}, ein, aus, {}, paarung);
     aus.einfuegen();
+}
+
+void TTurnierform::gruendlich_starten() {
+    gruendlich_hinweis.hide();
+    eingaben_sperren(true);
+    // From the window's generator, so that every click draws anew, as the engine's clicks do.
+    gruendlich_lauf->starten(S_Anzahl_Spieler.value(), Anzahl_Runden.value(), zufall_.roh(), *einstellungen_);
+}
+
+void TTurnierform::gruendlich_fertig(const Auslosungsplan& plan, bool zeitgrenze_erreicht) {
+    eingaben_sperren(false);
+    gruendlich_hinweis.setVisible(zeitgrenze_erreicht);
+    tabelle_schreiben([&plan](Turnier& tu, const Umgebung& u) { plan_paaren(tu, u, plan); });
+}
+
+// While the search runs, the fields it drew for and the run will read stay as they are, and the
+// box cannot be saved until the drawn table is in it.
+void TTurnierform::eingaben_sperren(bool gesperrt) {
+    for (QWidget* w : std::initializer_list<QWidget*>{&Los, &Speichern, &Anzahl_Runden, &S_Anzahl_Spieler, &nachtischen,
+                                                      &leerzeilen, &Anzahl_Wiederbeg, &gruendlich})
+        w->setEnabled(!gesperrt);
 }
 
 void TTurnierform::SpeichernClick() {

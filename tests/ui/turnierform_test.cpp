@@ -1,7 +1,12 @@
 #include "fenster_fixture.h"
 
 #include <QAbstractButton>
+#include <QTabBar>
 #include <QTextBlock>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace vemdo {
 namespace {
@@ -240,14 +245,32 @@ TEST(Turnierform, HelpMemoHoldsItsNineLines) {
 
 using TurnierformAktiv = AktivesFenster;
 
-TEST_F(TurnierformAktiv, TabVisitsTheTableControlsInOrder) {
-    QWidget* folge[] = {&form->S_Anzahl_Spieler, &form->Los, &form->Tabelle_Edit, &form->Anzahl_Wiederbeg,
-                        &form->Speichern, &form->nachtischen, &form->leerzeilen};
-    form->Anzahl_Runden.setFocus(Qt::TabFocusReason);
-    for (QWidget* w : folge) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_TRUE(w->hasFocus()) << w->objectName().toStdString() << " has not the focus but "
-                                   << QApplication::focusWidget()->objectName().toStdString();
+// The tab "Tabelle" is one cycle through its fields and the page tabs, the same in both directions.
+TEST_F(TurnierformAktiv, TabAndShiftTabRunOneCycleThroughTheTableControlsAndThePageTabs) {
+    QWidget* const reiter = form->Optionen.tabBar();
+    const std::vector<QWidget*> folge = {
+        form->Anzahl_Runden.editor(), form->S_Anzahl_Spieler.editor(), &form->Los, &form->Tabelle_Edit,
+        &form->Anzahl_Wiederbeg, &form->gruendlich, &form->Speichern, form->nachtischen.editor(),
+        form->leerzeilen.editor(), reiter};
+    const auto name = [](const QWidget* w) {
+        const QWidget* benannt = w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget() : w;
+        return benannt->objectName().toStdString() + (w == benannt ? "" : ".editor");
+    };
+    for (const bool vorwaerts : {true, false}) {
+        SCOPED_TRACE(vorwaerts ? "Tab" : "Shift+Tab");
+        form->Anzahl_Runden.setFocus(Qt::TabFocusReason);
+        std::vector<QWidget*> besucht{QApplication::focusWidget()};
+        for (std::size_t i = 0; i < 2 * folge.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, vorwaerts ? Qt::NoModifier : Qt::ShiftModifier);
+            if (QApplication::focusWidget() == besucht.front()) break;
+            besucht.push_back(QApplication::focusWidget());
+        }
+        std::vector<QWidget*> erwartet = folge;
+        if (!vorwaerts) std::reverse(erwartet.begin() + 1, erwartet.end());
+        std::vector<std::string> ist, soll;
+        for (QWidget* w : besucht) ist.push_back(w ? name(w) : "-");
+        for (QWidget* w : erwartet) soll.push_back(name(w));
+        EXPECT_EQ(ist, soll);
     }
 }
 
