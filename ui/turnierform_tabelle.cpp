@@ -39,6 +39,7 @@ void TTurnierform::tabelle_schreiben(const Rundenpaarung& paarung) {
     TabellenBox aus(Tabelle_Edit);
     tabelle_erzeugen(*turnier_, Umgebung{*einstellungen_, *ansicht_, zufall_}, ein, aus, {}, paarung);
     aus.einfuegen();
+    steuerung_->tabelle_erzeugt();
 }
 
 void TTurnierform::gruendlich_starten() {

@@ -20,8 +20,7 @@ void eintragen(QMenu& menue, std::initializer_list<QAction*> eintraege) {
 }  // namespace
 
 TurnierMenue::TurnierMenue(QWidget& fenster, QWidget& seiten)
-    : fenster_(fenster),
-      neues_turnier(QStringLiteral("&Neues Turnier…")),
+    : neues_turnier(QStringLiteral("&Neues Turnier…")),
       oeffnen(QStringLiteral("Ö&ffnen…")),
       speichern(QStringLiteral("&Speichern")),
       speichern_unter(QStringLiteral("Speichern &unter…")),
@@ -29,14 +28,16 @@ TurnierMenue::TurnierMenue(QWidget& fenster, QWidget& seiten)
       beenden(QStringLiteral("&Beenden")),
       naechste_runde(QStringLiteral("&Nächste Runde auslosen")),
       ergebnisse(QStringLiteral("&Ergebnisse…")),
+      anwesenheit(QStringLiteral("An&wesenheit…")),
       abmelden(QStringLiteral("Spieler &abmelden…")),
-      nachmelden(QStringLiteral("Spieler &nachmelden…")),
+      nachmelden(QStringLiteral("Spieler na&chmelden…")),
       zuruecknehmen(QStringLiteral("Letzte Runde &zurücknehmen")),
-      wertung(QStringLiteral("&Wertung…")),
-      rangliste(QStringLiteral("&Rangliste")),
+      wertung(QStringLiteral("We&rtung…")),
+      rangliste(QStringLiteral("Ran&gliste")),
       runde_anzeigen(QStringLiteral("&Runde anzeigen")),
       vorige_runde(QStringLiteral("&vorige Runde")),
       naechste_ansicht(QStringLiteral("&nächste Runde")),
+      fenster_(fenster),
       datei_(QStringLiteral("&Datei")),
       turnier_(QStringLiteral("&Turnier")),
       ansicht_(QStringLiteral("&Ansicht")) {
@@ -57,7 +58,7 @@ TurnierMenue::TurnierMenue(QWidget& fenster, QWidget& seiten)
 
     eintragen(datei_, {&neues_turnier, &oeffnen, nullptr, &speichern, &speichern_unter, &tabelle_speichern,
                        nullptr, &beenden});
-    eintragen(turnier_, {&naechste_runde, &ergebnisse, nullptr, &abmelden, &nachmelden, nullptr,
+    eintragen(turnier_, {&naechste_runde, &ergebnisse, nullptr, &anwesenheit, &abmelden, &nachmelden, nullptr,
                          &zuruecknehmen, nullptr, &wertung, &rangliste});
     eintragen(ansicht_, {&runde_anzeigen, &vorige_runde, &naechste_ansicht});
     leiste_.addMenu(&datei_);
