@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "leitung/namensliste.h"
 
+#include "leitung/lesefehler.h"
 #include "leitung/text_pruefung.h"
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace vemdo {
 
@@ -134,14 +131,9 @@ GeleseneNamen namensliste_lesen(std::string_view bytes) {
 }
 
 GeleseneNamen namensliste_oeffnen(const std::string& pfad) {
-    std::error_code fehlercode;
-    if (!std::filesystem::is_regular_file(pfad, fehlercode)) return fehler(0, "die Datei kann nicht gelesen werden");
-    if (std::filesystem::file_size(pfad, fehlercode) > max_dateigroesse) return fehler(0, "die Datei ist zu groß für eine Namensliste");
-    std::ifstream datei(pfad, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    if (!datei || datei.bad()) return fehler(0, "die Datei kann nicht gelesen werden");
-    return namensliste_lesen(inhalt.str());
+    const EingeleseneDatei e = datei_einlesen(pfad, max_dateigroesse);
+    if (e.art != EingeleseneDatei::Art::gelesen) return fehler(0, lesefehler_text(e, pfad));
+    return namensliste_lesen(e.inhalt);
 }
 
 }  // namespace vemdo

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "leitung/turnierdatei.h"
 
+#include "leitung/lesefehler.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace vemdo {
 
@@ -287,18 +286,9 @@ Schreibergebnis turnier_speichern(const Turnierleitung& tl, const std::string& p
 }
 
 GelesenesTurnier turnier_oeffnen(const std::string& pfad) {
-    namespace fs = std::filesystem;
-    std::error_code fehler;
-    if (fs::is_directory(pfad, fehler)) return {std::nullopt, "ein Ordner, keine Turnierdatei"};
-    if (!fs::exists(pfad, fehler)) return {std::nullopt, "die Datei gibt es nicht"};
-    const auto groesse = fs::file_size(pfad, fehler);
-    if (!fehler && groesse > max_dateigroesse) return {std::nullopt, "die Datei ist zu groß für eine Turnierdatei"};
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) return {std::nullopt, "die Datei kann nicht gelesen werden"};
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    if (datei.bad()) return {std::nullopt, "die Datei kann nicht gelesen werden"};
-    return turnier_aus_text(inhalt.str());
+    const EingeleseneDatei e = datei_einlesen(pfad, max_dateigroesse);
+    if (e.art != EingeleseneDatei::Art::gelesen) return {std::nullopt, lesefehler_text(e, pfad)};
+    return turnier_aus_text(e.inhalt);
 }
 
 }  // namespace vemdo

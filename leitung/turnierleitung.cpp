@@ -325,7 +325,9 @@ Antwort Turnierleitung::naechste_runde_auslosen() {
         return Antwort::abgelehnt(ist_plan() ? "Alle " + nr_text(letzte_runde()) + " Runden des Plans sind ausgelost."
                                              : "Es sind bereits " + nr_text(max_runden) + " Runden ausgelost.");
     if (const auto offen = offene_tische(); !offen.empty())
-        return Antwort::abgelehnt("In Runde " + nr_text(k) + " fehlt noch das Ergebnis von Tisch " + liste_text(offen) + ".");
+        return Antwort::abgelehnt("In Runde " + nr_text(k) + (offen.size() == 1 ? " fehlt noch das Ergebnis von Tisch "
+                                                                                 : " fehlen noch die Ergebnisse der Tische ") +
+                                  liste_text(offen) + ".");
     if (ist_plan()) {
         ++d_.gezogene_runden;
         return Antwort::ok();
