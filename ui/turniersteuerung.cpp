@@ -80,6 +80,8 @@ Turniersteuerung::Turniersteuerung(TTurnierform& form)
                         seiten.width() - 2 * status_abstand, status_hoehe);
     status_.setTextFormat(Qt::PlainText);
     form.installEventFilter(this);
+    // The box as laid out holds nothing that could be lost.
+    form.Tabelle_Edit.document()->setModified(false);
     menue_aktualisieren();
 }
 
