@@ -4,6 +4,8 @@
 #include "ui/fensterplatz.h"
 #include "ui/gruendlich_lauf.h"
 #include "ui/tabellenbox.h"
+#include "ui/turniermenue.h"
+#include "ui/turniersteuerung.h"
 
 #include <QEvent>
 #include <QFont>
@@ -320,6 +322,11 @@ TTurnierform::TTurnierform(QWidget* parent)
     gruendlich_lauf = std::make_unique<GruendlichLauf>(*this);
     connect(gruendlich_lauf.get(), &GruendlichLauf::fertig, this, &TTurnierform::gruendlich_fertig);
     connect(gruendlich_lauf.get(), &GruendlichLauf::abgebrochen, this, [this] { eingaben_sperren(false); });
+
+    // The menu bar above the page control, and the tournament run through it.
+    menue_ = std::make_unique<TurnierMenue>(*this, Optionen);
+    steuerung_ = std::make_unique<Turniersteuerung>(*this);
+    menue_verbinden();
 
     connect(&Los, &QPushButton::clicked, this, &TTurnierform::LosClick, Qt::UniqueConnection);
     connect(&Speichern, &QPushButton::clicked, this, &TTurnierform::SpeichernClick, Qt::UniqueConnection);

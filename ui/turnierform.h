@@ -28,6 +28,8 @@
 namespace vemdo {
 
 class GruendlichLauf;
+class Turniersteuerung;
+class TurnierMenue;
 
 class TTurnierform : public QWidget {
     Q_OBJECT
@@ -66,6 +68,18 @@ public:
     void setSpeicherDialog(std::unique_ptr<SpeicherDialog> d);
     // Replaces the error box of the file errors (tests read the message in its place).
     void setFehlermeldung(std::unique_ptr<Fehlermeldung> m);
+
+    // The menu bar and the tournament run round by round through it.
+    TurnierMenue& menue() { return *menue_; }
+    Turniersteuerung& steuerung() { return *steuerung_; }
+
+    // Why the result entry did not take a field or a pair.
+    enum class Ablehnung { keine_zahl_a, keine_zahl_b, paar_passt_nicht };
+
+signals:
+    // The result entry stored both points of table t of the current round.
+    void ergebnisGespeichert(int t);
+    void ergebnisAbgelehnt(int t, TTurnierform::Ablehnung grund);
 
 protected:
     bool event(QEvent* e) override;
@@ -141,6 +155,9 @@ private:
     void gruendlich_starten();
     void gruendlich_fertig(const Auslosungsplan& plan, bool zeitgrenze_erreicht);
     void eingaben_sperren(bool gesperrt);
+    std::unique_ptr<TurnierMenue> menue_;
+    std::unique_ptr<Turniersteuerung> steuerung_;
+    void menue_verbinden();
 };
 
 }  // namespace vemdo

@@ -5,9 +5,11 @@
 #include "generator/rtf_schreiber.h"
 #include "generator/tabellenlauf.h"
 #include "ui/dateispeicherdialog.h"
+#include "ui/fenster_eingaben.h"
 #include "ui/gruendlich_lauf.h"
 #include "ui/tabellen_rtf.h"
 #include "ui/tabellenbox.h"
+#include "ui/turniersteuerung.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,26 +20,13 @@ namespace vemdo {
 
 namespace {
 
-// The run's inputs, read from the tab's fields when the run reaches them.
-class FensterEingaben final : public Eingabequelle {
-public:
-    explicit FensterEingaben(const TTurnierform& f) : f_(f) {}
-    std::int32_t spieler() override { return f_.S_Anzahl_Spieler.value(); }
-    std::int32_t runden() override { return f_.Anzahl_Runden.value(); }
-    bool wiederbegegnungen_angeben() override { return f_.Anzahl_Wiederbeg.isChecked(); }
-    std::int32_t nachtischen() override { return f_.nachtischen.value(); }
-    std::int32_t leerzeilen() override { return f_.leerzeilen.value(); }
-
-private:
-    const TTurnierform& f_;
-};
-
 const QString programmname = QStringLiteral("Vemdo Turnier");
 
 }  // namespace
 
 void TTurnierform::LosClick() {
     if (gruendlich_lauf->laeuft()) return;
+    if (!steuerung_->vor_neuer_tabelle()) return;  // unsaved changes: kept when the user cancels
     if (gruendlich.isChecked()) {
         gruendlich_starten();
         return;
@@ -50,6 +39,7 @@ void TTurnierform::tabelle_schreiben(const Rundenpaarung& paarung) {
     TabellenBox aus(Tabelle_Edit);
     tabelle_erzeugen(*turnier_, Umgebung{*einstellungen_, *ansicht_, zufall_}, ein, aus, {}, paarung);
     aus.einfuegen();
+    steuerung_->tabelle_erzeugt();
 }
 
 void TTurnierform::gruendlich_starten() {
@@ -82,7 +72,10 @@ void TTurnierform::SpeichernClick() {
     if (!pfad) return;
     const std::string rtf = rtf_erzeugen(rtf_dokument(*Tabelle_Edit.document()));
     const Schreibergebnis e = datei_ersetzen(QFile::encodeName(*pfad).toStdString(), rtf);
-    if (e == Schreibergebnis::geschrieben) return;
+    if (e == Schreibergebnis::geschrieben) {
+        Tabelle_Edit.document()->setModified(false);
+        return;
+    }
     if (!fehlermeldung_) fehlermeldung_ = std::make_unique<FehlerBox>(this);
     fehlermeldung_->zeigen(programmname, e == Schreibergebnis::nicht_erstellt
                                              ? QStringLiteral("Datei %1 kann nicht erstellt werden.")

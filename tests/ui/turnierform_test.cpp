@@ -1,5 +1,7 @@
 #include "fenster_fixture.h"
 
+#include "ui/turniermenue.h"
+
 #include <QAbstractButton>
 #include <QTabBar>
 #include <QTextBlock>
@@ -15,7 +17,6 @@ QString t(const char* s) { return QString::fromUtf8(s); }
 
 TEST(Turnierform, EveryComponentHasItsNameParentPlaceAndSize) {
     const struct { const char* name; const char* eltern; QRect platz; } faelle[] = {
-        {"Optionen", "Turnierform", {0, 0, 785, 522}},
         {"GroupBox2", "Tab_Optionen", {248, 216, 265, 121}},
         {"Label5", "GroupBox2", {93, 64, 148, 52}},
         {"letzteRundenormal", "GroupBox2", {8, 24, 137, 17}},
@@ -57,6 +58,9 @@ TEST(Turnierform, EveryComponentHasItsNameParentPlaceAndSize) {
         {"leerzeilen", "TabSheet2", {592, 32, 41, 22}},
     };
     TTurnierform form;
+    // The menu bar sits above the page control; everything else keeps its place relative to it.
+    EXPECT_EQ(form.Optionen.geometry(), QRect(0, form.menue().hoehe(), 785, 522));
+    EXPECT_EQ(form.Optionen.parentWidget(), &form);
     for (const auto& f : faelle) {
         const auto treffer = form.findChildren<QWidget*>(QString::fromLatin1(f.name));
         ASSERT_EQ(treffer.size(), 1) << f.name;
@@ -82,14 +86,15 @@ TEST(Turnierform, WindowHasItsCaptionPlaceFontAndColour) {
     EXPECT_EQ(form.objectName(), QStringLiteral("Turnierform"));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Vemdo Turnier"));
     EXPECT_EQ(form.pos(), QPoint(218, 151));
-    EXPECT_EQ(form.size(), QSize(796 - 8, 580 - 27)) << "the client area inside the sizeable frame";
+    EXPECT_EQ(form.size(), QSize(796 - 8, 580 - 27 + form.menue().hoehe()))
+        << "the client area inside the sizeable frame, grown by the menu bar";
     EXPECT_EQ(form.font().pixelSize(), 11);
     EXPECT_EQ(form.Los.font().pixelSize(), 11) << "every control inherits the window's font";
     EXPECT_EQ(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
     EXPECT_EQ(form.layout(), nullptr);
 
     form.resize(1000, 800);
-    EXPECT_EQ(form.Optionen.geometry(), QRect(0, 0, 785, 522)) << "the page control is not anchored";
+    EXPECT_EQ(form.Optionen.geometry(), QRect(0, form.menue().hoehe(), 785, 522)) << "the page control is not anchored";
 }
 
 TEST(Turnierform, FourTabsInOrderWithTabelleInFront) {
