@@ -295,6 +295,14 @@ void Turnierleitung::einspielen(Turnier& tu, int bis, const std::function<void(c
 void Turnierleitung::zustand_aufbauen(Turnier& tu, int r) const {
     assert(r >= 0 && r <= d_.gezogene_runden);
     einspielen(tu, r);
+    // The tables' counts ("Auslosung") are those the round was drawn with, as in its table lines:
+    // the meetings before it, also once the round itself is evaluated.
+    if (r >= 1 && runde(r).vollstaendig()) {
+        auto vorher = std::make_unique<Turnier>();
+        einspielen(*vorher, r - 1);
+        tu.begegnungen = vorher->begegnungen;
+        tu.partnerzahl = vorher->partnerzahl;
+    }
     const int gezeigt = std::max(r, 1);
     tu.runde = gezeigt;
     dabei_setzen(d_, tu, gezeigt);

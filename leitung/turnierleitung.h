@@ -110,7 +110,8 @@ public:
 
     // The engine's state as the round view shows round r (1 to gezogene_runden()): names, the
     // evaluated rounds up to r (r itself once its results are all in), round r seated with the
-    // results entered so far, and the ranking in the order of the standings. r = 0: no round.
+    // results entered so far, and the ranking in the order of the standings; the meeting counts
+    // are those before round r, so its tables show the counts they were drawn with. r = 0: no round.
     void zustand_aufbauen(Turnier& tu, int r) const;
     // Rounds 1 to bis (1 to gezogene_runden()) set into a reset state with names and numbers, each
     // evaluated once its results are all in; vor_auswertung sees each round seated, before its

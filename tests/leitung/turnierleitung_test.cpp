@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/engine.h"
 #include "leitung/turnier_rangliste.h"
 #include "leitung/turnierleitung.h"
 #include "leitung_hilfe.h"
@@ -355,6 +356,31 @@ TEST(Turnierleitung, BuildsTheStateTheRoundViewShows) {
     const Rangliste nach_eins = turnier_rangliste(tl);
     EXPECT_EQ(nach_eins.nach_runde, 1);
     EXPECT_EQ(tu->sp(nach_eins.zeilen[0].nr).siegpunkte, nach_eins.zeilen[0].siegpunkte);
+}
+
+// An evaluated round still shows at each table the count of earlier meetings it was drawn with,
+// the number its table line prints after "Auslosung: ", while the ranking includes the round.
+TEST(Turnierleitung, TheRoundViewShowsTheCountsARoundWasDrawnWith) {
+    Turnierleitung tl = neu(12, schweizer(9, punktwertung()));
+    for (int r = 1; r <= 3; ++r) {
+        ASSERT_TRUE(tl.naechste_runde_auslosen());
+        ergebnisse_der_runde(tl, r);
+    }
+    auto tu = std::make_unique<Turnier>();
+    auto gezogen = std::make_unique<Turnier>();
+    for (int r = 1; r <= 3; ++r) {
+        tl.zustand_aufbauen(*tu, r);
+        std::vector<int> beim_auslosen;
+        tl.einspielen(*gezogen, r, [&](const Turnier& z) {
+            if (z.runde != r) return;
+            for (int t = 1; t <= tu->volle_tische; ++t) beim_auslosen.push_back(auslosungswert(z, t));
+        });
+        for (int t = 1; t <= tu->volle_tische; ++t) {
+            EXPECT_EQ(auslosungswert(*tu, t), beim_auslosen.at(static_cast<std::size_t>(t - 1))) << r << "/" << t;
+            if (r == 1) EXPECT_EQ(auslosungswert(*tu, t), 0);
+        }
+        EXPECT_EQ(tu->sp(turnier_rangliste(tl, r).zeilen[0].nr).siegpunkte, turnier_rangliste(tl, r).zeilen[0].siegpunkte);
+    }
 }
 
 TEST(Turnierleitung, AFixedPlanIsTheTableRunsTableForTheSameSeed) {
