@@ -117,4 +117,12 @@ constexpr std::int32_t addiere_32(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
+// The two results of a table add up (wrapping) to a multiple of this.
+inline constexpr std::int32_t ergebnis_raster = 100;
+
+// A table's pair of results fits when neither is recorded or their sum lies on the raster.
+constexpr bool ergebnispaar_passt(std::int32_t a, std::int32_t b) {
+    return (a == kein_resultat && b == kein_resultat) || addiere_32(a, b) % ergebnis_raster == 0;
+}
+
 }  // namespace vemdo

@@ -61,7 +61,8 @@ std::optional<std::string> runde_pruefen(const Turnierdaten& d, int r) {
         if (r > d.gezogene_runden) return ort + ": ein Ergebnis in einer Runde, die noch nicht ausgelost ist";
         const Ergebnis e = *tisch.ergebnis;
         if (e.a == -1) return ort + ": -1 für Team A ist kein Ergebnis";
-        if (addiere_32(e.a, e.b) % 100 != 0) return ort + ": die Summe von " + t(e.a) + " und " + t(e.b) + " ist kein Vielfaches von 100";
+        if (!ergebnispaar_passt(e.a, e.b))
+            return ort + ": die Summe von " + t(e.a) + " und " + t(e.b) + " ist kein Vielfaches von " + t(ergebnis_raster);
     }
     for (std::size_t i = 0; i < rb.freilose.size(); ++i)
         if (auto f = sitz_pruefen(k, r, rb.freilose[i], runde + ", Freilos " + t(static_cast<long long>(i + 1)) + ": ", gesehen)) return f;

@@ -18,7 +18,6 @@ namespace vemdo {
 
 namespace {
 
-constexpr std::int32_t ergebnis_raster = 100;  // the two results of a table add up to a multiple of this
 
 std::string nr_text(int n) { return std::to_string(n); }
 
@@ -380,7 +379,7 @@ Antwort Turnierleitung::ergebnis_eintragen(int r, int t, std::int32_t a, std::in
     if (a == kein_resultat)
         return Antwort::abgelehnt(ort + "-1 für Team A heißt „kein Ergebnis“; -1 : -1 löscht ein Ergebnis.");
     const std::int32_t summe = addiere_32(a, b);
-    if (summe % ergebnis_raster != 0)
+    if (!ergebnispaar_passt(a, b))
         return Antwort::abgelehnt(ort + nr_text(a) + " : " + nr_text(b) + " passt nicht zusammen: die Summe " + nr_text(summe) +
                                   " ist kein Vielfaches von " + nr_text(ergebnis_raster) + ".");
     ergebnis = Ergebnis{a, b};

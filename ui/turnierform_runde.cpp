@@ -9,14 +9,7 @@ namespace vemdo {
 
 namespace {
 
-constexpr std::int32_t punkte_teiler = 100;
-
 std::optional<std::int32_t> feld_zahl(const QLineEdit& feld) { return zahl_lesen(feld.text().toStdString()); }
-
-// Both teams' points fit when neither is recorded or their 32-bit sum is a multiple of 100.
-bool paar_passt(std::int32_t a, std::int32_t b) {
-    return (a == kein_resultat && b == kein_resultat) || addiere_32(a, b) % punkte_teiler == 0;
-}
 
 // Whether t is a table of the current round, and that round one of the stored ones.
 bool tisch_der_runde(const Turnier& tu, int t) {
@@ -54,7 +47,7 @@ void TTurnierform::Edit2Exit() {
         return;
     }
     tischtyp& tisch = turnier().tisch(turnier().runde, Respanel.tag());
-    if (!paar_passt(tisch.resultat_a, *b)) {
+    if (!ergebnispaar_passt(tisch.resultat_a, *b)) {
         Edit1.setFocus();
         emit ergebnisAbgelehnt(Respanel.tag(), Ablehnung::paar_passt_nicht);
         return;
