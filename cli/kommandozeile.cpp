@@ -1,6 +1,7 @@
 #include "cli/kommandozeile.h"
 
 #include "cli/optionen.h"
+#include "cli/pdf_ausgabe.h"
 #include "core/gruendlich.h"
 #include "generator/datei_ersetzen.h"
 #include "generator/eingabebereiche.h"
@@ -11,6 +12,7 @@
 #include "generator/tabellenlauf.h"
 #include "generator/uhrzeit.h"
 #include "generator/zeilensammler.h"
+#include "unterlagen/aus_tabellenlauf.h"
 
 #include <filesystem>
 #include <fstream>
@@ -63,7 +65,8 @@ std::string dateiinhalt(const Aufruf& a, const Turnier& tu, const Zeilensammler&
     case Ausgabeart::rtf:
         return rtf_erzeugen(dokument_aus_zeilen(zeilen.zeilen, fenster_schrift, 2 * zeilen.schriftgroesse));
     case Ausgabeart::csv: return tabelle_als_csv(tu, a.eingaben.v_wiederbegegnungen);
-    case Ausgabeart::text: break;
+    case Ausgabeart::text:
+    case Ausgabeart::pdf: break;
     }
     return zeilen.als_text();
 }
@@ -99,7 +102,16 @@ int ausfuehren(Aufruf& a, std::ostream& out, std::ostream& err) {
     }
     tabelle_erzeugen(*tu, Umgebung{a.einstellungen, ansicht, zufall}, a.eingaben, zeilen, ergebnisse, paarung);
     if (a.ausgabedatei) {
-        if (datei_ersetzen(*a.ausgabedatei, dateiinhalt(a, *tu, zeilen)) != Schreibergebnis::geschrieben)
+        std::string inhalt;
+        if (a.ausgabeart == Ausgabeart::pdf) {
+            const Laufangaben angaben{"Vemdo Turnier", heutiges_datum(), a.ergebnisdatei.has_value()};
+            PdfAusgabe pdf = pdf_ausgabe(a, unterlagen_aus_lauf(*tu, angaben), zeilen.zeilen);
+            if (pdf.fehler) return melden(err, exit_aufruffehler, *pdf.fehler);
+            inhalt = std::move(pdf.daten);
+        } else {
+            inhalt = dateiinhalt(a, *tu, zeilen);
+        }
+        if (datei_ersetzen(*a.ausgabedatei, inhalt) != Schreibergebnis::geschrieben)
             return melden(err, exit_schreibfehler, "Datei " + *a.ausgabedatei + " kann nicht geschrieben werden");
     } else if (const int status = ausgeben(out, err, zeilen.als_text()); status != exit_ok) {
         return status;
