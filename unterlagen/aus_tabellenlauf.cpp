@@ -22,7 +22,7 @@ Rundenplan runde_lesen(const Turnier& tu, int r, bool mit_ergebnissen) {
             for (int s = 1; s <= plaetze && tisch.sitz[s] != 0; ++s) plan.freilose.push_back(tisch.sitz[s]);
             continue;
         }
-        Tischbelegung b;
+        Tischdaten b;
         b.nummer = t;
         for (int s = 1; s <= plaetze; ++s) b.sitz[s - 1] = tisch.sitz[s];
         if (mit_ergebnissen && tisch.resultat_a >= 0 && tisch.resultat_b >= 0)
@@ -35,7 +35,7 @@ Rundenplan runde_lesen(const Turnier& tu, int r, bool mit_ergebnissen) {
 // The points of one player in one round as the standings show them.
 std::string rundeneintrag(const Rundenplan& r, int p) {
     if (std::find(r.freilose.begin(), r.freilose.end(), p) != r.freilose.end()) return "F";
-    for (const Tischbelegung& t : r.tische) {
+    for (const Tischdaten& t : r.tische) {
         const auto it = std::find(t.sitz.begin(), t.sitz.end(), p);
         if (it == t.sitz.end()) continue;
         if (!t.ergebnis) return "";
@@ -46,7 +46,7 @@ std::string rundeneintrag(const Rundenplan& r, int p) {
 
 }  // namespace
 
-std::vector<Ranglistenzeile> rangliste_aus_punkten(const Unterlagen& u, const std::vector<std::int64_t>& siegpunkte,
+std::vector<Rangzeile> rangliste_aus_punkten(const Unterlagen& u, const std::vector<std::int64_t>& siegpunkte,
                                                    const std::vector<std::int64_t>& spielpunkte) {
     std::vector<std::size_t> folge(u.spieler.size());
     std::iota(folge.begin(), folge.end(), std::size_t{0});
@@ -56,10 +56,10 @@ std::vector<Ranglistenzeile> rangliste_aus_punkten(const Unterlagen& u, const st
         return u.spieler[i].nummer < u.spieler[j].nummer;
     };
     std::sort(folge.begin(), folge.end(), besser);
-    std::vector<Ranglistenzeile> zeilen;
+    std::vector<Rangzeile> zeilen;
     for (std::size_t k = 0; k < folge.size(); ++k) {
         const std::size_t i = folge[k];
-        Ranglistenzeile z;
+        Rangzeile z;
         z.nummer = u.spieler[i].nummer;
         z.siegpunkte = siegpunkte[i];
         z.spielpunkte = spielpunkte[i];

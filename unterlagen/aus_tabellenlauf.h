@@ -18,7 +18,7 @@ Unterlagen unterlagen_aus_lauf(const Turnier& tu, const Laufangaben& angaben);
 
 // Standings of the given players from their points, places shared where both sums are level;
 // je_runde is taken from the rounds' results.
-std::vector<Ranglistenzeile> rangliste_aus_punkten(const Unterlagen& u, const std::vector<std::int64_t>& siegpunkte,
+std::vector<Rangzeile> rangliste_aus_punkten(const Unterlagen& u, const std::vector<std::int64_t>& siegpunkte,
                                                    const std::vector<std::int64_t>& spielpunkte);
 
 }  // namespace vemdo

@@ -57,7 +57,7 @@ void Aushang::seite_malen(QPainter& p, int seite) const {
     }
 }
 
-void Aushang::tisch_malen(QPainter& p, const QRectF& zeile, const Tischbelegung& t) const {
+void Aushang::tisch_malen(QPainter& p, const QRectF& zeile, const Tischdaten& t) const {
     const auto z = zellen(zeile, spalten);
     satz().schreiben(p, z[0], QStringLiteral("Tisch %1").arg(t.nummer), satz().schrift(tisch_schrift, true));
     const QFont team = satz().schrift(team_schrift, true), name_f = satz().schrift(name_schrift);

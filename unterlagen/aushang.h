@@ -25,7 +25,7 @@ private:
     int je_seite_ = 1;
 
     static std::size_t zeilen(const Rundenplan& r) { return r.tische.size() + (r.freilose.empty() ? 0 : 1); }
-    void tisch_malen(QPainter& p, const QRectF& zeile, const Tischbelegung& t) const;
+    void tisch_malen(QPainter& p, const QRectF& zeile, const Tischdaten& t) const;
     void freilose_malen(QPainter& p, const QRectF& zeile, const Rundenplan& r) const;
     QRectF zeilenflaeche() const;
 };

@@ -25,7 +25,7 @@ QString titel_von(Unterlage a) {
 }
 
 QString Dokument::name(int nummer) const {
-    const Teilnehmer* t = u_.teilnehmer(nummer);
+    const Spielerdaten* t = u_.spieler_nr(nummer);
     return t ? als_qstring(t->name) : QString();
 }
 

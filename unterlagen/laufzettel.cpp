@@ -22,7 +22,7 @@ Laufzettel::Laufzettel(const Unterlagen& u, const std::vector<const Rundenplan*>
     : Dokument(u, satz), runden_(runden) {
     for (const Rundenplan* r : runden_) {
         auto& m = plaetze_.emplace_back();
-        for (const Tischbelegung& t : r->tische)
+        for (const Tischdaten& t : r->tische)
             for (int s = 1; s <= sitze_am_tisch; ++s) m[t.sitz[static_cast<std::size_t>(s - 1)]] = {&t, s};
         for (const int f : r->freilose) m[f] = {};
     }
@@ -49,7 +49,7 @@ void Laufzettel::seite_malen(QPainter& p, int seite) const {
     }
 }
 
-void Laufzettel::zettel_malen(QPainter& p, const QRectF& feld, const Teilnehmer& t) const {
+void Laufzettel::zettel_malen(QPainter& p, const QRectF& feld, const Spielerdaten& t) const {
     const QFont kopf = satz().schrift(kopf_schrift, true);
     const double kh = satz().zeilenhoehe(kopf);
     const auto oben = zellen(QRectF(feld.left(), feld.top(), feld.width(), kh), {12, 118, 56});

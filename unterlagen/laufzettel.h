@@ -20,7 +20,7 @@ public:
 
 private:
     struct Sitzplatz {
-        const Tischbelegung* tisch = nullptr;  // none: a bye
+        const Tischdaten* tisch = nullptr;  // none: a bye
         int sitz = 0;                          // 1..4
     };
     std::vector<const Rundenplan*> runden_;
@@ -28,7 +28,7 @@ private:
     double zettel_hoehe_ = 0;
     int je_seite_ = 1;
 
-    void zettel_malen(QPainter& p, const QRectF& feld, const Teilnehmer& t) const;
+    void zettel_malen(QPainter& p, const QRectF& feld, const Spielerdaten& t) const;
     void zeile_malen(QPainter& p, const QRectF& zeile, std::size_t runde, int spieler) const;
 };
 

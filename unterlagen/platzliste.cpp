@@ -38,11 +38,11 @@ QString kopf(int runde, int teil, int teile) {
 
 std::vector<Platzeintrag> platzliste_eintraege(const Unterlagen& u, const Rundenplan& r) {
     std::vector<Platzeintrag> liste;
-    for (const Tischbelegung& t : r.tische)
+    for (const Tischdaten& t : r.tische)
         for (int s = 1; s <= sitze_am_tisch; ++s) liste.push_back({t.sitz[static_cast<std::size_t>(s - 1)], {}, t.nummer, s});
     for (const int f : r.freilose) liste.push_back({f, {}, 0, 0});
     for (Platzeintrag& e : liste)
-        if (const Teilnehmer* t = u.teilnehmer(e.nummer)) e.name = als_qstring(t->name);
+        if (const Spielerdaten* t = u.spieler_nr(e.nummer)) e.name = als_qstring(t->name);
     // German order: umlauts beside their base letters, case second.
     QCollator c{QLocale(QLocale::German, QLocale::Germany)};
     c.setCaseSensitivity(Qt::CaseInsensitive);

@@ -19,10 +19,10 @@ constexpr double breite_bezug_mm = 186.0;  // the widths above are for this widt
 
 }  // namespace
 
-QString platz_text(const std::vector<Ranglistenzeile>& zeilen, std::size_t i) {
+QString platz_text(const std::vector<Rangzeile>& zeilen, std::size_t i) {
     const int platz = zeilen[i].platz;
     if (!zeilen[i].geteilt) return QStringLiteral("%1.").arg(platz);
-    const auto gleich = std::count_if(zeilen.begin(), zeilen.end(), [platz](const Ranglistenzeile& z) { return z.platz == platz; });
+    const auto gleich = std::count_if(zeilen.begin(), zeilen.end(), [platz](const Rangzeile& z) { return z.platz == platz; });
     return QStringLiteral("%1.–%2.").arg(platz).arg(platz + static_cast<int>(gleich) - 1);
 }
 
@@ -92,13 +92,13 @@ void Ranglistenseiten::kopf_malen(QPainter& p, const QRectF& zeile) const {
 }
 
 void Ranglistenseiten::zeile_malen(QPainter& p, const QRectF& zeile, std::size_t i) const {
-    const Ranglistenzeile& r = u().rangliste[i];
+    const Rangzeile& r = u().rangliste[i];
     std::vector<double> anteile = spalten;
     anteile.push_back(breite_bezug_mm - feste_mm);
     const auto z = zellen(zeile, anteile);
     const QFont f = satz().schrift(zeilen_schrift), fett = satz().schrift(zeilen_schrift, true);
     const auto oben = [&](std::size_t k) { return QRectF(z[k].left(), z[k].top(), z[k].width(), zeilen_hoehe_); };
-    const Teilnehmer* t = u().teilnehmer(r.nummer);
+    const Spielerdaten* t = u().spieler_nr(r.nummer);
     satz().schreiben(p, oben(0), platz_text(u().rangliste, i), fett);
     satz().schreiben(p, oben(1), QString::number(r.nummer), f);
     // A row of one line centres its texts; a taller row starts them at the top, where they may wrap.

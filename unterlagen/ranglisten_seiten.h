@@ -9,7 +9,7 @@
 namespace vemdo {
 
 // The place as printed: "3." alone, "3.–5." when shared.
-QString platz_text(const std::vector<Ranglistenzeile>& zeilen, std::size_t i);
+QString platz_text(const std::vector<Rangzeile>& zeilen, std::size_t i);
 
 class Ranglistenseiten final : public Dokument {
 public:

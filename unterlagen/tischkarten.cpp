@@ -25,7 +25,7 @@ const std::vector<double> raster_spalten{1, 2, 2};
 Tischkarten::Tischkarten(const Unterlagen& u, const std::vector<const Rundenplan*>& runden, const Satz& satz)
     : Dokument(u, satz) {
     for (const Rundenplan* r : runden) {
-        for (const Tischbelegung& t : r->tische) karten_.push_back({r, &t});
+        for (const Tischdaten& t : r->tische) karten_.push_back({r, &t});
         if (!r->freilose.empty()) karten_.push_back({r, nullptr});
     }
 }
@@ -77,7 +77,7 @@ double Tischkarten::kopf_malen(QPainter& p, const QRectF& feld, const Karte& k) 
 }
 
 // "Team A (Platz 1 + 2)" and the two seats with number and name; the height it took.
-double Tischkarten::team_malen(QPainter& p, QRectF zeile, const Tischbelegung& t, int erster_sitz) const {
+double Tischkarten::team_malen(QPainter& p, QRectF zeile, const Tischdaten& t, int erster_sitz) const {
     const double th = satz().mm(team_zeile_mm), sh = satz().mm(sitz_zeile_mm);
     const QString team = QStringLiteral("Team %1 (Platz %2 + %3)").arg(QChar(team_von(erster_sitz))).arg(erster_sitz).arg(erster_sitz + 1);
     satz().schreiben(p, QRectF(zeile.left(), zeile.top(), zeile.width(), th), team, satz().schrift(team_schrift, true));
@@ -95,7 +95,7 @@ double Tischkarten::team_malen(QPainter& p, QRectF zeile, const Tischbelegung& t
 }
 
 // One line per game, as many as fit, then the sums; a known result stands in the sums.
-void Tischkarten::spielraster_malen(QPainter& p, const QRectF& feld, const Tischbelegung& t) const {
+void Tischkarten::spielraster_malen(QPainter& p, const QRectF& feld, const Tischdaten& t) const {
     const double zh = satz().mm(raster_zeile_mm);
     const int spiele = std::max(mindest_spiele, static_cast<int>(feld.height() / zh) - 2);
     const QFont f = satz().schrift(raster_schrift), fett = satz().schrift(raster_schrift, true);

@@ -20,14 +20,14 @@ public:
 private:
     struct Karte {
         const Rundenplan* runde;
-        const Tischbelegung* tisch;  // none: the round's bye note
+        const Tischdaten* tisch;  // none: the round's bye note
     };
     std::vector<Karte> karten_;
 
     void karte_malen(QPainter& p, const QRectF& feld, const Karte& k) const;
     double kopf_malen(QPainter& p, const QRectF& feld, const Karte& k) const;
-    double team_malen(QPainter& p, QRectF zeile, const Tischbelegung& t, int erster_sitz) const;
-    void spielraster_malen(QPainter& p, const QRectF& feld, const Tischbelegung& t) const;
+    double team_malen(QPainter& p, QRectF zeile, const Tischdaten& t, int erster_sitz) const;
+    void spielraster_malen(QPainter& p, const QRectF& feld, const Tischdaten& t) const;
     void unterschriften_malen(QPainter& p, const QRectF& feld) const;
     void freilose_malen(QPainter& p, QRectF feld, const Rundenplan& r) const;
 };

@@ -16,7 +16,7 @@ const T* nach_nummer(const std::vector<T>& liste, int nummer) {
 
 }  // namespace
 
-const Teilnehmer* Unterlagen::teilnehmer(int nummer) const { return nach_nummer(spieler, nummer); }
+const Spielerdaten* Unterlagen::spieler_nr(int nummer) const { return nach_nummer(spieler, nummer); }
 const Rundenplan* Unterlagen::runde(int nummer) const { return nach_nummer(runden, nummer); }
 
 }  // namespace vemdo

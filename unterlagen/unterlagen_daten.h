@@ -14,7 +14,7 @@ namespace vemdo {
 
 inline constexpr int sitze_am_tisch = 4;  // seats 1 + 2 are Team A, 3 + 4 Team B
 
-struct Teilnehmer {
+struct Spielerdaten {
     int nummer = 0;
     std::string name;    // UTF-8
     std::string verein;  // empty: none known
@@ -25,7 +25,7 @@ struct Tischergebnis {
     std::int32_t b = 0;
 };
 
-struct Tischbelegung {
+struct Tischdaten {
     int nummer = 0;
     std::array<int, sitze_am_tisch> sitz{};  // player numbers on seats 1..4
     std::optional<Tischergebnis> ergebnis;
@@ -33,11 +33,11 @@ struct Tischbelegung {
 
 struct Rundenplan {
     int nummer = 0;
-    std::vector<Tischbelegung> tische;  // full tables, by number
+    std::vector<Tischdaten> tische;  // full tables, by number
     std::vector<int> freilose;          // players with a bye, in drawn order
 };
 
-struct Ranglistenzeile {
+struct Rangzeile {
     int platz = 0;
     bool geteilt = false;  // another player holds the same place
     int nummer = 0;
@@ -49,11 +49,11 @@ struct Ranglistenzeile {
 struct Unterlagen {
     std::string turniername;
     std::string datum;
-    std::vector<Teilnehmer> spieler;         // by number
+    std::vector<Spielerdaten> spieler;       // by number
     std::vector<Rundenplan> runden;          // drawn rounds, by number
-    std::vector<Ranglistenzeile> rangliste;  // best first; empty while no results exist
+    std::vector<Rangzeile> rangliste;        // best first; empty while no results exist
 
-    const Teilnehmer* teilnehmer(int nummer) const;
+    const Spielerdaten* spieler_nr(int nummer) const;
     const Rundenplan* runde(int nummer) const;
 };
 
