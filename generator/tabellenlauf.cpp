@@ -15,6 +15,8 @@ void spieler_anlegen(Turnier& tu, int n) {
     }
 }
 
+}  // namespace
+
 void runde_schreiben(const Turnier& tu, Eingabequelle& ein, Ausgabeziel& aus) {
     aus.zeile_anhaengen(rundenkopf(tu.runde));
     for (int t = 1; t <= tu.volle_tische; ++t) {
@@ -42,7 +44,11 @@ void ergebnisse_eintragen(Turnier& tu, const Ergebnisliste& ergebnisse) {
     }
 }
 
-}  // namespace
+void runde_auslosen(Turnier& tu, const Umgebung& u, const Rundenpaarung& paarung) {
+    runde_initialisieren(tu, u);
+    if (paarung) paarung(tu, u);
+    else paaren(tu, u);
+}
 
 void tabelle_erzeugen(Turnier& tu, const Umgebung& u, Eingabequelle& ein, Ausgabeziel& aus,
                       const Ergebnisliste& ergebnisse, const Rundenpaarung& paarung) {
@@ -55,9 +61,7 @@ void tabelle_erzeugen(Turnier& tu, const Umgebung& u, Eingabequelle& ein, Ausgab
     if (runden <= 0) return;
     tu.runde = 1;
     for (int i = 0; i < runden; ++i) {
-        runde_initialisieren(tu, u);
-        if (paarung) paarung(tu, u);
-        else paaren(tu, u);
+        runde_auslosen(tu, u, paarung);
         runde_schreiben(tu, ein, aus);
         abstand_schreiben(tu, runden, ein, aus);
         ergebnisse_eintragen(tu, ergebnisse);

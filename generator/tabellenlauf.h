@@ -26,4 +26,11 @@ using Rundenpaarung = std::function<void(Turnier&, const Umgebung&)>;
 void tabelle_erzeugen(Turnier& tu, const Umgebung& u, Eingabequelle& ein, Ausgabeziel& aus,
                       const Ergebnisliste& ergebnisse = {}, const Rundenpaarung& paarung = {});
 
+// The run's steps for one round tu.runde, in the run's order; a tournament played round by round
+// takes the same steps and so draws the same rounds.
+void runde_auslosen(Turnier& tu, const Umgebung& u, const Rundenpaarung& paarung = {});  // set-up and pairing
+void runde_schreiben(const Turnier& tu, Eingabequelle& ein, Ausgabeziel& aus);  // heading to empty line
+void abstand_schreiben(const Turnier& tu, int runden, Eingabequelle& ein, Ausgabeziel& aus);
+void ergebnisse_eintragen(Turnier& tu, const Ergebnisliste& ergebnisse);  // full tables; 0 : 0 without entry
+
 }  // namespace vemdo

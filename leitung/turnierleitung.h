@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tournament being run: the roster, the scoring, the drawing and the rounds drawn so far.
+// Everything else (points, counts, histories, standings) is rebuilt from the stored rounds by
+// replaying them through the engine's evaluation. Every operation is done completely or refused
+// with a German message, leaving the tournament as it was.
+#pragma once
+
+#include "core/schnittstellen.h"
+#include "core/turnier.h"
+#include "leitung/rundenbelegung.h"
+#include "leitung/teilnehmer.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vemdo {
+
+enum class Auslosungsart {
+    schweizer,        // each round drawn from the current standings by the engine
+    plan,             // all rounds drawn at creation by the engine, every game 0 : 0
+    plan_gruendlich,  // all rounds drawn at creation by the thorough search
+};
+
+// The answer of an operation: done (with a note for the user, often empty) or refused (why).
+struct Antwort {
+    bool erledigt = true;
+    std::string meldung;
+
+    explicit operator bool() const { return erledigt; }
+    static Antwort ok(std::string hinweis = {}) { return {true, std::move(hinweis)}; }
+    static Antwort abgelehnt(std::string grund) { return {false, std::move(grund)}; }
+};
+
+struct Turniervorgaben {
+    Auslosungsart auslosung = Auslosungsart::schweizer;
+    int runden = 0;  // rounds of a fixed plan, 1 to 20; not used by the Swiss system
+    std::uint32_t seed = 1;
+    FesteEinstellungen wertung;  // the seven values of the hidden "Optionen" controls
+    bool vereine_trennen = false;
+};
+
+// What the file keeps; the tournament owns one and checks it as a whole (turnierdaten_pruefen).
+struct Turnierdaten {
+    Auslosungsart auslosung = Auslosungsart::schweizer;
+    std::uint32_t seed = 1;
+    std::uint64_t zufall_gezogen = 0;  // draws of the generator since the seed
+    FesteEinstellungen wertung;
+    bool vereine_trennen = false;
+    std::vector<Teilnehmer> teilnehmer;  // ascending numbers
+    std::vector<Rundenbelegung> runden;  // Swiss: the drawn rounds; plan: every planned round
+    int gezogene_runden = 0;             // the rounds handed out so far (Swiss: all stored ones)
+};
+
+// More draws than any tournament makes; a count beyond it is not replayed.
+inline constexpr std::uint64_t max_zufall_gezogen = 100'000'000;
+
+// The first problem of the data, with its place ("Runde 2, Tisch 3: ..."), or nothing.
+std::optional<std::string> turnierdaten_pruefen(const Turnierdaten& d);
+
+class Turnierleitung;
+
+struct Neuanlage {
+    std::optional<Turnierleitung> turnier;  // none: refused
+    std::string fehler;
+};
+
+class Turnierleitung {
+public:
+    Turnierleitung();  // a Swiss tournament without players
+    // Data that turnierdaten_pruefen accepts (the file reader checks before it constructs).
+    explicit Turnierleitung(Turnierdaten daten);
+
+    // Players 1 to n named as the table run names them (A_Sp_1, ...), or from a names list.
+    static Neuanlage anlegen(int spieler, const Turniervorgaben& v);
+    static Neuanlage anlegen(const std::vector<Namenseintrag>& namen, const Turniervorgaben& v);
+
+    const Turnierdaten& daten() const { return d_; }
+    Auslosungsart auslosung() const { return d_.auslosung; }
+    bool ist_plan() const { return d_.auslosung != Auslosungsart::schweizer; }
+    std::uint32_t seed() const { return d_.seed; }
+    const FesteEinstellungen& wertung() const { return d_.wertung; }
+    bool vereine_trennen() const { return d_.vereine_trennen; }
+    const std::vector<Teilnehmer>& teilnehmer() const { return d_.teilnehmer; }
+    const Teilnehmer* teilnehmer_nr(int nr) const;  // nullptr for an unknown number
+    int hoechste_nummer() const;
+    int gezogene_runden() const { return d_.gezogene_runden; }
+    int geplante_runden() const;  // plan: its rounds; Swiss: 0
+    int letzte_runde() const;     // the most rounds this tournament can draw: plan R, Swiss 20
+    const Rundenbelegung& runde(int r) const;  // 1 to gezogene_runden() (a plan: to geplante_runden())
+    // Full tables of the last drawn round without a result.
+    std::vector<int> offene_tische() const;
+    // Rounds counted in the standings: the drawn rounds whose results are all in.
+    int ausgewertete_runden() const;
+    // Whether a withdrawal or a late entry now redraws rounds not yet played (a plan).
+    bool aenderung_lost_neu() const;
+
+    Antwort naechste_runde_auslosen();
+    Antwort offene_tische_unentschieden();  // records 0 : 0 at every open table of the last round
+    // a : b for a full table t of a drawn round r; -1 : -1 clears it (in the last round only).
+    Antwort ergebnis_eintragen(int r, int t, std::int32_t a, std::int32_t b);
+    Antwort abmelden(int nr);  // from the next round on
+    // A new player with the next free number from the next round on, with 0 points; his number is
+    // teilnehmer().back().nr afterwards.
+    Antwort nachmelden(const std::string& name, const std::string& verein = {});
+    // Before round 1: these numbers stay away, every other player takes part.
+    Antwort anwesenheit_setzen(const std::vector<int>& abwesend);
+    Antwort spieler_aendern(int nr, const std::string& name, const std::string& verein);
+    Antwort letzte_runde_zuruecknehmen();
+    // Applies to every round: the standings are recomputed at once.
+    Antwort wertung_aendern(const FesteEinstellungen& w);
+    Antwort vereine_trennen_setzen(bool an);
+
+    // The engine's state as the round view shows round r (1 to gezogene_runden()): names, the
+    // evaluated rounds up to r (r itself once its results are all in), round r seated with the
+    // results entered so far, and the ranking in the order of the standings. r = 0: no round.
+    void zustand_aufbauen(Turnier& tu, int r) const;
+    // The evaluation of rounds 1 to bis (all complete), names and numbers set; tu.runde = bis + 1.
+    void einspielen(Turnier& tu, int bis) const;
+
+private:
+    Turnierdaten d_;
+};
+
+}  // namespace vemdo
