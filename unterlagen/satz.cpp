@@ -62,12 +62,11 @@ void Satz::schreiben(QPainter& p, const QRectF& kasten, const QString& text, con
             return;
         }
     }
-    // Wrapped: at word boundaries where every word fits, else anywhere.
-    for (pt = f.pointSizeF(); pt >= kleinste_schrift; pt -= schritt) {
-        g.setPointSizeF(pt);
-        const QFontMetricsF m(g, &geraet_);
-        for (const int umbruch : {int(Qt::TextWordWrap), int(Qt::TextWrapAnywhere)}) {
-            const QRectF b = m.boundingRect(r, flags | umbruch, text);
+    // Wrapped: at word boundaries at any size that allows it, else anywhere.
+    for (const int umbruch : {int(Qt::TextWordWrap), int(Qt::TextWrapAnywhere)}) {
+        for (pt = f.pointSizeF(); pt >= kleinste_schrift; pt -= schritt) {
+            g.setPointSizeF(pt);
+            const QRectF b = QFontMetricsF(g, &geraet_).boundingRect(r, flags | umbruch, text);
             if (b.height() <= r.height() && b.width() <= r.width() + spiel) {
                 p.setFont(g);
                 p.drawText(r, flags | umbruch, text);
