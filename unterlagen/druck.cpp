@@ -25,6 +25,7 @@ namespace {
 constexpr double rand_mm = 12.0;
 constexpr int pdf_aufloesung = 600;  // dots per inch of the PDF's coordinates
 constexpr double strich_mm = 0.2;
+constexpr qsizetype pdf_vorrat = qsizetype{16} << 20;  // bytes; the largest documents take about 3 MB
 
 using Dokumente = std::vector<std::unique_ptr<Dokument>>;
 using Setzer = std::function<Dokumente(const Satz&)>;
@@ -100,6 +101,9 @@ int malen(QPagedPaintDevice& geraet, const Unterlagen& u, const Setzer& setzen) 
 
 Pdf als_pdf(Papier papier, const QString& titel, const std::function<int(QPagedPaintDevice&)>& malen_auf) {
     Pdf pdf;
+    // The buffer grows in small steps otherwise, copying the pages written so far each time;
+    // untouched reserved memory costs nothing.
+    pdf.daten.reserve(pdf_vorrat);
     QBuffer puffer(&pdf.daten);
     puffer.open(QIODevice::WriteOnly);
     {

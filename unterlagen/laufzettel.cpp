@@ -11,7 +11,7 @@ namespace {
 
 constexpr double rand_mm = 4.0;
 constexpr double kopf_schrift = 14.0, klein_schrift = 8.0, zeilen_schrift = 9.0;
-constexpr double zeile_mm = 6.0, luecke_mm = 2.0, dicke_linie_mm = 0.4;
+constexpr double zeile_mm = 5.0, luecke_mm = 2.0, dicke_linie_mm = 0.4;
 // Runde, Tisch, Platz, Team, Partner, Gegner, Gegner, Punkte
 const std::vector<double> spalten{11, 11, 11, 11, 42, 38, 38, 24};
 enum Spalte : std::size_t { s_runde, s_tisch, s_platz, s_team, s_partner, s_gegner1, s_gegner2, s_punkte };

@@ -16,6 +16,7 @@ constexpr double mm_je_zoll = 25.4;
 constexpr double schritt = 0.25;  // points per step when searching a size that fits
 constexpr double spiel = 0.5;     // device pixels of rounding in a measured width
 constexpr double innen_mm = 0.8;  // text keeps this far from the sides of its box
+constexpr double groessen_je_punkt = 100;  // sizes are told apart to a hundredth of a point
 
 }  // namespace
 
@@ -27,46 +28,61 @@ Satz::Satz(const QPaintDevice& geraet, const QString& familie)
     fuss_ = QRectF(seite.left(), seite.bottom() - fuss, seite.width(), fuss);
 }
 
-QFont Satz::schrift(double punkte, bool fett) const {
-    QFont f(familie_);
-    f.setPointSizeF(punkte);
-    f.setBold(fett);
-    // Exact advances: the same widths on the screen, in the preview and in the PDF.
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
+const Satz::Schnitt& Satz::schnitt(double punkte, bool fett) const {
+    auto& s = schnitte_[{std::lround(punkte * groessen_je_punkt), fett}];
+    if (!s) {
+        QFont f(familie_);
+        f.setPointSizeF(punkte);
+        f.setBold(fett);
+        // Exact advances: the same widths on the screen, in the preview and in the PDF.
+        f.setHintingPreference(QFont::PreferNoHinting);
+        s = std::make_unique<Schnitt>(Schnitt{f, QFontMetricsF(f, &geraet_), {}});
+    }
+    return *s;
 }
 
 double Satz::breite(const QFont& f, const QString& text) const {
-    return QFontMetricsF(f, &geraet_).horizontalAdvance(text);
+    const Schnitt& s = schnitt(f);
+    const auto it = s.breiten.constFind(text);
+    if (it != s.breiten.constEnd()) return *it;
+    const double w = s.metrik.horizontalAdvance(text);
+    s.breiten.insert(text, w);
+    return w;
 }
 
-double Satz::zeilenhoehe(const QFont& f) const { return QFontMetricsF(f, &geraet_).height(); }
+double Satz::zeilenhoehe(const QFont& f) const { return schnitt(f).metrik.height(); }
+
+// One line placed by hand: the text layout behind drawText(QRectF, ...) costs several times more.
+void Satz::einzeilig(QPainter& p, const QRectF& r, const QString& text, const QFont& f, double w, int ausrichtung) const {
+    const QFontMetricsF& m = schnitt(f).metrik;
+    double x = r.left();
+    if (ausrichtung & Qt::AlignRight) x = r.right() - w;
+    else if (ausrichtung & Qt::AlignHCenter) x = r.left() + (r.width() - w) / 2;
+    double y = r.top() + (r.height() - m.ascent() - m.descent()) / 2 + m.ascent();
+    if (ausrichtung & Qt::AlignTop) y = r.top() + m.ascent();
+    else if (ausrichtung & Qt::AlignBottom) y = r.bottom() - m.descent();
+    p.setFont(f);
+    p.drawText(QPointF(x, y), text);
+}
 
 void Satz::schreiben(QPainter& p, const QRectF& kasten, const QString& text, const QFont& f, int ausrichtung) const {
+    if (text.isEmpty()) return;
     const QRectF r = kasten.adjusted(mm(innen_mm), 0, -mm(innen_mm), 0);
     const int flags = ausrichtung | Qt::TextDontClip;
     const double w = breite(f, text);
-    if (w <= r.width()) {
-        p.setFont(f);
-        p.drawText(r, flags | Qt::TextSingleLine, text);
-        return;
-    }
-    QFont g = f;
+    if (w <= r.width()) return einzeilig(p, r, text, f, w, ausrichtung);
     // The width grows with the size; start just below the size at which it would fit.
     double pt = std::floor(f.pointSizeF() * r.width() / w / schritt) * schritt;
     for (; pt >= kleinste_schrift; pt -= schritt) {
-        g.setPointSizeF(pt);
-        if (breite(g, text) <= r.width()) {
-            p.setFont(g);
-            p.drawText(r, flags | Qt::TextSingleLine, text);
-            return;
-        }
+        const QFont g = schrift(pt, f.bold());
+        const double wg = breite(g, text);
+        if (wg <= r.width()) return einzeilig(p, r, text, g, wg, ausrichtung);
     }
     // Wrapped: at word boundaries at any size that allows it, else anywhere.
     for (const int umbruch : {int(Qt::TextWordWrap), int(Qt::TextWrapAnywhere)}) {
         for (pt = f.pointSizeF(); pt >= kleinste_schrift; pt -= schritt) {
-            g.setPointSizeF(pt);
-            const QRectF b = QFontMetricsF(g, &geraet_).boundingRect(r, flags | umbruch, text);
+            const QFont g = schrift(pt, f.bold());
+            const QRectF b = schnitt(g).metrik.boundingRect(r, flags | umbruch, text);
             if (b.height() <= r.height() && b.width() <= r.width() + spiel) {
                 p.setFont(g);
                 p.drawText(r, flags | umbruch, text);
@@ -74,8 +90,7 @@ void Satz::schreiben(QPainter& p, const QRectF& kasten, const QString& text, con
             }
         }
     }
-    g.setPointSizeF(kleinste_schrift);
-    p.setFont(g);
+    p.setFont(schrift(kleinste_schrift, f.bold()));
     p.drawText(r, flags | Qt::TextWrapAnywhere, text);
 }
 

@@ -4,8 +4,14 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QRectF>
 #include <QString>
+
+#include <map>
+#include <memory>
+#include <utility>
 
 class QPainter;
 class QPaintDevice;
@@ -21,7 +27,7 @@ public:
     Satz(const QPaintDevice& geraet, const QString& familie);
 
     double mm(double millimeter) const { return millimeter * px_je_mm_; }
-    QFont schrift(double punkte, bool fett = false) const;
+    QFont schrift(double punkte, bool fett = false) const { return schnitt(punkte, fett).font; }
     double breite(const QFont& f, const QString& text) const;
     double zeilenhoehe(const QFont& f) const;
     QRectF flaeche() const { return flaeche_; }  // above the footer
@@ -34,11 +40,22 @@ public:
                    int ausrichtung = Qt::AlignLeft | Qt::AlignVCenter) const;
 
 private:
+    // A size and weight with its metrics and the widths measured in it: pages repeat their texts.
+    struct Schnitt {
+        QFont font;
+        QFontMetricsF metrik;
+        mutable QHash<QString, double> breiten;
+    };
+    const Schnitt& schnitt(double punkte, bool fett) const;
+    const Schnitt& schnitt(const QFont& f) const { return schnitt(f.pointSizeF(), f.bold()); }
+    void einzeilig(QPainter& p, const QRectF& r, const QString& text, const QFont& f, double breite, int ausrichtung) const;
+
     const QPaintDevice& geraet_;
     QString familie_;
     double px_je_mm_;
     QRectF flaeche_;
     QRectF fuss_;
+    mutable std::map<std::pair<long, bool>, std::unique_ptr<Schnitt>> schnitte_;
 };
 
 }  // namespace vemdo

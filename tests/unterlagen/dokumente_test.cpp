@@ -321,7 +321,9 @@ TEST_F(Dokumente, UmlautsAndSixtyCharacterNamesStandWholeInEveryDocument) {
             // The standings show the ranked players only.
             const bool gezeigt = art != Unterlage::rangliste ||
                                  std::any_of(u.rangliste.begin(), u.rangliste.end(), [&](const Rangzeile& z) { return z.nummer == s.nummer; });
-            if (gezeigt) EXPECT_THAT(text, HasSubstr(ohne_leerraum(s.name))) << unterlage_titel(art);
+            if (gezeigt) {
+                EXPECT_THAT(text, HasSubstr(ohne_leerraum(s.name))) << unterlage_titel(art);
+            }
         }
         EXPECT_THAT(text, HasSubstr("Schafkopf-PokalGroßwallstadt")) << unterlage_titel(art);
     }
