@@ -2,6 +2,7 @@
 
 #include "cli/optionen.h"
 #include "cli/pdf_ausgabe.h"
+#include "cli/turnierbefehle.h"
 #include "core/gruendlich.h"
 #include "generator/datei_ersetzen.h"
 #include "generator/eingabebereiche.h"
@@ -101,17 +102,12 @@ int ausfuehren(Aufruf& a, std::ostream& out, std::ostream& err) {
         paarung = [&gruendlich](Turnier& t, const Umgebung& u) { plan_paaren(t, u, gruendlich.plan); };
     }
     tabelle_erzeugen(*tu, Umgebung{a.einstellungen, ansicht, zufall}, a.eingaben, zeilen, ergebnisse, paarung);
-    if (a.ausgabedatei) {
-        std::string inhalt;
-        if (a.ausgabeart == Ausgabeart::pdf) {
-            const Laufangaben angaben{"Vemdo Turnier", heutiges_datum(), a.ergebnisdatei.has_value()};
-            PdfAusgabe pdf = pdf_ausgabe(a, unterlagen_aus_lauf(*tu, angaben), zeilen.zeilen);
-            if (pdf.fehler) return melden(err, exit_aufruffehler, *pdf.fehler);
-            inhalt = std::move(pdf.daten);
-        } else {
-            inhalt = dateiinhalt(a, *tu, zeilen);
-        }
-        if (datei_ersetzen(*a.ausgabedatei, inhalt) != Schreibergebnis::geschrieben)
+    if (a.ausgabedatei && a.ausgabeart == Ausgabeart::pdf) {
+        const Laufangaben angaben{"Vemdo Turnier", heutiges_datum(), a.ergebnisdatei.has_value()};
+        const PdfGeschrieben pdf = pdf_schreiben(a, unterlagen_aus_lauf(*tu, angaben), zeilen.zeilen);
+        if (pdf.status != exit_ok) return melden(err, pdf.status, pdf.meldung);
+    } else if (a.ausgabedatei) {
+        if (datei_ersetzen(*a.ausgabedatei, dateiinhalt(a, *tu, zeilen)) != Schreibergebnis::geschrieben)
             return melden(err, exit_schreibfehler, "Datei " + *a.ausgabedatei + " kann nicht geschrieben werden");
     } else if (const int status = ausgeben(out, err, zeilen.als_text()); status != exit_ok) {
         return status;
@@ -127,6 +123,10 @@ int vemdo_tabelle(const std::vector<std::string>& argumente, std::ostream& out, 
     if (g.fehler) return melden(err, exit_aufruffehler, *g.fehler);
     if (g.aufruf.hilfe) return ausgeben(out, err, hilfetext());
     if (g.aufruf.version) return ausgeben(out, err, std::string("vemdo-tabelle ") + VEMDO_VERSION + "\n");
+    if (g.aufruf.turnier.datei) {
+        const Turnierschritt t = turnier_ausfuehren(g.aufruf);
+        return t.status == exit_ok ? ausgeben(out, err, t.ausgabe) : melden(err, t.status, t.meldung);
+    }
     return ausfuehren(g.aufruf, out, err);
 }
 

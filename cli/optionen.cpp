@@ -15,6 +15,7 @@ namespace {
 
 inline constexpr Bereich bereich_32{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
 inline constexpr std::string_view seed_bereich = "von 0 bis 4294967295";
+inline constexpr Bereich bereich_startnummer{1, max_spieler};
 inline constexpr std::size_t hilfe_spalte = 28;
 inline constexpr Bereich bereich_runde_der_unterlagen{1, max_runden};
 
@@ -155,6 +156,37 @@ const std::vector<Option>& optionen() {
                  [](Aufruf& a) { a.statistik = true; }),
         schalter("--gruendlich", "gründlich auslosen: weniger Wiederbegegnungen, bis etwa 2 s",
                  [](Aufruf& a) { a.gruendlich = true; }),
+        {"--turnier", "DATEI", "ein Turnier in dieser Datei (.vdt) Schritt für Schritt führen",
+         [](Aufruf& a, std::string_view d) -> std::optional<std::string> {
+             a.turnier.datei = std::string(d);
+             return std::nullopt;
+         }},
+        schalter("--neu", "mit --turnier: ein neues Turnier anlegen", [](Aufruf& a) { a.turnier.neu = true; }),
+        {"--namen", "LISTE", "mit --neu: die Spieler aus einer Namensliste",
+         [](Aufruf& a, std::string_view d) -> std::optional<std::string> {
+             a.turnier.namensliste = std::string(d);
+             return std::nullopt;
+         }},
+        schalter("--plan", "mit --neu: alle --runden im Voraus auslosen (fester Plan)", [](Aufruf& a) { a.turnier.plan = true; }),
+        schalter("--vereine-trennen", "mit --neu: Vereinskameraden nicht an einen Tisch",
+                 [](Aufruf& a) { a.turnier.vereine_trennen = true; }),
+        schalter("--naechste-runde", "mit --turnier: die nächste Runde auslosen und zeigen",
+                 [](Aufruf& a) { a.turnier.naechste_runde = true; }),
+        {"--abmelden", "P", "mit --turnier: Spieler P ab der nächsten Runde abmelden",
+         [](Aufruf& a, std::string_view text) -> std::optional<std::string> {
+             const auto z = zahl_lesen(text);
+             if (!z || !bereich_startnummer.enthaelt(*z)) return zahl_fehler("--abmelden", bereich_text(bereich_startnummer), text);
+             a.turnier.abmelden = *z;
+             return std::nullopt;
+         }},
+        {"--nachmelden", "NAME", "mit --turnier: einen Spieler ab der nächsten Runde nachmelden",
+         [](Aufruf& a, std::string_view name) -> std::optional<std::string> {
+             a.turnier.nachmelden = std::string(name);
+             return std::nullopt;
+         }},
+        schalter("--runde-zuruecknehmen", "mit --turnier: die letzte ausgeloste Runde zurücknehmen",
+                 [](Aufruf& a) { a.turnier.runde_zuruecknehmen = true; }),
+        schalter("--rangliste", "mit --turnier: die Rangliste als CSV", [](Aufruf& a) { a.turnier.rangliste = true; }),
         schalter("--version", "Version zeigen", [](Aufruf& a) { a.version = true; }),
         schalter("--help", "diese Hilfe zeigen", [](Aufruf& a) { a.hilfe = true; }),
     };
@@ -168,19 +200,65 @@ std::optional<std::string> gruendlich_pruefen(const Aufruf& a) {
     const bool punkte = e.v_sieg != standard.v_sieg || e.v_sieg_1000 != standard.v_sieg_1000 ||
                         e.v_unentschieden != standard.v_unentschieden || e.v_freilos != standard.v_freilos ||
                         e.v_spielp_freilos != standard.v_spielp_freilos;
-    if (!a.gruendlich || (!a.ergebnisdatei && !punkte)) return std::nullopt;
+    // A tournament's plan drawn thoroughly keeps its scoring for the standings.
+    if (!a.gruendlich || a.turnier.datei || (!a.ergebnisdatei && !punkte)) return std::nullopt;
     return "--gruendlich ist nicht mit --ergebnisse, --sieg, --ueber-1000, --unentschieden, --freilos und "
            "--spielpunkte-freilos kombinierbar";
 }
 
 // Documents, their round and the paper size belong to a PDF.
 std::optional<std::string> unterlagen_pruefen(const Aufruf& a) {
+    if (a.turnier.datei && a.ausgabedatei && a.ausgabeart != Ausgabeart::pdf)
+        return std::string("-o gilt mit --turnier nur für eine DATEI.pdf");
     if (a.ausgabeart == Ausgabeart::pdf) {
         if (a.runde != 0 && a.unterlagen.empty()) return std::string("--runde gilt nur zusammen mit --unterlagen");
         return std::nullopt;
     }
     if (!a.unterlagen.empty() || a.runde != 0 || a.papier)
         return std::string("--unterlagen, --runde und --papier erwarten -o DATEI.pdf");
+    return std::nullopt;
+}
+
+bool angegeben(const Aufruf& a, std::string_view name) {
+    return std::find(a.angegeben.begin(), a.angegeben.end(), name) != a.angegeben.end();
+}
+
+// Which options go with --turnier: every step alone, --neu with the tournament's settings.
+std::optional<std::string> turnier_pruefen(const Aufruf& a) {
+    static constexpr std::string_view schritte[] = {"--neu", "--naechste-runde", "--ergebnisse", "--abmelden",
+                                                    "--nachmelden", "--runde-zuruecknehmen", "--rangliste"};
+    static constexpr std::string_view zur_anlage[] = {
+        "--spieler", "--namen", "--seed", "--runden", "--plan", "--gruendlich", "--sieg", "--ueber-1000", "--unentschieden",
+        "--freilos", "--spielpunkte-freilos", "--punktedifferenz", "--tausch-streng", "--vereine-trennen"};
+    static constexpr std::string_view nur_turnier[] = {"--neu", "--namen", "--plan", "--vereine-trennen", "--naechste-runde",
+                                                       "--abmelden", "--nachmelden", "--runde-zuruecknehmen", "--rangliste"};
+    static constexpr std::string_view zur_ausgabe[] = {"-o", "--unterlagen", "--runde", "--papier"};
+    const auto enthalten = [](const auto& liste, std::string_view o) {
+        return std::find(std::begin(liste), std::end(liste), o) != std::end(liste);
+    };
+    if (!a.turnier.datei) {
+        for (const auto& o : a.angegeben)
+            if (enthalten(nur_turnier, o)) return o + " gilt nur mit --turnier DATEI";
+        return std::nullopt;
+    }
+    std::optional<std::string> schritt;
+    for (const auto& o : a.angegeben) {
+        if (!enthalten(schritte, o)) continue;
+        if (schritt && *schritt != o) return "--turnier: nur ein Schritt je Aufruf, nicht " + *schritt + " und " + o;
+        schritt = o;
+    }
+    for (const auto& o : a.angegeben) {
+        if (o == "--turnier" || enthalten(schritte, o)) continue;
+        // The documents are of the tournament as it stands, not of a step.
+        if (enthalten(zur_ausgabe, o) && schritt) return o + " gilt mit --turnier nicht zusammen mit " + *schritt;
+        if (enthalten(zur_ausgabe, o)) continue;
+        if (!enthalten(zur_anlage, o)) return o + " gilt nicht zusammen mit --turnier";
+        if (!a.turnier.neu) return o + " gilt mit --turnier nur zusammen mit --neu";
+    }
+    if (!a.turnier.neu) return std::nullopt;
+    if (angegeben(a, "--spieler") == angegeben(a, "--namen")) return "--neu erwartet entweder --spieler N oder --namen LISTE";
+    if (a.turnier.plan != angegeben(a, "--runden")) return "--runden R und --plan gehören zusammen: ein fester Plan von R Runden";
+    if (a.gruendlich && !a.turnier.plan) return "--gruendlich gilt mit --turnier nur für einen festen Plan (--plan)";
     return std::nullopt;
 }
 
@@ -222,8 +300,10 @@ GelesenerAufruf aufruf_lesen(const std::vector<std::string>& argumente) {
             g.fehler = std::move(f);
             return g;
         }
+        g.aufruf.angegeben.emplace_back(o->name);
     }
     g.fehler = gruendlich_pruefen(g.aufruf);
+    if (!g.fehler) g.fehler = turnier_pruefen(g.aufruf);
     if (!g.fehler) g.fehler = unterlagen_pruefen(g.aufruf);
     return g;
 }

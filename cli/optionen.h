@@ -15,6 +15,20 @@ namespace vemdo {
 
 enum class Ausgabeart { text, rtf, csv, pdf };
 
+// A tournament kept in a file, one step per call.
+struct Turnieraufruf {
+    std::optional<std::string> datei;
+    bool neu = false;
+    std::optional<std::string> namensliste;
+    bool plan = false;
+    bool vereine_trennen = false;
+    bool naechste_runde = false;
+    std::optional<std::int32_t> abmelden;
+    std::optional<std::string> nachmelden;
+    bool runde_zuruecknehmen = false;
+    bool rangliste = false;
+};
+
 struct Aufruf {
     FesteEingaben eingaben;
     FesteEinstellungen einstellungen;
@@ -29,6 +43,8 @@ struct Aufruf {
     bool gruendlich = false;  // the whole-tournament search in place of the engine's pairing
     bool hilfe = false;
     bool version = false;
+    Turnieraufruf turnier;
+    std::vector<std::string> angegeben;  // the options given, in their order
 };
 
 struct GelesenerAufruf {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/pdf_ausgabe.h"
 
+#include "cli/kommandozeile.h"
+#include "generator/datei_ersetzen.h"
 #include "unterlagen/druck.h"
 
 #include <QDate>
@@ -57,6 +59,14 @@ PdfAusgabe pdf_ausgabe(const Aufruf& a, const Unterlagen& u, const std::vector<s
     if (pdf.seiten == 0) aus.fehler = "die Seiten lassen sich nicht erzeugen";
     else aus.daten = pdf.daten.toStdString();
     return aus;
+}
+
+PdfGeschrieben pdf_schreiben(const Aufruf& a, const Unterlagen& u, const std::vector<std::string>& tabelle) {
+    const PdfAusgabe pdf = pdf_ausgabe(a, u, tabelle);
+    if (pdf.fehler) return {exit_aufruffehler, *pdf.fehler};
+    if (datei_ersetzen(*a.ausgabedatei, pdf.daten) != Schreibergebnis::geschrieben)
+        return {exit_schreibfehler, "Datei " + *a.ausgabedatei + " kann nicht geschrieben werden"};
+    return {exit_ok, {}};
 }
 
 }  // namespace vemdo

@@ -31,8 +31,10 @@ struct Rangliste {
     std::vector<Ranglistenzeile> zeilen;
 };
 
-// Every player who takes part in some round (a player struck off before round 1 is left out).
+// Every player who takes part in some round (a player struck off before round 1 is left out),
+// after the evaluated rounds, or after the evaluated rounds up to nach_runde.
 Rangliste turnier_rangliste(const Turnierleitung& tl);
+Rangliste turnier_rangliste(const Turnierleitung& tl, int nach_runde);
 
 // "Platz;Nr;Name;Siegpunkte;Spielpunkte;Runden;Freilose", one line a player, UTF-8.
 std::string rangliste_als_csv(const Rangliste& r);

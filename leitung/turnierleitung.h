@@ -11,6 +11,7 @@
 #include "leitung/teilnehmer.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,12 +60,7 @@ inline constexpr std::uint64_t max_zufall_gezogen = 100'000'000;
 // The first problem of the data, with its place ("Runde 2, Tisch 3: ..."), or nothing.
 std::optional<std::string> turnierdaten_pruefen(const Turnierdaten& d);
 
-class Turnierleitung;
-
-struct Neuanlage {
-    std::optional<Turnierleitung> turnier;  // none: refused
-    std::string fehler;
-};
+struct Neuanlage;
 
 class Turnierleitung {
 public:
@@ -116,11 +112,18 @@ public:
     // evaluated rounds up to r (r itself once its results are all in), round r seated with the
     // results entered so far, and the ranking in the order of the standings. r = 0: no round.
     void zustand_aufbauen(Turnier& tu, int r) const;
-    // The evaluation of rounds 1 to bis (all complete), names and numbers set; tu.runde = bis + 1.
-    void einspielen(Turnier& tu, int bis) const;
+    // Rounds 1 to bis (1 to gezogene_runden()) set into a reset state with names and numbers, each
+    // evaluated once its results are all in; vor_auswertung sees each round seated, before its
+    // evaluation (tu.runde = that round). Afterwards tu.runde = bis + 1.
+    void einspielen(Turnier& tu, int bis, const std::function<void(const Turnier&)>& vor_auswertung = {}) const;
 
 private:
     Turnierdaten d_;
+};
+
+struct Neuanlage {
+    std::optional<Turnierleitung> turnier;  // none: refused
+    std::string fehler;
 };
 
 }  // namespace vemdo

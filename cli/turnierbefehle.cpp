@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/turnierbefehle.h"
+
+#include "cli/kommandozeile.h"
+#include "cli/pdf_ausgabe.h"
+#include "generator/ergebnisdatei.h"
+#include "generator/uhrzeit.h"
+#include "generator/zeilensammler.h"
+#include "leitung/datei_einlesen.h"
+#include "leitung/namensliste.h"
+#include "leitung/rundenzeilen.h"
+#include "leitung/turnier_rangliste.h"
+#include "leitung/turnierdatei.h"
+#include "unterlagen/aus_turnierleitung.h"
+
+#include <filesystem>
+
+namespace vemdo {
+
+namespace {
+
+constexpr std::uintmax_t max_ergebnisdatei = 1u << 20;
+
+Turnierschritt fehler(int status, std::string meldung) { return {status, std::move(meldung), {}}; }
+
+std::string zeilen_text(const std::vector<std::string>& zeilen) {
+    std::string s;
+    for (const auto& z : zeilen) s += z + '\n';
+    return s;
+}
+
+std::string mit_zeilenende(const std::string& hinweis) { return hinweis.empty() ? hinweis : hinweis + '\n'; }
+
+Turnierschritt speichern(const Turnierleitung& tl, const std::string& pfad, std::string ausgabe) {
+    if (turnier_speichern(tl, pfad) != Schreibergebnis::geschrieben)
+        return fehler(exit_schreibfehler, "Datei " + pfad + " kann nicht geschrieben werden");
+    return {exit_ok, {}, std::move(ausgabe)};
+}
+
+Turnierschritt anlegen(const Aufruf& a, const std::string& pfad) {
+    std::error_code e;
+    if (std::filesystem::exists(std::filesystem::symlink_status(pfad, e)))
+        return fehler(exit_aufruffehler, "Turnierdatei " + pfad + " gibt es schon; --neu legt nur eine neue an");
+    Turniervorgaben v;
+    v.auslosung = !a.turnier.plan ? Auslosungsart::schweizer : a.gruendlich ? Auslosungsart::plan_gruendlich : Auslosungsart::plan;
+    v.runden = a.eingaben.v_runden;
+    v.seed = a.seed.value_or(millisekunden_seit_mitternacht_utc());
+    v.wertung = a.einstellungen;
+    v.vereine_trennen = a.turnier.vereine_trennen;
+    Neuanlage neu;
+    if (a.turnier.namensliste) {
+        const std::string& liste = *a.turnier.namensliste;
+        const GeleseneNamen g = namensliste_oeffnen(liste);
+        if (g.fehler)
+            return fehler(exit_aufruffehler, "Namensliste " + liste +
+                                                 (g.fehler->zeile > 0 ? ", Zeile " + std::to_string(g.fehler->zeile) : "") + ": " +
+                                                 g.fehler->grund);
+        neu = Turnierleitung::anlegen(g.namen, v);
+    } else {
+        neu = Turnierleitung::anlegen(a.eingaben.v_spieler, v);
+    }
+    if (!neu.turnier) return fehler(exit_aufruffehler, neu.fehler);
+    return speichern(*neu.turnier, pfad, {});
+}
+
+// Every line of the file, or none: the tournament is saved only when all of them are taken.
+Antwort ergebnisse_eintragen(Turnierleitung& tl, const std::string& datei, std::optional<Turnierschritt>& fehlschlag) {
+    auto inhalt = datei_einlesen(datei, max_ergebnisdatei);
+    if (const auto* f = std::get_if<Lesefehler>(&inhalt)) {
+        fehlschlag = fehler(exit_aufruffehler, "Ergebnisdatei " + datei + ": " + lesefehler_text(*f));
+        return Antwort::abgelehnt({});
+    }
+    const GeleseneErgebnisse g = ergebnisse_lesen(std::get<std::string>(inhalt), max_spieler, max_runden);
+    if (g.fehler) {
+        fehlschlag = fehler(exit_aufruffehler, datei + ", Zeile " + std::to_string(g.fehler->zeile) + ": " + g.fehler->grund);
+        return Antwort::abgelehnt({});
+    }
+    for (const auto& [wo, e] : g.ergebnisse) {
+        if (Antwort x = tl.ergebnis_eintragen(wo.first, wo.second, e.a, e.b); !x) return Antwort::abgelehnt(datei + ": " + x.meldung);
+    }
+    return Antwort::ok();
+}
+
+// The documents of the tournament, named after its file.
+Turnierschritt turnier_pdf(const Aufruf& a, const Turnierleitung& tl, const std::string& pfad, const std::vector<std::string>& tabelle) {
+    const std::string name = std::filesystem::path(pfad).stem().string();
+    const PdfGeschrieben pdf = pdf_schreiben(a, unterlagen_aus_turnier(tl, name, heutiges_datum()), tabelle);
+    return pdf.status == exit_ok ? Turnierschritt{} : fehler(pdf.status, pdf.meldung);
+}
+
+Turnierschritt schritt(const Aufruf& a, const std::string& pfad) {
+    GelesenesTurnier g = turnier_oeffnen(pfad);
+    if (!g.turnier) return fehler(exit_aufruffehler, "Turnierdatei " + pfad + ": " + g.fehler);
+    Turnierleitung& tl = *g.turnier;
+    const Turnieraufruf& t = a.turnier;
+    if (t.rangliste) return {exit_ok, {}, rangliste_als_csv(turnier_rangliste(tl))};
+    Antwort antwort = Antwort::abgelehnt({});
+    std::string ausgabe;
+    if (t.naechste_runde) {
+        antwort = tl.naechste_runde_auslosen();
+        if (antwort) ausgabe = zeilen_text(runde_zeilen(tl, tl.gezogene_runden()));
+    } else if (a.ergebnisdatei) {
+        std::optional<Turnierschritt> fehlschlag;
+        antwort = ergebnisse_eintragen(tl, *a.ergebnisdatei, fehlschlag);
+        if (fehlschlag) return *fehlschlag;
+    } else if (t.abmelden) {
+        antwort = tl.abmelden(*t.abmelden);
+    } else if (t.nachmelden) {
+        antwort = tl.nachmelden(*t.nachmelden);
+    } else if (t.runde_zuruecknehmen) {
+        antwort = tl.letzte_runde_zuruecknehmen();
+    } else {
+        FesteEingaben ein;
+        Zeilensammler zeilen;
+        tabelle_schreiben(tl, ein, zeilen);
+        if (a.ausgabedatei) return turnier_pdf(a, tl, pfad, zeilen.zeilen);
+        return {exit_ok, {}, zeilen.als_text()};
+    }
+    if (!antwort) return fehler(exit_aufruffehler, antwort.meldung);
+    return speichern(tl, pfad, ausgabe.empty() ? mit_zeilenende(antwort.meldung) : ausgabe);
+}
+
+}  // namespace
+
+Turnierschritt turnier_ausfuehren(const Aufruf& a) {
+    const std::string& pfad = *a.turnier.datei;
+    return a.turnier.neu ? anlegen(a, pfad) : schritt(a, pfad);
+}
+
+}  // namespace vemdo

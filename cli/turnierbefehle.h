@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The steps of a tournament kept in a file (--turnier): each reads the file, does its step on the
+// tournament and saves it only when the step is done, so that a refused step leaves it untouched.
+#pragma once
+
+#include "cli/optionen.h"
+
+#include <string>
+
+namespace vemdo {
+
+struct Turnierschritt {
+    int status = 0;       // exit_ok, exit_aufruffehler (bad input, file or refused step), exit_schreibfehler
+    std::string meldung;  // the one line of a failure, without the program's name
+    std::string ausgabe;  // what goes to the standard output on success
+};
+
+Turnierschritt turnier_ausfuehren(const Aufruf& a);
+
+}  // namespace vemdo

@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "leitung/turnierdatei.h"
+
+#include "leitung/datei_einlesen.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <limits>
+
+namespace vemdo {
+
+namespace {
+
+using json = nlohmann::json;
+using ojson = nlohmann::ordered_json;
+
+constexpr std::uintmax_t max_dateigroesse = 16u << 20;  // a full tournament takes well under 1 MiB
+
+struct Art {
+    Auslosungsart art;
+    std::string_view name;
+};
+constexpr Art arten[] = {
+    {Auslosungsart::schweizer, "schweizer"},
+    {Auslosungsart::plan, "plan"},
+    {Auslosungsart::plan_gruendlich, "plan-gruendlich"},
+};
+
+std::string_view art_name(Auslosungsart a) {
+    for (const Art& x : arten)
+        if (x.art == a) return x.name;
+    return arten[0].name;
+}
+
+// ---- writing: one player, one table a line, so that a person can read and compare the file
+
+std::string einzeilig(const ojson& j) { return j.dump(-1, ' ', false, ojson::error_handler_t::replace); }
+
+ojson wertung_json(const FesteEinstellungen& w) {
+    return ojson{{"sieg", w.v_sieg},
+                 {"ueber_1000", w.v_sieg_1000},
+                 {"unentschieden", w.v_unentschieden},
+                 {"freilos", w.v_freilos},
+                 {"spielpunkte_freilos", w.v_spielp_freilos},
+                 {"punktedifferenz", w.v_siegpdiff},
+                 {"tausch_summenoptimiert", w.v_tausch_summenoptimiert}};
+}
+
+ojson spieler_json(const Teilnehmer& t) {
+    return ojson{{"nr", t.nr}, {"name", t.name}, {"verein", t.verein}, {"ab_runde", t.ab_runde}, {"bis_runde", t.bis_runde}};
+}
+
+ojson tisch_json(const Tischbelegung& t) {
+    ojson j{{"sitze", t.sitze}};
+    j["ergebnis"] = t.ergebnis ? ojson::array({t.ergebnis->a, t.ergebnis->b}) : ojson(nullptr);
+    return j;
+}
+
+template <class T, class F>
+std::string liste(const std::vector<T>& elemente, const std::string& einzug, F als_json) {
+    if (elemente.empty()) return "[]";
+    std::string s = "[\n";
+    for (std::size_t i = 0; i < elemente.size(); ++i) {
+        s += einzug + einzeilig(als_json(elemente[i]));
+        s += i + 1 < elemente.size() ? ",\n" : "\n";
+    }
+    return s + einzug.substr(2) + "]";
+}
+
+std::string runde_text(const Rundenbelegung& r) {
+    std::string s = "{\"zufall_vorher\":" + std::to_string(r.zufall_vorher) + ",\"freilose\":" + einzeilig(ojson(r.freilose)) +
+                    ",\"tische\":" + liste(r.tische, "      ", tisch_json) + "}";
+    return s;
+}
+
+// ---- reading: every value checked where it is taken, the message naming its place
+
+struct Fehler {
+    std::string text;
+};
+
+std::string in_anfuehrung(std::string_view s) { return "„" + std::string(s) + "“"; }
+
+const json& wert(const json& obj, std::string_view key, const std::string& ort) {
+    const auto it = obj.find(key);
+    if (it == obj.end()) throw Fehler{ort + in_anfuehrung(key) + " fehlt"};
+    return *it;
+}
+
+long long ganz(const json& v, std::string_view key, long long min, long long max, const std::string& ort) {
+    const std::string name = ort + in_anfuehrung(key);
+    if (!v.is_number_integer()) throw Fehler{name + " ist keine ganze Zahl"};
+    const bool zu_gross = v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(max);
+    if (zu_gross || v.get<long long>() < min || v.get<long long>() > max)
+        throw Fehler{name + " = " + v.dump() + " liegt außerhalb von " + std::to_string(min) + " bis " + std::to_string(max)};
+    return v.get<long long>();
+}
+
+long long ganz(const json& obj, std::string_view key, long long min, long long max, const std::string& ort, bool) {
+    return ganz(wert(obj, key, ort), key, min, max, ort);
+}
+
+bool wahrheit(const json& obj, std::string_view key, const std::string& ort) {
+    const json& v = wert(obj, key, ort);
+    if (!v.is_boolean()) throw Fehler{ort + in_anfuehrung(key) + " ist weder true noch false"};
+    return v.get<bool>();
+}
+
+std::string text(const json& obj, std::string_view key, const std::string& ort) {
+    const json& v = wert(obj, key, ort);
+    if (!v.is_string()) throw Fehler{ort + in_anfuehrung(key) + " ist kein Text"};
+    return v.get<std::string>();
+}
+
+const json& objekt(const json& obj, std::string_view key, const std::string& ort) {
+    const json& v = wert(obj, key, ort);
+    if (!v.is_object()) throw Fehler{ort + in_anfuehrung(key) + " ist kein Objekt {…}"};
+    return v;
+}
+
+const json& feld(const json& obj, std::string_view key, const std::string& ort) {
+    const json& v = wert(obj, key, ort);
+    if (!v.is_array()) throw Fehler{ort + in_anfuehrung(key) + " ist keine Liste […]"};
+    return v;
+}
+
+constexpr long long i32_min = std::numeric_limits<std::int32_t>::min();
+constexpr long long i32_max = std::numeric_limits<std::int32_t>::max();
+
+FesteEinstellungen wertung_lesen(const json& j) {
+    const std::string ort = "wertung: ";
+    FesteEinstellungen w;
+    const auto i32 = [&](std::string_view key) { return static_cast<std::int32_t>(ganz(j, key, i32_min, i32_max, ort, true)); };
+    w.v_sieg = i32("sieg");
+    w.v_sieg_1000 = i32("ueber_1000");
+    w.v_unentschieden = i32("unentschieden");
+    w.v_freilos = i32("freilos");
+    w.v_spielp_freilos = i32("spielpunkte_freilos");
+    w.v_siegpdiff = i32("punktedifferenz");
+    w.v_tausch_summenoptimiert = wahrheit(j, "tausch_summenoptimiert", ort);
+    return w;
+}
+
+Teilnehmer spieler_lesen(const json& j, std::size_t i) {
+    const std::string ort = "Spieler " + std::to_string(i + 1) + " der Liste: ";
+    if (!j.is_object()) throw Fehler{ort + "kein Objekt {…}"};
+    Teilnehmer t;
+    t.nr = static_cast<int>(ganz(j, "nr", 1, max_spieler, ort, true));
+    t.name = text(j, "name", ort);
+    t.verein = text(j, "verein", ort);
+    t.ab_runde = static_cast<int>(ganz(j, "ab_runde", 1, max_runden, ort, true));
+    t.bis_runde = static_cast<int>(ganz(j, "bis_runde", 0, max_runden, ort, true));
+    return t;
+}
+
+int spieler_nr(const json& v, const std::string& ort) { return static_cast<int>(ganz(v, "Spieler", 1, max_spieler, ort)); }
+
+Tischbelegung tisch_lesen(const json& j, const std::string& ort) {
+    if (!j.is_object()) throw Fehler{ort + "kein Objekt {…}"};
+    Tischbelegung t;
+    const json& sitze = feld(j, "sitze", ort);
+    if (sitze.size() != plaetze) throw Fehler{ort + in_anfuehrung("sitze") + " hat nicht 4 Plätze"};
+    for (std::size_t s = 0; s < plaetze; ++s) t.sitze[s] = spieler_nr(sitze[s], ort + "Platz " + std::to_string(s + 1) + ": ");
+    const json& e = wert(j, "ergebnis", ort);
+    if (e.is_null()) return t;
+    if (!e.is_array() || e.size() != 2) throw Fehler{ort + in_anfuehrung("ergebnis") + " ist weder null noch [A, B]"};
+    t.ergebnis = Ergebnis{static_cast<std::int32_t>(ganz(e[0], "Team A", i32_min, i32_max, ort + "Ergebnis: ")),
+                          static_cast<std::int32_t>(ganz(e[1], "Team B", i32_min, i32_max, ort + "Ergebnis: "))};
+    return t;
+}
+
+Rundenbelegung runde_lesen(const json& j, std::size_t i) {
+    const std::string ort = "Runde " + std::to_string(i + 1) + ": ";
+    if (!j.is_object()) throw Fehler{ort + "kein Objekt {…}"};
+    Rundenbelegung r;
+    r.zufall_vorher = static_cast<std::uint64_t>(ganz(j, "zufall_vorher", 0, static_cast<long long>(max_zufall_gezogen), ort, true));
+    const json& freilose = feld(j, "freilose", ort);
+    if (freilose.size() >= plaetze) throw Fehler{ort + "mehr als 3 Freilose"};
+    for (std::size_t k = 0; k < freilose.size(); ++k)
+        r.freilose.push_back(spieler_nr(freilose[k], ort + "Freilos " + std::to_string(k + 1) + ": "));
+    const json& tische = feld(j, "tische", ort);
+    if (tische.size() > static_cast<std::size_t>(max_tische)) throw Fehler{ort + "mehr als " + std::to_string(max_tische) + " Tische"};
+    for (std::size_t t = 0; t < tische.size(); ++t)
+        r.tische.push_back(tisch_lesen(tische[t], "Runde " + std::to_string(i + 1) + ", Tisch " + std::to_string(t + 1) + ": "));
+    return r;
+}
+
+Auslosungsart art_lesen(const json& j) {
+    const std::string name = text(j, "auslosung", "");
+    for (const Art& x : arten)
+        if (x.name == name) return x.art;
+    throw Fehler{in_anfuehrung("auslosung") + " ist " + in_anfuehrung(name) + ", erwartet schweizer, plan oder plan-gruendlich"};
+}
+
+void kopf_pruefen(const json& j) {
+    if (!j.is_object()) throw Fehler{"keine Turnierdatei: der Inhalt ist kein JSON-Objekt {…}"};
+    const auto format = j.find("format");
+    if (format == j.end() || !format->is_string() || format->get<std::string>() != turnierdatei_format)
+        throw Fehler{"keine Turnierdatei von Vemdo Turnier (" + in_anfuehrung("format") + " ist nicht " +
+                     in_anfuehrung(turnierdatei_format) + ")"};
+    const json& version = wert(j, "version", "");
+    if (!version.is_number_integer()) throw Fehler{in_anfuehrung("version") + " ist keine ganze Zahl"};
+    if (version.is_number_unsigned() ? version.get<std::uint64_t>() > static_cast<std::uint64_t>(turnierdatei_version)
+                                     : version.get<long long>() > turnierdatei_version)
+        throw Fehler{"die Datei hat die Version " + version.dump() + " einer neueren Programmversion; diese liest Turnierdateien bis Version " +
+                     std::to_string(turnierdatei_version)};
+    if (version.get<long long>() < 1) throw Fehler{"unbekannte Dateiversion " + version.dump()};
+}
+
+Turnierdaten daten_lesen(const json& j) {
+    kopf_pruefen(j);
+    Turnierdaten d;
+    d.auslosung = art_lesen(j);
+    d.seed = static_cast<std::uint32_t>(ganz(j, "seed", 0, std::numeric_limits<std::uint32_t>::max(), "", true));
+    d.zufall_gezogen = static_cast<std::uint64_t>(ganz(j, "zufall_gezogen", 0, static_cast<long long>(max_zufall_gezogen), "", true));
+    d.vereine_trennen = wahrheit(j, "vereine_trennen", "");
+    d.wertung = wertung_lesen(objekt(j, "wertung", ""));
+    const json& spieler = feld(j, "spieler", "");
+    if (spieler.size() > static_cast<std::size_t>(max_spieler)) throw Fehler{"mehr als " + std::to_string(max_spieler) + " Spieler"};
+    for (std::size_t i = 0; i < spieler.size(); ++i) d.teilnehmer.push_back(spieler_lesen(spieler[i], i));
+    d.gezogene_runden = static_cast<int>(ganz(j, "gezogene_runden", 0, max_runden, "", true));
+    const json& runden = feld(j, "runden", "");
+    if (runden.size() > static_cast<std::size_t>(max_runden)) throw Fehler{"mehr als " + std::to_string(max_runden) + " Runden"};
+    for (std::size_t i = 0; i < runden.size(); ++i) d.runden.push_back(runde_lesen(runden[i], i));
+    return d;
+}
+
+std::string json_fehler(std::string_view inhalt, const json::parse_error& e) {
+    if (e.byte > inhalt.size()) return "die Datei endet mitten im Inhalt (unvollständig gespeichert oder abgeschnitten)";
+    const std::string_view davor = inhalt.substr(0, e.byte > 0 ? e.byte - 1 : 0);
+    const std::size_t zeile = static_cast<std::size_t>(std::count(davor.begin(), davor.end(), '\n')) + 1;
+    const std::size_t zeilenanfang = davor.rfind('\n') == std::string_view::npos ? 0 : davor.rfind('\n') + 1;
+    return "kein gültiges JSON in Zeile " + std::to_string(zeile) + ", Spalte " + std::to_string(davor.size() - zeilenanfang + 1);
+}
+
+}  // namespace
+
+std::string turnier_als_text(const Turnierleitung& tl) {
+    const Turnierdaten& d = tl.daten();
+    std::string s = "{\n";
+    const auto eintrag = [&s](std::string_view key, const std::string& wert, bool letzter = false) {
+        s += "  \"";
+        s += key;
+        s += "\": " + wert + (letzter ? "\n" : ",\n");
+    };
+    eintrag("format", einzeilig(ojson(std::string(turnierdatei_format))));
+    eintrag("version", std::to_string(turnierdatei_version));
+    eintrag("auslosung", einzeilig(ojson(std::string(art_name(d.auslosung)))));
+    eintrag("seed", std::to_string(d.seed));
+    eintrag("zufall_gezogen", std::to_string(d.zufall_gezogen));
+    eintrag("vereine_trennen", d.vereine_trennen ? "true" : "false");
+    eintrag("wertung", einzeilig(wertung_json(d.wertung)));
+    eintrag("spieler", liste(d.teilnehmer, "    ", spieler_json));
+    eintrag("gezogene_runden", std::to_string(d.gezogene_runden));
+    std::string runden = "[]";
+    if (!d.runden.empty()) {
+        runden = "[\n";
+        for (std::size_t i = 0; i < d.runden.size(); ++i)
+            runden += "    " + runde_text(d.runden[i]) + (i + 1 < d.runden.size() ? ",\n" : "\n");
+        runden += "  ]";
+    }
+    eintrag("runden", runden, true);
+    return s + "}\n";
+}
+
+GelesenesTurnier turnier_aus_text(std::string_view inhalt) {
+    if (inhalt.find_first_not_of(" \t\r\n") == std::string_view::npos) return {std::nullopt, "die Datei ist leer"};
+    json j;
+    try {
+        j = json::parse(inhalt);
+    } catch (const json::parse_error& e) {
+        return {std::nullopt, json_fehler(inhalt, e)};
+    }
+    try {
+        Turnierdaten d = daten_lesen(j);
+        if (auto f = turnierdaten_pruefen(d)) return {std::nullopt, *f};
+        return {Turnierleitung(std::move(d)), {}};
+    } catch (const Fehler& f) {
+        return {std::nullopt, f.text};
+    }
+}
+
+Schreibergebnis turnier_speichern(const Turnierleitung& tl, const std::string& pfad) {
+    return datei_ersetzen(pfad, turnier_als_text(tl));
+}
+
+GelesenesTurnier turnier_oeffnen(const std::string& pfad) {
+    auto inhalt = datei_einlesen(pfad, max_dateigroesse);
+    if (const auto* f = std::get_if<Lesefehler>(&inhalt)) return {std::nullopt, lesefehler_text(*f)};
+    return turnier_aus_text(std::get<std::string>(inhalt));
+}
+
+}  // namespace vemdo

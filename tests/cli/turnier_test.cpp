@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/kommandozeile.h"
+#include "generator/datei_hilfe.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+
+namespace vemdo::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+struct Antwort {
+    int status;
+    std::string out, err;
+};
+
+Antwort aufrufen(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = vemdo_tabelle(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+class Turnierzeile : public testing::Test {
+protected:
+    std::string datei(const std::string& name, const std::string& inhalt) const {
+        const fs::path p = temp.pfad / name;
+        std::ofstream(p, std::ios::binary) << inhalt;
+        return p.string();
+    }
+    Antwort schritt(std::vector<std::string> args) const {
+        args.insert(args.begin(), {"--turnier", turnier});
+        return aufrufen(args);
+    }
+    TempOrdner temp{"vemdo_cli_turnier"};
+    const std::string turnier = (temp.pfad / "t.vdt").string();
+};
+
+std::string ergebniszeilen(int r, int tische) {
+    std::string s;
+    for (int t = 1; t <= tische; ++t) s += std::to_string(r) + " " + std::to_string(t) + " " + std::to_string(30 * t - 40 * r) + " " +
+                                           std::to_string(100 * (t % 2) - (30 * t - 40 * r)) + "\n";
+    return s;
+}
+
+TEST_F(Turnierzeile, PlaysRoundByRoundAsTheTableRunWithTheResults) {
+    ASSERT_EQ(schritt({"--neu", "--spieler", "23", "--seed", "5", "--sieg", "2", "--freilos", "1"}).status, 0);
+    std::string alle;
+    for (int r = 1; r <= 5; ++r) {
+        const Antwort runde = schritt({"--naechste-runde"});
+        ASSERT_EQ(runde.status, 0) << runde.err;
+        EXPECT_THAT(runde.out, StartsWith("Runde: " + std::to_string(r) + "\n"));
+        alle += ergebniszeilen(r, 5);
+        ASSERT_EQ(schritt({"--ergebnisse", datei("r.txt", ergebniszeilen(r, 5))}).status, 0);
+    }
+    const Antwort tabelle = schritt({});
+    const Antwort lauf = aufrufen({"--spieler", "23", "--runden", "5", "--seed", "5", "--sieg", "2", "--freilos", "1",
+                                   "--ergebnisse", datei("alle.txt", alle)});
+    ASSERT_EQ(lauf.status, 0) << lauf.err;
+    EXPECT_EQ(tabelle.out, lauf.out);
+    const Antwort stand = schritt({"--rangliste"});
+    EXPECT_THAT(stand.out, StartsWith("Platz;Nr;Name;Siegpunkte;Spielpunkte;Runden;Freilose\n"));
+    EXPECT_EQ(std::count(stand.out.begin(), stand.out.end(), '\n'), 24);
+}
+
+TEST_F(Turnierzeile, ARefusedStepLeavesTheFileByteForByte) {
+    ASSERT_EQ(schritt({"--neu", "--namen", datei("n.csv", "Name;Verein\nAnna;Nord\nBert;Süd\nCarla;Nord\nDora;\nEmil;Ost\n")}).status, 0);
+    ASSERT_EQ(schritt({"--naechste-runde"}).status, 0);
+    const std::string vorher = datei_lesen(turnier);
+    const struct { std::vector<std::string> args; int status; const char* meldung; } faelle[] = {
+        {{"--neu", "--spieler", "8"}, 2, "gibt es schon"},
+        {{"--naechste-runde"}, 2, "fehlt noch das Ergebnis von Tisch 1"},
+        {{"--ergebnisse", datei("e.txt", "1 1 60 50\n")}, 2, "kein Vielfaches von 100"},
+        {{"--ergebnisse", datei("e2.txt", "1 1 60 40\n2 1 0 0\n")}, 2, "Runde 2 ist nicht ausgelost"},
+        {{"--ergebnisse", datei("e3.txt", "1 1 sechzig 40\n")}, 2, "e3.txt, Zeile 1"},
+        {{"--ergebnisse", (temp.pfad / "fehlt.txt").string()}, 2, "gibt es nicht"},
+        {{"--abmelden", "9"}, 2, "keinen Spieler mit der Nummer 9"},
+        {{"--nachmelden", ""}, 2, "Name ist leer"},
+    };
+    for (const auto& f : faelle) {
+        const Antwort a = schritt(f.args);
+        EXPECT_EQ(a.status, f.status) << f.args[0];
+        EXPECT_THAT(a.err, StartsWith("vemdo-tabelle: "));
+        EXPECT_THAT(a.err, HasSubstr(f.meldung)) << f.args[0];
+        EXPECT_EQ(std::count(a.err.begin(), a.err.end(), '\n'), 1);
+        EXPECT_EQ(datei_lesen(turnier), vorher) << f.args[0];
+    }
+    // A file that cannot be written is a failed write: status 1, and it stays as it was.
+    ::chmod(turnier.c_str(), 0444);
+    const Antwort schreibgeschuetzt = schritt({"--nachmelden", "Fritz"});
+    EXPECT_EQ(schreibgeschuetzt.status, 1);
+    EXPECT_EQ(datei_lesen(turnier), vorher);
+    ::chmod(turnier.c_str(), 0644);
+    const Antwort nach = schritt({"--nachmelden", "Fritz"});
+    EXPECT_EQ(nach.out, "Spieler 6 (Fritz) spielt ab Runde 2 mit.\n");
+    EXPECT_THAT(schritt({"--abmelden", "2"}).out, HasSubstr("Spieler 2 (Bert) spielt ab Runde 2 nicht mehr mit."));
+    EXPECT_EQ(schritt({"--runde-zuruecknehmen"}).out, "Runde 1 ist zurückgenommen.\n");
+    EXPECT_EQ(schritt({}).out, "");
+}
+
+TEST_F(Turnierzeile, AcceptsOnlyTheOptionsOfTheStep) {
+    const struct { std::vector<std::string> args; const char* meldung; } faelle[] = {
+        {{"--naechste-runde"}, "--naechste-runde gilt nur mit --turnier DATEI"},
+        {{"--turnier", "t.vdt", "--neu"}, "entweder --spieler N oder --namen LISTE"},
+        {{"--turnier", "t.vdt", "--neu", "--spieler", "8", "--namen", "n.txt"}, "entweder --spieler N oder --namen LISTE"},
+        {{"--turnier", "t.vdt", "--neu", "--spieler", "8", "--runden", "4"}, "--runden R und --plan"},
+        {{"--turnier", "t.vdt", "--neu", "--spieler", "8", "--gruendlich"}, "nur für einen festen Plan"},
+        {{"--turnier", "t.vdt", "--naechste-runde", "--rangliste"}, "nur ein Schritt je Aufruf"},
+        {{"--turnier", "t.vdt", "--spieler", "8"}, "--spieler gilt mit --turnier nur zusammen mit --neu"},
+        {{"--turnier", "t.vdt", "-o", "x.rtf"}, "-o gilt nicht zusammen mit --turnier"},
+        {{"--turnier", "t.vdt", "--abmelden", "0"}, "--abmelden erwartet eine ganze Zahl von 1 bis 280"},
+    };
+    for (const auto& f : faelle) {
+        const Antwort a = aufrufen(f.args);
+        EXPECT_EQ(a.status, 2);
+        EXPECT_THAT(a.err, HasSubstr(f.meldung)) << a.err;
+    }
+    EXPECT_FALSE(fs::exists("t.vdt"));
+}
+
+TEST_F(Turnierzeile, AFixedPlanDrawnThoroughlyCountsResultsOnlyInTheStandings) {
+    ASSERT_EQ(schritt({"--neu", "--spieler", "12", "--runden", "3", "--plan", "--gruendlich", "--seed", "2", "--sieg", "1"}).status, 0);
+    ASSERT_EQ(schritt({"--naechste-runde"}).status, 0);
+    ASSERT_EQ(schritt({"--ergebnisse", datei("e.txt", "1 1 100 0\n1 2 0 0\n1 3 0 0\n")}).status, 0);
+    const Antwort stand = schritt({"--rangliste"});
+    EXPECT_THAT(stand.out, HasSubstr("\n1;"));
+    EXPECT_THAT(stand.out, HasSubstr(";1;100;1;0\n"));
+}
+
+}  // namespace
+}  // namespace vemdo::test

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "leitung/turnierdatei.h"
+
+#include "leitung_hilfe.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace vemdo::test {
+namespace {
+
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+Turnierleitung gespielt(int spieler, int runden, Turniervorgaben v) {
+    Neuanlage n = Turnierleitung::anlegen(spieler, v);
+    Turnierleitung tl = *n.turnier;
+    for (int r = 1; r <= runden; ++r) {
+        EXPECT_TRUE(tl.naechste_runde_auslosen());
+        if (r < runden) ergebnisse_der_runde(tl, r);
+    }
+    return tl;
+}
+
+Turniervorgaben vorgaben(Auslosungsart art = Auslosungsart::schweizer, int runden = 0) {
+    Turniervorgaben v;
+    v.auslosung = art;
+    v.runden = runden;
+    v.seed = 3;
+    v.wertung.v_sieg = 2;
+    v.wertung.v_siegpdiff = -4;
+    v.wertung.v_tausch_summenoptimiert = false;
+    return v;
+}
+
+TEST(Turnierdatei, KeepsEverythingThatIsSaved) {
+    Turnierleitung swiss = gespielt(9, 2, vorgaben());
+    ASSERT_TRUE(swiss.spieler_aendern(4, "Zoë \"Zo\" \\ Beck", "Ä & Ö – e.V."));
+    ASSERT_TRUE(swiss.abmelden(2));
+    ASSERT_TRUE(swiss.nachmelden("李 小龍", "功夫"));
+    ASSERT_TRUE(swiss.vereine_trennen_setzen(true));
+    Turniervorgaben g = vorgaben(Auslosungsart::plan_gruendlich, 3);
+    for (const Turnierleitung& tl : {swiss, gespielt(12, 2, vorgaben(Auslosungsart::plan, 5)), gespielt(8, 1, g),
+                                     Turnierleitung()}) {
+        const std::string text = turnier_als_text(tl);
+        const GelesenesTurnier gelesen = turnier_aus_text(text);
+        ASSERT_TRUE(gelesen.turnier) << gelesen.fehler << "\n" << text;
+        EXPECT_EQ(turnier_als_text(*gelesen.turnier), text);
+        const Turnierdaten& a = tl.daten();
+        const Turnierdaten& b = gelesen.turnier->daten();
+        EXPECT_EQ(a.auslosung, b.auslosung);
+        EXPECT_EQ(a.zufall_gezogen, b.zufall_gezogen);
+        EXPECT_EQ(a.wertung.v_siegpdiff, b.wertung.v_siegpdiff);
+        EXPECT_EQ(a.wertung.v_tausch_summenoptimiert, b.wertung.v_tausch_summenoptimiert);
+        EXPECT_EQ(a.teilnehmer.size(), b.teilnehmer.size());
+        EXPECT_EQ(tabelle(tl), tabelle(*gelesen.turnier));
+    }
+    EXPECT_THAT(turnier_als_text(swiss), HasSubstr("\"李 小龍\""));  // UTF-8 as it is, readable
+}
+
+std::string ersetzt(const std::string& text, const std::string& muster, const std::string& durch) {
+    const std::string neu = std::regex_replace(text, std::regex(muster), durch, std::regex_constants::format_first_only);
+    EXPECT_NE(neu, text) << muster;
+    return neu;
+}
+
+// A broken file is refused with its first problem and place, through the model and through a
+// step of the command line, which leaves the file as it was.
+TEST(Turnierdatei, RefusesABrokenFileNamingTheProblemAndLeavesItUnchanged) {
+    const std::string gut = turnier_als_text(gespielt(9, 2, vorgaben()));
+    const std::string plan = turnier_als_text(gespielt(8, 1, vorgaben(Auslosungsart::plan, 3)));
+    const std::string sitze = R"~("sitze":\[(\d+),(\d+),(\d+),(\d+)\],"ergebnis":\[(-?\d+),(-?\d+)\])~";
+    const struct { const char* fall; std::string text; const char* meldung; } faelle[] = {
+        {"abgeschnitten", gut.substr(0, gut.size() / 2), "endet mitten im Inhalt"},
+        {"leer", "", "leer"},
+        {"kein JSON", "Runde: 1\n", "kein gültiges JSON in Zeile 1, Spalte 1"},
+        {"Fehler in Zeile 5", ersetzt(gut, "\"seed\": 3,", "\"seed\": 3,,"), "Zeile 5, Spalte 13"},
+        {"neuere Version", ersetzt(gut, "\"version\": 1", "\"version\": 2"), "neueren Programmversion"},
+        {"Version 0", ersetzt(gut, "\"version\": 1", "\"version\": 0"), "unbekannte Dateiversion"},
+        {"anderes Format", ersetzt(gut, "vemdo-turnier", "tabelle"), "keine Turnierdatei"},
+        {"kein Objekt", "[1, 2]", "kein JSON-Objekt"},
+        {"Seed negativ", ersetzt(gut, "\"seed\": 3", "\"seed\": -1"), "„seed“ = -1 liegt außerhalb von 0 bis 4294967295"},
+        {"Seed gebrochen", ersetzt(gut, "\"seed\": 3", "\"seed\": 3.5"), "„seed“ ist keine ganze Zahl"},
+        {"Zufall übergroß", ersetzt(gut, "\"zufall_gezogen\": \\d+", "\"zufall_gezogen\": 1000000000000"), "„zufall_gezogen“"},
+        {"Nummer zu groß", ersetzt(gut, "\"nr\":9,", "\"nr\":300,"), "Spieler 9 der Liste: „nr“ = 300 liegt außerhalb von 1 bis 280"},
+        {"Nummer doppelt", ersetzt(gut, "\"nr\":9,", "\"nr\":8,"), "Spieler 9 der Liste: die Nummer 8 folgt nicht aufsteigend"},
+        {"Schlüssel fehlt", ersetzt(gut, "  \"vereine_trennen\": false,\n", ""), "„vereine_trennen“ fehlt"},
+        {"Spieler unbekannt", ersetzt(gut, sitze, "\"sitze\":[250,$2,$3,$4],\"ergebnis\":[$5,$6]"),
+         "Runde 1, Tisch 1, Platz 1: Spieler 250 steht nicht in der Spielerliste"},
+        {"Spieler doppelt", ersetzt(gut, sitze, "\"sitze\":[$1,$1,$3,$4],\"ergebnis\":[$5,$6]"),
+         "Runde 1, Tisch 1, Platz 2: Spieler"},
+        {"Platz fehlt", ersetzt(gut, sitze, "\"sitze\":[$1,$2,$3],\"ergebnis\":[$5,$6]"), "Runde 1, Tisch 1: „sitze“ hat nicht 4 Plätze"},
+        {"Freilos fehlt", ersetzt(gut, "\"freilose\":\\[\\d+\\]", "\"freilose\":[]"), "nimmt teil, hat aber keinen Platz"},
+        {"Summe falsch", ersetzt(gut, sitze, "\"sitze\":[$1,$2,$3,$4],\"ergebnis\":[60,50]"), "Runde 1, Tisch 1: die Summe von 60 und 50"},
+        {"Ergebnis halb", ersetzt(gut, sitze, "\"sitze\":[$1,$2,$3,$4],\"ergebnis\":[50]"), "weder null noch [A, B]"},
+        {"Ergebnis fehlt mittendrin", ersetzt(gut, sitze, "\"sitze\":[$1,$2,$3,$4],\"ergebnis\":null"),
+         "Runde 1: es fehlen Ergebnisse, obwohl Runde 2 ausgelost ist"},
+        {"Runden gezählt", ersetzt(gut, "\"gezogene_runden\": 2", "\"gezogene_runden\": 3"), "passt nicht"},
+        {"außerhalb seiner Runden", ersetzt(gut, "\"bis_runde\":20", "\"bis_runde\":1"), "nimmt an Runde 2 nicht teil"},
+        {"Steuerzeichen im Namen", ersetzt(gut, "\"A_Sp_1\"", "\"A\\u0007\""), "Spieler 1: der Name enthält ein Steuerzeichen"},
+        {"Name zu lang", ersetzt(gut, "\"A_Sp_1\"", "\"" + std::string(61, 'n') + "\""), "länger als 60 Zeichen"},
+        {"kein UTF-8", ersetzt(gut, "\"A_Sp_1\"", "\"A\xFF\""), "kein gültiges JSON"},
+        {"Ergebnis im Plan voraus", ersetzt(plan, "\"ergebnis\":null(?![\\s\\S]*\"ergebnis\":null)", "\"ergebnis\":[0,0]"),
+         "Runde 3, Tisch 2: ein Ergebnis in einer Runde, die noch nicht ausgelost ist"},
+    };
+    TempOrdner ordner("vemdo_datei_kaputt");
+    const std::string pfad = (ordner.pfad / "t.vdt").string();
+    for (const auto& f : faelle) {
+        const GelesenesTurnier g = turnier_aus_text(f.text);
+        EXPECT_FALSE(g.turnier) << f.fall;
+        EXPECT_THAT(g.fehler, HasSubstr(f.meldung)) << f.fall;
+        std::ofstream(pfad, std::ios::binary | std::ios::trunc) << f.text;
+        const Aufrufantwort a = cli({"--turnier", pfad, "--naechste-runde"});
+        EXPECT_EQ(a.status, 2) << f.fall;
+        EXPECT_THAT(a.err, HasSubstr(f.meldung)) << f.fall;
+        EXPECT_EQ(datei_lesen(pfad), f.text) << f.fall;
+    }
+}
+
+// A writer killed at any moment leaves a file that opens: the old one or the new one, whole.
+TEST(Turnierdatei, AProcessKilledWhileSavingLeavesAFileThatOpens) {
+    TempOrdner ordner("vemdo_datei_kill");
+    const std::string pfad = (ordner.pfad / "t.vdt").string();
+    Turnierleitung start = *Turnierleitung::anlegen(280, vorgaben()).turnier;
+    ASSERT_EQ(turnier_speichern(start, pfad), Schreibergebnis::geschrieben);
+    std::set<std::string> gesehen;
+    for (int versuch = 0; versuch < 12; ++versuch) {
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            // Every change saved at once, as the window does.
+            GelesenesTurnier g = turnier_oeffnen(pfad);
+            if (!g.turnier) ::_exit(3);
+            Turnierleitung tl = *g.turnier;
+            while (true) {
+                if (tl.gezogene_runden() == max_runden) {
+                    while (tl.gezogene_runden() > 0) tl.letzte_runde_zuruecknehmen();
+                } else if (!tl.naechste_runde_auslosen()) {
+                    tl.offene_tische_unentschieden();
+                }
+                if (turnier_speichern(tl, pfad) != Schreibergebnis::geschrieben) ::_exit(4);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + 17 * versuch % 60));
+        ::kill(kind, SIGKILL);
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "Kind endete mit " << WEXITSTATUS(status);
+        const GelesenesTurnier g = turnier_oeffnen(pfad);
+        ASSERT_TRUE(g.turnier) << "Versuch " << versuch << ": " << g.fehler;
+        gesehen.insert(datei_lesen(pfad));
+    }
+    EXPECT_GT(gesehen.size(), 3u);  // the writer did get to save between the kills
+}
+
+}  // namespace
+}  // namespace vemdo::test

@@ -1,0 +1,351 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "leitung/turnier_rangliste.h"
+#include "leitung/turnierleitung.h"
+#include "leitung_hilfe.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace vemdo::test {
+namespace {
+
+using testing::HasSubstr;
+
+FesteEinstellungen punktwertung() {
+    FesteEinstellungen w;
+    w.v_sieg = 2;
+    w.v_sieg_1000 = 3;
+    w.v_unentschieden = 1;
+    w.v_freilos = 2;
+    w.v_spielp_freilos = 50;
+    return w;
+}
+
+Turniervorgaben schweizer(std::uint32_t seed, const FesteEinstellungen& w = {}) {
+    Turniervorgaben v;
+    v.seed = seed;
+    v.wertung = w;
+    return v;
+}
+
+Turnierleitung neu(int spieler, const Turniervorgaben& v) {
+    Neuanlage n = Turnierleitung::anlegen(spieler, v);
+    EXPECT_TRUE(n.turnier) << n.fehler;
+    return *n.turnier;
+}
+
+std::set<int> spieler_der_runde(const Rundenbelegung& rb) {
+    std::set<int> s(rb.freilose.begin(), rb.freilose.end());
+    for (const auto& t : rb.tische) s.insert(t.sitze.begin(), t.sitze.end());
+    return s;
+}
+
+// Played round by round, results after each round, read back from its file between the steps
+// where asked: the table of the drawn rounds is the table run's for the same results.
+TEST(Turnierleitung, DrawsTheRoundsOfTheTableRunWithTheSameResults) {
+    const FesteEinstellungen mit_optionen = [] {
+        FesteEinstellungen w = punktwertung();
+        w.v_siegpdiff = 1;
+        w.v_tausch_summenoptimiert = false;
+        return w;
+    }();
+    const struct { int spieler, runden; std::uint32_t seed; FesteEinstellungen wertung; bool datei; } faelle[] = {
+        {0, 2, 1, {}, false},  {3, 3, 2, {}, true},          {5, 4, 3, punktwertung(), false},
+        {10, 5, 4, {}, true},  {23, 7, 5, mit_optionen, true}, {60, 7, 6, punktwertung(), false},
+        {61, 6, 7, mit_optionen, true}, {280, 4, 8, punktwertung(), false}, {14, 20, 9, punktwertung(), true},
+    };
+    TempOrdner ordner("vemdo_leitung_vertrag");
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.spieler << " Spieler, " << f.runden << " Runden, Seed " << f.seed);
+        Turnierleitung tl = neu(f.spieler, schweizer(f.seed, f.wertung));
+        for (int r = 1; r <= f.runden; ++r) {
+            if (f.datei) tl = durch_datei(tl);
+            ASSERT_TRUE(tl.naechste_runde_auslosen());
+            if (f.datei) tl = durch_datei(tl);
+            ergebnisse_der_runde(tl, r);
+        }
+        const std::string datei = (ordner.pfad / "e.txt").string();
+        std::ofstream(datei) << ergebnisdatei_text(f.spieler, f.runden);
+        std::vector<std::string> args = {"--spieler", std::to_string(f.spieler), "--runden", std::to_string(f.runden),
+                                         "--seed", std::to_string(f.seed), "--ergebnisse", datei};
+        const auto w = wertung_argumente(f.wertung);
+        args.insert(args.end(), w.begin(), w.end());
+        const Aufrufantwort lauf = cli(args);
+        ASSERT_EQ(lauf.status, 0) << lauf.err;
+        EXPECT_EQ(tabelle(tl), lauf.out);
+    }
+}
+
+TEST(Turnierleitung, ACorrectedResultRecomputesWhatFollowsAsAFreshPlayWithIt) {
+    // The last round corrected before the next draw: the next round is the one drawn with it.
+    Turnierleitung tl = neu(17, schweizer(21, punktwertung()));
+    for (int r = 1; r <= 3; ++r) {
+        ASSERT_TRUE(tl.naechste_runde_auslosen());
+        ergebnisse_der_runde(tl, r);
+    }
+    ASSERT_TRUE(tl.ergebnis_eintragen(3, 2, 130, -30));  // entered wrongly ...
+    const Ergebnis richtig = ergebnis_fuer(3, 2);
+    ASSERT_TRUE(tl.ergebnis_eintragen(3, 2, richtig.a, richtig.b));  // ... and put right
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    ergebnisse_der_runde(tl, 4);
+    TempOrdner ordner("vemdo_leitung_korrektur");
+    const std::string datei = (ordner.pfad / "e.txt").string();
+    std::ofstream(datei) << ergebnisdatei_text(17, 4);
+    std::vector<std::string> args = {"--spieler", "17", "--runden", "4", "--seed", "21", "--ergebnisse", datei};
+    const auto w = wertung_argumente(punktwertung());
+    args.insert(args.end(), w.begin(), w.end());
+    EXPECT_EQ(tabelle(tl), cli(args).out);
+
+    // A result of round 1 corrected after round 3: points, counts and histories as if it had
+    // been right from the start (a plan, so that both draw the same seats).
+    Turniervorgaben plan = schweizer(5, punktwertung());
+    plan.auslosung = Auslosungsart::plan;
+    plan.runden = 3;
+    Turnierleitung falsch = neu(12, plan), gleich = neu(12, plan);
+    for (int r = 1; r <= 3; ++r) {
+        ASSERT_TRUE(falsch.naechste_runde_auslosen());
+        ASSERT_TRUE(gleich.naechste_runde_auslosen());
+        ergebnisse_der_runde(falsch, r);
+        ergebnisse_der_runde(gleich, r);
+        if (r == 1) {
+            ASSERT_TRUE(falsch.ergebnis_eintragen(1, 1, 1700, -1600));
+        }
+    }
+    ASSERT_TRUE(falsch.ergebnis_eintragen(1, 1, ergebnis_fuer(1, 1).a, ergebnis_fuer(1, 1).b));
+    auto a = std::make_unique<Turnier>(), b = std::make_unique<Turnier>();
+    falsch.zustand_aufbauen(*a, 3);
+    gleich.zustand_aufbauen(*b, 3);
+    EXPECT_EQ(a->begegnungen, b->begegnungen);
+    EXPECT_EQ(a->partnerzahl, b->partnerzahl);
+    for (int p = 1; p <= 12; ++p) {
+        EXPECT_EQ(a->sp(p).siegpunkte, b->sp(p).siegpunkte) << p;
+        EXPECT_EQ(a->sp(p).spielpunkte, b->sp(p).spielpunkte) << p;
+        EXPECT_EQ(a->sp(p).partnerliste, b->sp(p).partnerliste) << p;
+        EXPECT_EQ(a->sp(p).gegnerliste, b->sp(p).gegnerliste) << p;
+    }
+    EXPECT_EQ(rangliste_als_csv(turnier_rangliste(falsch)), rangliste_als_csv(turnier_rangliste(gleich)));
+}
+
+TEST(Turnierleitung, RefusesBadResultsAndDrawsOnlyAfterAllResultsAreIn) {
+    Turnierleitung tl = neu(9, schweizer(3));
+    EXPECT_THAT(tl.ergebnis_eintragen(1, 1, 50, 50).meldung, HasSubstr("noch keine Runde"));
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    const std::string vorher = turnier_als_text(tl);
+    const struct { int r, t, a, b; const char* grund; } abgelehnt[] = {
+        {1, 1, 60, 50, "kein Vielfaches von 100"},
+        {1, 1, -1, 101, "kein Ergebnis"},
+        {1, 3, 50, 50, "kein voller Tisch"},
+        {2, 1, 50, 50, "nicht ausgelost"},
+        {1, 1, 2147483647, 1, "kein Vielfaches"},  // the sum wraps to -2147483648
+    };
+    for (const auto& f : abgelehnt) {
+        const Antwort x = tl.ergebnis_eintragen(f.r, f.t, f.a, f.b);
+        EXPECT_FALSE(x);
+        EXPECT_THAT(x.meldung, HasSubstr(f.grund)) << f.a << " : " << f.b;
+    }
+    const Antwort offen = tl.naechste_runde_auslosen();
+    EXPECT_FALSE(offen);
+    EXPECT_THAT(offen.meldung, HasSubstr("Tische 1 und 2"));
+    EXPECT_EQ(turnier_als_text(tl), vorher);
+
+    for (const auto& [a, b] : {std::pair{125, -25}, {-1, -1}, {0, 0}, {1, -1}}) EXPECT_TRUE(tl.ergebnis_eintragen(1, 1, a, b));
+    EXPECT_EQ(tl.offene_tische(), std::vector<int>{2});
+    ASSERT_TRUE(tl.offene_tische_unentschieden());
+    EXPECT_EQ(tl.runde(1).tische[1].ergebnis->a, 0);
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    EXPECT_THAT(tl.ergebnis_eintragen(1, 1, -1, -1).meldung, HasSubstr("nicht gelöscht"));
+    EXPECT_TRUE(tl.ergebnis_eintragen(1, 1, 300, -200));  // a correction is always possible
+}
+
+// Byes go to the players with the fewest byes among those present.
+void freilose_fair(const Turnierleitung& tl) {
+    std::map<int, int> freilose;
+    for (int r = 1; r <= tl.gezogene_runden(); ++r) {
+        const Rundenbelegung& rb = tl.runde(r);
+        for (const int p : rb.freilose) {
+            for (const int q : spieler_der_runde(rb)) EXPECT_LE(freilose[p], freilose[q]) << "Runde " << r << ": " << p << " vor " << q;
+        }
+        for (const int p : rb.freilose) ++freilose[p];
+    }
+}
+
+void nur_in_ihren_runden(const Turnierleitung& tl) {
+    for (int r = 1; r <= tl.gezogene_runden(); ++r) {
+        std::set<int> erwartet;
+        for (const Teilnehmer& t : tl.teilnehmer())
+            if (t.spielt_in(r)) erwartet.insert(t.nr);
+        EXPECT_EQ(spieler_der_runde(tl.runde(r)), erwartet) << "Runde " << r;
+    }
+}
+
+TEST(Turnierleitung, WithdrawnAndLatePlayersSitOnlyInTheirRounds) {
+    for (const Auslosungsart art : {Auslosungsart::schweizer, Auslosungsart::plan}) {
+        SCOPED_TRACE(art == Auslosungsart::plan ? "fester Plan" : "Schweizer System");
+        Turniervorgaben v = schweizer(11, punktwertung());
+        v.auslosung = art;
+        v.runden = 7;
+        Turnierleitung tl = neu(13, v);
+        const std::vector<Rundenbelegung> plan_vorher = tl.daten().runden;
+        for (int r = 1; r <= 7; ++r) {
+            if (r == 3) {
+                const Antwort ab = tl.abmelden(5);
+                ASSERT_TRUE(ab);
+                EXPECT_EQ(tl.abmelden(5).erledigt, false);
+                const Antwort nach = tl.nachmelden("  Zoë Nachzüglerin ", "TSV");
+                ASSERT_TRUE(nach) << nach.meldung;
+                EXPECT_EQ(tl.teilnehmer().back().nr, 14);
+                EXPECT_EQ(tl.teilnehmer().back().name, "Zoë Nachzüglerin");
+                if (art == Auslosungsart::plan) {
+                    EXPECT_THAT(nach.meldung, HasSubstr("Runden 3 bis 7 neu ausgelost"));
+                    for (int k = 1; k <= 2; ++k) EXPECT_EQ(spieler_der_runde(tl.runde(k)), spieler_der_runde(plan_vorher[k - 1]));
+                }
+            }
+            if (r == 5) {
+                ASSERT_TRUE(tl.nachmelden("Spät", ""));
+            }
+            ASSERT_TRUE(tl.naechste_runde_auslosen()) << r;
+            ergebnisse_der_runde(tl, r);
+            tl = durch_datei(tl);
+        }
+        nur_in_ihren_runden(tl);
+        freilose_fair(tl);
+        const Rangliste stand = turnier_rangliste(tl);
+        ASSERT_EQ(stand.zeilen.size(), 15u);
+        const auto zeile = [&](int nr) { return *std::find_if(stand.zeilen.begin(), stand.zeilen.end(), [&](auto& z) { return z.nr == nr; }); };
+        EXPECT_TRUE(zeile(5).abgemeldet);
+        EXPECT_EQ(zeile(5).runden + zeile(5).freilose, 2);
+        EXPECT_EQ(zeile(14).runden + zeile(14).freilose, 5);
+        EXPECT_EQ(zeile(15).runden + zeile(15).freilose, 3);
+        EXPECT_EQ(zeile(14).spielpunkte_je_runde[0], 0);  // nothing for the rounds missed
+    }
+}
+
+TEST(Turnierleitung, AbsentPlayersBeforeRoundOneAreLeftOutEverywhere) {
+    Turnierleitung tl = neu(10, schweizer(2));
+    ASSERT_TRUE(tl.anwesenheit_setzen({3, 7}));
+    EXPECT_FALSE(tl.anwesenheit_setzen({11}));
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    EXPECT_EQ(spieler_der_runde(tl.runde(1)), (std::set<int>{1, 2, 4, 5, 6, 8, 9, 10}));
+    EXPECT_FALSE(tl.anwesenheit_setzen({}));
+    EXPECT_EQ(turnier_rangliste(tl).zeilen.size(), 8u);
+}
+
+TEST(Turnierleitung, TakingBackTheLastRoundDrawsItAgainTheSame) {
+    Turnierleitung tl = neu(22, schweizer(8, punktwertung()));
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    ergebnisse_der_runde(tl, 1);
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    const std::string mit_zwei = turnier_als_text(tl);
+    ASSERT_TRUE(tl.letzte_runde_zuruecknehmen());
+    EXPECT_EQ(tl.gezogene_runden(), 1);
+    tl = durch_datei(tl);
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    EXPECT_EQ(turnier_als_text(tl), mit_zwei);
+    ASSERT_TRUE(tl.letzte_runde_zuruecknehmen());
+    ASSERT_TRUE(tl.letzte_runde_zuruecknehmen());
+    EXPECT_FALSE(tl.letzte_runde_zuruecknehmen());
+    EXPECT_EQ(turnier_als_text(tl), turnier_als_text(neu(22, schweizer(8, punktwertung()))));
+
+    Turniervorgaben v = schweizer(8);
+    v.auslosung = Auslosungsart::plan;
+    v.runden = 3;
+    Turnierleitung plan = neu(9, v);
+    const std::string frisch = turnier_als_text(plan);
+    ASSERT_TRUE(plan.naechste_runde_auslosen());
+    ergebnisse_der_runde(plan, 1);
+    ASSERT_TRUE(plan.letzte_runde_zuruecknehmen());
+    EXPECT_EQ(turnier_als_text(plan), frisch);
+}
+
+// Eight players over two rounds with seats and results set by hand.
+Turnierleitung von_hand(const FesteEinstellungen& w) {
+    Turnierdaten d;
+    d.wertung = w;
+    for (int p = 1; p <= 8; ++p) d.teilnehmer.push_back({p, "S" + std::to_string(p), "", 1, ohne_ende});
+    const auto tisch = [](std::array<int, 4> s, Ergebnis e) { return Tischbelegung{s, e}; };
+    d.runden.push_back({{tisch({1, 2, 3, 4}, {100, 0}), tisch({5, 6, 7, 8}, {50, 50})}, {}, 0});
+    d.runden.push_back({{tisch({1, 5, 2, 6}, {0, 100}), tisch({3, 7, 4, 8}, {50, 50})}, {}, 0});
+    d.gezogene_runden = 2;
+    return Turnierleitung(d);
+}
+
+TEST(Turnierleitung, StandingsOrderByPointsThenWinsAndShareLevelPlaces) {
+    FesteEinstellungen w;
+    w.v_sieg = 2;
+    w.v_unentschieden = 1;
+    const Rangliste stand = turnier_rangliste(von_hand(w));
+    // 2: two wins (4 victory points, 200 game points); 6: draw and win (3, 150); 1: win and loss
+    // (2, 100, one win) before 7 and 8 with two draws (2, 100, no win); 3, 4, 5: draw and loss (1, 50).
+    std::vector<std::pair<int, int>> platz_nr;
+    for (const auto& z : stand.zeilen) platz_nr.emplace_back(z.platz, z.nr);
+    EXPECT_EQ(platz_nr, (std::vector<std::pair<int, int>>{{1, 2}, {2, 6}, {3, 1}, {4, 7}, {4, 8}, {6, 3}, {6, 4}, {6, 5}}));
+    EXPECT_EQ(stand.zeilen[1].siegpunkte_je_runde, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(stand.zeilen[1].spielpunkte_je_runde, (std::vector<std::int32_t>{50, 100}));
+    EXPECT_EQ(rangliste_als_csv(stand),
+              "Platz;Nr;Name;Siegpunkte;Spielpunkte;Runden;Freilose\n1;2;S2;4;200;2;0\n2;6;S6;3;150;2;0\n3;1;S1;2;100;2;0\n"
+              "4;7;S7;2;100;2;0\n4;8;S8;2;100;2;0\n6;3;S3;1;50;2;0\n6;4;S4;1;50;2;0\n6;5;S5;1;50;2;0\n");
+
+    // Without victory points the game points decide; all level at 0 share place 1.
+    const Rangliste ohne = turnier_rangliste(von_hand({}), 0);
+    EXPECT_EQ(ohne.nach_runde, 0);
+    for (const auto& z : ohne.zeilen) EXPECT_EQ(z.platz, 1);
+}
+
+TEST(Turnierleitung, ClubMatesAreKeptApartWhereTheDrawCan) {
+    std::vector<Namenseintrag> namen;
+    for (int p = 1; p <= 16; ++p) namen.push_back({"S" + std::to_string(p), p <= 4 ? "Nord" : ""});
+    int gemeinsam_mit = 0, gemeinsam_ohne = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        for (const bool trennen : {true, false}) {
+            Turniervorgaben v = schweizer(seed);
+            v.vereine_trennen = trennen;
+            Turnierleitung tl = *Turnierleitung::anlegen(namen, v).turnier;
+            ASSERT_TRUE(tl.naechste_runde_auslosen());
+            for (const auto& t : tl.runde(1).tische) {
+                const int nord = static_cast<int>(std::count_if(t.sitze.begin(), t.sitze.end(), [](int p) { return p <= 4; }));
+                (trennen ? gemeinsam_mit : gemeinsam_ohne) += nord * (nord - 1) / 2;
+            }
+            // The printed count of earlier meetings knows nothing of clubs.
+            EXPECT_THAT(runde_zeilen(tl, 1)[1], HasSubstr("Auslosung: 0"));
+        }
+    }
+    EXPECT_EQ(gemeinsam_mit, 0);
+    EXPECT_GT(gemeinsam_ohne, 0);
+}
+
+TEST(Turnierleitung, AFixedPlanIsTheTableRunsTableForTheSameSeed) {
+    Turniervorgaben v = schweizer(77);
+    v.auslosung = Auslosungsart::plan;
+    v.runden = 6;
+    Turnierleitung tl = neu(26, v);
+    for (int r = 1; r <= 6; ++r) {
+        ASSERT_TRUE(tl.naechste_runde_auslosen());
+        ergebnisse_der_runde(tl, r);  // results change the standings, not the plan
+    }
+    EXPECT_FALSE(tl.naechste_runde_auslosen());
+    EXPECT_EQ(tabelle(tl), cli({"--spieler", "26", "--runden", "6", "--seed", "77"}).out);
+}
+
+TEST(Turnierleitung, RefusesWhatDoesNotFit) {
+    EXPECT_FALSE(Turnierleitung::anlegen(281, schweizer(1)).turnier);
+    Turniervorgaben plan = schweizer(1);
+    plan.auslosung = Auslosungsart::plan;
+    EXPECT_THAT(Turnierleitung::anlegen(8, plan).fehler, HasSubstr("1 bis 20 Runden"));
+    EXPECT_THAT(Turnierleitung::anlegen({{"", ""}}, schweizer(1)).fehler, HasSubstr("Name ist leer"));
+    EXPECT_THAT(Turnierleitung::anlegen({{std::string(61, 'x'), ""}}, schweizer(1)).fehler, HasSubstr("länger als 60"));
+    Turnierleitung tl = neu(279, schweizer(1));
+    EXPECT_THAT(tl.nachmelden("A\tB").meldung, HasSubstr("Steuerzeichen"));
+    EXPECT_TRUE(tl.nachmelden("Letzte"));
+    EXPECT_THAT(tl.nachmelden("Eine zu viel").meldung, HasSubstr("280 Startnummern"));
+    EXPECT_THAT(tl.abmelden(281).meldung, HasSubstr("keinen Spieler"));
+    EXPECT_TRUE(tl.spieler_aendern(3, "Neuer Name", "Verein"));
+    EXPECT_EQ(tl.teilnehmer_nr(3)->name, "Neuer Name");
+}
+
+}  // namespace
+}  // namespace vemdo::test
