@@ -208,8 +208,6 @@ std::optional<std::string> gruendlich_pruefen(const Aufruf& a) {
 
 // Documents, their round and the paper size belong to a PDF.
 std::optional<std::string> unterlagen_pruefen(const Aufruf& a) {
-    if (a.turnier.datei && a.ausgabedatei && a.ausgabeart != Ausgabeart::pdf)
-        return std::string("-o gilt mit --turnier nur für eine DATEI.pdf");
     if (a.ausgabeart == Ausgabeart::pdf) {
         if (a.runde != 0 && a.unterlagen.empty()) return std::string("--runde gilt nur zusammen mit --unterlagen");
         return std::nullopt;
@@ -250,8 +248,9 @@ std::optional<std::string> turnier_pruefen(const Aufruf& a) {
     for (const auto& o : a.angegeben) {
         if (o == "--turnier" || enthalten(schritte, o)) continue;
         // The documents are of the tournament as it stands, not of a step.
-        if (enthalten(zur_ausgabe, o) && schritt) return o + " gilt mit --turnier nicht zusammen mit " + *schritt;
-        if (enthalten(zur_ausgabe, o)) continue;
+        const bool zur_pdf = enthalten(zur_ausgabe, o) && a.ausgabeart == Ausgabeart::pdf;
+        if (zur_pdf && schritt) return o + " gilt mit --turnier nicht zusammen mit " + *schritt;
+        if (zur_pdf) continue;
         if (!enthalten(zur_anlage, o)) return o + " gilt nicht zusammen mit --turnier";
         if (!a.turnier.neu) return o + " gilt mit --turnier nur zusammen mit --neu";
     }

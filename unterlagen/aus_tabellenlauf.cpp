@@ -85,6 +85,7 @@ Unterlagen unterlagen_aus_lauf(const Turnier& tu, const Laufangaben& angaben) {
         sieg.push_back(tu.sp(p).siegpunkte);
         spiel.push_back(tu.sp(p).spielpunkte);
     }
+    u.ausgewertet = u.runden.back().nummer;
     u.rangliste = rangliste_aus_punkten(u, sieg, spiel);
     return u;
 }

@@ -17,7 +17,7 @@ struct Laufangaben {
 Unterlagen unterlagen_aus_lauf(const Turnier& tu, const Laufangaben& angaben);
 
 // Standings of the given players from their points, places shared where both sums are level;
-// je_runde is taken from the rounds' results.
+// je_runde is taken from the results of every round in u.runden.
 std::vector<Rangzeile> rangliste_aus_punkten(const Unterlagen& u, const std::vector<std::int64_t>& siegpunkte,
                                                    const std::vector<std::int64_t>& spielpunkte);
 

@@ -29,7 +29,7 @@ QString platz_text(const std::vector<Rangzeile>& zeilen, std::size_t i) {
 Ranglistenseiten::Ranglistenseiten(const Unterlagen& u, const Satz& satz) : Dokument(u, satz) {
     const double block = satz.flaeche().width() * (1 - feste_mm / breite_bezug_mm);
     runden_je_zeile_ = std::max(1, static_cast<int>(block / satz.mm(runden_spalte_mm)));
-    const int runden = static_cast<int>(u.runden.size());
+    const int runden = u.ausgewertet;
     zeilen_je_spieler_ = std::max(1, (runden + runden_je_zeile_ - 1) / runden_je_zeile_);
     zeilen_hoehe_ = satz.zeilenhoehe(satz.schrift(zeilen_schrift)) * zeilenabstand;
     const double zeile = zeilen_hoehe_ * zeilen_je_spieler_;
@@ -56,7 +56,7 @@ std::vector<QRectF> Ranglistenseiten::rundenzellen(const QRectF& block, int lini
 
 void Ranglistenseiten::seite_malen(QPainter& p, int seite) const {
     const auto& zeilen = u().rangliste;
-    const QString nach = u().runden.empty() ? QString() : QStringLiteral(" nach ") + runde_text(u().runden.back().nummer);
+    const QString nach = u().ausgewertet == 0 ? QString() : QStringLiteral(" nach ") + runde_text(u().ausgewertet);
     ueberschrift(p, satz().flaeche(), QStringLiteral("Rangliste") + nach, kopf_schrift);
     if (zeilen.empty()) {
         satz().schreiben(p, tabellenflaeche(), QStringLiteral("Noch keine Ergebnisse."), satz().schrift(zeilen_schrift * 2),
@@ -83,10 +83,10 @@ void Ranglistenseiten::kopf_malen(QPainter& p, const QRectF& zeile) const {
         const int a = i >= 4 ? Qt::AlignRight | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
         satz().schreiben(p, QRectF(z[i].left(), z[i].top(), z[i].width(), zeilen_hoehe_), QString::fromLatin1(titel[i]), fett, a);
     }
-    for (std::size_t r = 0; r < u().runden.size(); ++r) {
-        const int linie = static_cast<int>(r) / runden_je_zeile_;
-        const QRectF c = rundenzellen(z.back(), linie)[r % static_cast<std::size_t>(runden_je_zeile_)];
-        satz().schreiben(p, c, QStringLiteral("R%1").arg(u().runden[r].nummer), fett, Qt::AlignRight | Qt::AlignTop);
+    for (int r = 1; r <= u().ausgewertet; ++r) {
+        const int linie = (r - 1) / runden_je_zeile_;
+        const QRectF c = rundenzellen(z.back(), linie)[static_cast<std::size_t>((r - 1) % runden_je_zeile_)];
+        satz().schreiben(p, c, QStringLiteral("R%1").arg(r), fett, Qt::AlignRight | Qt::AlignTop);
     }
     p.drawLine(zeile.bottomLeft(), zeile.bottomRight());
 }
@@ -108,7 +108,7 @@ void Ranglistenseiten::zeile_malen(QPainter& p, const QRectF& zeile, std::size_t
     satz().schreiben(p, oben(4), QString::number(r.siegpunkte), fett, Qt::AlignRight | Qt::AlignVCenter);
     satz().schreiben(p, oben(5), QString::number(r.spielpunkte), f, Qt::AlignRight | Qt::AlignVCenter);
     const QFont rf = satz().schrift(runden_schrift);
-    for (std::size_t k = 0; k < r.je_runde.size(); ++k) {
+    for (std::size_t k = 0; k < r.je_runde.size() && k < static_cast<std::size_t>(u().ausgewertet); ++k) {
         const int linie = static_cast<int>(k) / runden_je_zeile_;
         const QRectF c = rundenzellen(z.back(), linie)[k % static_cast<std::size_t>(runden_je_zeile_)];
         satz().schreiben(p, c, als_qstring(r.je_runde[k]), rf, Qt::AlignRight | Qt::AlignVCenter);

@@ -43,7 +43,7 @@ struct Rangzeile {
     int nummer = 0;
     std::int64_t siegpunkte = 0;
     std::int64_t spielpunkte = 0;
-    std::vector<std::string> je_runde;  // one entry per drawn round: the points or "F"
+    std::vector<std::string> je_runde;  // rounds 1 to Unterlagen::ausgewertet: the points, "F" or empty
 };
 
 struct Unterlagen {
@@ -52,6 +52,7 @@ struct Unterlagen {
     std::vector<Spielerdaten> spieler;       // by number
     std::vector<Rundenplan> runden;          // drawn rounds, by number
     std::vector<Rangzeile> rangliste;        // best first; empty while no results exist
+    int ausgewertet = 0;                     // the rounds the standings count
 
     const Spielerdaten* spieler_nr(int nummer) const;
     const Rundenplan* runde(int nummer) const;

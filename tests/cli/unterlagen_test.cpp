@@ -107,6 +107,24 @@ TEST_F(UnterlagenAufruf, StandingsFromTheResultsFile) {
     EXPECT_THAT(t, testing::ContainsRegex("7\\.–8\\. +[0-9]+ +[A-Z]_Sp_[0-9]+ +0 +30"));
 }
 
+TEST_F(UnterlagenAufruf, DocumentsOfATournamentFileNamedAfterIt) {
+    const std::string datei = (temp.pfad / "Herbstpokal.vdt").string();
+    ASSERT_EQ(aufrufen({"--turnier", datei, "--neu", "--spieler", "9", "--seed", "2"}).status, 0);
+    ASSERT_EQ(aufrufen({"--turnier", datei, "--naechste-runde"}).status, 0);
+    const Antwort a = aufrufen({"--turnier", datei, "--unterlagen", "platzliste,rangliste", "-o", pdf("h.pdf")});
+    EXPECT_EQ(a.status, 2);
+    EXPECT_EQ(a.err, "vemdo-tabelle: die Rangliste braucht Ergebnisse (--ergebnisse)\n");
+    const Antwort b = aufrufen({"--turnier", datei, "--unterlagen", "platzliste", "-o", pdf("h.pdf")});
+    ASSERT_EQ(b.status, 0) << b.err;
+    const std::string t = pdf_text(pdf("h.pdf"));
+    EXPECT_THAT(t, HasSubstr("Runde 1 – Wer sitzt wo?"));
+    EXPECT_THAT(t, HasSubstr("Herbstpokal, "));
+    const Antwort c = aufrufen({"--turnier", datei, "--naechste-runde", "--unterlagen", "aushang", "-o", pdf("n.pdf")});
+    EXPECT_EQ(c.status, 2);
+    EXPECT_EQ(c.err, "vemdo-tabelle: --unterlagen gilt mit --turnier nicht zusammen mit --naechste-runde\n");
+    EXPECT_FALSE(fs::exists(pdf("n.pdf")));
+}
+
 // The program as started from a shell without any display: Qt's offscreen platform, chosen by
 // the program itself.
 TEST_F(UnterlagenAufruf, TheProgramWritesDocumentsWithoutADisplay) {

@@ -289,6 +289,7 @@ Unterlagen deutsche_namen() {
     u.runden.push_back({1, {{1, {1, 2, 3, 4}, Tischergebnis{120, 40}}, {2, {5, 6, 7, 11}, Tischergebnis{80, 80}}}, {8, 9, 10}});
     u.rangliste = {{1, false, 2, 2, 120, {"120"}}, {2, true, 5, 1, 80, {"80"}}, {2, true, 11, 1, 80, {"80"}},
                    {4, false, 8, 0, 0, {"F"}}};
+    u.ausgewertet = 1;
     return u;
 }
 
