@@ -21,7 +21,12 @@ inline std::string befehl(const std::string& kommando) {
     return aus;
 }
 
-inline std::string in_hochkommas(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+inline std::string in_hochkommas(const std::filesystem::path& p) {
+    std::string s(1, '\'');
+    s += p.string();
+    s += '\'';
+    return s;
+}
 
 struct PdfInfo {
     int seiten = 0;
