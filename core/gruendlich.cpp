@@ -619,7 +619,7 @@ GruendlichErgebnis gruendlich_auslosen(int n, int r, const GruendlichVorgaben& v
         auto weiter = [&] {
             if (v.fortschritt) v.fortschritt->fetch_add(meldeabstand);
             gemeldet += meldeabstand;
-            return std::chrono::steady_clock::now() < frist;
+            return std::chrono::steady_clock::now() < frist && !(v.abbrechen && v.abbrechen->load());
         };
         Arbeit& a = arbeiten[static_cast<std::size_t>(nr)];
         // Worker 0 refines a built schedule where there is one. The others (and worker 0 without

@@ -52,6 +52,7 @@ struct GruendlichVorgaben {
     int arbeiter = gruendlich_standard_arbeiter;           // fixed: the result never depends on cores
     std::chrono::milliseconds zeitgrenze = gruendlich_standard_zeitgrenze;
     std::atomic<std::int64_t>* fortschritt = nullptr;      // steps done by all workers, if wanted
+    const std::atomic<bool>* abbrechen = nullptr;          // once true, the search ends as at the time limit
     const Einstellungen* einstellungen = nullptr;          // the engine's for its start; else defaults
 };
 
@@ -59,7 +60,7 @@ struct GruendlichErgebnis {
     Auslosungsplan plan;
     Wiederholungen wert;
     Wiederholungen wert_engine;        // the engine's own draw for the same seed, the search's start
-    bool zeitgrenze_erreicht = false;  // the wall-clock limit stopped the search early
+    bool zeitgrenze_erreicht = false;  // the wall-clock limit (or a stop request) ended the search early
 };
 
 // Steps that a search with these settings makes at most (for a progress display).

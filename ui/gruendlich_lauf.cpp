@@ -1,73 +1,48 @@
 #include "ui/gruendlich_lauf.h"
 
 #include "generator/eingabebereiche.h"
-#include "ui/turnierform.h"
 
+#include <QWidget>
+
+#include <algorithm>
 #include <iostream>
 
 namespace vemdo {
 
 namespace {
 
-constexpr QRect platz_kasten{184, 80, 273, 16};  // right below "Anzahl Wiederbegegnungen angeben"
-constexpr QRect platz_hinweis{464, 80, 257, 16};
-constexpr std::chrono::milliseconds anzeige_ab{500};
+constexpr std::chrono::milliseconds standard_anzeige_ab{500};
 constexpr std::chrono::milliseconds abfrage{40};
 constexpr int fortschritt_teile = 1000;
 
-const QString zeitgrenze_text = QStringLiteral("Zeitgrenze erreicht: bestes bis dahin gefundenes Ergebnis");
-
 }  // namespace
 
-GruendlichLauf::GruendlichLauf(TTurnierform& form) : form_(form) {
-    QCheckBox& kasten = form.gruendlich;
-    kasten.setParent(&form.TabSheet2);
-    kasten.setObjectName(QStringLiteral("gruendlich"));
-    kasten.setGeometry(platz_kasten);
-    kasten.setText(QStringLiteral("gründlich auslosen"));
-    kasten.setChecked(false);
-    QWidget::setTabOrder(&form.leerzeilen, &kasten);  // after the tab's last field
-    hinweis_.setParent(&form.TabSheet2);
-    hinweis_.setObjectName(QStringLiteral("gruendlich_hinweis"));
-    hinweis_.setGeometry(platz_hinweis);
-    hinweis_.setStyleSheet(QStringLiteral("color: #c00000"));
-    hinweis_.hide();
+GruendlichLauf::GruendlichLauf(QWidget& eltern) : eltern_(eltern), anzeige_ab_(standard_anzeige_ab) {
     uhr_.setInterval(abfrage);
     connect(&uhr_, &QTimer::timeout, this, &GruendlichLauf::nachsehen);
 }
 
 GruendlichLauf::~GruendlichLauf() {
-    if (faden_.joinable()) faden_.join();  // the step budget and the time limit bound the wait
+    halt_ = true;
+    if (faden_.joinable()) faden_.join();
 }
 
-bool GruendlichLauf::vorab_suchen() {
-    if (laeuft()) return true;
-    if (bereit_ || !form_.gruendlich.isChecked()) return false;
-    starten();
-    return true;
-}
-
-Rundenpaarung GruendlichLauf::paarung() const {
-    if (!bereit_) return {};
-    const Auslosungsplan* plan = &*bereit_;
-    return [plan](Turnier& tu, const Umgebung& u) { plan_paaren(tu, u, *plan); };
-}
-
-void GruendlichLauf::starten() {
-    spieler_ = bereich_spieler.begrenzt(form_.S_Anzahl_Spieler.value());
-    runden_ = bereich_runden.begrenzt(form_.Anzahl_Runden.value());
-    const Einstellungen& e = form_.einstellungen();
+void GruendlichLauf::starten(int spieler, int runden, std::uint32_t seed, const Einstellungen& e) {
+    if (laeuft()) return;
+    spieler_ = bereich_spieler.begrenzt(spieler);
+    runden_ = bereich_runden.begrenzt(runden);
     einstellungen_.v_siegpdiff = e.siegpdiff();
     einstellungen_.v_tausch_summenoptimiert = e.tausch_summenoptimiert();
     vorgaben_ = GruendlichVorgaben{};
-    // From the window's generator, so that every click draws anew, as the engine's clicks do.
-    vorgaben_.seed = form_.zufall().roh();
+    vorgaben_.seed = seed;
+    vorgaben_.schritte = schritte_;
+    vorgaben_.zeitgrenze = zeitgrenze_;
     vorgaben_.einstellungen = &einstellungen_;
     vorgaben_.fortschritt = &fortschritt_;
+    vorgaben_.abbrechen = &halt_;
     fortschritt_ = 0;
     fertig_ = false;
-    hinweis_.hide();
-    eingaben_sperren(true);
+    halt_ = false;
     beginn_ = std::chrono::steady_clock::now();
     faden_ = std::thread([this] {
         ergebnis_ = gruendlich_auslosen(spieler_, runden_, vorgaben_);
@@ -76,15 +51,35 @@ void GruendlichLauf::starten() {
     uhr_.start();
 }
 
+void GruendlichLauf::setAufwand(std::int64_t schritte, std::chrono::milliseconds zeitgrenze) {
+    schritte_ = schritte;
+    zeitgrenze_ = zeitgrenze;
+}
+
+void GruendlichLauf::abbrechen() {
+    if (!laeuft()) return;
+    halt_ = true;
+    fortschritt_anzeige_.reset();  // at once: the search ends within a moment, reported by the poll
+}
+
+void GruendlichLauf::anzeige_zeigen() {
+    fortschritt_anzeige_ = std::make_unique<QProgressDialog>(QStringLiteral("Gründliche Auslosung läuft …"),
+                                                             QStringLiteral("Abbrechen"), 0, fortschritt_teile,
+                                                             &eltern_);
+    fortschritt_anzeige_->setWindowTitle(QStringLiteral("Vemdo Turnier"));
+    fortschritt_anzeige_->setMinimumDuration(0);
+    // The bar never reaches its end while the search runs, so the dialog closes only through us.
+    fortschritt_anzeige_->setAutoReset(false);
+    fortschritt_anzeige_->setAutoClose(false);
+    connect(fortschritt_anzeige_.get(), &QProgressDialog::canceled, this, &GruendlichLauf::abbrechen,
+            Qt::QueuedConnection);
+    fortschritt_anzeige_->show();
+}
+
 void GruendlichLauf::nachsehen() {
     if (!fertig_) {
-        if (!fortschritt_anzeige_ && std::chrono::steady_clock::now() - beginn_ >= anzeige_ab) {
-            fortschritt_anzeige_ = std::make_unique<QProgressDialog>(QStringLiteral("Gründliche Auslosung läuft …"),
-                                                                     QString(), 0, fortschritt_teile, &form_);
-            fortschritt_anzeige_->setWindowTitle(QStringLiteral("Vemdo Turnier"));
-            fortschritt_anzeige_->setMinimumDuration(0);
-            fortschritt_anzeige_->show();
-        }
+        if (halt_) return;
+        if (!fortschritt_anzeige_ && std::chrono::steady_clock::now() - beginn_ >= anzeige_ab_) anzeige_zeigen();
         if (fortschritt_anzeige_) {
             const auto gesamt = std::max<std::int64_t>(1, gruendlich_gesamtschritte(vorgaben_));
             fortschritt_anzeige_->setValue(static_cast<int>(std::min<std::int64_t>(gesamt, fortschritt_) *
@@ -95,22 +90,14 @@ void GruendlichLauf::nachsehen() {
     uhr_.stop();
     faden_.join();
     fortschritt_anzeige_.reset();
-    eingaben_sperren(false);
-    if (ergebnis_.zeitgrenze_erreicht) {
-        std::cerr << "vemdo-turnier: gründliche Auslosung an der Zeitgrenze vorzeitig beendet\n";
-        hinweis_.setText(zeitgrenze_text);
-        hinweis_.show();
+    if (halt_) {
+        emit abgebrochen();
+        return;
     }
-    bereit_ = std::move(ergebnis_.plan);
-    form_.LosClick();
-    bereit_.reset();
-}
-
-void GruendlichLauf::eingaben_sperren(bool gesperrt) {
-    // The run that follows must see the sizes the search drew for.
-    for (QWidget* w : {static_cast<QWidget*>(&form_.Los), static_cast<QWidget*>(&form_.S_Anzahl_Spieler),
-                       static_cast<QWidget*>(&form_.Anzahl_Runden), static_cast<QWidget*>(&form_.gruendlich)})
-        w->setEnabled(!gesperrt);
+    if (ergebnis_.zeitgrenze_erreicht)
+        std::cerr << "vemdo-turnier: gründliche Auslosung an der Zeitgrenze vorzeitig beendet\n";
+    const GruendlichErgebnis ergebnis = std::move(ergebnis_);
+    emit fertig(ergebnis.plan, ergebnis.zeitgrenze_erreicht);
 }
 
 }  // namespace vemdo

@@ -1,12 +1,10 @@
-// The check box "gründlich auslosen" and what it does to "Los": the whole-tournament search runs
-// on a worker thread while the window stays responsive, a progress dialog appears when it takes
-// longer than half a second, and the finished schedule is then written like the engine's.
+// The thorough search for the window: it runs on a worker thread while the window stays
+// responsive, a progress dialog with "Abbrechen" appears when it takes longer than half a second,
+// and its end is reported by a signal; the window writes the finished schedule itself.
 #pragma once
 
 #include "core/gruendlich.h"
-#include "generator/tabellenlauf.h"
 
-#include <QLabel>
 #include <QObject>
 #include <QProgressDialog>
 #include <QTimer>
@@ -14,45 +12,51 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
-#include <optional>
 #include <thread>
 
-namespace vemdo {
+class QWidget;
 
-class TTurnierform;
+namespace vemdo {
 
 class GruendlichLauf final : public QObject {
     Q_OBJECT
 public:
-    explicit GruendlichLauf(TTurnierform& form);  // sets up the check box on the tab "Tabelle"
-    ~GruendlichLauf() override;
+    explicit GruendlichLauf(QWidget& eltern);  // the progress dialog's parent
+    ~GruendlichLauf() override;                // a search under way is stopped and waited for
 
-    // At the start of a click on "Los": true when the click starts (or waits for) the search, which
-    // clicks again itself once it is done; false when the run goes ahead.
-    bool vorab_suchen();
-    // The pairing of the run that goes ahead: the finished schedule, or the engine's (empty).
-    Rundenpaarung paarung() const;
-
+    // Starts the search for n players over r rounds; exactly one of the signals reports its end.
+    void starten(int spieler, int runden, std::uint32_t seed, const Einstellungen& e);
+    // Asks a search under way to stop; `abgebrochen` follows once it has.
+    void abbrechen();
     bool laeuft() const { return faden_.joinable(); }
-    QLabel& hinweis() { return hinweis_; }
+    // The effort of the searches that follow (tests make them long) and when the dialog appears.
+    void setAufwand(std::int64_t schritte, std::chrono::milliseconds zeitgrenze);
+    void setAnzeigeAb(std::chrono::milliseconds ab) { anzeige_ab_ = ab; }
+    // The progress dialog while it is shown, else null.
+    QProgressDialog* fortschritt_anzeige() const { return fortschritt_anzeige_.get(); }
+
+signals:
+    void fertig(const vemdo::Auslosungsplan& plan, bool zeitgrenze_erreicht);
+    void abgebrochen();
 
 private:
-    void starten();
     void nachsehen();  // polled: progress, and the end of the search
-    void eingaben_sperren(bool gesperrt);
+    void anzeige_zeigen();
 
-    TTurnierform& form_;
-    QLabel hinweis_;
+    QWidget& eltern_;
     QTimer uhr_;
     std::unique_ptr<QProgressDialog> fortschritt_anzeige_;
     std::chrono::steady_clock::time_point beginn_;
+    std::chrono::milliseconds anzeige_ab_;
+    std::int64_t schritte_ = gruendlich_standard_schritte;
+    std::chrono::milliseconds zeitgrenze_ = gruendlich_standard_zeitgrenze;
     GruendlichVorgaben vorgaben_;
     FesteEinstellungen einstellungen_;  // a copy: the worker never reads the window's controls
     std::atomic<std::int64_t> fortschritt_{0};
     std::atomic<bool> fertig_{false};
+    std::atomic<bool> halt_{false};
     int spieler_ = 0, runden_ = 0;
     GruendlichErgebnis ergebnis_;
-    std::optional<Auslosungsplan> bereit_;  // the finished schedule for the click that follows
     std::thread faden_;
 };
 

@@ -1,8 +1,10 @@
 // Start: the application, the one window, the message loop until the window is closed.
 #include "ui/symbol.h"
 #include "ui/turnierform.h"
+#include "ui/uebersetzung.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
+    QTranslator qt_deutsch;
+    vemdo::qt_deutsch_laden(qt_deutsch);  // without it, Qt's own texts stay English
     vemdo::TTurnierform Turnierform;
     vemdo::programmsymbol_anbringen(Turnierform);
     Turnierform.show();

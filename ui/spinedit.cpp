@@ -33,6 +33,9 @@ bool ist_steuerzeichen(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x
 
 SpinEdit::SpinEdit(QWidget* parent) : QWidget(parent), edit_(this), auf_(this), ab_(this) {
     setFocusProxy(&edit_);
+    // Focusable like its field, so that the tab order can be set on the whole control: the field
+    // then moves in the focus chain with it, and Tab and Shift+Tab pass it alike.
+    setFocusPolicy(edit_.focusPolicy());
     knopf_einrichten(auf_, Qt::UpArrow);
     knopf_einrichten(ab_, Qt::DownArrow);
     // A press on a button takes the focus to the field first, as a click into it would.

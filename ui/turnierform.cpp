@@ -2,6 +2,8 @@
 
 #include "generator/uhrzeit.h"
 #include "ui/gruendlich_lauf.h"
+#include "ui/turniermenue.h"
+#include "ui/turniersteuerung.h"
 
 #include <QEvent>
 #include <QFont>
@@ -66,14 +68,13 @@ void spin(SpinEdit& s, std::int32_t min, std::int32_t max, std::int32_t wert) {
     s.setValue(wert);
 }
 
-// The tab chain runs through the listed controls in this order; a compound field takes part
-// through the child that receives its focus.
+// The tab chain runs through the listed controls in this order; a compound control moves in it
+// together with the field inside that takes its focus.
 void tab_folge(std::initializer_list<QWidget*> kette) {
     QWidget* vorher = nullptr;
     for (QWidget* w : kette) {
-        QWidget* ziel = w->focusProxy() ? w->focusProxy() : w;
-        if (vorher) QWidget::setTabOrder(vorher, ziel);
-        vorher = ziel;
+        if (vorher) QWidget::setTabOrder(vorher, w);
+        vorher = w;
     }
 }
 
@@ -212,6 +213,15 @@ void tabelle_aufbauen(TTurnierform& f) {
     f.Speichern.setText(QStringLiteral("Speichern"));
     spin(f.nachtischen, 1, max_abstand, 2);
     spin(f.leerzeilen, 1, max_abstand, 12);
+
+    // Right below "Anzahl Wiederbegegnungen angeben", the note beside it.
+    setzen(f.gruendlich, t, "gruendlich", {184, 80, 273, 16});
+    setzen(f.gruendlich_hinweis, t, "gruendlich_hinweis", {464, 80, 257, 16});
+    f.gruendlich.setText(QStringLiteral("gründlich auslosen"));
+    f.gruendlich.setChecked(false);
+    beschriften(f.gruendlich_hinweis, QStringLiteral("Zeitgrenze erreicht: bestes bis dahin gefundenes Ergebnis"));
+    f.gruendlich_hinweis.setStyleSheet(QStringLiteral("color: #c00000"));
+    f.gruendlich_hinweis.hide();
 }
 
 QFont fenster_schrift() {
@@ -299,11 +309,18 @@ TTurnierform::TTurnierform(QWidget* parent)
     tab_folge({&Optionen, &letzteRundenormal, &letzteRundespeziell, &letzteRundeAnzahl, &S_Sieg,
                &S_Unentschieden, &S_Freilos, &S_1000, &S_Spielp_Freilos, &S_Siegpdiff,
                &Tausch_Summenoptimiert, &Rang_Grid, &Tisch_Grid, &Edit1, &Edit2, &Memo1, &Anzahl_Runden,
-               &S_Anzahl_Spieler, &Los, &Tabelle_Edit, &Anzahl_Wiederbeg, &Speichern, &nachtischen,
+               &S_Anzahl_Spieler, &Los, &Tabelle_Edit, &Anzahl_Wiederbeg, &gruendlich, &Speichern, &nachtischen,
                &leerzeilen});
 
     runde_verbinden();
     gruendlich_lauf = std::make_unique<GruendlichLauf>(*this);
+    connect(gruendlich_lauf.get(), &GruendlichLauf::fertig, this, &TTurnierform::gruendlich_fertig);
+    connect(gruendlich_lauf.get(), &GruendlichLauf::abgebrochen, this, [this] { eingaben_sperren(false); });
+
+    // The menu bar above the page control, and the tournament run through it.
+    menue_ = std::make_unique<TurnierMenue>(*this, Optionen);
+    steuerung_ = std::make_unique<Turniersteuerung>(*this);
+    menue_verbinden();
 
     connect(&Los, &QPushButton::clicked, this, &TTurnierform::LosClick, Qt::UniqueConnection);
     connect(&Speichern, &QPushButton::clicked, this, &TTurnierform::SpeichernClick, Qt::UniqueConnection);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "core/engine.h"
+#include "core/gruendlich.h"
+#include "generator/tabellenlauf.h"
 #include "ui/drawgrid.h"
 #include "ui/eingabefeld.h"
 #include "ui/fehlermeldung.h"
@@ -26,6 +28,8 @@
 namespace vemdo {
 
 class GruendlichLauf;
+class Turniersteuerung;
+class TurnierMenue;
 
 class TTurnierform : public QWidget {
     Q_OBJECT
@@ -64,6 +68,18 @@ public:
     void setSpeicherDialog(std::unique_ptr<SpeicherDialog> d);
     // Replaces the error box of the file errors (tests read the message in its place).
     void setFehlermeldung(std::unique_ptr<Fehlermeldung> m);
+
+    // The menu bar and the tournament run round by round through it.
+    TurnierMenue& menue() { return *menue_; }
+    Turniersteuerung& steuerung() { return *steuerung_; }
+
+    // Why the result entry did not take a field or a pair.
+    enum class Ablehnung { keine_zahl_a, keine_zahl_b, paar_passt_nicht };
+
+signals:
+    // The result entry stored both points of table t of the current round.
+    void ergebnisGespeichert(int t);
+    void ergebnisAbgelehnt(int t, TTurnierform::Ablehnung grund);
 
 protected:
     bool event(QEvent* e) override;
@@ -118,8 +134,9 @@ public:
     QPushButton Speichern;
     SpinEdit nachtischen;
     SpinEdit leerzeilen;
-    QCheckBox gruendlich;
-    std::unique_ptr<GruendlichLauf> gruendlich_lauf;  // "Los" with the check box: the search first
+    QCheckBox gruendlich;           // "gründlich auslosen": "Los" runs the thorough search first
+    QLabel gruendlich_hinweis;      // says when the search stopped at its time limit
+    std::unique_ptr<GruendlichLauf> gruendlich_lauf;
 
     std::unique_ptr<SpeicherDialog> SaveDialog1;
 
@@ -132,6 +149,13 @@ private:
     std::unique_ptr<Fehlermeldung> fehlermeldung_;   // the error box of SpeichernClick
     bool im_feldwechsel_ = false;                    // an exit handler is moving the focus
     void feld_verlassen(void (TTurnierform::*exit)());
+    void tabelle_schreiben(const Rundenpaarung& paarung);
+    void gruendlich_starten();
+    void gruendlich_fertig(const Auslosungsplan& plan, bool zeitgrenze_erreicht);
+    void eingaben_sperren(bool gesperrt);
+    std::unique_ptr<TurnierMenue> menue_;
+    std::unique_ptr<Turniersteuerung> steuerung_;
+    void menue_verbinden();
 };
 
 }  // namespace vemdo

@@ -40,6 +40,7 @@ void TTurnierform::Edit1Exit() {
     const auto a = feld_zahl(Edit1);
     if (!a) {
         Edit1.setFocus();
+        emit ergebnisAbgelehnt(Respanel.tag(), Ablehnung::keine_zahl_a);
         return;
     }
     turnier().tisch(turnier().runde, Respanel.tag()).resultat_a = *a;
@@ -50,17 +51,20 @@ void TTurnierform::Edit2Exit() {
     const auto b = feld_zahl(Edit2);
     if (!b) {
         Edit1.setFocus();
+        emit ergebnisAbgelehnt(Respanel.tag(), Ablehnung::keine_zahl_b);
         return;
     }
     tischtyp& tisch = turnier().tisch(turnier().runde, Respanel.tag());
     if (!paar_passt(tisch.resultat_a, *b)) {
         Edit1.setFocus();
+        emit ergebnisAbgelehnt(Respanel.tag(), Ablehnung::paar_passt_nicht);
         return;
     }
     tisch.resultat_b = *b;
     Respanel.hide();
     Tisch_Grid.repaintNow();
     Tisch_Grid.setFocus();
+    emit ergebnisGespeichert(Respanel.tag());
 }
 
 void TTurnierform::Edit1KeyPress(char& Key) {

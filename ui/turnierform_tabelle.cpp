@@ -5,41 +5,62 @@
 #include "generator/rtf_schreiber.h"
 #include "generator/tabellenlauf.h"
 #include "ui/dateispeicherdialog.h"
+#include "ui/fenster_eingaben.h"
 #include "ui/gruendlich_lauf.h"
 #include "ui/tabellen_rtf.h"
 #include "ui/tabellenbox.h"
+#include "ui/turniersteuerung.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <initializer_list>
+
 namespace vemdo {
 
 namespace {
-
-// The run's inputs, read from the tab's fields when the run reaches them.
-class FensterEingaben final : public Eingabequelle {
-public:
-    explicit FensterEingaben(const TTurnierform& f) : f_(f) {}
-    std::int32_t spieler() override { return f_.S_Anzahl_Spieler.value(); }
-    std::int32_t runden() override { return f_.Anzahl_Runden.value(); }
-    bool wiederbegegnungen_angeben() override { return f_.Anzahl_Wiederbeg.isChecked(); }
-    std::int32_t nachtischen() override { return f_.nachtischen.value(); }
-    std::int32_t leerzeilen() override { return f_.leerzeilen.value(); }
-
-private:
-    const TTurnierform& f_;
-};
 
 const QString programmname = QStringLiteral("Vemdo Turnier");
 
 }  // namespace
 
 void TTurnierform::LosClick() {
-    if (gruendlich_lauf->vorab_suchen()) return;  // the search clicks again once it is done
+    if (gruendlich_lauf->laeuft()) return;
+    if (!steuerung_->vor_neuer_tabelle()) return;  // unsaved changes: kept when the user cancels
+    if (gruendlich.isChecked()) {
+        gruendlich_starten();
+        return;
+    }
+    tabelle_schreiben({});
+}
+
+void TTurnierform::tabelle_schreiben(const Rundenpaarung& paarung) {
     FensterEingaben ein(*this);
     TabellenBox aus(Tabelle_Edit);
-    tabelle_erzeugen(*turnier_, Umgebung{*einstellungen_, *ansicht_, zufall_}, ein, aus, {}, gruendlich_lauf->paarung());
+    tabelle_erzeugen(*turnier_, Umgebung{*einstellungen_, *ansicht_, zufall_}, ein, aus, {}, paarung);
     aus.einfuegen();
+    steuerung_->tabelle_erzeugt();
+}
+
+void TTurnierform::gruendlich_starten() {
+    gruendlich_hinweis.hide();
+    eingaben_sperren(true);
+    // From the window's generator, so that every click draws anew, as the engine's clicks do.
+    gruendlich_lauf->starten(S_Anzahl_Spieler.value(), Anzahl_Runden.value(), zufall_.roh(), *einstellungen_);
+}
+
+void TTurnierform::gruendlich_fertig(const Auslosungsplan& plan, bool zeitgrenze_erreicht) {
+    eingaben_sperren(false);
+    gruendlich_hinweis.setVisible(zeitgrenze_erreicht);
+    tabelle_schreiben([&plan](Turnier& tu, const Umgebung& u) { plan_paaren(tu, u, plan); });
+}
+
+// While the search runs, the fields it drew for and the run will read stay as they are, and the
+// box cannot be saved until the drawn table is in it.
+void TTurnierform::eingaben_sperren(bool gesperrt) {
+    for (QWidget* w : std::initializer_list<QWidget*>{&Los, &Speichern, &Anzahl_Runden, &S_Anzahl_Spieler, &nachtischen,
+                                                      &leerzeilen, &Anzahl_Wiederbeg, &gruendlich})
+        w->setEnabled(!gesperrt);
 }
 
 void TTurnierform::SpeichernClick() {
@@ -51,7 +72,10 @@ void TTurnierform::SpeichernClick() {
     if (!pfad) return;
     const std::string rtf = rtf_erzeugen(rtf_dokument(*Tabelle_Edit.document()));
     const Schreibergebnis e = datei_ersetzen(QFile::encodeName(*pfad).toStdString(), rtf);
-    if (e == Schreibergebnis::geschrieben) return;
+    if (e == Schreibergebnis::geschrieben) {
+        Tabelle_Edit.document()->setModified(false);
+        return;
+    }
     if (!fehlermeldung_) fehlermeldung_ = std::make_unique<FehlerBox>(this);
     fehlermeldung_->zeigen(programmname, e == Schreibergebnis::nicht_erstellt
                                              ? QStringLiteral("Datei %1 kann nicht erstellt werden.")

@@ -129,13 +129,17 @@ TEST(Gruendlich, BuiltSchedulesSeatEveryoneFairlyWithFewRepeats) {
     }
 }
 
-TEST(Gruendlich, ExhaustedTimeLimitIsReportedWithTheBestScheduleSoFar) {
-    GruendlichVorgaben v = vorgaben(2, 50'000'000);
-    v.zeitgrenze = std::chrono::milliseconds(0);
-    const GruendlichErgebnis e = gruendlich_auslosen(32, 10, v);
-    EXPECT_TRUE(e.zeitgrenze_erreicht);
-    EXPECT_TRUE(freilose_fair(e.plan));
-    EXPECT_LE(e.wert, e.wert_engine);
+TEST(Gruendlich, ATimeLimitOrAStopRequestEndsTheSearchEarlyWithTheBestScheduleSoFar) {
+    const std::atomic<bool> halt{true};
+    for (const bool angehalten : {false, true}) {
+        GruendlichVorgaben v = vorgaben(2, 50'000'000);
+        v.zeitgrenze = angehalten ? std::chrono::hours(1) : std::chrono::milliseconds(0);
+        if (angehalten) v.abbrechen = &halt;
+        const GruendlichErgebnis e = gruendlich_auslosen(32, 10, v);
+        EXPECT_TRUE(e.zeitgrenze_erreicht) << angehalten;
+        EXPECT_TRUE(freilose_fair(e.plan)) << angehalten;
+        EXPECT_LE(e.wert, e.wert_engine) << angehalten;
+    }
 }
 
 TEST(Gruendlich, ProgressAddsUpToTheTotalSteps) {

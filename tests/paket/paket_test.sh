@@ -55,7 +55,7 @@ feld() { dpkg-deb -f "$deb" "$1"; }
 abh=$(feld Depends)
 echo "Depends: $abh"
 noetig=(libc6 libstdc++6)
-hat vemdo-turnier "${programme[@]}" && noetig+=(libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins)
+hat vemdo-turnier "${programme[@]}" && noetig+=(libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n)
 mapfile -t namen < <(tr ',|' '\n\n' <<<"$abh" | sed -E 's/^ *//; s/[ (].*//')
 for d in "${noetig[@]}"; do
     hat "$d" "${namen[@]}" || falsch "Depends ohne $d"

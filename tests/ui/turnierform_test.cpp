@@ -1,7 +1,14 @@
 #include "fenster_fixture.h"
 
+#include "ui/turniermenue.h"
+
 #include <QAbstractButton>
+#include <QTabBar>
 #include <QTextBlock>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace vemdo {
 namespace {
@@ -10,7 +17,6 @@ QString t(const char* s) { return QString::fromUtf8(s); }
 
 TEST(Turnierform, EveryComponentHasItsNameParentPlaceAndSize) {
     const struct { const char* name; const char* eltern; QRect platz; } faelle[] = {
-        {"Optionen", "Turnierform", {0, 0, 785, 522}},
         {"GroupBox2", "Tab_Optionen", {248, 216, 265, 121}},
         {"Label5", "GroupBox2", {93, 64, 148, 52}},
         {"letzteRundenormal", "GroupBox2", {8, 24, 137, 17}},
@@ -52,6 +58,9 @@ TEST(Turnierform, EveryComponentHasItsNameParentPlaceAndSize) {
         {"leerzeilen", "TabSheet2", {592, 32, 41, 22}},
     };
     TTurnierform form;
+    // The menu bar sits above the page control; everything else keeps its place relative to it.
+    EXPECT_EQ(form.Optionen.geometry(), QRect(0, form.menue().hoehe(), 785, 522));
+    EXPECT_EQ(form.Optionen.parentWidget(), &form);
     for (const auto& f : faelle) {
         const auto treffer = form.findChildren<QWidget*>(QString::fromLatin1(f.name));
         ASSERT_EQ(treffer.size(), 1) << f.name;
@@ -77,14 +86,15 @@ TEST(Turnierform, WindowHasItsCaptionPlaceFontAndColour) {
     EXPECT_EQ(form.objectName(), QStringLiteral("Turnierform"));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Vemdo Turnier"));
     EXPECT_EQ(form.pos(), QPoint(218, 151));
-    EXPECT_EQ(form.size(), QSize(796 - 8, 580 - 27)) << "the client area inside the sizeable frame";
+    EXPECT_EQ(form.size(), QSize(796 - 8, 580 - 27 + form.menue().hoehe()))
+        << "the client area inside the sizeable frame, grown by the menu bar";
     EXPECT_EQ(form.font().pixelSize(), 11);
     EXPECT_EQ(form.Los.font().pixelSize(), 11) << "every control inherits the window's font";
     EXPECT_EQ(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
     EXPECT_EQ(form.layout(), nullptr);
 
     form.resize(1000, 800);
-    EXPECT_EQ(form.Optionen.geometry(), QRect(0, 0, 785, 522)) << "the page control is not anchored";
+    EXPECT_EQ(form.Optionen.geometry(), QRect(0, form.menue().hoehe(), 785, 522)) << "the page control is not anchored";
 }
 
 TEST(Turnierform, FourTabsInOrderWithTabelleInFront) {
@@ -240,14 +250,32 @@ TEST(Turnierform, HelpMemoHoldsItsNineLines) {
 
 using TurnierformAktiv = AktivesFenster;
 
-TEST_F(TurnierformAktiv, TabVisitsTheTableControlsInOrder) {
-    QWidget* folge[] = {&form->S_Anzahl_Spieler, &form->Los, &form->Tabelle_Edit, &form->Anzahl_Wiederbeg,
-                        &form->Speichern, &form->nachtischen, &form->leerzeilen};
-    form->Anzahl_Runden.setFocus(Qt::TabFocusReason);
-    for (QWidget* w : folge) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_TRUE(w->hasFocus()) << w->objectName().toStdString() << " has not the focus but "
-                                   << QApplication::focusWidget()->objectName().toStdString();
+// The tab "Tabelle" is one cycle through its fields and the page tabs, the same in both directions.
+TEST_F(TurnierformAktiv, TabAndShiftTabRunOneCycleThroughTheTableControlsAndThePageTabs) {
+    QWidget* const reiter = form->Optionen.tabBar();
+    const std::vector<QWidget*> folge = {
+        form->Anzahl_Runden.editor(), form->S_Anzahl_Spieler.editor(), &form->Los, &form->Tabelle_Edit,
+        &form->Anzahl_Wiederbeg, &form->gruendlich, &form->Speichern, form->nachtischen.editor(),
+        form->leerzeilen.editor(), reiter};
+    const auto name = [](const QWidget* w) {
+        const QWidget* benannt = w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget() : w;
+        return benannt->objectName().toStdString() + (w == benannt ? "" : ".editor");
+    };
+    for (const bool vorwaerts : {true, false}) {
+        SCOPED_TRACE(vorwaerts ? "Tab" : "Shift+Tab");
+        form->Anzahl_Runden.setFocus(Qt::TabFocusReason);
+        std::vector<QWidget*> besucht{QApplication::focusWidget()};
+        for (std::size_t i = 0; i < 2 * folge.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, vorwaerts ? Qt::NoModifier : Qt::ShiftModifier);
+            if (QApplication::focusWidget() == besucht.front()) break;
+            besucht.push_back(QApplication::focusWidget());
+        }
+        std::vector<QWidget*> erwartet = folge;
+        if (!vorwaerts) std::reverse(erwartet.begin() + 1, erwartet.end());
+        std::vector<std::string> ist, soll;
+        for (QWidget* w : besucht) ist.push_back(w ? name(w) : "-");
+        for (QWidget* w : erwartet) soll.push_back(name(w));
+        EXPECT_EQ(ist, soll);
     }
 }
 

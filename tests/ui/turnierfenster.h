@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A shown window whose questions and file dialogs the test answers, with helpers that drive the
+// menu's dialogs and the round view's result entry as the user would.
+#pragma once
+
+#include "fenster_fixture.h"
+#include "leitung/turnierdatei.h"
+#include "ui/neues_turnier_dialog.h"
+#include "ui/turniermenue.h"
+#include "ui/turniersteuerung.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+namespace vemdo {
+
+struct GemerkteNachfrage final : Nachfrage {
+    std::deque<Antwort> antworten;  // for "Änderungen speichern?"; none left: Abbrechen
+    bool ja = true;
+    std::vector<QString> fragen, bestaetigungen, meldungen;
+
+    Antwort aenderungen_speichern(const QString& text) override {
+        fragen.push_back(text);
+        if (antworten.empty()) return Antwort::abbrechen;
+        const Antwort a = antworten.front();
+        antworten.pop_front();
+        return a;
+    }
+    bool bestaetigen(const QString&, const QString& text) override {
+        bestaetigungen.push_back(text);
+        return ja;
+    }
+    void melden(const QString&, const QString& text) override { meldungen.push_back(text); }
+};
+
+struct FesteDateiwahl final : Dateiwahl {
+    std::optional<QString> oeffnen, speichern, namen;
+    std::optional<QString> turnier_oeffnen() override { return oeffnen; }
+    std::optional<QString> turnier_speichern(const QString&) override { return speichern; }
+    std::optional<QString> namensliste_oeffnen() override { return namen; }
+};
+
+// Runs f on the next modal dialog of kind D as soon as it is shown; a dialog that f leaves open
+// is cancelled, so that a failing test never waits.
+template <class D>
+void beim_dialog(std::function<void(D&)> f) {
+    QTimer::singleShot(0, [f] {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (!d) {
+            ADD_FAILURE() << "no dialog of the expected kind is open";
+            if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) w->reject();
+            return;
+        }
+        f(*d);
+        if (d->isVisible()) d->reject();
+    });
+}
+
+inline void recovery_entfernen() { QFile::remove(Turniersteuerung::wiederherstellungsdatei()); }
+
+class Turnierfenster : public AktivesFenster {
+protected:
+    void SetUp() override {
+        recovery_entfernen();
+        AktivesFenster::SetUp();
+        antworten_an(*form);
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override { recovery_entfernen(); }
+
+    void antworten_an(TTurnierform& f) {
+        auto n = std::make_unique<GemerkteNachfrage>();
+        nachfrage = n.get();
+        f.steuerung().setNachfrage(std::move(n));
+        auto d = std::make_unique<FesteDateiwahl>();
+        dateiwahl = d.get();
+        f.steuerung().setDateiwahl(std::move(d));
+    }
+
+    Turniersteuerung& steuerung() { return form->steuerung(); }
+    const Turnierleitung& tl() { return *steuerung().turnier(); }
+
+    // "Neues Turnier…" with a number of players, the Swiss system and the seed.
+    void neues_turnier(int spieler, std::uint32_t seed, const FesteEinstellungen& wertung = {}) {
+        beim_dialog<NeuesTurnierDialog>([=](NeuesTurnierDialog& d) {
+            d.anzahl_waehlen.setChecked(true);
+            d.spieler.setValue(spieler);
+            d.schweizer.setChecked(true);
+            d.seed.setText(QString::number(seed));
+            d.wertung.setzen(wertung);
+            d.accept();
+        });
+        form->menue().neues_turnier.trigger();
+        aktivieren();
+    }
+
+    // Back to the window after a dialog, so that its shortcuts apply.
+    void aktivieren() {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void taste(Qt::Key k) {
+        aktivieren();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), k);
+        QCoreApplication::processEvents();
+    }
+
+    // The result entry opened on table t of the round shown, both values typed and left with Tab.
+    void eintippen(int t, const QString& a, const QString& b) {
+        form->Optionen.setCurrentWidget(&form->Tab_Runde);
+        form->Tisch_Grid.setFocus();
+        form->Tisch_Grid.setCurrentCell(0, t);
+        QTest::keyClick(&form->Tisch_Grid, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(form->Respanel.isHidden()) << "table " << t;
+        for (Eingabefeld* feld : {&form->Edit1, &form->Edit2}) {
+            feld->selectAll();
+            QTest::keyClick(feld, Qt::Key_Backspace);
+            QTest::keyClicks(feld, feld == &form->Edit1 ? a : b);
+            QTest::keyClick(feld, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    GemerkteNachfrage* nachfrage = nullptr;
+    FesteDateiwahl* dateiwahl = nullptr;
+};
+
+}  // namespace vemdo

@@ -1,0 +1,376 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "turnierfenster.h"
+
+#include "../generator/datei_hilfe.h"
+#include "cli/kommandozeile.h"
+#include "leitung/rundenzeilen.h"
+#include "leitung/turnier_rangliste.h"
+#include "ui/abmelden_dialog.h"
+#include "ui/ergebnisse_dialog.h"
+#include "ui/nachmelden_dialog.h"
+#include "ui/rangliste_dialog.h"
+#include "ui/speicherdialog.h"
+
+#include <QTextDocument>
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace vemdo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+QString ohne_kuerzel(QString s) { return s.remove(u'&'); }
+
+TEST(Menueleiste, DateiTurnierAnsichtWithTheirEntriesAndShortcutsAboveThePageControl) {
+    TTurnierform form;
+    TurnierMenue& m = form.menue();
+    ASSERT_GT(m.hoehe(), 0);
+    EXPECT_EQ(m.leiste().geometry(), QRect(0, 0, form.width(), m.hoehe()));
+    EXPECT_EQ(form.Optionen.y(), m.hoehe()) << "the page control right below the bar";
+    const struct { QMenu* menue; const char* titel; std::vector<std::pair<const char*, QKeySequence>> eintraege; } faelle[] = {
+        {m.datei(), "Datei",
+         {{"Neues Turnier…", QKeySequence::New}, {"Öffnen…", QKeySequence::Open}, {"Speichern", QKeySequence::Save},
+          {"Speichern unter…", QKeySequence::SaveAs}, {"Tabelle speichern…", {}}, {"Beenden", QKeySequence::Quit}}},
+        {m.turnier(), "Turnier",
+         {{"Nächste Runde auslosen", QKeySequence(Qt::Key_F5)}, {"Ergebnisse…", {}}, {"Anwesenheit…", {}},
+          {"Spieler abmelden…", {}}, {"Spieler nachmelden…", {}}, {"Letzte Runde zurücknehmen", {}},
+          {"Wertung…", {}}, {"Rangliste", {}}}},
+        {m.ansicht(), "Ansicht", {{"Runde anzeigen", {}}, {"vorige Runde", {}}, {"nächste Runde", {}}}},
+    };
+    const QList<QAction*> leiste = m.leiste().actions();
+    ASSERT_EQ(leiste.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const auto& f = faelle[i];
+        EXPECT_EQ(leiste[i]->menu(), f.menue);
+        EXPECT_EQ(ohne_kuerzel(f.menue->title()), QString::fromUtf8(f.titel));
+        std::vector<QAction*> eintraege;
+        for (QAction* a : f.menue->actions())
+            if (!a->isSeparator()) eintraege.push_back(a);
+        ASSERT_EQ(eintraege.size(), f.eintraege.size()) << f.titel;
+        for (std::size_t k = 0; k < eintraege.size(); ++k) {
+            EXPECT_EQ(ohne_kuerzel(eintraege[k]->text()), QString::fromUtf8(f.eintraege[k].first));
+            if (!f.eintraege[k].second.isEmpty()) {
+                EXPECT_EQ(eintraege[k]->shortcut(), f.eintraege[k].second);
+            }
+        }
+    }
+    // Without a tournament only what the window already does can be chosen.
+    for (QAction* a : {&m.speichern, &m.naechste_runde, &m.ergebnisse, &m.abmelden, &m.rangliste, &m.vorige_runde})
+        EXPECT_FALSE(a->isEnabled()) << ohne_kuerzel(a->text()).toStdString();
+    for (QAction* a : {&m.neues_turnier, &m.oeffnen, &m.tabelle_speichern, &m.beenden, &m.runde_anzeigen})
+        EXPECT_TRUE(a->isEnabled()) << ohne_kuerzel(a->text()).toStdString();
+}
+
+struct GemerkterDialog final : SpeicherDialog {
+    std::optional<QString> antwort;
+    int geoeffnet = 0;
+    explicit GemerkterDialog(std::optional<QString> a) : antwort(std::move(a)) {}
+    std::optional<QString> ausfuehren(const QString&) override {
+        ++geoeffnet;
+        return antwort;
+    }
+};
+
+class Rueckfrage : public Turnierfenster {
+protected:
+    GemerkterDialog& tabellendialog(std::optional<QString> antwort) {
+        auto d = std::make_unique<GemerkterDialog>(std::move(antwort));
+        GemerkterDialog& ref = *d;
+        form->setSpeicherDialog(std::move(d));
+        return ref;
+    }
+    void von_hand_aendern() {
+        form->Tabelle_Edit.setFocus();
+        form->Tabelle_Edit.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&form->Tabelle_Edit, QStringLiteral("Nachtrag"));
+    }
+    test::TempOrdner temp{"vemdo_rueckfrage"};
+};
+
+TEST_F(Rueckfrage, ClosingAFreshWindowAsksNothing) {
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(nachfrage->fragen.empty());
+}
+
+TEST_F(Rueckfrage, ClosingWithAnUnsavedTableAsksAndDoesWhatIsAnswered) {
+    using A = Nachfrage::Antwort;
+    const QString ziel = QString::fromStdString((temp.pfad / "t.rtf").string());
+    const struct { A antwort; std::optional<QString> dialog; bool geschlossen; bool geschrieben; } faelle[] = {
+        {A::abbrechen, {}, false, false},
+        {A::verwerfen, {}, true, false},
+        {A::speichern, ziel, true, true},
+        {A::speichern, std::nullopt, false, false},  // the save dialog cancelled: the window stays
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(static_cast<int>(f.antwort));
+        QFile::remove(ziel);
+        form->show();
+        form->LosClick();
+        nachfrage->fragen.clear();
+        nachfrage->antworten = {f.antwort};
+        tabellendialog(f.dialog);
+        EXPECT_EQ(form->close(), f.geschlossen);
+        ASSERT_EQ(nachfrage->fragen.size(), 1u);
+        EXPECT_THAT(nachfrage->fragen[0].toStdString(), HasSubstr("Tabelle"));
+        EXPECT_EQ(QFile::exists(ziel), f.geschrieben);
+    }
+}
+
+TEST_F(Rueckfrage, LosAsksOnlyForATableChangedByHand) {
+    form->S_Anzahl_Spieler.setValue(8);
+    form->Anzahl_Runden.setValue(2);
+    form->LosClick();
+    const QString erste = form->Tabelle_Edit.toPlainText();
+    form->LosClick();
+    EXPECT_TRUE(nachfrage->fragen.empty()) << "a drawn table is drawn anew without a question";
+
+    von_hand_aendern();
+    const QString geaendert = form->Tabelle_Edit.toPlainText();
+    nachfrage->antworten = {Nachfrage::Antwort::abbrechen};
+    form->Los.click();
+    EXPECT_EQ(nachfrage->fragen.size(), 1u);
+    EXPECT_EQ(form->Tabelle_Edit.toPlainText(), geaendert) << "cancelled: the edited table stays";
+
+    nachfrage->antworten = {Nachfrage::Antwort::verwerfen};
+    form->Los.click();
+    EXPECT_EQ(nachfrage->fragen.size(), 2u);
+    EXPECT_NE(form->Tabelle_Edit.toPlainText(), geaendert);
+    EXPECT_NE(erste, QString());
+}
+
+TEST_F(Rueckfrage, ASavedTableIsNoLongerUnsaved) {
+    form->LosClick();
+    tabellendialog(QString::fromStdString((temp.pfad / "t.rtf").string()));
+    form->menue().tabelle_speichern.trigger();
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(nachfrage->fragen.empty());
+}
+
+TEST_F(Rueckfrage, ATournamentWithoutAFileAsksBeforeClosingLosAndANewTournament) {
+    neues_turnier(8, 3);
+    ASSERT_NE(steuerung().turnier(), nullptr);
+    ASSERT_TRUE(QFile::exists(Turniersteuerung::wiederherstellungsdatei())) << "kept at once in the recovery file";
+
+    nachfrage->antworten = {Nachfrage::Antwort::abbrechen};
+    form->Los.click();
+    EXPECT_NE(steuerung().turnier(), nullptr) << "cancelled: the tournament stays";
+    nachfrage->antworten = {Nachfrage::Antwort::abbrechen};
+    form->menue().neues_turnier.trigger();
+    EXPECT_EQ(tl().teilnehmer().size(), 8u);
+    nachfrage->antworten = {Nachfrage::Antwort::abbrechen};
+    EXPECT_FALSE(form->close());
+    ASSERT_EQ(nachfrage->fragen.size(), 3u);
+    for (const QString& frage : nachfrage->fragen) EXPECT_THAT(frage.toStdString(), HasSubstr("keiner Datei"));
+
+    // Speichern names it: the recovery file goes, the file holds the tournament, closing asks no more.
+    const QString datei = QString::fromStdString((temp.pfad / "abend.vdt").string());
+    dateiwahl->speichern = datei;
+    nachfrage->antworten = {Nachfrage::Antwort::speichern};
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(steuerung().datei(), QString());  // the window closed, the tournament left it
+    EXPECT_FALSE(QFile::exists(Turniersteuerung::wiederherstellungsdatei()));
+    const GelesenesTurnier g = turnier_oeffnen(datei.toStdString());
+    ASSERT_TRUE(g.turnier) << g.fehler;
+    EXPECT_EQ(g.turnier->teilnehmer().size(), 8u);
+}
+
+TEST_F(Rueckfrage, LosEndsATournamentKeptInItsFileWithoutAQuestion) {
+    neues_turnier(8, 3);
+    const QString datei = QString::fromStdString((temp.pfad / "abend.vdt").string());
+    dateiwahl->speichern = datei;
+    ASSERT_TRUE(steuerung().speichern_unter());
+    form->S_Anzahl_Spieler.setValue(12);
+    form->Anzahl_Runden.setValue(2);
+    form->Los.click();
+    EXPECT_TRUE(nachfrage->fragen.empty());
+    EXPECT_EQ(steuerung().turnier(), nullptr);
+    EXPECT_EQ(form->turnier().anzahl_spieler, 12) << "the specified run drew its table";
+    EXPECT_FALSE(form->menue().naechste_runde.isEnabled());
+}
+
+// --- a tournament evening through the menu ---
+
+std::string kommandozeile(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    EXPECT_EQ(vemdo_tabelle(args, out, err), 0) << err.str();
+    return out.str();
+}
+
+class Turnierabend : public Turnierfenster {
+protected:
+    test::TempOrdner temp{"vemdo_turnierabend"};
+};
+
+TEST_F(Turnierabend, MenuPathFromNewTournamentThroughThreeRoundsWithResultsToTheStandings) {
+    FesteEinstellungen wertung;
+    wertung.v_sieg = 2;
+    wertung.v_sieg_1000 = 3;
+    wertung.v_unentschieden = 1;
+    wertung.v_freilos = 2;
+    wertung.v_spielp_freilos = 100;
+    neues_turnier(10, 4711, wertung);
+    ASSERT_NE(steuerung().turnier(), nullptr);
+    EXPECT_EQ(tl().seed(), 4711u);
+    EXPECT_EQ(tl().teilnehmer().size(), 10u);
+    EXPECT_EQ(tl().wertung().v_sieg_1000, 3);
+
+    std::ostringstream ergebnisdatei;
+    const auto merken = [&](int r, int t, int a, int b) { ergebnisdatei << r << ' ' << t << ' ' << a << ' ' << b << '\n'; };
+
+    // Round 1: drawn with F5, shown on the tab "Runde", results typed into the round view.
+    taste(Qt::Key_F5);
+    ASSERT_EQ(tl().gezogene_runden(), 1);
+    EXPECT_EQ(form->Optionen.currentWidget(), &form->Tab_Runde);
+    EXPECT_EQ(form->turnier().runde, 1) << "the round being played, not the empty one after it";
+    EXPECT_EQ(form->Tisch_Grid.rowCount(), 4) << "two full tables and the bye table";
+    const int erster = form->turnier().tisch(1, 1).sitz[1];
+    ASSERT_GT(erster, 0);
+    EXPECT_EQ(form->turnier().sp(erster).name, tl().teilnehmer_nr(erster)->name);
+
+    eintippen(1, QStringLiteral("60"), QStringLiteral("50"));
+    EXPECT_THAT(steuerung().statuszeile().text().toStdString(), HasSubstr("passt nicht zusammen"));
+    EXPECT_FALSE(tl().runde(1).tische[0].ergebnis) << "a refused pair is not recorded";
+    form->Respanel.hide();
+    QCoreApplication::processEvents();
+    eintippen(1, QStringLiteral("1100"), QStringLiteral("-100"));
+    eintippen(2, QStringLiteral("40"), QStringLiteral("60"));
+    merken(1, 1, 1100, -100);
+    merken(1, 2, 40, 60);
+    ASSERT_TRUE(tl().runde(1).vollstaendig());
+    EXPECT_THAT(steuerung().statuszeile().text().toStdString(), HasSubstr("40 : 60"));
+    EXPECT_EQ(form->turnier().sp(form->turnier().tisch(1, 1).sitz[1]).siegpunkte, 3)
+        << "the ranking grid follows the evaluated round";
+
+    // Round 2: results through "Ergebnisse…".
+    form->menue().naechste_runde.trigger();
+    ASSERT_EQ(tl().gezogene_runden(), 2);
+    beim_dialog<ErgebnisseDialog>([](ErgebnisseDialog& d) {
+        EXPECT_EQ(d.runde.value(), 2);
+        ASSERT_EQ(d.tabelle.rowCount(), 2);
+        d.tabelle.item(0, ErgebnisseDialog::spalte_punkte_a)->setText(QStringLiteral("150"));
+        d.tabelle.item(0, ErgebnisseDialog::spalte_punkte_b)->setText(QStringLiteral("-50"));
+        d.tabelle.item(1, ErgebnisseDialog::spalte_punkte_a)->setText(QStringLiteral("50"));
+        d.tabelle.item(1, ErgebnisseDialog::spalte_punkte_b)->setText(QStringLiteral("50"));
+        d.accept();
+    });
+    form->menue().ergebnisse.trigger();
+    merken(2, 1, 150, -50);
+    merken(2, 2, 50, 50);
+    ASSERT_TRUE(tl().runde(2).vollstaendig());
+
+    // Round 3: one table typed, the other counted 0 : 0 when the next round is asked for.
+    taste(Qt::Key_F5);
+    ASSERT_EQ(tl().gezogene_runden(), 3);
+    eintippen(2, QStringLiteral("200"), QStringLiteral("0"));
+    merken(3, 2, 200, 0);
+    nachfrage->ja = false;
+    form->menue().naechste_runde.trigger();
+    ASSERT_EQ(nachfrage->bestaetigungen.size(), 1u);
+    EXPECT_THAT(nachfrage->bestaetigungen[0].toStdString(), HasSubstr("Tisch 1"));
+    EXPECT_EQ(tl().gezogene_runden(), 3) << "declined: nothing drawn, nothing recorded";
+    EXPECT_FALSE(tl().runde(3).tische[0].ergebnis);
+    nachfrage->ja = true;
+    form->menue().naechste_runde.trigger();
+    ASSERT_EQ(tl().gezogene_runden(), 4);
+    ASSERT_TRUE(tl().runde(3).tische[0].ergebnis);
+    EXPECT_EQ(tl().runde(3).tische[0].ergebnis->a, 0);
+    merken(3, 1, 0, 0);
+
+    // The standings, as the model ranks them.
+    const Rangliste stand = turnier_rangliste(tl());
+    ASSERT_EQ(stand.nach_runde, 3) << "round 4 is being played";
+    beim_dialog<RanglisteDialog>([&stand](RanglisteDialog& d) {
+        EXPECT_THAT(d.titel.text().toStdString(), HasSubstr("Runde 3"));
+        ASSERT_EQ(d.tabelle.rowCount(), 10);
+        for (int i = 0; i < 10; ++i) {
+            const Ranglistenzeile& z = stand.zeilen[static_cast<std::size_t>(i)];
+            EXPECT_EQ(d.tabelle.item(i, RanglisteDialog::spalte_platz)->text(), QStringLiteral("%1.").arg(z.platz));
+            EXPECT_EQ(d.tabelle.item(i, RanglisteDialog::spalte_nr)->text().toInt(), z.nr);
+            EXPECT_EQ(d.tabelle.item(i, RanglisteDialog::spalte_siegpunkte)->text().toInt(), z.siegpunkte);
+            EXPECT_EQ(d.tabelle.item(i, RanglisteDialog::spalte_spielpunkte)->text().toInt(), z.spielpunkte);
+        }
+        d.reject();
+    });
+    form->menue().rangliste.trigger();
+
+    // The box holds every drawn round in the table's format: the command line draws the same.
+    const fs::path ergebnisse = temp.pfad / "ergebnisse.txt";
+    std::ofstream(ergebnisse) << ergebnisdatei.str();
+    const std::string erwartet = kommandozeile({"--spieler", "10", "--runden", "4", "--seed", "4711", "--sieg", "2",
+                                                "--ueber-1000", "3", "--unentschieden", "1", "--freilos", "2",
+                                                "--spielpunkte-freilos", "100", "--ergebnisse", ergebnisse.string()});
+    EXPECT_EQ(form->Tabelle_Edit.toPlainText().toStdString(), erwartet);
+
+    // Browsing the drawn rounds: the view draws the chosen round.
+    form->menue().vorige_runde.trigger();
+    form->menue().vorige_runde.trigger();
+    EXPECT_EQ(form->turnier().runde, 2);
+    for (int t = 1; t <= 2; ++t)
+        for (int s = 1; s <= plaetze; ++s)
+            EXPECT_EQ(form->turnier().tisch(2, t).sitz[s], tl().runde(2).tische[static_cast<std::size_t>(t - 1)].sitze[static_cast<std::size_t>(s - 1)]);
+    EXPECT_TRUE(form->menue().naechste_ansicht.isEnabled());
+    form->menue().naechste_ansicht.trigger();
+    form->menue().naechste_ansicht.trigger();
+    EXPECT_EQ(form->turnier().runde, 4);
+    EXPECT_FALSE(form->menue().naechste_ansicht.isEnabled());
+}
+
+TEST_F(Turnierabend, ACorrectionInAnEarlierRoundTypedIntoTheViewIsRecordedThere) {
+    neues_turnier(8, 99);
+    taste(Qt::Key_F5);
+    eintippen(1, QStringLiteral("100"), QStringLiteral("0"));
+    eintippen(2, QStringLiteral("0"), QStringLiteral("100"));
+    taste(Qt::Key_F5);
+    form->menue().vorige_runde.trigger();
+    ASSERT_EQ(form->turnier().runde, 1);
+    eintippen(1, QStringLiteral("130"), QStringLiteral("-30"));
+    ASSERT_TRUE(tl().runde(1).tische[0].ergebnis);
+    EXPECT_EQ(tl().runde(1).tische[0].ergebnis->a, 130);
+    EXPECT_EQ(steuerung().ansicht_runde(), 1) << "the view stays on the corrected round";
+    EXPECT_EQ(tl().gezogene_runden(), 2);
+}
+
+TEST_F(Turnierabend, WithdrawalLateEntryAndUndoThroughTheMenu) {
+    neues_turnier(8, 5);
+    taste(Qt::Key_F5);
+    eintippen(1, QStringLiteral("100"), QStringLiteral("0"));
+    eintippen(2, QStringLiteral("0"), QStringLiteral("100"));
+    const int geht = tl().runde(1).tische[0].sitze[0];
+    beim_dialog<AbmeldenDialog>([geht](AbmeldenDialog& d) {
+        d.waehlen(geht);
+        d.accept();
+    });
+    form->menue().abmelden.trigger();
+    EXPECT_EQ(tl().teilnehmer_nr(geht)->bis_runde, 1);
+    beim_dialog<NachmeldenDialog>([](NachmeldenDialog& d) {
+        d.name.setText(QStringLiteral("Änne Spät"));
+        d.verein.setText(QStringLiteral("SC Süd"));
+        d.accept();
+    });
+    form->menue().nachmelden.trigger();
+    ASSERT_EQ(tl().teilnehmer().size(), 9u);
+    EXPECT_EQ(tl().teilnehmer().back().name, "Änne Spät");
+
+    taste(Qt::Key_F5);
+    ASSERT_EQ(tl().gezogene_runden(), 2);
+    const auto sitzt = [&](int nr) { return sitzplatz(tl().runde(2), nr).has_value(); };
+    EXPECT_FALSE(sitzt(geht));
+    EXPECT_TRUE(sitzt(tl().teilnehmer().back().nr));
+    EXPECT_EQ(form->turnier().sp(tl().teilnehmer().back().nr).name, "Änne Spät");
+
+    form->menue().zuruecknehmen.trigger();
+    EXPECT_EQ(tl().gezogene_runden(), 1);
+    EXPECT_EQ(form->turnier().runde, 1);
+    EXPECT_EQ(form->Tabelle_Edit.toPlainText().toStdString(), [&] {
+        std::string s;
+        for (const std::string& z : runde_zeilen(tl(), 1, form->Anzahl_Wiederbeg.isChecked())) s += z + '\n';
+        return s;
+    }());
+}
+
+}  // namespace
+}  // namespace vemdo

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "turnierfenster.h"
+
+#include "../generator/datei_hilfe.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace vemdo {
+namespace {
+
+using testing::HasSubstr;
+
+class Sicherung : public Turnierfenster {
+protected:
+    // A round drawn and one result typed: two changes after the creation.
+    void runde_mit_ergebnis() {
+        neues_turnier(9, 321);
+        taste(Qt::Key_F5);
+        eintippen(1, QStringLiteral("120"), QStringLiteral("-20"));
+        ASSERT_TRUE(tl().runde(1).tische[0].ergebnis);
+    }
+    std::string gesichert(const QString& pfad) { return test::datei_lesen(pfad.toStdString()); }
+    test::TempOrdner temp{"vemdo_sicherung"};
+};
+
+TEST_F(Sicherung, EveryChangeIsSavedAtOnceToTheRecoveryFileOrTheOpenFile) {
+    runde_mit_ergebnis();
+    const QString wieder = Turniersteuerung::wiederherstellungsdatei();
+    EXPECT_EQ(gesichert(wieder), turnier_als_text(tl()));
+
+    const QString datei = QString::fromStdString((temp.pfad / "abend.vdt").string());
+    dateiwahl->speichern = datei;
+    form->menue().speichern.trigger();  // without a name: "Speichern unter…"
+    EXPECT_EQ(steuerung().datei(), datei);
+    EXPECT_FALSE(QFile::exists(wieder)) << "named: the recovery file is no longer needed";
+    aktivieren();
+    eintippen(2, QStringLiteral("0"), QStringLiteral("100"));
+    EXPECT_EQ(gesichert(datei), turnier_als_text(tl()));
+    EXPECT_FALSE(QFile::exists(wieder));
+    EXPECT_TRUE(form->close()) << "kept in its file: nothing to ask";
+    EXPECT_TRUE(nachfrage->fragen.empty());
+}
+
+TEST_F(Sicherung, AfterACrashTheNextStartOffersTheUnnamedTournamentAndRestoresIt) {
+    runde_mit_ergebnis();
+    const std::string vorher = turnier_als_text(tl());
+    form.reset();  // gone without closing, as in a crash
+    ASSERT_TRUE(QFile::exists(Turniersteuerung::wiederherstellungsdatei()));
+
+    for (const bool annehmen : {false, true}) {
+        form = std::make_unique<TTurnierform>();
+        antworten_an(*form);
+        nachfrage->ja = annehmen;
+        form->steuerung().wiederherstellung_beim_start();
+        const QString kopie = QString::fromStdString((temp.pfad / "kopie.vdt").string());
+        if (!annehmen) QFile::copy(Turniersteuerung::wiederherstellungsdatei(), kopie);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(nachfrage->bestaetigungen.size(), 1u);
+        EXPECT_THAT(nachfrage->bestaetigungen[0].toStdString(), HasSubstr("Wiederherstellen"));
+        if (!annehmen) {
+            EXPECT_EQ(steuerung().turnier(), nullptr);
+            EXPECT_FALSE(QFile::exists(Turniersteuerung::wiederherstellungsdatei())) << "declined: not offered again";
+            QFile::copy(kopie, Turniersteuerung::wiederherstellungsdatei());  // for the second start
+            form.reset();
+            continue;
+        }
+        ASSERT_NE(steuerung().turnier(), nullptr);
+        EXPECT_EQ(turnier_als_text(tl()), vorher);
+        EXPECT_EQ(steuerung().datei(), QString()) << "still without a name";
+        EXPECT_EQ(form->turnier().runde, 1) << "the view shows the restored round after the start-up reset";
+        EXPECT_EQ(form->turnier().tisch(1, 1).resultat_a, 120);
+        EXPECT_THAT(form->Tabelle_Edit.toPlainText().toStdString(), HasSubstr("Runde: 1"));
+    }
+}
+
+TEST_F(Sicherung, AnUnreadableRecoveryFileIsReportedAndPutAside) {
+    const QString wieder = Turniersteuerung::wiederherstellungsdatei();
+    QDir().mkpath(QFileInfo(wieder).absolutePath());
+    {
+        QFile f(wieder);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\"format\": \"vemdo-turnier\", \"vers");
+    }
+    steuerung().wiederherstellung_anbieten();
+    EXPECT_EQ(steuerung().turnier(), nullptr);
+    ASSERT_EQ(nachfrage->meldungen.size(), 1u);
+    EXPECT_THAT(nachfrage->meldungen[0].toStdString(), HasSubstr("nicht wiederherstellen"));
+    EXPECT_FALSE(QFile::exists(wieder));
+    const QString beiseite = QDir(QFileInfo(wieder).absolutePath()).filePath(QStringLiteral("wiederherstellung-unlesbar.vdt"));
+    EXPECT_TRUE(QFile::exists(beiseite));
+    QFile::remove(beiseite);
+}
+
+// The child's part of the next test: a window that records result after result in an unnamed
+// tournament, each saved at once, until it is killed.
+TEST_F(Sicherung, ChildKeepsSavingUntilKilled) {
+    if (qEnvironmentVariableIsEmpty("VEMDO_SICHERUNG_KIND")) GTEST_SKIP() << "runs as the child of the next test";
+    runde_mit_ergebnis();
+    for (int i = 0;; ++i) eintippen(1, QString::number(100 * (i % 7)), QStringLiteral("0"));
+}
+
+TEST_F(Sicherung, KilledWhileSavingTheRecoveryFileStillHoldsAWholeTournament) {
+    if (!qEnvironmentVariableIsEmpty("VEMDO_SICHERUNG_KIND")) GTEST_SKIP();
+    // The child keeps its data under a home of its own.
+    test::TempOrdner heim{"vemdo_kind_heim"};
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VEMDO_SICHERUNG_KIND"), QStringLiteral("1"));
+    env.insert(QStringLiteral("HOME"), QString::fromStdString(heim.pfad.string()));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString wieder = QString::fromStdString(
+        (heim.pfad / ".qttest/share" / QCoreApplication::applicationName().toStdString() / "wiederherstellung.vdt").string());
+    for (const int warten_ms : {150, 400, 900}) {
+        SCOPED_TRACE(warten_ms);
+        QFile::remove(wieder);
+        QProcess kind;
+        kind.setProcessEnvironment(env);
+        kind.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=Sicherung.ChildKeepsSavingUntilKilled")});
+        ASSERT_TRUE(kind.waitForStarted());
+        for (int i = 0; i < 200 && !QFile::exists(wieder); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        ASSERT_TRUE(QFile::exists(wieder)) << "the child saved nothing";
+        std::this_thread::sleep_for(std::chrono::milliseconds(warten_ms));
+        ASSERT_EQ(::kill(static_cast<pid_t>(kind.processId()), SIGKILL), 0);
+        kind.waitForFinished();
+
+        const GelesenesTurnier g = turnier_oeffnen(QFile::encodeName(wieder).toStdString());
+        ASSERT_TRUE(g.turnier) << g.fehler;
+        EXPECT_EQ(g.turnier->teilnehmer().size(), 9u);
+        EXPECT_EQ(g.turnier->gezogene_runden(), 1);
+        ASSERT_TRUE(g.turnier->runde(1).tische[0].ergebnis);
+    }
+}
+
+}  // namespace
+}  // namespace vemdo

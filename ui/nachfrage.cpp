@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/nachfrage.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace vemdo {
+
+namespace {
+
+const QString programmname = QStringLiteral("Vemdo Turnier");
+
+}  // namespace
+
+Nachfrage::Antwort NachfrageBox::aenderungen_speichern(const QString& text) {
+    QMessageBox box(QMessageBox::Question, programmname, QStringLiteral("Änderungen speichern?"),
+                    QMessageBox::NoButton, eltern_);
+    box.setInformativeText(text);
+    QPushButton* speichern = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
+    QPushButton* verwerfen = box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
+    QPushButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(speichern);
+    box.setEscapeButton(abbrechen);
+    box.exec();
+    if (box.clickedButton() == speichern) return Antwort::speichern;
+    if (box.clickedButton() == verwerfen) return Antwort::verwerfen;
+    return Antwort::abbrechen;
+}
+
+bool NachfrageBox::bestaetigen(const QString& titel, const QString& text) {
+    QMessageBox box(QMessageBox::Question, titel, text, QMessageBox::NoButton, eltern_);
+    QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    QPushButton* nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(ja);
+    box.setEscapeButton(nein);
+    box.exec();
+    return box.clickedButton() == ja;
+}
+
+void NachfrageBox::melden(const QString& titel, const QString& text) {
+    QMessageBox::warning(eltern_, titel, text);
+}
+
+}  // namespace vemdo

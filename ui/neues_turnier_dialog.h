@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Neues Turnier…": a number of players or a names list (with the names read shown), the drawing
+// (Swiss system or a fixed plan, thorough), the rounds of a plan, the scoring, the club rule and
+// the seed.
+#pragma once
+
+#include "leitung/namensliste.h"
+#include "leitung/turnierleitung.h"
+#include "ui/wertungsfelder.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <cstdint>
+#include <vector>
+
+namespace vemdo {
+
+class Dateiwahl;
+
+class NeuesTurnierDialog final : public QDialog {
+    Q_OBJECT
+    // The frames come first: they are destroyed after the fields inside them.
+    QGroupBox spieler_rahmen_, auslosung_rahmen_, wertung_rahmen_;
+
+public:
+    NeuesTurnierDialog(Dateiwahl& dateiwahl, int spieler, int runden, std::uint32_t seed, QWidget* eltern);
+
+    // Reads the list at pfad and shows its names; a bad list is shown with its first problem.
+    void namensliste_laden(const QString& pfad);
+
+    bool mit_namen() const { return namen_waehlen.isChecked(); }
+    int spielerzahl() const { return spieler.value(); }
+    const std::vector<Namenseintrag>& namen() const { return namen_; }
+    // The settings as the fields hold them; nothing when the seed is not a number.
+    std::optional<Turniervorgaben> vorgaben() const;
+
+    QRadioButton anzahl_waehlen, namen_waehlen;
+    QSpinBox spieler;
+    QPushButton liste_waehlen;
+    QLabel liste_info;
+    QTableWidget vorschau;
+    QRadioButton schweizer, plan;
+    QCheckBox gruendlich;
+    QSpinBox runden;
+    Wertungsfelder wertung;
+    QCheckBox vereine_trennen;
+    QLineEdit seed;
+    QDialogButtonBox knoepfe;
+
+private:
+    void felder_freigeben();
+    void liste_suchen();
+
+    Dateiwahl& dateiwahl_;
+    std::vector<Namenseintrag> namen_;
+    // Layouts after the widgets they arrange, outer ones first, so that each goes before its owner.
+    QVBoxLayout ganz_;
+    QHBoxLayout oben_;
+    QVBoxLayout rechts_, spieler_spalte_, wertung_spalte_;
+    QHBoxLayout anzahl_zeile_, namen_zeile_;
+    QFormLayout auslosung_form_;
+};
+
+}  // namespace vemdo

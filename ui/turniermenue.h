@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The menu bar above the page control: "Datei", "Turnier" and "Ansicht". The window grows by the
+// bar's height and the page control moves down by it, so every component keeps its place
+// relative to the page control.
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QObject>
+
+namespace vemdo {
+
+class TurnierMenue final : public QObject {
+    Q_OBJECT
+public:
+    // Puts the bar on top of the window and moves the page control below it.
+    TurnierMenue(QWidget& fenster, QWidget& seiten);
+
+    QMenuBar& leiste() { return leiste_; }
+    // For further entries (printing, the screen view), added by whoever offers them.
+    QMenu* datei() { return &datei_; }
+    QMenu* turnier() { return &turnier_; }
+    QMenu* ansicht() { return &ansicht_; }
+    int hoehe() const { return hoehe_; }
+
+    QAction neues_turnier, oeffnen, speichern, speichern_unter, tabelle_speichern, beenden;
+    QAction naechste_runde, ergebnisse, anwesenheit, abmelden, nachmelden, zuruecknehmen, wertung, rangliste;
+    QAction runde_anzeigen, vorige_runde, naechste_ansicht;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QWidget& fenster_;
+    QMenuBar leiste_;
+    QMenu datei_, turnier_, ansicht_;
+    int hoehe_ = 0;
+};
+
+}  // namespace vemdo

@@ -1,0 +1,503 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/turniersteuerung.h"
+
+#include "generator/eingabebereiche.h"
+#include "generator/uhrzeit.h"
+#include "generator/zeilensammler.h"
+#include "leitung/rundenzeilen.h"
+#include "leitung/turnier_rangliste.h"
+#include "leitung/turnierdatei.h"
+#include "ui/abmelden_dialog.h"
+#include "ui/anwesenheit_dialog.h"
+#include "ui/ergebnisse_dialog.h"
+#include "ui/fenster_eingaben.h"
+#include "ui/nachmelden_dialog.h"
+#include "ui/neues_turnier_dialog.h"
+#include "ui/rangliste_dialog.h"
+#include "ui/rundenansicht.h"
+#include "ui/tabellenbox.h"
+#include "ui/turniermenue.h"
+#include "ui/wertung_dialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace vemdo {
+
+namespace {
+
+const QString programmname = QStringLiteral("Vemdo Turnier");
+const QString wiederherstellungsname = QStringLiteral("wiederherstellung.vdt");
+const QString defekt_name = QStringLiteral("wiederherstellung-unlesbar.vdt");
+const QString vorschlag_name = QStringLiteral("Turnier.vdt");
+
+constexpr int status_abstand = 4;  // below the page control, in the window's free strip
+constexpr int status_hoehe = 20;
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+std::string pfad_text(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }
+
+QString tische_text(const std::vector<int>& tische) {
+    QStringList t;
+    for (int n : tische) t << QString::number(n);
+    return t.join(QStringLiteral(", "));
+}
+
+// The players who do not take part in round 1, as the roster stands.
+std::vector<int> abwesende(const Turnierleitung& tl) {
+    std::vector<int> nummern;
+    for (const Teilnehmer& t : tl.teilnehmer())
+        if (!t.spielt_in(1)) nummern.push_back(t.nr);
+    return nummern;
+}
+
+// While a slow step runs (a thorough plan), the window shows that it is busy.
+class Wartezeiger {
+public:
+    Wartezeiger() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Wartezeiger() { QApplication::restoreOverrideCursor(); }
+    Wartezeiger(const Wartezeiger&) = delete;
+    Wartezeiger& operator=(const Wartezeiger&) = delete;
+};
+
+}  // namespace
+
+Turniersteuerung::Turniersteuerung(TTurnierform& form)
+    : form_(form),
+      nachfrage_(std::make_unique<NachfrageBox>(&form)),
+      dateiwahl_(std::make_unique<DateiwahlDialoge>(&form)) {
+    status_.setParent(&form);
+    status_.setObjectName(QStringLiteral("Statuszeile"));
+    const QRect seiten = form.Optionen.geometry();
+    status_.setGeometry(seiten.left() + status_abstand, seiten.bottom() + 1 + status_abstand,
+                        seiten.width() - 2 * status_abstand, status_hoehe);
+    status_.setTextFormat(Qt::PlainText);
+    form.installEventFilter(this);
+    menue_aktualisieren();
+}
+
+Turniersteuerung::~Turniersteuerung() = default;
+
+QString Turniersteuerung::wiederherstellungsdatei() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(wiederherstellungsname);
+}
+
+bool Turniersteuerung::eventFilter(QObject* o, QEvent* e) {
+    if (o != &form_) return QObject::eventFilter(o, e);
+    if (e->type() == QEvent::Close && !aenderungen_sichern()) {
+        e->ignore();
+        return true;
+    }
+    if (e->type() == QEvent::Close) beenden();
+    // The window's first activation resets the engine's state: the view is built after it.
+    if (e->type() == QEvent::WindowActivate && !aktiviert_) {
+        aktiviert_ = true;
+        QMetaObject::invokeMethod(this, &Turniersteuerung::nach_aktivierung, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(o, e);
+}
+
+void Turniersteuerung::nach_aktivierung() {
+    if (tl_) anzeigen();
+    if (wiederherstellung_offen_) {
+        wiederherstellung_offen_ = false;
+        wiederherstellung_anbieten();
+    }
+}
+
+void Turniersteuerung::wiederherstellung_anbieten() {
+    const QString pfad = wiederherstellungsdatei();
+    const QFileInfo info(pfad);
+    if (!info.exists()) return;
+    const QString zeit = info.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    if (!nachfrage_->bestaetigen(programmname, QStringLiteral("Ein nicht gespeichertes Turnier vom %1 wurde gefunden. "
+                                                              "Wiederherstellen?")
+                                                   .arg(zeit))) {
+        QFile::remove(pfad);
+        return;
+    }
+    GelesenesTurnier g = turnier_oeffnen(pfad_text(pfad));
+    if (!g.turnier) {
+        // Kept aside, so that it is neither lost nor offered at every start.
+        const QString beiseite = QDir(info.absolutePath()).filePath(defekt_name);
+        QFile::remove(beiseite);
+        QFile::rename(pfad, beiseite);
+        ablehnen("Das Turnier lässt sich nicht wiederherstellen: " + g.fehler);
+        return;
+    }
+    tl_ = std::move(*g.turnier);
+    pfad_.clear();
+    uebernehmen("Das nicht gespeicherte Turnier ist wiederhergestellt.");
+}
+
+// --- the questions before work is lost ---
+
+void Turniersteuerung::tabelle_erzeugt() { erzeugt_stand_ = form_.Tabelle_Edit.document()->revision(); }
+
+bool Turniersteuerung::aenderungen_sichern(bool nur_von_hand) {
+    const QTextDocument& box = *form_.Tabelle_Edit.document();
+    const bool turnier_offen = tl_ && (pfad_.isEmpty() || ungesichert_);
+    // "Los" after "Los" draws anew without asking; a table changed by hand is not lost unasked.
+    const bool tabelle_offen = box.isModified() && (!nur_von_hand || box.revision() != erzeugt_stand_);
+    if (!turnier_offen && !tabelle_offen) return true;
+    QStringList was;
+    if (turnier_offen) was << QStringLiteral("Das Turnier ist in keiner Datei gespeichert.");
+    if (tabelle_offen) was << QStringLiteral("Die Tabelle wurde seit dem letzten Speichern geändert.");
+    switch (nachfrage_->aenderungen_speichern(was.join(u'\n'))) {
+    case Nachfrage::Antwort::abbrechen:
+        return false;
+    case Nachfrage::Antwort::verwerfen:
+        form_.Tabelle_Edit.document()->setModified(false);
+        return true;
+    case Nachfrage::Antwort::speichern:
+        break;
+    }
+    if (turnier_offen && !speichern()) return false;
+    if (tabelle_offen) {
+        form_.SpeichernClick();
+        if (form_.Tabelle_Edit.document()->isModified()) return false;  // cancelled or not written
+    }
+    return true;
+}
+
+bool Turniersteuerung::vor_neuer_tabelle() {
+    if (!aenderungen_sichern(true)) return false;
+    beenden();
+    return true;
+}
+
+void Turniersteuerung::beenden() {
+    if (!tl_) return;
+    if (pfad_.isEmpty()) QFile::remove(wiederherstellungsdatei());
+    tl_.reset();
+    pfad_.clear();
+    ungesichert_ = false;
+    ansicht_runde_ = 0;
+    tabelle_zeilen_.clear();
+    form_.Respanel.hide();
+    status(QString());
+    menue_aktualisieren();
+}
+
+// --- the file ---
+
+void Turniersteuerung::oeffnen() {
+    if (!aenderungen_sichern()) return;
+    const auto pfad = dateiwahl_->turnier_oeffnen();
+    if (!pfad) return;
+    GelesenesTurnier g = turnier_oeffnen(pfad_text(*pfad));
+    if (!g.turnier) {
+        ablehnen("Datei " + QDir::toNativeSeparators(*pfad).toStdString() + " kann nicht geöffnet werden: " + g.fehler);
+        return;
+    }
+    beenden();
+    tl_ = std::move(*g.turnier);
+    pfad_ = *pfad;
+    uebernehmen("Geöffnet: " + QDir::toNativeSeparators(*pfad).toStdString());
+}
+
+bool Turniersteuerung::speichern() {
+    if (!tl_) return false;
+    if (pfad_.isEmpty()) return speichern_unter();
+    sichern();
+    if (!ungesichert_) status(QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad_)));
+    return !ungesichert_;
+}
+
+bool Turniersteuerung::speichern_unter() {
+    if (!tl_) return false;
+    const auto pfad = dateiwahl_->turnier_speichern(pfad_.isEmpty() ? vorschlag_name : pfad_);
+    if (!pfad) return false;
+    if (turnier_speichern(*tl_, pfad_text(*pfad)) != Schreibergebnis::geschrieben) {
+        ablehnen("Datei " + QDir::toNativeSeparators(*pfad).toStdString() + " kann nicht geschrieben werden.");
+        return false;
+    }
+    if (pfad_.isEmpty()) QFile::remove(wiederherstellungsdatei());
+    pfad_ = *pfad;
+    ungesichert_ = false;
+    status(QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad_)));
+    return true;
+}
+
+void Turniersteuerung::sichern() {
+    const QString pfad = pfad_.isEmpty() ? wiederherstellungsdatei() : pfad_;
+    if (pfad_.isEmpty()) QDir().mkpath(QFileInfo(pfad).absolutePath());
+    ungesichert_ = turnier_speichern(*tl_, pfad_text(pfad)) != Schreibergebnis::geschrieben;
+    if (ungesichert_)
+        ablehnen("Das Turnier konnte nicht in " + QDir::toNativeSeparators(pfad).toStdString() +
+                 " gesichert werden. Bitte mit „Speichern unter…“ an einem anderen Ort speichern.");
+}
+
+// --- the steps ---
+
+void Turniersteuerung::neues_turnier() {
+    if (!aenderungen_sichern()) return;
+    NeuesTurnierDialog d(*dateiwahl_, form_.S_Anzahl_Spieler.value(), form_.Anzahl_Runden.value(),
+                         millisekunden_seit_mitternacht_utc(), &form_);
+    while (d.exec() == QDialog::Accepted) {
+        const auto v = d.vorgaben();
+        if (!v) {
+            ablehnen("Der Startwert der Auslosung ist keine ganze Zahl von 0 bis 4294967295.");
+            continue;
+        }
+        Neuanlage n;
+        {
+            const Wartezeiger warten;
+            n = d.mit_namen() ? Turnierleitung::anlegen(d.namen(), *v) : Turnierleitung::anlegen(d.spielerzahl(), *v);
+        }
+        if (!n.turnier) {
+            ablehnen(n.fehler);
+            continue;
+        }
+        beenden();
+        tl_ = std::move(*n.turnier);
+        pfad_.clear();
+        sichern();
+        uebernehmen("Neues Turnier mit " + std::to_string(tl_->teilnehmer().size()) + " Spielern angelegt.");
+        return;
+    }
+}
+
+void Turniersteuerung::naechste_runde() {
+    if (!tl_) return;
+    Turnierleitung kopie = *tl_;
+    const std::vector<int> offen = kopie.offene_tische();
+    if (!offen.empty()) {
+        const QString frage = QStringLiteral("In Runde %1 fehlt noch das Ergebnis von Tisch %2. Diese Tische mit 0 : 0 "
+                                             "werten und die nächste Runde auslosen?")
+                                  .arg(kopie.gezogene_runden())
+                                  .arg(tische_text(offen));
+        if (!nachfrage_->bestaetigen(QStringLiteral("Nächste Runde auslosen"), frage)) return;
+        if (const Antwort a = kopie.offene_tische_unentschieden(); !a) return ablehnen(a.meldung);
+    }
+    const Antwort a = kopie.naechste_runde_auslosen();
+    if (!ausfuehren(kopie, a)) return;
+    form_.anzeigen1Click();
+    if (a.meldung.empty()) status(QStringLiteral("Runde %1 ist ausgelost.").arg(tl_->gezogene_runden()));
+}
+
+void Turniersteuerung::ergebnisse() {
+    if (!tl_ || tl_->gezogene_runden() == 0) return;
+    ErgebnisseDialog d(*tl_, std::max(1, ansicht_runde_), &form_);
+    if (d.exec() != QDialog::Accepted) return;
+    Turnierleitung kopie = *tl_;
+    for (const ErgebnisseDialog::Eintrag& e : d.aenderungen())
+        if (const Antwort a = kopie.ergebnis_eintragen(e.runde, e.tisch, e.a, e.b); !a) return ablehnen(a.meldung);
+    ausfuehren(kopie, Antwort::ok(), ansicht_runde_);
+}
+
+void Turniersteuerung::anwesenheit() {
+    if (!tl_) return;
+    AnwesenheitDialog d(*tl_, &form_);
+    if (d.exec() != QDialog::Accepted) return;
+    Turnierleitung kopie = *tl_;
+    for (const AnwesenheitDialog::Aenderung& a : d.aenderungen())
+        if (const Antwort x = kopie.spieler_aendern(a.nr, a.name, a.verein); !x) return ablehnen(x.meldung);
+    Antwort a = Antwort::ok();
+    if (d.anwesenheit_aenderbar() && d.abwesend() != abwesende(kopie)) a = kopie.anwesenheit_setzen(d.abwesend());
+    ausfuehren(kopie, a, ansicht_runde_);
+}
+
+void Turniersteuerung::abmelden() {
+    if (!tl_) return;
+    AbmeldenDialog d(*tl_, &form_);
+    if (d.exec() != QDialog::Accepted || d.nummer() == 0) return;
+    if (tl_->aenderung_lost_neu() &&
+        !nachfrage_->bestaetigen(QStringLiteral("Spieler abmelden"),
+                                 QStringLiteral("Die noch nicht gespielten Runden des Plans werden neu ausgelost; die "
+                                                "gespielten bleiben. Fortfahren?")))
+        return;
+    Turnierleitung kopie = *tl_;
+    const Antwort a = kopie.abmelden(d.nummer());
+    if (ausfuehren(kopie, a, ansicht_runde_) && a.meldung.empty())
+        status(QStringLiteral("Spieler %1 ist ab Runde %2 abgemeldet.").arg(d.nummer()).arg(tl_->gezogene_runden() + 1));
+}
+
+void Turniersteuerung::nachmelden() {
+    if (!tl_) return;
+    NachmeldenDialog d(tl_->gezogene_runden() + 1, &form_);
+    if (d.exec() != QDialog::Accepted) return;
+    if (tl_->aenderung_lost_neu() &&
+        !nachfrage_->bestaetigen(QStringLiteral("Spieler nachmelden"),
+                                 QStringLiteral("Die noch nicht gespielten Runden des Plans werden neu ausgelost; die "
+                                                "gespielten bleiben. Fortfahren?")))
+        return;
+    Turnierleitung kopie = *tl_;
+    const Antwort a = kopie.nachmelden(d.name.text().trimmed().toStdString(), d.verein.text().trimmed().toStdString());
+    if (ausfuehren(kopie, a, ansicht_runde_) && a.meldung.empty()) {
+        const Teilnehmer& neu = tl_->teilnehmer().back();
+        status(QStringLiteral("%1 spielt mit Nummer %2 ab Runde %3 mit.").arg(text(neu.name)).arg(neu.nr).arg(neu.ab_runde));
+    }
+}
+
+void Turniersteuerung::zuruecknehmen() {
+    if (!tl_ || tl_->gezogene_runden() == 0) return;
+    const int r = tl_->gezogene_runden();
+    if (!nachfrage_->bestaetigen(QStringLiteral("Letzte Runde zurücknehmen"),
+                                 QStringLiteral("Runde %1 mit ihren Ergebnissen zurücknehmen?").arg(r)))
+        return;
+    Turnierleitung kopie = *tl_;
+    const Antwort a = kopie.letzte_runde_zuruecknehmen();
+    if (ausfuehren(kopie, a) && a.meldung.empty()) status(QStringLiteral("Runde %1 ist zurückgenommen.").arg(r));
+}
+
+void Turniersteuerung::wertung() {
+    if (!tl_) return;
+    WertungDialog d(*tl_, &form_);
+    if (d.exec() != QDialog::Accepted) return;
+    Turnierleitung kopie = *tl_;
+    if (const Antwort a = kopie.wertung_aendern(d.wertung.werte()); !a) return ablehnen(a.meldung);
+    ausfuehren(kopie, kopie.vereine_trennen_setzen(d.vereine_trennen.isChecked()), ansicht_runde_);
+}
+
+void Turniersteuerung::rangliste() {
+    if (!tl_) return;
+    RanglisteDialog d(turnier_rangliste(*tl_), &form_);
+    d.exec();
+}
+
+void Turniersteuerung::vorige_runde() {
+    if (!tl_ || ansicht_runde_ <= 1) return;
+    --ansicht_runde_;
+    anzeigen();
+    form_.anzeigen1Click();
+}
+
+void Turniersteuerung::naechste_ansicht() {
+    if (!tl_ || ansicht_runde_ >= tl_->gezogene_runden()) return;
+    ++ansicht_runde_;
+    anzeigen();
+    form_.anzeigen1Click();
+}
+
+// --- the round view's result entry ---
+
+void Turniersteuerung::ergebnis_gespeichert(int t) {
+    if (!tl_) return;
+    const Turnier& tu = form_.turnier();
+    const tischtyp& tisch = tu.tisch(tu.runde, t);
+    Turnierleitung kopie = *tl_;
+    const Antwort a = kopie.ergebnis_eintragen(tu.runde, t, tisch.resultat_a, tisch.resultat_b);
+    if (!a) {
+        status(text(a.meldung));
+        anzeigen();  // the view shows what is recorded
+        return;
+    }
+    const int r = tu.runde;
+    const QString eingetragen = tisch.resultat_a == -1 && tisch.resultat_b == -1
+                                    ? QStringLiteral("Runde %1, Tisch %2: Ergebnis gelöscht.").arg(r).arg(t)
+                                    : QStringLiteral("Runde %1, Tisch %2: %3 : %4 eingetragen.")
+                                          .arg(r)
+                                          .arg(t)
+                                          .arg(tisch.resultat_a)
+                                          .arg(tisch.resultat_b);
+    if (ausfuehren(kopie, a, r)) status(eingetragen);
+}
+
+void Turniersteuerung::ergebnis_abgelehnt(int t, TTurnierform::Ablehnung grund) {
+    if (!tl_) return;
+    const Turnier& tu = form_.turnier();
+    const QString ort = QStringLiteral("Runde %1, Tisch %2: ").arg(tu.runde).arg(t);
+    switch (grund) {
+    case TTurnierform::Ablehnung::keine_zahl_a:
+        status(ort + QStringLiteral("„%1“ ist keine Zahl (Punkte von Team A).").arg(form_.Edit1.text()));
+        break;
+    case TTurnierform::Ablehnung::keine_zahl_b:
+        status(ort + QStringLiteral("„%1“ ist keine Zahl (Punkte von Team B).").arg(form_.Edit2.text()));
+        break;
+    case TTurnierform::Ablehnung::paar_passt_nicht:
+        status(ort + QStringLiteral("%1 : %2 passt nicht zusammen: die Summe muss ein Vielfaches von 100 sein.")
+                         .arg(tu.tisch(tu.runde, t).resultat_a)
+                         .arg(form_.Edit2.text().trimmed()));
+        break;
+    }
+}
+
+// --- after every change ---
+
+bool Turniersteuerung::ausfuehren(const Turnierleitung& kopie, const Antwort& a, int r) {
+    if (!a) {
+        ablehnen(a.meldung);
+        return false;
+    }
+    tl_ = kopie;
+    sichern();
+    uebernehmen(a.meldung, r);
+    return true;
+}
+
+void Turniersteuerung::uebernehmen(const std::string& hinweis, int r) {
+    const int gezogen = tl_->gezogene_runden();
+    ansicht_runde_ = r >= 1 && r <= gezogen ? r : gezogen;
+    anzeigen();
+    tabelle_aktualisieren();
+    menue_aktualisieren();
+    status(hinweis.empty() ? stand_text() : text(hinweis));
+}
+
+void Turniersteuerung::anzeigen() {
+    form_.Respanel.hide();  // an entry opened on the round shown before takes no more input
+    Turnier& tu = form_.turnier();
+    tl_->zustand_aufbauen(tu, ansicht_runde_);
+    form_.ansicht().tisch_zeilen_setzen(tu.anzahl_tische + 1);
+    form_.ansicht().rang_zeilen_setzen(tu.anzahl_rang + 1);
+    form_.Tisch_Grid.repaintNow();
+    form_.Rang_Grid.repaintNow();
+    menue_aktualisieren();
+}
+
+void Turniersteuerung::tabelle_aktualisieren() {
+    FensterEingaben ein(form_);
+    Zeilensammler zeilen;
+    tabelle_schreiben(*tl_, ein, zeilen);
+    // Only a change of the drawn rounds rewrites the box, so that a result keeps what was typed there.
+    if (zeilen.zeilen == tabelle_zeilen_) return;
+    tabelle_zeilen_ = zeilen.zeilen;
+    TabellenBox box(form_.Tabelle_Edit);
+    box.leeren();
+    box.schriftgroesse_setzen(zeilen.schriftgroesse > 0 ? zeilen.schriftgroesse : tabellen_schriftgroesse);
+    for (const std::string& z : zeilen.zeilen) box.zeile_anhaengen(z);
+    box.einfuegen();
+    // The box shows the tournament, which is kept in its file.
+    form_.Tabelle_Edit.document()->setModified(false);
+}
+
+void Turniersteuerung::menue_aktualisieren() {
+    TurnierMenue& m = form_.menue();
+    const bool offen = tl_.has_value();
+    const int gezogen = offen ? tl_->gezogene_runden() : 0;
+    for (QAction* a : {&m.speichern, &m.speichern_unter, &m.naechste_runde, &m.anwesenheit, &m.abmelden,
+                       &m.nachmelden, &m.wertung, &m.rangliste})
+        a->setEnabled(offen);
+    m.ergebnisse.setEnabled(gezogen > 0);
+    m.zuruecknehmen.setEnabled(gezogen > 0);
+    m.vorige_runde.setEnabled(offen && ansicht_runde_ > 1);
+    m.naechste_ansicht.setEnabled(offen && ansicht_runde_ < gezogen);
+}
+
+QString Turniersteuerung::stand_text() const {
+    const int gezogen = tl_->gezogene_runden();
+    QString s = gezogen == 0 ? QStringLiteral("Turnier mit %1 Spielern, noch keine Runde ausgelost")
+                                   .arg(tl_->teilnehmer().size())
+                             : QStringLiteral("Runde %1 wird gespielt, %2 Tische ohne Ergebnis")
+                                   .arg(gezogen)
+                                   .arg(tl_->offene_tische().size());
+    s += pfad_.isEmpty() ? QStringLiteral(" – noch ohne Datei") : QStringLiteral(" – %1").arg(QFileInfo(pfad_).fileName());
+    return s;
+}
+
+void Turniersteuerung::status(const QString& t) { status_.setText(t); }
+
+void Turniersteuerung::ablehnen(const std::string& grund) {
+    status(text(grund));
+    nachfrage_->melden(programmname, text(grund));
+}
+
+}  // namespace vemdo

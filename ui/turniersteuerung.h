@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs a tournament round by round for the window: the menu's entries and their dialogs, the
+// round view of the drawn rounds, the results typed into the round view, the table box, and the
+// tournament file, saved after every change (a tournament without a name into a recovery file
+// that the next start offers to restore). Without a tournament the window works as before.
+#pragma once
+
+#include "leitung/turnierleitung.h"
+#include "ui/dateiwahl.h"
+#include "ui/nachfrage.h"
+#include "ui/turnierform.h"
+
+#include <QLabel>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vemdo {
+
+class Turniersteuerung final : public QObject {
+    Q_OBJECT
+public:
+    explicit Turniersteuerung(TTurnierform& form);
+    ~Turniersteuerung() override;
+
+    // The menu's entries.
+    void neues_turnier();
+    void oeffnen();
+    bool speichern();
+    bool speichern_unter();
+    void naechste_runde();
+    void ergebnisse();
+    void anwesenheit();
+    void abmelden();
+    void nachmelden();
+    void zuruecknehmen();
+    void wertung();
+    void rangliste();
+    void vorige_runde();
+    void naechste_ansicht();
+
+    // Before "Los" replaces the table: asks about unsaved changes and ends the tournament in the
+    // window; false when the user cancels.
+    bool vor_neuer_tabelle();
+    // "Änderungen speichern?" when a tournament has no file or the box holds a table not saved
+    // (with nur_von_hand: only one edited by hand since it was drawn); false when the user cancels
+    // or a save fails.
+    bool aenderungen_sichern(bool nur_von_hand = false);
+    // "Los" has drawn a table into the box.
+    void tabelle_erzeugt();
+    // At the window's first activation, offer the recovery file of a tournament without a name.
+    void wiederherstellung_beim_start() { wiederherstellung_offen_ = true; }
+    void wiederherstellung_anbieten();
+
+    // The results of the round view's entry.
+    void ergebnis_gespeichert(int t);
+    void ergebnis_abgelehnt(int t, TTurnierform::Ablehnung grund);
+
+    const Turnierleitung* turnier() const { return tl_ ? &*tl_ : nullptr; }
+    const QString& datei() const { return pfad_; }
+    int ansicht_runde() const { return ansicht_runde_; }
+    QLabel& statuszeile() { return status_; }
+    // Where a tournament without a name is kept; in the user's data folder.
+    static QString wiederherstellungsdatei();
+
+    void setNachfrage(std::unique_ptr<Nachfrage> n) { nachfrage_ = std::move(n); }
+    void setDateiwahl(std::unique_ptr<Dateiwahl> d) { dateiwahl_ = std::move(d); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    // After every change: the view shows round r (0: the round being played), the box, the menu,
+    // the file and the status line follow.
+    void uebernehmen(const std::string& hinweis, int r = 0);
+    void anzeigen();
+    void tabelle_aktualisieren();
+    void sichern();
+    void menue_aktualisieren();
+    void status(const QString& text);
+    QString stand_text() const;
+    // A refused step: its reason in a message box and in the status line.
+    void ablehnen(const std::string& grund);
+    // Takes over a tournament changed by a step on a copy, or refuses it.
+    bool ausfuehren(const Turnierleitung& kopie, const Antwort& a, int r = 0);
+    void beenden();  // the tournament leaves the window; its recovery file goes with it
+    void nach_aktivierung();
+
+    TTurnierform& form_;
+    std::optional<Turnierleitung> tl_;
+    QString pfad_;             // the tournament's file; empty: not named yet
+    bool ungesichert_ = false; // the last save failed
+    int ansicht_runde_ = 0;
+    QLabel status_;
+    std::unique_ptr<Nachfrage> nachfrage_;
+    std::unique_ptr<Dateiwahl> dateiwahl_;
+    bool aktiviert_ = false;
+    bool wiederherstellung_offen_ = false;
+    std::vector<std::string> tabelle_zeilen_;  // the lines last written into the box
+    int erzeugt_stand_ = -1;                   // the box's revision right after "Los" drew into it
+};
+
+}  // namespace vemdo

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Qt's own texts (file dialog, overwrite question, context menus, standard buttons) in German,
+// from the translations that the system installs with Qt.
+#pragma once
+
+class QTranslator;
+
+namespace vemdo {
+
+// Loads Qt's German translations into t and installs it in the application; false when they
+// are missing, and Qt then speaks its own English.
+bool qt_deutsch_laden(QTranslator& t);
+
+}  // namespace vemdo
