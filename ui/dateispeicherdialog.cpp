@@ -6,13 +6,22 @@
 
 namespace vemdo {
 
+Dateiart tabellen_dateiart() {
+    // The pattern stays out of the shown text, which already names it.
+    return {QStringLiteral("Vemdo_Turnier *.vdt (*.vdt)"), QStringLiteral("vdt"), {}, false};
+}
+
+Dateiart pdf_dateiart() {
+    return {QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf"), QStringLiteral("Als PDF speichern"), true};
+}
+
 void DateiSpeicherDialog::einrichten(QFileDialog& d, const QString& vorschlag) const {
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
-    // The pattern stays out of the shown text, which already names it.
-    d.setOption(QFileDialog::HideNameFilterDetails);
-    d.setNameFilter(QStringLiteral("Vemdo_Turnier *.vdt (*.vdt)"));
-    d.setDefaultSuffix(QStringLiteral("vdt"));
+    if (!art_.titel.isEmpty()) d.setWindowTitle(art_.titel);
+    d.setOption(QFileDialog::HideNameFilterDetails, !art_.filter_zeigen);
+    d.setNameFilter(art_.filter);
+    d.setDefaultSuffix(art_.endung);
     d.setDirectory(ordner_.isEmpty() ? QDir::currentPath() : ordner_);
     d.selectFile(vorschlag);
 }

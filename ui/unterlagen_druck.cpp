@@ -2,7 +2,7 @@
 #include "ui/unterlagen_druck.h"
 
 #include "generator/datei_ersetzen.h"
-#include "ui/pdf_speicherdialog.h"
+#include "ui/dateispeicherdialog.h"
 
 #include <QDir>
 #include <QPrintPreviewDialog>
@@ -29,7 +29,7 @@ QString vorschlag(const Druckauswahl& a) {
 UnterlagenDruck::UnterlagenDruck(QWidget& fenster, Unterlagenquelle quelle)
     : fenster_(fenster), quelle_(std::move(quelle)), drucker_(QPrinter::HighResolution) {
     wahlfrage_ = [this](UnterlagenDialog::Zweck z, const Unterlagen& u) { return dialog_fragen(fenster_, z, u); };
-    speicherdialog_ = std::make_unique<PdfSpeicherDialog>(&fenster_);
+    speicherdialog_ = std::make_unique<DateiSpeicherDialog>(&fenster_, pdf_dateiart());
     fehlermeldung_ = std::make_unique<FehlerBox>(&fenster_);
     drucker_.setPageSize(QPageSize(QPageSize::A4));
 }

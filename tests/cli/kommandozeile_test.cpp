@@ -1,4 +1,5 @@
 #include "cli/kommandozeile.h"
+#include "aufruf_hilfe.h"
 #include "generator/datei_ersetzen.h"
 #include "generator/eingabebereiche.h"
 #include "generator/rtf_schreiber.h"
@@ -20,17 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
-
-struct Antwort {
-    int status;
-    std::string out, err;
-};
-
-Antwort aufrufen(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = vemdo_tabelle(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 class Kommandozeile : public testing::Test {
 protected:

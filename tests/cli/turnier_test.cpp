@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/kommandozeile.h"
+#include "aufruf_hilfe.h"
 #include "generator/datei_hilfe.h"
 
 #include <gmock/gmock.h>
@@ -17,17 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-struct Antwort {
-    int status;
-    std::string out, err;
-};
-
-Antwort aufrufen(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = vemdo_tabelle(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 class Turnierzeile : public testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's PDF: documents and the plain table, without a display.
 #include "cli/kommandozeile.h"
+#include "aufruf_hilfe.h"
 
 #include "generator/datei_hilfe.h"
 #include "unterlagen/pdf_lesen.h"
@@ -17,17 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
-
-struct Antwort {
-    int status;
-    std::string out, err;
-};
-
-Antwort aufrufen(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = vemdo_tabelle(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 class UnterlagenAufruf : public testing::Test {
 protected:

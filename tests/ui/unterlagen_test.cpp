@@ -3,11 +3,15 @@
 // save dialog, the print through the preview, and the projector window.
 #include "ui/unterlagen_menue.h"
 
+#include "ui/dateispeicherdialog.h"
+
 #include "generator/datei_hilfe.h"
 #include "generator/lauf_hilfe.h"
 #include "unterlagen/aus_tabellenlauf.h"
 #include "unterlagen/pdf_lesen.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -143,6 +147,17 @@ TEST_F(UnterlagenImFenster, PrintingThroughThePreviewReachesAPdfPrinter) {
     EXPECT_EQ(pdf_info(ziel).seiten, erwartet);
     EXPECT_THAT(pdf_text(ziel, 1), HasSubstr("Seite 1 von 4"));
     EXPECT_THAT(pdf_text(ziel, erwartet), HasSubstr("Runde 1 – Tischplan"));
+}
+
+TEST_F(UnterlagenImFenster, ThePdfSaveDialogOffersPdfFilesAndAsksBeforeReplacing) {
+    QFileDialog d;
+    DateiSpeicherDialog(&fenster, pdf_dateiart()).einrichten(d, QStringLiteral("Unterlagen_Runde_3.pdf"));
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Als PDF speichern"));
+    EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(d.nameFilters(), QStringList{QStringLiteral("PDF-Dokument (*.pdf)")});
+    EXPECT_EQ(d.defaultSuffix(), QStringLiteral("pdf"));
+    EXPECT_FALSE(d.testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(d.selectedFiles().value(0), QDir::current().absoluteFilePath(QStringLiteral("Unterlagen_Runde_3.pdf")));
 }
 
 TEST_F(UnterlagenImFenster, TheDialogTurnsItsFieldsIntoTheChoice) {
