@@ -52,6 +52,15 @@ double Satz::breite(const QFont& f, const QString& text) const {
 
 double Satz::zeilenhoehe(const QFont& f) const { return schnitt(f).metrik.height(); }
 
+// The painter builds a new font for the device at every setFont; the same face twice in a row
+// (the common case) keeps the one it has.
+void Satz::schrift_setzen(QPainter& p, const QFont& f) const {
+    if (gesetzt_ && &p == maler_ && f == *gesetzt_) return;
+    p.setFont(f);
+    maler_ = &p;
+    gesetzt_ = f;
+}
+
 // One line placed by hand: the text layout behind drawText(QRectF, ...) costs several times more.
 void Satz::einzeilig(QPainter& p, const QRectF& r, const QString& text, const QFont& f, double w, int ausrichtung) const {
     const QFontMetricsF& m = schnitt(f).metrik;
@@ -61,7 +70,7 @@ void Satz::einzeilig(QPainter& p, const QRectF& r, const QString& text, const QF
     double y = r.top() + (r.height() - m.ascent() - m.descent()) / 2 + m.ascent();
     if (ausrichtung & Qt::AlignTop) y = r.top() + m.ascent();
     else if (ausrichtung & Qt::AlignBottom) y = r.bottom() - m.descent();
-    p.setFont(f);
+    schrift_setzen(p, f);
     p.drawText(QPointF(x, y), text);
 }
 
@@ -84,13 +93,13 @@ void Satz::schreiben(QPainter& p, const QRectF& kasten, const QString& text, con
             const QFont g = schrift(pt, f.bold());
             const QRectF b = schnitt(g).metrik.boundingRect(r, flags | umbruch, text);
             if (b.height() <= r.height() && b.width() <= r.width() + spiel) {
-                p.setFont(g);
+                schrift_setzen(p, g);
                 p.drawText(r, flags | umbruch, text);
                 return;
             }
         }
     }
-    p.setFont(schrift(kleinste_schrift, f.bold()));
+    schrift_setzen(p, schrift(kleinste_schrift, f.bold()));
     p.drawText(r, flags | Qt::TextWrapAnywhere, text);
 }
 

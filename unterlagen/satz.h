@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QPainter;
@@ -48,6 +49,7 @@ private:
     };
     const Schnitt& schnitt(double punkte, bool fett) const;
     const Schnitt& schnitt(const QFont& f) const { return schnitt(f.pointSizeF(), f.bold()); }
+    void schrift_setzen(QPainter& p, const QFont& f) const;
     void einzeilig(QPainter& p, const QRectF& r, const QString& text, const QFont& f, double breite, int ausrichtung) const;
 
     const QPaintDevice& geraet_;
@@ -56,6 +58,10 @@ private:
     QRectF flaeche_;
     QRectF fuss_;
     mutable std::map<std::pair<long, bool>, std::unique_ptr<Schnitt>> schnitte_;
+    // The font last set, and on which painter; text is only ever drawn through this class, and
+    // never between a save() and its restore().
+    mutable const QPainter* maler_ = nullptr;
+    mutable std::optional<QFont> gesetzt_;
 };
 
 }  // namespace vemdo

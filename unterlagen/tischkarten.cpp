@@ -107,11 +107,13 @@ void Tischkarten::spielraster_malen(QPainter& p, const QRectF& feld, const Tisch
     satz().schreiben(p, kopf[0], QStringLiteral("Spiel"), fett, Qt::AlignCenter);
     satz().schreiben(p, kopf[1], QStringLiteral("Team A"), fett, Qt::AlignCenter);
     satz().schreiben(p, kopf[2], QStringLiteral("Team B"), fett, Qt::AlignCenter);
-    for (int i = 1; i <= spiele; ++i) {
-        const auto z = zellen(zeile(i), raster_spalten);
-        satz().schreiben(p, z[0], QString::number(i), f, Qt::AlignCenter);
-        for (const QRectF& c : z) p.drawRect(c);
-    }
+    for (int i = 1; i <= spiele; ++i)
+        satz().schreiben(p, zellen(zeile(i), raster_spalten)[0], QString::number(i), f, Qt::AlignCenter);
+    // The grid as lines: one per row and column rather than four per cell.
+    const double oben = zeile(1).top(), unten = zeile(spiele + 1).top();
+    for (int i = 1; i <= spiele + 1; ++i) p.drawLine(QPointF(feld.left(), zeile(i).top()), QPointF(feld.right(), zeile(i).top()));
+    for (const QRectF& c : kopf) p.drawLine(QPointF(c.left(), oben), QPointF(c.left(), unten));
+    p.drawLine(QPointF(feld.right(), oben), QPointF(feld.right(), unten));
     const auto summe = zellen(zeile(spiele + 1), raster_spalten);
     satz().schreiben(p, summe[0], QStringLiteral("Summe"), fett, Qt::AlignCenter);
     if (t.ergebnis) {
