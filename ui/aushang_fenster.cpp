@@ -15,8 +15,9 @@ namespace vemdo {
 
 namespace {
 
-constexpr int zeilen_auf_hoehe = 18;      // rows of names a column holds, counted over the window's height
+constexpr int zeilen_auf_hoehe = 16;      // rows of names a column holds, the heading's two besides
 constexpr double zeilenabstand = 1.25;
+constexpr double zeile_je_pixel = 1.17;   // a line's height per font pixel size, about
 constexpr double kopf_anteil = 1.6;       // heading's size per the names' size
 constexpr double rand_anteil = 0.02;      // of the window's width on each side
 constexpr int hoechstens_spalten = 4;
@@ -53,7 +54,7 @@ void AushangFenster::lesen() {
 // The names' size follows the window's height; as many columns as the longest entry allows.
 void AushangFenster::anordnen() {
     const QString familie = dokument_schrift();
-    const int pixel = std::max(1, height() / (zeilen_auf_hoehe + 3));
+    const int pixel = std::max(1, static_cast<int>(height() / ((zeilen_auf_hoehe + 2) * zeilenabstand * zeile_je_pixel)));
     schrift_ = QFont(familie);
     schrift_.setPixelSize(pixel);
     fett_ = schrift_;
