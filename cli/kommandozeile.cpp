@@ -4,6 +4,8 @@
 #include "cli/pdf_ausgabe.h"
 #include "cli/turnierbefehle.h"
 #include "core/gruendlich.h"
+#include "generator/anzeigetext.h"
+#include "generator/datei_einlesen.h"
 #include "generator/datei_ersetzen.h"
 #include "generator/eingabebereiche.h"
 #include "generator/ergebnisdatei.h"
@@ -15,11 +17,8 @@
 #include "generator/zeilensammler.h"
 #include "unterlagen/aus_tabellenlauf.h"
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <ostream>
-#include <sstream>
 
 namespace vemdo {
 
@@ -38,25 +37,17 @@ int ausgeben(std::ostream& out, std::ostream& err, const std::string& text) {
     return melden(err, exit_schreibfehler, "Schreiben auf die Standardausgabe ist mißlungen");
 }
 
-std::optional<std::string> datei_lesen(const std::string& pfad) {
-    // A folder opens as a stream that reads as empty; it is no file of results.
-    std::error_code fehler;
-    if (std::filesystem::is_directory(pfad, fehler)) return std::nullopt;
-    std::ifstream f(pfad, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::ostringstream s;
-    s << f.rdbuf();
-    if (f.bad()) return std::nullopt;
-    return s.str();
-}
-
 // The results file is read and checked as a whole before the run; the error names file and line.
 std::optional<std::string> ergebnisse_laden(const Aufruf& a, Ergebnisliste& ergebnisse) {
     if (!a.ergebnisdatei) return std::nullopt;
-    const auto text = datei_lesen(*a.ergebnisdatei);
-    if (!text) return "Ergebnisdatei " + *a.ergebnisdatei + " kann nicht gelesen werden";
-    auto g = ergebnisse_lesen(*text, a.eingaben.v_spieler, a.eingaben.v_runden);
-    if (g.fehler) return *a.ergebnisdatei + ", Zeile " + std::to_string(g.fehler->zeile) + ": " + g.fehler->grund;
+    const std::string name = anzeigetext(*a.ergebnisdatei);
+    const auto datei = datei_einlesen(*a.ergebnisdatei, ergebnisdatei_groesste);
+    using Art = EingeleseneDatei::Art;
+    if (datei.art == Art::nicht_lesbar) return "Ergebnisdatei " + name + " kann nicht gelesen werden";
+    if (datei.art == Art::zu_gross)
+        return "Ergebnisdatei " + name + " ist größer als " + std::string(ergebnisdatei_groesste_text);
+    auto g = ergebnisse_lesen(datei.inhalt, a.eingaben.v_spieler, a.eingaben.v_runden);
+    if (g.fehler) return name + ", Zeile " + std::to_string(g.fehler->zeile) + ": " + g.fehler->grund;
     ergebnisse = std::move(g.ergebnisse);
     return std::nullopt;
 }
@@ -108,7 +99,7 @@ int ausfuehren(Aufruf& a, std::ostream& out, std::ostream& err) {
         if (pdf.status != exit_ok) return melden(err, pdf.status, pdf.meldung);
     } else if (a.ausgabedatei) {
         if (datei_ersetzen(*a.ausgabedatei, dateiinhalt(a, *tu, zeilen)) != Schreibergebnis::geschrieben)
-            return melden(err, exit_schreibfehler, "Datei " + *a.ausgabedatei + " kann nicht geschrieben werden");
+            return melden(err, exit_schreibfehler, "Datei " + anzeigetext(*a.ausgabedatei) + " kann nicht geschrieben werden");
     } else if (const int status = ausgeben(out, err, zeilen.als_text()); status != exit_ok) {
         return status;
     }

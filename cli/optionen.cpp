@@ -1,6 +1,7 @@
 #include "cli/optionen.h"
 
 #include "core/zahl_lesen.h"
+#include "generator/anzeigetext.h"
 #include "generator/eingabebereiche.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ inline constexpr Bereich bereich_runde_der_unterlagen{1, max_runden};
 
 std::string in_anfuehrung(std::string_view s) {
     std::string t = "„";
-    t += s;
+    t += anzeigetext(s);
     return t + "“";
 }
 

@@ -3,10 +3,11 @@
 
 #include "cli/kommandozeile.h"
 #include "cli/pdf_ausgabe.h"
+#include "generator/anzeigetext.h"
 #include "generator/ergebnisdatei.h"
 #include "generator/uhrzeit.h"
 #include "generator/zeilensammler.h"
-#include "leitung/datei_einlesen.h"
+#include "leitung/lesefehler.h"
 #include "leitung/namensliste.h"
 #include "leitung/rundenzeilen.h"
 #include "leitung/turnier_rangliste.h"
@@ -18,8 +19,6 @@
 namespace vemdo {
 
 namespace {
-
-constexpr std::uintmax_t max_ergebnisdatei = 1u << 20;
 
 Turnierschritt fehler(int status, std::string meldung) { return {status, std::move(meldung), {}}; }
 
@@ -33,14 +32,14 @@ std::string mit_zeilenende(const std::string& hinweis) { return hinweis.empty() 
 
 Turnierschritt speichern(const Turnierleitung& tl, const std::string& pfad, std::string ausgabe) {
     if (turnier_speichern(tl, pfad) != Schreibergebnis::geschrieben)
-        return fehler(exit_schreibfehler, "Datei " + pfad + " kann nicht geschrieben werden");
+        return fehler(exit_schreibfehler, "Datei " + anzeigetext(pfad) + " kann nicht geschrieben werden");
     return {exit_ok, {}, std::move(ausgabe)};
 }
 
 Turnierschritt anlegen(const Aufruf& a, const std::string& pfad) {
     std::error_code e;
     if (std::filesystem::exists(std::filesystem::symlink_status(pfad, e)))
-        return fehler(exit_aufruffehler, "Turnierdatei " + pfad + " gibt es schon; --neu legt nur eine neue an");
+        return fehler(exit_aufruffehler, "Turnierdatei " + anzeigetext(pfad) + " gibt es schon; --neu legt nur eine neue an");
     Turniervorgaben v;
     v.auslosung = !a.turnier.plan ? Auslosungsart::schweizer : a.gruendlich ? Auslosungsart::plan_gruendlich : Auslosungsart::plan;
     v.runden = a.eingaben.v_runden;
@@ -52,7 +51,7 @@ Turnierschritt anlegen(const Aufruf& a, const std::string& pfad) {
         const std::string& liste = *a.turnier.namensliste;
         const GeleseneNamen g = namensliste_oeffnen(liste);
         if (g.fehler)
-            return fehler(exit_aufruffehler, "Namensliste " + liste +
+            return fehler(exit_aufruffehler, "Namensliste " + anzeigetext(liste) +
                                                  (g.fehler->zeile > 0 ? ", Zeile " + std::to_string(g.fehler->zeile) : "") + ": " +
                                                  g.fehler->grund);
         neu = Turnierleitung::anlegen(g.namen, v);
@@ -65,18 +64,18 @@ Turnierschritt anlegen(const Aufruf& a, const std::string& pfad) {
 
 // Every line of the file, or none: the tournament is saved only when all of them are taken.
 Antwort ergebnisse_eintragen(Turnierleitung& tl, const std::string& datei, std::optional<Turnierschritt>& fehlschlag) {
-    auto inhalt = datei_einlesen(datei, max_ergebnisdatei);
-    if (const auto* f = std::get_if<Lesefehler>(&inhalt)) {
-        fehlschlag = fehler(exit_aufruffehler, "Ergebnisdatei " + datei + ": " + lesefehler_text(*f));
+    const EingeleseneDatei inhalt = datei_einlesen(datei, ergebnisdatei_groesste);
+    if (inhalt.art != EingeleseneDatei::Art::gelesen) {
+        fehlschlag = fehler(exit_aufruffehler, "Ergebnisdatei " + anzeigetext(datei) + ": " + lesefehler_text(inhalt, datei));
         return Antwort::abgelehnt({});
     }
-    const GeleseneErgebnisse g = ergebnisse_lesen(std::get<std::string>(inhalt), max_spieler, max_runden);
+    const GeleseneErgebnisse g = ergebnisse_lesen(inhalt.inhalt, max_spieler, max_runden);
     if (g.fehler) {
-        fehlschlag = fehler(exit_aufruffehler, datei + ", Zeile " + std::to_string(g.fehler->zeile) + ": " + g.fehler->grund);
+        fehlschlag = fehler(exit_aufruffehler, anzeigetext(datei) + ", Zeile " + std::to_string(g.fehler->zeile) + ": " + g.fehler->grund);
         return Antwort::abgelehnt({});
     }
     for (const auto& [wo, e] : g.ergebnisse) {
-        if (Antwort x = tl.ergebnis_eintragen(wo.first, wo.second, e.a, e.b); !x) return Antwort::abgelehnt(datei + ": " + x.meldung);
+        if (Antwort x = tl.ergebnis_eintragen(wo.first, wo.second, e.a, e.b); !x) return Antwort::abgelehnt(anzeigetext(datei) + ": " + x.meldung);
     }
     return Antwort::ok();
 }
@@ -90,7 +89,7 @@ Turnierschritt turnier_pdf(const Aufruf& a, const Turnierleitung& tl, const std:
 
 Turnierschritt schritt(const Aufruf& a, const std::string& pfad) {
     GelesenesTurnier g = turnier_oeffnen(pfad);
-    if (!g.turnier) return fehler(exit_aufruffehler, "Turnierdatei " + pfad + ": " + g.fehler);
+    if (!g.turnier) return fehler(exit_aufruffehler, "Turnierdatei " + anzeigetext(pfad) + ": " + g.fehler);
     Turnierleitung& tl = *g.turnier;
     const Turnieraufruf& t = a.turnier;
     if (t.rangliste) return {exit_ok, {}, rangliste_als_csv(turnier_rangliste(tl))};

@@ -1,8 +1,11 @@
 #include "generator/datei_ersetzen.h"
 
+#include "generator/deskriptor.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,25 +19,28 @@ namespace fs = std::filesystem;
 
 constexpr mode_t neue_datei_rechte = 0666;  // narrowed by the umask, as any new file
 constexpr int versuche = 100;
+constexpr int verweise_hoechstens = 40;  // the kernel's own limit for a chain of links
+constexpr int verknuepft = 0;
 
-struct Temp {
-    std::string pfad;
-    int fd = -1;
-};
-
-// A hidden name beside the target that nobody else uses; O_EXCL makes sure of that.
-Temp temp_anlegen(const fs::path& ziel) {
-    const fs::path ordner = ziel.parent_path().empty() ? fs::path(".") : ziel.parent_path();
-    static unsigned zaehler = 0;
-    for (int i = 0; i < versuche; ++i) {
-        std::string name = ".";
-        name += ziel.filename().string();
-        name += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(++zaehler);
-        Temp t{(ordner / name).string(), -1};
-        t.fd = ::open(t.pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, neue_datei_rechte);
-        if (t.fd >= 0 || errno != EEXIST) return t;
+// The file a symbolic link (or a chain of them) points to, so that the link itself stays;
+// none for a loop or a link that cannot be read.
+std::optional<fs::path> verweisen_folgen(fs::path p) {
+    for (int i = 0; i < verweise_hoechstens; ++i) {
+        std::error_code fehler;
+        if (!fs::is_symlink(p, fehler)) return p;
+        const fs::path ziel = fs::read_symlink(p, fehler);
+        if (fehler) return std::nullopt;
+        p = ziel.is_absolute() ? ziel : p.parent_path() / ziel;
     }
-    return {};
+    return std::nullopt;
+}
+
+fs::path ordner_von(const fs::path& ziel) { return ziel.parent_path().empty() ? fs::path(".") : ziel.parent_path(); }
+
+// Short whatever the target's name, so that a target of the longest allowed name still has a twin.
+fs::path kurzer_name(const fs::path& ziel) {
+    static unsigned zaehler = 0;
+    return ordner_von(ziel) / (".vemdo-" + std::to_string(::getpid()) + "-" + std::to_string(++zaehler));
 }
 
 bool alles_schreiben(int fd, std::string_view inhalt) {
@@ -48,37 +54,87 @@ bool alles_schreiben(int fd, std::string_view inhalt) {
 }
 
 // A replaced file keeps its permissions.
-void rechte_uebernehmen(int fd, const std::string& ziel) {
+void rechte_uebernehmen(int fd, const fs::path& ziel) {
     struct stat st {};
     if (::stat(ziel.c_str(), &st) == 0 && S_ISREG(st.st_mode)) (void)::fchmod(fd, st.st_mode & 07777);
 }
 
+bool inhalt_ablegen(int fd, const fs::path& ziel, std::string_view inhalt) {
+    rechte_uebernehmen(fd, ziel);
+    return alles_schreiben(fd, inhalt) && ::fsync(fd) == 0;
+}
+
 // A file the user has made read-only stays as it is, as writing it in place would refuse too
 // (the mode bits count even for root, who may write anything).
-bool schreibgeschuetzt(const std::string& ziel) {
+bool schreibgeschuetzt(const fs::path& ziel) {
     struct stat st {};
     if (::stat(ziel.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     return ::access(ziel.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0;
 }
 
-}  // namespace
+// Gives the nameless file a name; the error number, or verknuepft. Through /proc any user may,
+// without it only a privileged one.
+int verknuepfen(int fd, const fs::path& name) {
+    const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return verknuepft;
+    if (errno == EEXIST) return EEXIST;
+    if (::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return verknuepft;
+    return errno;
+}
 
-Schreibergebnis datei_ersetzen(const std::string& pfad, std::string_view inhalt) {
-    if (pfad.empty() || schreibgeschuetzt(pfad)) return Schreibergebnis::nicht_erstellt;
-    const Temp t = temp_anlegen(fs::path(pfad));
-    if (t.fd < 0) return Schreibergebnis::nicht_erstellt;
-    rechte_uebernehmen(t.fd, pfad);
-    const bool ok = alles_schreiben(t.fd, inhalt) && ::fsync(t.fd) == 0;
-    const bool geschlossen = ::close(t.fd) == 0;
-    if (!ok || !geschlossen) {
-        ::unlink(t.pfad.c_str());
-        return Schreibergebnis::schreibfehler;
-    }
-    if (std::rename(t.pfad.c_str(), pfad.c_str()) != 0) {
-        ::unlink(t.pfad.c_str());
+// A new target gets its name in one step; an existing one is replaced through a short-lived
+// twin, as a link cannot replace a name. None: nameless files cannot be linked here.
+std::optional<Schreibergebnis> an_seinen_platz(int fd, const fs::path& ziel) {
+    const int direkt = verknuepfen(fd, ziel);
+    if (direkt == verknuepft) return Schreibergebnis::geschrieben;
+    if (direkt != EEXIST) return std::nullopt;
+    for (int i = 0; i < versuche; ++i) {
+        const fs::path zwilling = kurzer_name(ziel);
+        const int e = verknuepfen(fd, zwilling);
+        if (e == EEXIST) continue;
+        if (e != verknuepft) return std::nullopt;
+        if (std::rename(zwilling.c_str(), ziel.c_str()) == 0) return Schreibergebnis::geschrieben;
+        ::unlink(zwilling.c_str());
         return Schreibergebnis::nicht_erstellt;
     }
-    return Schreibergebnis::geschrieben;
+    return Schreibergebnis::nicht_erstellt;
+}
+
+// None: the file system has no nameless files (or cannot name them); the named way follows.
+std::optional<Schreibergebnis> unbenannt_ersetzen(const fs::path& ziel, std::string_view inhalt) {
+    Deskriptor d(::open(ordner_von(ziel).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, neue_datei_rechte));
+    if (!d.offen()) return std::nullopt;
+    if (!inhalt_ablegen(d.fd(), ziel, inhalt)) return Schreibergebnis::schreibfehler;
+    return an_seinen_platz(d.fd(), ziel);
+}
+
+Schreibergebnis benannt_ersetzen(const fs::path& ziel, std::string_view inhalt) {
+    for (int i = 0; i < versuche; ++i) {
+        const fs::path zwilling = kurzer_name(ziel);
+        Deskriptor d(::open(zwilling.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, neue_datei_rechte));
+        if (!d.offen() && errno == EEXIST) continue;
+        if (!d.offen()) return Schreibergebnis::nicht_erstellt;
+        const bool ok = inhalt_ablegen(d.fd(), ziel, inhalt);
+        if (!d.schliessen() || !ok) {
+            ::unlink(zwilling.c_str());
+            return Schreibergebnis::schreibfehler;
+        }
+        if (std::rename(zwilling.c_str(), ziel.c_str()) == 0) return Schreibergebnis::geschrieben;
+        ::unlink(zwilling.c_str());
+        return Schreibergebnis::nicht_erstellt;
+    }
+    return Schreibergebnis::nicht_erstellt;
+}
+
+}  // namespace
+
+Schreibergebnis datei_ersetzen(const std::string& pfad, std::string_view inhalt, Zwischendatei zwischen) {
+    if (pfad.empty()) return Schreibergebnis::nicht_erstellt;
+    const auto ziel = verweisen_folgen(fs::path(pfad));
+    if (!ziel || schreibgeschuetzt(*ziel)) return Schreibergebnis::nicht_erstellt;
+    if (zwischen == Zwischendatei::unbenannt_wo_moeglich)
+        if (const auto e = unbenannt_ersetzen(*ziel, inhalt)) return *e;
+    return benannt_ersetzen(*ziel, inhalt);
 }
 
 }  // namespace vemdo

@@ -1,6 +1,8 @@
 // Replaces a file as a whole: the content goes to a temporary file in the same folder, which
-// is renamed over the target only once everything is written, so a failed save never leaves a
-// truncated file where a good one was.
+// is put in place of the target only once everything is written, so a failed save never leaves a
+// truncated file where a good one was. Where the file system allows, the temporary file has no
+// name until it is complete, so that a writer that dies midway leaves nothing behind. A symbolic
+// link is written through: the file it points to is replaced and the link stays.
 #pragma once
 
 #include <string>
@@ -14,6 +16,12 @@ enum class Schreibergebnis {
     schreibfehler,   // writing the content failed after the file was created
 };
 
-Schreibergebnis datei_ersetzen(const std::string& pfad, std::string_view inhalt);
+enum class Zwischendatei {
+    unbenannt_wo_moeglich,  // nameless until complete; a named one where the file system has none
+    benannt,                // a hidden name beside the target from the start
+};
+
+Schreibergebnis datei_ersetzen(const std::string& pfad, std::string_view inhalt,
+                               Zwischendatei zwischen = Zwischendatei::unbenannt_wo_moeglich);
 
 }  // namespace vemdo

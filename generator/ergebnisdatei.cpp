@@ -1,11 +1,11 @@
 #include "generator/ergebnisdatei.h"
 
 #include "core/zahl_lesen.h"
+#include "generator/anzeigetext.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
-#include <vector>
 
 namespace vemdo {
 
@@ -13,15 +13,26 @@ namespace {
 
 constexpr std::size_t felder_je_zeile = 4;
 constexpr std::string_view leerraum = " \t\r";
+constexpr std::string_view bytereihenfolge = "\xEF\xBB\xBF";  // editors on other systems start with it
 
-std::vector<std::string_view> felder(std::string_view zeile) {
-    std::vector<std::string_view> f;
-    while (true) {
+// The fields of a line, read only as far as needed: a fifth field already makes the line wrong.
+struct Felder {
+    std::array<std::string_view, felder_je_zeile> f{};
+    bool vier = false;
+};
+
+Felder felder(std::string_view zeile) {
+    Felder g;
+    for (std::size_t n = 0;; ++n) {
         const auto anfang = zeile.find_first_not_of(leerraum);
-        if (anfang == std::string_view::npos) return f;
+        if (anfang == std::string_view::npos) {
+            g.vier = n == felder_je_zeile;
+            return g;
+        }
+        if (n == felder_je_zeile) return g;
         zeile.remove_prefix(anfang);
         const auto ende = std::min(zeile.find_first_of(leerraum), zeile.size());
-        f.push_back(zeile.substr(0, ende));
+        g.f[n] = zeile.substr(0, ende);
         zeile.remove_prefix(ende);
     }
 }
@@ -34,19 +45,19 @@ bool nur_ziffern(std::string_view f) {
 
 std::string in_anfuehrung(std::string_view f) {
     std::string s = "\"";
-    s += f;
+    s += anzeigetext(f);
     return s + '"';
 }
 
 struct Pruefung {
     int spieler;
     int runden;
-    std::map<std::pair<int, int>, int> gesehen;  // (round, table) -> line
+    std::map<std::pair<int, int>, Zeilennummer> gesehen;  // (round, table) -> line
 };
 
-std::optional<std::string> zeile_pruefen(std::string_view zeile, int nr, Pruefung& p, Ergebnisliste& aus) {
-    const auto f = felder(zeile);
-    if (f.size() != felder_je_zeile) return "erwartet vier ganze Zahlen \"Runde Tisch A B\"";
+std::optional<std::string> zeile_pruefen(std::string_view zeile, Zeilennummer nr, Pruefung& p, Ergebnisliste& aus) {
+    const auto [f, vier] = felder(zeile);
+    if (!vier) return "erwartet vier ganze Zahlen \"Runde Tisch A B\"";
     std::array<std::int32_t, felder_je_zeile> w{};
     for (std::size_t i = 0; i < felder_je_zeile; ++i) {
         const auto z = zahl_lesen(f[i]);
@@ -60,7 +71,7 @@ std::optional<std::string> zeile_pruefen(std::string_view zeile, int nr, Pruefun
         return volle == 0 ? "Tisch " + std::to_string(t) + ": die Runden haben keinen vollen Tisch"
                           : "Tisch " + std::to_string(t) + " ist kein voller Tisch (1 bis " + zahl(volle) + ")";
     const auto [it, neu] = p.gesehen.emplace(std::pair{r, t}, nr);
-    if (!neu) return "Runde " + std::to_string(r) + ", Tisch " + zahl(t) + " steht schon in Zeile " + zahl(it->second);
+    if (!neu) return "Runde " + std::to_string(r) + ", Tisch " + zahl(t) + " steht schon in Zeile " + std::to_string(it->second);
     aus[{r, t}] = Ergebnis{a, b};
     return std::nullopt;
 }
@@ -75,7 +86,8 @@ bool ueberspringen(std::string_view zeile) {
 GeleseneErgebnisse ergebnisse_lesen(std::string_view text, int spieler, int runden) {
     GeleseneErgebnisse g;
     Pruefung p{spieler, runden, {}};
-    int nr = 0;
+    Zeilennummer nr = 0;
+    if (text.starts_with(bytereihenfolge)) text.remove_prefix(bytereihenfolge.size());
     while (!text.empty()) {
         const auto ende = std::min(text.find('\n'), text.size());
         const std::string_view zeile = text.substr(0, ende);

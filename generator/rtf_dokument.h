@@ -23,6 +23,7 @@ struct Absatz {
 
 struct RtfDokument {
     std::vector<Absatz> absaetze;
+    std::vector<int> tabstopps;  // of every paragraph, in twips; none: the reader's default stops
 };
 
 // One paragraph per line, all in one typeface and size, no style.

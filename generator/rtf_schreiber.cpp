@@ -116,6 +116,7 @@ std::string rtf_erzeugen(const RtfDokument& dok) {
     kopf_schreiben(out, schriftliste);
     for (const auto& a : dok.absaetze) {
         out += "\\pard";
+        for (const int stopp : dok.tabstopps) out += "\\tx" + std::to_string(stopp);
         for (const auto& l : a.laeufe) lauf_schreiben(out, l, schriftliste);
         out += "\\par\n";
     }

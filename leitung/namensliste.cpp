@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "leitung/namensliste.h"
 
-#include "leitung/datei_einlesen.h"
+#include "leitung/lesefehler.h"
 #include "leitung/text_pruefung.h"
 
 namespace vemdo {
@@ -131,9 +131,9 @@ GeleseneNamen namensliste_lesen(std::string_view bytes) {
 }
 
 GeleseneNamen namensliste_oeffnen(const std::string& pfad) {
-    auto inhalt = datei_einlesen(pfad, max_dateigroesse);
-    if (const auto* f = std::get_if<Lesefehler>(&inhalt)) return fehler(0, lesefehler_text(*f));
-    return namensliste_lesen(std::get<std::string>(inhalt));
+    const EingeleseneDatei e = datei_einlesen(pfad, max_dateigroesse);
+    if (e.art != EingeleseneDatei::Art::gelesen) return fehler(0, lesefehler_text(e, pfad));
+    return namensliste_lesen(e.inhalt);
 }
 
 }  // namespace vemdo

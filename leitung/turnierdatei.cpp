@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "leitung/turnierdatei.h"
 
-#include "leitung/datei_einlesen.h"
+#include "leitung/lesefehler.h"
 
 #include <nlohmann/json.hpp>
 
@@ -286,9 +286,9 @@ Schreibergebnis turnier_speichern(const Turnierleitung& tl, const std::string& p
 }
 
 GelesenesTurnier turnier_oeffnen(const std::string& pfad) {
-    auto inhalt = datei_einlesen(pfad, max_dateigroesse);
-    if (const auto* f = std::get_if<Lesefehler>(&inhalt)) return {std::nullopt, lesefehler_text(*f)};
-    return turnier_aus_text(std::get<std::string>(inhalt));
+    const EingeleseneDatei e = datei_einlesen(pfad, max_dateigroesse);
+    if (e.art != EingeleseneDatei::Art::gelesen) return {std::nullopt, lesefehler_text(e, pfad)};
+    return turnier_aus_text(e.inhalt);
 }
 
 }  // namespace vemdo

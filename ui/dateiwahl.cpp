@@ -15,12 +15,7 @@ const QString namen_filter = QStringLiteral("Namenslisten (*.csv *.txt);;Alle Da
 }  // namespace
 
 std::optional<QString> DateiwahlDialoge::turnier_oeffnen() {
-    const QString pfad = QFileDialog::getOpenFileName(eltern_, QStringLiteral("Turnier öffnen"),
-                                                      ordner_.isEmpty() ? QDir::currentPath() : ordner_,
-                                                      turnier_filter);
-    if (pfad.isEmpty()) return std::nullopt;
-    ordner_ = QFileInfo(pfad).absolutePath();
-    return pfad;
+    return oeffnen_mit(QStringLiteral("Turnier öffnen"), turnier_filter);
 }
 
 std::optional<QString> DateiwahlDialoge::turnier_speichern(const QString& vorschlag) {
@@ -38,9 +33,12 @@ std::optional<QString> DateiwahlDialoge::turnier_speichern(const QString& vorsch
 }
 
 std::optional<QString> DateiwahlDialoge::namensliste_oeffnen() {
-    const QString pfad = QFileDialog::getOpenFileName(eltern_, QStringLiteral("Namensliste lesen"),
-                                                      ordner_.isEmpty() ? QDir::currentPath() : ordner_,
-                                                      namen_filter);
+    return oeffnen_mit(QStringLiteral("Namensliste lesen"), namen_filter);
+}
+
+std::optional<QString> DateiwahlDialoge::oeffnen_mit(const QString& titel, const QString& filter) {
+    const QString pfad =
+        QFileDialog::getOpenFileName(eltern_, titel, ordner_.isEmpty() ? QDir::currentPath() : ordner_, filter);
     if (pfad.isEmpty()) return std::nullopt;
     ordner_ = QFileInfo(pfad).absolutePath();
     return pfad;

@@ -27,6 +27,7 @@ public:
     std::optional<QString> namensliste_oeffnen() override;
 
 private:
+    std::optional<QString> oeffnen_mit(const QString& titel, const QString& filter);
     QWidget* eltern_;
     QString ordner_;  // of the last chosen file; empty: the working directory
 };

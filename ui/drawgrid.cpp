@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -14,6 +13,17 @@ namespace vemdo {
 
 namespace {
 constexpr int horizontal_step = 20;  // pixels per click on the horizontal arrows
+
+// A dotted frame just inside the cell that inverts what it crosses, so that it shows on every
+// colour and leaves the cell's own colours inside untouched (styles may tint the whole cell).
+void focus_rahmen(QPainter& painter, const QRect& zelle) {
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QPen(Qt::white, 0, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(zelle.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
 }
 
 DrawGrid::DrawGrid(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -153,12 +163,7 @@ void DrawGrid::drawCell(Leinwand& canvas, QPainter& painter, int acol, int arow)
     canvas.schrift_farbe(highlighted ? clHighlightText : clWindowText);
     canvas.schrift_fett(false);
     if (draw_cell_) draw_cell_(canvas, acol, arow, rect, selected);
-    if (focused) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    if (focused) focus_rahmen(painter, rect);
     painter.restore();
 }
 

@@ -1,6 +1,7 @@
 // Start: the application, the one window, the message loop until the window is closed.
 #include "ui/symbol.h"
 #include "ui/turnierform.h"
+#include "ui/turniersteuerung.h"
 #include "ui/uebersetzung.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     vemdo::qt_deutsch_laden(qt_deutsch);  // without it, Qt's own texts stay English
     vemdo::TTurnierform Turnierform;
     vemdo::programmsymbol_anbringen(Turnierform);
+    Turnierform.steuerung().wiederherstellung_beim_start();  // a tournament left by a crash
     Turnierform.show();
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "ui/tabellen_rtf.h"
 
+#include "generator/zeilenformat.h"
+
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -45,6 +47,8 @@ RtfDokument rtf_dokument(const QTextDocument& doc) {
         if (b == doc.lastBlock() && b.length() <= 1 && b != doc.firstBlock()) break;
         dok.absaetze.push_back(absatz(b, doc.defaultFont()));
     }
+    // The stops that the box gives the table's lines (tabstopps_setzen).
+    dok.tabstopps.assign(auslosung_tabstopps.begin(), auslosung_tabstopps.end());
     return dok;
 }
 

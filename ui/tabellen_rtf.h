@@ -1,5 +1,5 @@
-// The content of a rich-text box as the RTF writer takes it: every block a paragraph, every
-// fragment a run with its own typeface, size and style.
+// The content of the table's box as the RTF writer takes it: every block a paragraph, every
+// fragment a run with its own typeface, size and style, and the tab stops of the table's lines.
 #pragma once
 
 #include "generator/rtf_dokument.h"

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QTextCursor;
 class QTextEdit;
 
 namespace vemdo {
@@ -22,5 +23,9 @@ private:
     QTextEdit& box_;
     QString text_;
 };
+
+// Gives the cursor's block the tab stops of the table's lines, at the box's resolution; blocks
+// that begin in it inherit them.
+void tabstopps_setzen(QTextCursor& c, const QTextEdit& box);
 
 }  // namespace vemdo

@@ -2,7 +2,9 @@
 
 #include "generator/uhrzeit.h"
 #include "ui/fenster_unterlagen.h"
+#include "ui/fensterplatz.h"
 #include "ui/gruendlich_lauf.h"
+#include "ui/tabellenbox.h"
 #include "ui/turniermenue.h"
 #include "ui/turniersteuerung.h"
 #include "ui/unterlagen_menue.h"
@@ -11,7 +13,9 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPalette>
+#include <QScreen>
 #include <QStringList>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <initializer_list>
@@ -210,6 +214,8 @@ void tabelle_aufbauen(TTurnierform& f) {
     f.Tabelle_Edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     f.Tabelle_Edit.setTabChangesFocus(true);
     f.Tabelle_Edit.setPlainText(QStringLiteral("Tabelle_Edit"));
+    QTextCursor anfang(f.Tabelle_Edit.document());
+    tabstopps_setzen(anfang, f.Tabelle_Edit);
     f.Anzahl_Wiederbeg.setText(QStringLiteral("Anzahl Wiederbegegnungen angeben"));
     f.Anzahl_Wiederbeg.setChecked(true);
     f.Speichern.setText(QStringLiteral("Speichern"));
@@ -333,12 +339,34 @@ TTurnierform::TTurnierform(QWidget* parent)
 TTurnierform::~TTurnierform() = default;
 
 bool TTurnierform::event(QEvent* e) {
+    if (e->type() == QEvent::Show && !gezeigt_) {
+        gezeigt_ = true;
+        in_bildschirm_einpassen();
+    }
     // Only the first activation resets: coming back from another window or a dialog does not.
     if (e->type() == QEvent::WindowActivate && !aktiviert_) {
         aktiviert_ = true;
         FormActivate();
     }
     return QWidget::event(e);
+}
+
+// Where the laid-out frame does not fit the screen's free area (a small screen, a large scale
+// factor), the window is moved inside it, and shrunk where it is larger.
+void TTurnierform::in_bildschirm_einpassen() {
+    const QScreen* bildschirm = screen();
+    if (!bildschirm) return;
+    // Before the first showing the window manager's frame is not known yet: the laid-out one stands in.
+    const QRect innen = geometry(), mit_rahmen = frameGeometry();
+    QMargins rahmen(innen.left() - mit_rahmen.left(), innen.top() - mit_rahmen.top(),
+                    mit_rahmen.right() - innen.right(), mit_rahmen.bottom() - innen.bottom());
+    if (rahmen.isNull()) {
+        const int rand = rahmen_breite / 2;
+        rahmen = QMargins(rand, rahmen_hoehe - rand, rand, rand);
+    }
+    const QRect aussen = geometry().marginsAdded(rahmen);
+    const QRect ziel = im_bereich(aussen, bildschirm->availableGeometry());
+    if (ziel != aussen) setGeometry(ziel.marginsRemoved(rahmen));
 }
 
 void TTurnierform::FormActivate() {

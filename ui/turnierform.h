@@ -148,9 +148,11 @@ private:
     std::unique_ptr<Einstellungen> einstellungen_;  // reads the hidden option controls
     std::unique_ptr<Rundenansicht> ansicht_;        // sizes and repaints the two grids
     bool aktiviert_ = false;                         // FormActivate runs on the first activation only
+    bool gezeigt_ = false;                           // placed on the screen at the first showing
     std::unique_ptr<Fehlermeldung> fehlermeldung_;   // the error box of SpeichernClick
     bool im_feldwechsel_ = false;                    // an exit handler is moving the focus
     void feld_verlassen(void (TTurnierform::*exit)());
+    void in_bildschirm_einpassen();
     void tabelle_schreiben(const Rundenpaarung& paarung);
     void gruendlich_starten();
     void gruendlich_fertig(const Auslosungsplan& plan, bool zeitgrenze_erreicht);

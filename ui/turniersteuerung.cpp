@@ -80,6 +80,8 @@ Turniersteuerung::Turniersteuerung(TTurnierform& form)
                         seiten.width() - 2 * status_abstand, status_hoehe);
     status_.setTextFormat(Qt::PlainText);
     form.installEventFilter(this);
+    // The box as laid out holds nothing that could be lost.
+    form.Tabelle_Edit.document()->setModified(false);
     menue_aktualisieren();
 }
 
@@ -309,11 +311,7 @@ void Turniersteuerung::abmelden() {
     if (!tl_) return;
     AbmeldenDialog d(*tl_, &form_);
     if (d.exec() != QDialog::Accepted || d.nummer() == 0) return;
-    if (tl_->aenderung_lost_neu() &&
-        !nachfrage_->bestaetigen(QStringLiteral("Spieler abmelden"),
-                                 QStringLiteral("Die noch nicht gespielten Runden des Plans werden neu ausgelost; die "
-                                                "gespielten bleiben. Fortfahren?")))
-        return;
+    if (!neu_auslosen_erlaubt(QStringLiteral("Spieler abmelden"))) return;
     Turnierleitung kopie = *tl_;
     const Antwort a = kopie.abmelden(d.nummer());
     if (ausfuehren(kopie, a, ansicht_runde_) && a.meldung.empty())
@@ -324,11 +322,7 @@ void Turniersteuerung::nachmelden() {
     if (!tl_) return;
     NachmeldenDialog d(tl_->gezogene_runden() + 1, &form_);
     if (d.exec() != QDialog::Accepted) return;
-    if (tl_->aenderung_lost_neu() &&
-        !nachfrage_->bestaetigen(QStringLiteral("Spieler nachmelden"),
-                                 QStringLiteral("Die noch nicht gespielten Runden des Plans werden neu ausgelost; die "
-                                                "gespielten bleiben. Fortfahren?")))
-        return;
+    if (!neu_auslosen_erlaubt(QStringLiteral("Spieler nachmelden"))) return;
     Turnierleitung kopie = *tl_;
     const Antwort a = kopie.nachmelden(d.name.text().trimmed().toStdString(), d.verein.text().trimmed().toStdString());
     if (ausfuehren(kopie, a, ansicht_runde_) && a.meldung.empty()) {
@@ -363,18 +357,23 @@ void Turniersteuerung::rangliste() {
     d.exec();
 }
 
-void Turniersteuerung::vorige_runde() {
-    if (!tl_ || ansicht_runde_ <= 1) return;
-    --ansicht_runde_;
+void Turniersteuerung::vorige_runde() { blaettern(-1); }
+
+void Turniersteuerung::naechste_ansicht() { blaettern(+1); }
+
+void Turniersteuerung::blaettern(int schritt) {
+    if (!tl_) return;
+    const int r = ansicht_runde_ + schritt;
+    if (r < 1 || r > tl_->gezogene_runden()) return;
+    ansicht_runde_ = r;
     anzeigen();
     form_.anzeigen1Click();
 }
 
-void Turniersteuerung::naechste_ansicht() {
-    if (!tl_ || ansicht_runde_ >= tl_->gezogene_runden()) return;
-    ++ansicht_runde_;
-    anzeigen();
-    form_.anzeigen1Click();
+bool Turniersteuerung::neu_auslosen_erlaubt(const QString& titel) {
+    return !tl_->aenderung_lost_neu() ||
+           nachfrage_->bestaetigen(titel, QStringLiteral("Die noch nicht gespielten Runden des Plans werden neu "
+                                                         "ausgelost; die gespielten bleiben. Fortfahren?"));
 }
 
 // --- the round view's result entry ---

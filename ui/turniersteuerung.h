@@ -87,6 +87,9 @@ private:
     // Takes over a tournament changed by a step on a copy, or refuses it.
     bool ausfuehren(const Turnierleitung& kopie, const Antwort& a, int r = 0);
     void beenden();  // the tournament leaves the window; its recovery file goes with it
+    void blaettern(int schritt);  // the view one drawn round back or on
+    // In a plan a withdrawal or a late entry redraws the rounds not yet played: the user agrees first.
+    bool neu_auslosen_erlaubt(const QString& titel);
     void nach_aktivierung();
 
     TTurnierform& form_;

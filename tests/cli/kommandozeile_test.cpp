@@ -1,7 +1,8 @@
 #include "cli/kommandozeile.h"
-#include "aufruf_hilfe.h"
+#include "generator/anzeigetext.h"
 #include "generator/datei_ersetzen.h"
 #include "generator/eingabebereiche.h"
+#include "generator/ergebnisdatei.h"
 #include "generator/rtf_schreiber.h"
 #include "generator/datei_hilfe.h"
 #include "generator/lauf_hilfe.h"
@@ -9,10 +10,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +26,17 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+
+struct Antwort {
+    int status;
+    std::string out, err;
+};
+
+Antwort aufrufen(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = vemdo_tabelle(args, out, err);
+    return {status, out.str(), err.str()};
+}
 
 class Kommandozeile : public testing::Test {
 protected:
@@ -149,6 +165,86 @@ TEST_F(Kommandozeile, AnswersUsageErrorsWithOneLineAndStatusTwo) {
     }
 }
 
+TEST_F(Kommandozeile, EveryMessageIsOneLineShowingWhatItEchoesEscapedAndCut) {
+    const std::string lang(1u << 20, '9');
+    const std::string gekuerzt = std::string(anzeigetext_hoechstens, '9') + "…";
+    const std::string umbruch = (ordner / "a\nb.txt").string();
+    const std::string ordner_gezeigt = ordner.string();
+    const struct { std::vector<std::string> args; int status; std::string meldung; } faelle[] = {
+        {{"--spieler", "6\n0"}, 2, "--spieler erwartet eine ganze Zahl von 0 bis 280, nicht „6\\n0“"},
+        {{"--seed", lang}, 2, "--seed erwartet eine ganze Zahl von 0 bis 4294967295, nicht „" + gekuerzt + "“"},
+        {{"--x\x1b[31m"}, 2, "unbekannte Option „--x\\x1b[31m“ (siehe --help)"},
+        {{"-o", "t\tx.doc"}, 2, "-o erwartet eine Datei mit der Endung .rtf, .txt, .csv oder .pdf, nicht „t\\tx.doc“"},
+        {{"--ergebnisse", umbruch}, 2, "Ergebnisdatei " + ordner_gezeigt + "/a\\nb.txt kann nicht gelesen werden"},
+        {{"--ergebnisse", lang}, 2, "Ergebnisdatei " + gekuerzt + " kann nicht gelesen werden"},
+        {{"--runden", "1", "-o", (ordner / "x\r" / "t.txt").string()}, 1,
+         "Datei " + ordner_gezeigt + "/x\\r/t.txt kann nicht geschrieben werden"},
+    };
+    for (const auto& f : faelle) {
+        const Antwort a = aufrufen(f.args);
+        EXPECT_EQ(a.status, f.status) << f.meldung;
+        EXPECT_EQ(a.err, "vemdo-tabelle: " + f.meldung + "\n");
+    }
+}
+
+TEST_F(Kommandozeile, AResultsFileIsReadUpToSixteenMebibytesFromFilesAndDevices) {
+    const std::string ergebnis = "\xEF\xBB\xBF" "1 1 150 -50\n";
+    const std::string kommentar = std::string(1000, '#') + "\n";
+    std::string voll = ergebnis;
+    while (voll.size() + kommentar.size() <= ergebnisdatei_groesste) voll += kommentar;
+    voll.resize(ergebnisdatei_groesste - 1, '#');
+    voll += '\n';
+    ASSERT_EQ(voll.size(), ergebnisdatei_groesste);
+    const std::vector<std::string> lauf = {"--spieler", "8", "--runden", "2", "--seed", "3", "--statistik"};
+    const auto mit = [&lauf](const std::string& datei) {
+        auto args = lauf;
+        args.insert(args.end(), {"--ergebnisse", datei});
+        return aufrufen(args);
+    };
+    const Antwort klein = mit(datei("klein.txt", ergebnis));
+    ASSERT_EQ(klein.status, 0) << klein.err;
+    EXPECT_NE(klein.out, aufrufen(lauf).out);
+    const Antwort genau = mit(datei("genau.txt", voll));
+    EXPECT_EQ(genau.status, 0) << genau.err;
+    EXPECT_EQ(genau.out, klein.out);
+    const std::string zu_gross = datei("zu_gross.txt", voll + "\n");
+    for (const std::string& d : {zu_gross, std::string("/dev/zero")}) {
+        const Antwort a = mit(d);
+        EXPECT_EQ(a.status, 2) << d;
+        EXPECT_EQ(a.out, "") << d;
+        EXPECT_EQ(a.err, "vemdo-tabelle: Ergebnisdatei " + d + " ist größer als 16 MiB\n");
+    }
+}
+
+TEST_F(Kommandozeile, AResultsFileMayComeThroughAPipe) {
+    const fs::path rohr = ordner / "rohr";
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    std::thread schreiber([&rohr] { std::ofstream(rohr) << "1 1 150 -50\n"; });
+    const Antwort a = aufrufen({"--spieler", "8", "--runden", "2", "--seed", "3", "--ergebnisse", rohr.string()});
+    schreiber.join();
+    EXPECT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.out, aufrufen({"--spieler", "8", "--runden", "2", "--seed", "3", "--ergebnisse",
+                               datei("e.txt", "1 1 150 -50\n")}).out);
+}
+
+TEST_F(Kommandozeile, WritesTheLongestFileNamesAndThroughALinkThatStays) {
+    const std::vector<std::string> lauf = {"--spieler", "9", "--runden", "2", "--seed", "4", "-o"};
+    const std::string erwartet = aufrufen({"--spieler", "9", "--runden", "2", "--seed", "4"}).out;
+    const fs::path lang = ordner / (std::string(251, 'n') + ".txt");
+    fs::create_directory(ordner / "echt");
+    fs::create_symlink("echt/t.txt", ordner / "link.txt");
+    for (const fs::path& ziel : {lang, ordner / "link.txt"}) {
+        auto args = lauf;
+        args.push_back(ziel.string());
+        const Antwort a = aufrufen(args);
+        EXPECT_EQ(a.status, 0) << a.err;
+    }
+    EXPECT_EQ(datei_lesen(lang), erwartet);
+    EXPECT_TRUE(fs::is_symlink(ordner / "link.txt"));
+    EXPECT_EQ(datei_lesen(ordner / "echt" / "t.txt"), erwartet);
+    EXPECT_EQ(temp.dateien(), 3u);
+}
+
 TEST_F(Kommandozeile, AnOutputFileThatCannotBeWrittenGivesStatusOneAndLeavesNothing) {
     const std::string ziel = (ordner / "fehlt" / "t.rtf").string();
     const Antwort a = aufrufen({"--runden", "1", "-o", ziel});
@@ -191,6 +287,31 @@ Antwort programm(const std::string& args, const fs::path& ordner) {
     const std::string befehl = std::string(VEMDO_TABELLE_PROGRAMM) + " " + args + " >" + out.string() + " 2>" + err.string();
     const int roh = std::system(befehl.c_str());
     return {WIFEXITED(roh) ? WEXITSTATUS(roh) : -1, datei_lesen(out), datei_lesen(err)};
+}
+
+// As filters do: a reader that has gone away ends the program by SIGPIPE, without a message.
+TEST_F(Kommandozeile, AClosedPipeEndsTheProgramQuietlyAsTheManualPageSays) {
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    const fs::path err = ordner / "err";
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::close(rohr[0]);
+        ::dup2(rohr[1], STDOUT_FILENO);
+        const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(e, STDERR_FILENO);
+        std::signal(SIGPIPE, SIG_DFL);  // as a shell starts a pipeline
+        ::execl(VEMDO_TABELLE_PROGRAMM, VEMDO_TABELLE_PROGRAMM, "--spieler", "12", nullptr);
+        ::_exit(127);
+    }
+    ::close(rohr[0]);
+    ::close(rohr[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGPIPE);
+    EXPECT_EQ(datei_lesen(err), "");
+    EXPECT_THAT(datei_lesen(VEMDO_TABELLE_HANDBUCH), HasSubstr("durch das Signal SIGPIPE"));
 }
 
 TEST_F(Kommandozeile, TheProgramBehavesLikeTheFunction) {

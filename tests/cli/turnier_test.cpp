@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/kommandozeile.h"
-#include "aufruf_hilfe.h"
-#include "generator/datei_hilfe.h"
+#include "leitung/leitung_hilfe.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,16 +17,19 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::StartsWith;
 
+using Antwort = Aufrufantwort;
+constexpr auto aufrufen = cli;
+
+// A private folder with the tournament file t.vdt and whatever files a step reads.
 class Turnierzeile : public testing::Test {
 protected:
     std::string datei(const std::string& name, const std::string& inhalt) const {
-        const fs::path p = temp.pfad / name;
-        std::ofstream(p, std::ios::binary) << inhalt;
-        return p.string();
+        std::ofstream(temp.pfad / name, std::ios::binary) << inhalt;
+        return (temp.pfad / name).string();
     }
     Antwort schritt(std::vector<std::string> args) const {
         args.insert(args.begin(), {"--turnier", turnier});
-        return aufrufen(args);
+        return cli(args);
     }
     TempOrdner temp{"vemdo_cli_turnier"};
     const std::string turnier = (temp.pfad / "t.vdt").string();

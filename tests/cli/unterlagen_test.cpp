@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's PDF: documents and the plain table, without a display.
 #include "cli/kommandozeile.h"
-#include "aufruf_hilfe.h"
 
 #include "generator/datei_hilfe.h"
+#include "leitung/leitung_hilfe.h"
 #include "unterlagen/pdf_lesen.h"
 
 #include <gmock/gmock.h>
@@ -18,6 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using Antwort = Aufrufantwort;
+constexpr auto aufrufen = cli;
 
 class UnterlagenAufruf : public testing::Test {
 protected:

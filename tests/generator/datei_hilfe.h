@@ -29,8 +29,9 @@ struct TempOrdner {
     ~TempOrdner() { std::filesystem::remove_all(pfad); }
     TempOrdner(const TempOrdner&) = delete;
     TempOrdner& operator=(const TempOrdner&) = delete;
-    std::size_t dateien() const {
-        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(pfad), {}));
+    std::size_t dateien() const { return dateien_in("."); }
+    std::size_t dateien_in(const std::filesystem::path& unterordner) const {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(pfad / unterordner), {}));
     }
     std::filesystem::path pfad;
 };

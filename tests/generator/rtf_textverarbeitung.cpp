@@ -2,6 +2,7 @@
 // style as written. Slow (the word processor starts twice), hence a test program of its own.
 #include "generator/datei_ersetzen.h"
 #include "generator/rtf_schreiber.h"
+#include "generator/zeilenformat.h"
 #include "datei_hilfe.h"
 #include "lauf_hilfe.h"
 
@@ -70,11 +71,12 @@ protected:
     fs::path ordner;
 };
 
-TEST_F(Textverarbeitung, ReadsBackLinesTabsUmlautsTypefaceSizeAndStyle) {
+TEST_F(Textverarbeitung, ReadsBackLinesTabsTabStopsUmlautsTypefaceSizeAndStyle) {
     std::vector<std::string> zeilen = laufen(eingaben(10, 2), 5).aus.zeilen;
     zeilen.push_back("Grüße, Müller, Straße");
     zeilen.push_back("Klammern {x} und \\ \t€ Ω");
     RtfDokument dok = dokument_aus_zeilen(zeilen, "MS Sans Serif", 24);
+    dok.tabstopps.assign(auslosung_tabstopps.begin(), auslosung_tabstopps.end());
     dok.absaetze.push_back(Absatz{{Textlauf{"fett", "MS Sans Serif", 24, true}, Textlauf{" kursiv", "MS Sans Serif", 24, false, true}}});
     zeilen.push_back("fett kursiv");
     const fs::path rtf = ordner / "tabelle.rtf";
@@ -83,6 +85,9 @@ TEST_F(Textverarbeitung, ReadsBackLinesTabsUmlautsTypefaceSizeAndStyle) {
     EXPECT_EQ(zeilen_von(datei_lesen(umwandeln(rtf, "txt:Text (encoded):UTF8", ".txt"))), zeilen);
 
     const std::string fodt = datei_lesen(umwandeln(rtf, "fodt", ".fodt"));
+    // The paragraphs' tab stops, at 3 and 3.5 inches.
+    EXPECT_THAT(fodt, testing::ContainsRegex("<style:tab-stop style:position=\"(3in|7\.62cm)\"/>"));
+    EXPECT_THAT(fodt, testing::ContainsRegex("<style:tab-stop style:position=\"(3\.5in|8\.89cm)\"/>"));
     std::map<std::string, std::string> stile;
     for (const auto& [name, rest] : abschnitte(fodt, "<style:style style:name=\"", "\"", "/>"))
         if (rest.find("style:family=\"text\"") != std::string::npos) stile[name] = rest;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -262,11 +263,17 @@ TEST(Turnierleitung, TakingBackTheLastRoundDrawsItAgainTheSame) {
     EXPECT_EQ(turnier_als_text(plan), frisch);
 }
 
+std::string kurzname(int p) {
+    std::array<char, 8> b{};
+    std::snprintf(b.data(), b.size(), "S%d", p);
+    return b.data();
+}
+
 // Eight players over two rounds with seats and results set by hand.
 Turnierleitung von_hand(const FesteEinstellungen& w) {
     Turnierdaten d;
     d.wertung = w;
-    for (int p = 1; p <= 8; ++p) d.teilnehmer.push_back({p, "S" + std::to_string(p), "", 1, ohne_ende});
+    for (int p = 1; p <= 8; ++p) d.teilnehmer.push_back({p, kurzname(p), "", 1, ohne_ende});
     const auto tisch = [](std::array<int, 4> s, Ergebnis e) { return Tischbelegung{s, e}; };
     d.runden.push_back({{tisch({1, 2, 3, 4}, {100, 0}), tisch({5, 6, 7, 8}, {50, 50})}, {}, 0});
     d.runden.push_back({{tisch({1, 5, 2, 6}, {0, 100}), tisch({3, 7, 4, 8}, {50, 50})}, {}, 0});
@@ -298,7 +305,7 @@ TEST(Turnierleitung, StandingsOrderByPointsThenWinsAndShareLevelPlaces) {
 
 TEST(Turnierleitung, ClubMatesAreKeptApartWhereTheDrawCan) {
     std::vector<Namenseintrag> namen;
-    for (int p = 1; p <= 16; ++p) namen.push_back({"S" + std::to_string(p), p <= 4 ? "Nord" : ""});
+    for (int p = 1; p <= 16; ++p) namen.push_back({kurzname(p), p <= 4 ? "Nord" : ""});
     int gemeinsam_mit = 0, gemeinsam_ohne = 0;
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         for (const bool trennen : {true, false}) {
@@ -316,6 +323,38 @@ TEST(Turnierleitung, ClubMatesAreKeptApartWhereTheDrawCan) {
     }
     EXPECT_EQ(gemeinsam_mit, 0);
     EXPECT_GT(gemeinsam_ohne, 0);
+}
+
+// The round view's state for a round in play: its seats and the results entered so far, names,
+// only its players ranked, and the evaluated rounds before it.
+TEST(Turnierleitung, BuildsTheStateTheRoundViewShows) {
+    Turnierleitung tl = neu(11, schweizer(4, punktwertung()));
+    ASSERT_TRUE(tl.spieler_aendern(2, "Bea", ""));
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    ergebnisse_der_runde(tl, 1);
+    ASSERT_TRUE(tl.abmelden(7));
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    ASSERT_TRUE(tl.ergebnis_eintragen(2, 1, 200, -100));
+    auto tu = std::make_unique<Turnier>();
+    tl.zustand_aufbauen(*tu, 2);
+    EXPECT_EQ(tu->runde, 2);
+    EXPECT_EQ(tu->sp(2).name, "Bea");
+    EXPECT_EQ(tu->anzahl_rang, 10);
+    EXPECT_EQ(tu->volle_tische, 2);
+    EXPECT_EQ(tu->anzahl_freilose, 2);
+    EXPECT_EQ(tu->tisch(2, 1).resultat_a, 200);
+    EXPECT_EQ(tu->tisch(2, 2).resultat_a, -1);  // not yet entered
+    for (int i = 1; i <= tu->anzahl_rang; ++i) {
+        const int p = tu->rangliste[i];
+        EXPECT_NE(p, 7);
+        const auto sitz = sitzplatz(tl.runde(2), p);
+        ASSERT_TRUE(sitz);
+        EXPECT_EQ(tu->sp(p).tisch, sitz->tisch);
+        EXPECT_EQ(tu->sp(p).platz, sitz->platz);
+    }
+    const Rangliste nach_eins = turnier_rangliste(tl);
+    EXPECT_EQ(nach_eins.nach_runde, 1);
+    EXPECT_EQ(tu->sp(nach_eins.zeilen[0].nr).siegpunkte, nach_eins.zeilen[0].siegpunkte);
 }
 
 TEST(Turnierleitung, AFixedPlanIsTheTableRunsTableForTheSameSeed) {

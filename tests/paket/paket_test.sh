@@ -105,6 +105,13 @@ optionen() { grep -oE '(^|[^A-Za-z0-9-])--?[a-z][a-z0-9-]*' "$1" | sed -E 's/^[^
 diff -u <(optionen "$arbeit/hilfe.txt") <(optionen "$arbeit/tabelle.1.txt") >&2 ||
     falsch "Optionen von --help (-) und Handbuchseite (+) weichen ab"
 
+# The window's manual page describes the tab "Runde" as it shows after a run.
+if hat vemdo-turnier "${programme[@]}"; then
+    MANWIDTH=80 man -l "$arbeit/wurzel/usr/share/man/man1/vemdo-turnier.1.gz" 2>/dev/null | tr -s ' \n' '  ' |
+        grep -qF 'Tischraster links zeigt die folgende, noch leere Runde' ||
+        falsch "Handbuchseite vemdo-turnier: Registerkarte Runde nicht wie das Fenster"
+fi
+
 # Desktop entry and icons as desktops read them.
 if hat vemdo-turnier "${programme[@]}"; then
     eintrag=$arbeit/wurzel/usr/share/applications/vemdo-turnier.desktop

@@ -135,13 +135,42 @@ TEST_F(Ergebniseingabe, SwitchingTabsKeepsWhatWasStored) {
     EXPECT_FALSE(form->Respanel.isHidden());
 }
 
+// Counts the queued calls delivered to one object, known by its address only, so that the count
+// stays safe to take after the object is gone.
+class Zustellungen final : public QObject {
+public:
+    explicit Zustellungen(const void* ziel) : ziel_(ziel) { QCoreApplication::instance()->installEventFilter(this); }
+    ~Zustellungen() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (static_cast<const void*>(o) == ziel_ && e->type() == QEvent::MetaCall) ++anzahl;
+        return false;
+    }
+    int anzahl = 0;
+
+private:
+    const void* ziel_;
+};
+
 TEST_F(Ergebniseingabe, ClosingTheWindowWithAnExitPendingIsSafe) {
+    Zustellungen zum_fenster(form.get());
     ASSERT_TRUE(form->ergebnis_oeffnen(1));
     tippen(form->Edit1, "90");
     QTest::keyClick(&form->Edit1, Qt::Key_Tab);
+    // The exit runs from the event loop, after the focus change: on an open window it stores.
+    EXPECT_EQ(tisch(1).resultat_a, kein);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tisch(1).resultat_a, 90);
+    EXPECT_GE(zum_fenster.anzahl, 1);
+
+    // Leaving Edit2 sets off its exit; the window is closed and destroyed before it runs.
+    tippen(form->Edit2, "10");
+    QTest::keyClick(&form->Edit2, Qt::Key_Tab);
+    EXPECT_EQ(tisch(1).resultat_b, kein) << "the exit is still pending";
+    zum_fenster.anzahl = 0;
     form->close();
     form.reset();
     QCoreApplication::processEvents();
+    EXPECT_EQ(zum_fenster.anzahl, 0) << "a pending exit reached the destroyed window";
 }
 
 TEST_F(Ergebniseingabe, EntryOfARoundThatARunReplacedClosesWithoutStoring) {

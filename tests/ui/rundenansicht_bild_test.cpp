@@ -56,6 +56,22 @@ TEST_F(Rundenbild, TableGridShowsStripesFillsAndTexts) {
         << "no result line";
 }
 
+// The focused cell of a grid reached by keyboard keeps its own colours inside; a frame shows the focus.
+TEST_F(Rundenbild, TheFocusedCellKeepsItsColoursAndShowsAFrame) {
+    DrawGrid& g = form->Tisch_Grid;
+    g.setCurrentCell(1, 1);
+    form->Rang_Grid.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&form->Rang_Grid, Qt::Key_Tab);
+    ASSERT_TRUE(g.hasFocus());
+    QCoreApplication::processEvents();
+    const QImage b = bild(g);
+    const QRect z = g.cellRect(1, 1);
+    const QColor gelb(255, 255, 0);
+    EXPECT_FALSE(hat_andere_farbe(b, z.adjusted(3, 3, -3, -3), gelb)) << "tinted inside";
+    EXPECT_TRUE(hat_andere_farbe(b, QRect(z.left(), z.top(), z.width(), 2), gelb)) << "no frame at the top";
+    EXPECT_TRUE(hat_andere_farbe(b, QRect(z.left(), z.bottom() - 1, z.width(), 2), gelb)) << "no frame at the bottom";
+}
+
 TEST_F(Rundenbild, RankingRowIsFilledWithThePlayersTableColour) {
     DrawGrid& g = form->Rang_Grid;
     const QImage b = bild(g);

@@ -4,10 +4,13 @@
 #include "generator/rtf_schreiber.h"
 #include "ui/dateispeicherdialog.h"
 #include "ui/tabellen_rtf.h"
+#include "ui/tabellenbox.h"
 #include "ui/turnierform.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QMimeDatabase>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
@@ -18,6 +21,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <sys/resource.h>
@@ -123,6 +127,40 @@ TEST_F(Tabelle, EveryLineShowsInTheBoxTypefaceAtTwelvePoints) {
         }
 }
 
+// The narrowest and the widest table lines of 280 players, after a run, show their counts in one
+// column; the saved file carries the same tab stops in every paragraph.
+TEST_F(Tabelle, CountsAfterAuslosungFormOneColumnInTheBoxAndTheSavedFile) {
+    eingeben(280, 1);
+    form->LosClick();
+    TabellenBox aus(form->Tabelle_Edit);
+    aus.zeile_anhaengen("1. Tisch: 1+2 - 3+4\t\tAuslosung: 0");
+    aus.zeile_anhaengen("70. Tisch: 280+278 - 208+188\t\tAuslosung: 12");
+    aus.einfuegen();
+    form->show();
+    std::set<int> spalten;
+    int zeilen = 0;
+    for (QTextBlock b = form->Tabelle_Edit.document()->begin(); b.isValid(); b = b.next()) {
+        const int i = b.text().indexOf(QStringLiteral("Auslosung: "));
+        if (i < 0) continue;
+        ++zeilen;
+        QTextCursor c(b);
+        c.setPosition(b.position() + i);
+        spalten.insert(form->Tabelle_Edit.cursorRect(c).left());
+    }
+    EXPECT_EQ(zeilen, 72);
+    EXPECT_EQ(spalten.size(), 1u) << *spalten.begin() << " bis " << *spalten.rbegin();
+
+    speichern_nach(ordner / "t.rtf");
+    const std::string inhalt = datei_lesen(ordner / "t.rtf");
+    const std::string absatz = "\\pard\\tx4320\\tx5040\\plain";
+    std::size_t absaetze = 0;
+    for (auto p = inhalt.find("\\pard"); p != std::string::npos; p = inhalt.find("\\pard", p + 1)) {
+        ++absaetze;
+        EXPECT_EQ(inhalt.compare(p, absatz.size(), absatz), 0) << inhalt.substr(p, 40);
+    }
+    EXPECT_EQ(absaetze, 1u + 70 + 1 + 2);
+}
+
 TEST_F(Tabelle, WithoutRoundsTheBoxIsOnlyEmptiedAndLaterChangesWaitForTheNextClick) {
     eingeben(12, 0);
     form->LosClick();
@@ -169,7 +207,7 @@ TEST_F(Tabelle, ProposesTheNameFromTheFieldsAsTheyShowAtTheClick) {
 TEST_F(Tabelle, SavesTheBoxAsShownAsRtfWhateverTheExtension) {
     // Before any run: the box's one line in the window's font, 11 pixels = 8 points.
     speichern_nach(ordner / "leer.rtf");
-    EXPECT_THAT(datei_lesen(ordner / "leer.rtf"), HasSubstr("\\pard\\plain\\f0\\fs16 Tabelle_Edit\\par\n}"));
+    EXPECT_THAT(datei_lesen(ordner / "leer.rtf"), HasSubstr("\\plain\\f0\\fs16 Tabelle_Edit\\par\n}"));
 
     eingeben(10, 2);
     form->LosClick();
@@ -239,6 +277,39 @@ TEST(DateiSpeicherDialog, OffersTheProposalWithItsFilterAndRemembersTheLastFolde
     EXPECT_EQ(zweiter.directory().absolutePath().toStdString(), ordner.string());
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_EQ(dialog.ausfuehren("Ve_8_1.rtf"), std::nullopt);
+}
+
+// A special folder gives way to the working directory; and whatever folder the dialog comes to
+// show, it names the files there by kind and name, never reading one (which could block).
+TEST(DateiSpeicherDialog, ReopensOnlyAnOrdinaryFolderAndNeverReadsTheListedFiles) {
+    const TempOrdner temp("vemdo_dialog");
+    const fs::path gewoehnlich = temp.pfad / "gewoehnlich", weg = temp.pfad / "weg";
+    fs::create_directories(gewoehnlich);
+    fs::create_directories(weg);
+    const struct { fs::path ordner; bool bleibt; } faelle[] = {
+        {gewoehnlich, true}, {"/proc/self", false}, {"/sys/kernel", false}, {"/dev", false}, {weg, false},
+    };
+    for (const auto& f : faelle) {
+        DateiSpeicherDialog dialog(nullptr);
+        dialog.gespeichert_in(QString::fromStdString((f.ordner / "t.rtf").string()));
+        if (f.ordner == weg) fs::remove(weg);
+        const QString erwartet = f.bleibt ? QString::fromStdString(f.ordner.string()) : QDir::currentPath();
+        EXPECT_EQ(dialog.startordner().toStdString(), erwartet.toStdString()) << f.ordner;
+        QFileDialog d;
+        dialog.einrichten(d, "Ve_60_7.rtf");
+        EXPECT_EQ(d.directory().absolutePath().toStdString(), erwartet.toStdString()) << f.ordner;
+    }
+
+    // A file whose content alone says what it is.
+    const fs::path pdf = gewoehnlich / "bericht";
+    std::ofstream(pdf) << "%PDF-1.4\n";
+    const QFileInfo info(QString::fromStdString(pdf.string()));
+    ASSERT_EQ(QMimeDatabase().mimeTypeForFile(info).name(), "application/pdf");
+    DateiSpeicherDialog dialog(nullptr);
+    QFileDialog d;
+    dialog.einrichten(d, "Ve_60_7.rtf");
+    ASSERT_NE(d.iconProvider(), nullptr);
+    EXPECT_EQ(d.iconProvider()->type(info), QMimeDatabase().mimeTypeForName("application/octet-stream").comment());
 }
 
 using TabelleAktiv = AktivesFenster;

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "generator/datei_einlesen.h"
+
+#include "generator/deskriptor.h"
+
+#include <array>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vemdo {
+
+namespace {
+
+constexpr std::size_t stueckgroesse = std::size_t{64} << 10;
+
+}  // namespace
+
+EingeleseneDatei datei_einlesen(const std::string& pfad, std::size_t hoechstens) {
+    using Art = EingeleseneDatei::Art;
+    const Deskriptor d(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat st {};
+    // A folder opens and reads as empty or fails late; it is no file to read.
+    if (!d.offen() || ::fstat(d.fd(), &st) != 0 || S_ISDIR(st.st_mode)) return {};
+    EingeleseneDatei e;
+    std::array<char, stueckgroesse> puffer{};
+    while (true) {
+        const ssize_t n = ::read(d.fd(), puffer.data(), puffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return {};
+        if (n == 0) break;
+        if (static_cast<std::size_t>(n) > hoechstens - e.inhalt.size()) return {Art::zu_gross, {}};
+        e.inhalt.append(puffer.data(), static_cast<std::size_t>(n));
+    }
+    e.art = Art::gelesen;
+    return e;
+}
+
+}  // namespace vemdo
