@@ -16,7 +16,6 @@ public:
     QString titel() const override { return titel_von(Unterlage::laufzettel); }
     int seitenzahl() const override;
     void seite_malen(QPainter& p, int seite) const override;
-    int je_seite() const { return je_seite_; }
 
 private:
     struct Sitzplatz {

@@ -202,6 +202,9 @@ TEST_F(Dokumente, EveryCardNamesTheFourPlayersOfItsTableInSeatOrder) {
                 EXPECT_EQ(gelesen, (std::vector<int>{tisch(r, ti).sitz[1], tisch(r, ti).sitz[2], tisch(r, ti).sitz[3],
                                                      tisch(r, ti).sitz[4]}))
                     << "Runde " << r << ", Tisch " << ti;
+                // A result known when printing stands in the sums.
+                EXPECT_THAT(t, testing::ContainsRegex("Summe +" + std::to_string(tisch(r, ti).resultat_a) + " +" +
+                                                      std::to_string(tisch(r, ti).resultat_b)));
                 EXPECT_THAT(t, HasSubstr("Team A (Platz 1 + 2)"));
                 EXPECT_THAT(t, HasSubstr("Team B (Platz 3 + 4)"));
             } else {
