@@ -27,14 +27,21 @@ QString vorschlag(const Druckauswahl& a) {
 }  // namespace
 
 UnterlagenDruck::UnterlagenDruck(QWidget& fenster, Unterlagenquelle quelle)
-    : fenster_(fenster), quelle_(std::move(quelle)), drucker_(QPrinter::HighResolution) {
+    : fenster_(fenster), quelle_(std::move(quelle)) {
     wahlfrage_ = [this](UnterlagenDialog::Zweck z, const Unterlagen& u) { return dialog_fragen(fenster_, z, u); };
     speicherdialog_ = std::make_unique<DateiSpeicherDialog>(&fenster_, pdf_dateiart());
     fehlermeldung_ = std::make_unique<FehlerBox>(&fenster_);
-    drucker_.setPageSize(QPageSize(QPageSize::A4));
 }
 
 UnterlagenDruck::~UnterlagenDruck() = default;
+
+QPrinter& UnterlagenDruck::drucker() {
+    if (!drucker_) {
+        drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        drucker_->setPageSize(QPageSize(QPageSize::A4));
+    }
+    return *drucker_;
+}
 
 std::unique_ptr<QPrintPreviewDialog> UnterlagenDruck::vorschau(QPrinter& drucker, const Unterlagen& u,
                                                                const Druckauswahl& a) {
@@ -50,7 +57,7 @@ void UnterlagenDruck::drucken() {
     const Unterlagen u = quelle_();
     const auto w = wahlfrage_(UnterlagenDialog::Zweck::drucken, u);
     if (!w) return;
-    vorschau(drucker_, u, w->auswahl)->exec();
+    vorschau(drucker(), u, w->auswahl)->exec();
 }
 
 void UnterlagenDruck::als_pdf_speichern() {

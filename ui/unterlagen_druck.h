@@ -35,7 +35,7 @@ public:
     // The preview of the chosen documents on the printer, not yet shown; every repaint of the
     // preview and the print from it paint the same pages.
     std::unique_ptr<QPrintPreviewDialog> vorschau(QPrinter& drucker, const Unterlagen& u, const Druckauswahl& a);
-    QPrinter& drucker() { return drucker_; }
+    QPrinter& drucker();
 
     void setWahlfrage(Wahlfrage w) { wahlfrage_ = std::move(w); }
     void setSpeicherDialog(std::unique_ptr<SpeicherDialog> d) { speicherdialog_ = std::move(d); }
@@ -47,7 +47,9 @@ private:
     Wahlfrage wahlfrage_;
     std::unique_ptr<SpeicherDialog> speicherdialog_;
     std::unique_ptr<Fehlermeldung> fehlermeldung_;
-    QPrinter drucker_;  // keeps the printer and page chosen in the preview for the next print
+    // Made at the first print, as it asks the system for its printers; keeps the printer and page
+    // chosen in the preview for the next print.
+    std::unique_ptr<QPrinter> drucker_;
 };
 
 }  // namespace vemdo
