@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kopf_schrift = 18.0, zeilen_schrift = 9.0, runden_schrift = 8.0;
 constexpr double luecke_mm = 2.0, zeilenabstand = 1.35;
-constexpr double runden_spalte_mm = 9.0;
+constexpr double runden_spalte_mm = 7.5;  // room for "-900" or "1234" at 8 points
 // Platz, Nr., Name, Verein, Siegp., Spielp.; the rounds take the rest of the width.
 const std::vector<double> spalten{14, 9, 46, 32, 13, 16};
 constexpr double feste_mm = 14 + 9 + 46 + 32 + 13 + 16;
