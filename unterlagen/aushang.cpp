@@ -26,7 +26,7 @@ Aushang::Aushang(const Unterlagen& u, const std::vector<const Rundenplan*>& rund
     : Dokument(u, satz) {
     const double team = satz.zeilenhoehe(satz.schrift(team_schrift, true));
     zeilen_hoehe_ = team + 2 * satz.zeilenhoehe(satz.schrift(name_schrift)) + satz.mm(luecke_mm);
-    je_seite_ = std::max(1, static_cast<int>(zeilenflaeche().height() / zeilen_hoehe_));
+    je_seite_ = std::max(1, static_cast<int>(unter_ueberschrift(kopf_schrift).height() / zeilen_hoehe_));
     const std::size_t je = static_cast<std::size_t>(je_seite_);
     for (const Rundenplan* r : runden) {
         const int teile = std::max(1, static_cast<int>((zeilen(*r) + je - 1) / je));
@@ -34,16 +34,11 @@ Aushang::Aushang(const Unterlagen& u, const std::vector<const Rundenplan*>& rund
     }
 }
 
-QRectF Aushang::zeilenflaeche() const {
-    const double h = satz().zeilenhoehe(satz().schrift(kopf_schrift, true)) + satz().mm(luecke_mm);
-    return satz().flaeche().adjusted(0, h, 0, 0);
-}
-
 void Aushang::seite_malen(QPainter& p, int seite) const {
     if (seiten_.empty()) return hinweis_malen(p, QStringLiteral("Keine Runde ausgelost."));
     const Seite& s = seiten_[static_cast<std::size_t>(seite)];
-    ueberschrift(p, satz().flaeche(), kopf(s.runde->nummer, s.teil, s.teile), kopf_schrift);
-    const QRectF f = zeilenflaeche();
+    ueberschrift(p, kopf(s.runde->nummer, s.teil, s.teile), kopf_schrift);
+    const QRectF f = unter_ueberschrift(kopf_schrift);
     QPen stift(Qt::black);
     stift.setWidthF(satz().mm(linie_mm));
     p.setPen(stift);

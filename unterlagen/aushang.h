@@ -27,7 +27,6 @@ private:
     static std::size_t zeilen(const Rundenplan& r) { return r.tische.size() + (r.freilose.empty() ? 0 : 1); }
     void tisch_malen(QPainter& p, const QRectF& zeile, const Tischdaten& t) const;
     void freilose_malen(QPainter& p, const QRectF& zeile, const Rundenplan& r) const;
-    QRectF zeilenflaeche() const;
 };
 
 }  // namespace vemdo

@@ -34,11 +34,15 @@ QString Dokument::spieler_text(int nummer) const {
     return n.isEmpty() ? QString::number(nummer) : QString::number(nummer) + u' ' + n;
 }
 
-QRectF Dokument::ueberschrift(QPainter& p, const QRectF& flaeche, const QString& text, double punkte) const {
+void Dokument::ueberschrift(QPainter& p, const QString& text, double punkte) const {
     const QFont f = satz_.schrift(punkte, true);
-    const double h = satz_.zeilenhoehe(f);
-    satz_.schreiben(p, QRectF(flaeche.left(), flaeche.top(), flaeche.width(), h), text, f);
-    return flaeche.adjusted(0, h + satz_.mm(abstand_unter_ueberschrift_mm), 0, 0);
+    const QRectF flaeche = satz_.flaeche();
+    satz_.schreiben(p, QRectF(flaeche.left(), flaeche.top(), flaeche.width(), satz_.zeilenhoehe(f)), text, f);
+}
+
+QRectF Dokument::unter_ueberschrift(double punkte) const {
+    const double h = satz_.zeilenhoehe(satz_.schrift(punkte, true)) + satz_.mm(abstand_unter_ueberschrift_mm);
+    return satz_.flaeche().adjusted(0, h, 0, 0);
 }
 
 void Dokument::hinweis_malen(QPainter& p, const QString& text) const {

@@ -33,8 +33,9 @@ protected:
     // "17 Name" of a player; the number alone when the player is unknown.
     QString spieler_text(int nummer) const;
     QString name(int nummer) const;
-    // A heading line across the area; returns what is left below it.
-    QRectF ueberschrift(QPainter& p, const QRectF& flaeche, const QString& text, double punkte) const;
+    // A heading across the top of the page, and the area left below it.
+    void ueberschrift(QPainter& p, const QString& text, double punkte) const;
+    QRectF unter_ueberschrift(double punkte) const;
     // The one page of a document that has nothing to show says why.
     void hinweis_malen(QPainter& p, const QString& text) const;
     // A dashed line to cut along.

@@ -65,11 +65,6 @@ Platzliste::Platzliste(const Unterlagen& u, const std::vector<const Rundenplan*>
     }
 }
 
-QRectF Platzliste::listenflaeche() const {
-    const double h = satz().zeilenhoehe(satz().schrift(kopf_schrift, true)) + satz().mm(spalten_luecke_mm);
-    return satz().flaeche().adjusted(0, h, 0, 0);
-}
-
 // The largest type at which the round fits one page, in two columns, or in three where the
 // longest name still fits its column; at the smallest readable size the round takes more pages.
 double Platzliste::zahl_breite(double punkte) const {
@@ -79,7 +74,7 @@ double Platzliste::zahl_breite(double punkte) const {
 }
 
 Platzliste::Satzbild Platzliste::setzen(const std::vector<Platzeintrag>& liste) const {
-    const QRectF f = listenflaeche();
+    const QRectF f = unter_ueberschrift(kopf_schrift);
     const double luecke = satz().mm(spalten_luecke_mm);
     Satzbild b;
     for (double pt = groesste_schrift; pt >= kleinste_lesbare_schrift; pt -= schritt) {
@@ -103,8 +98,8 @@ void Platzliste::seite_malen(QPainter& p, int seite) const {
     const Seite& s = seiten_[static_cast<std::size_t>(seite)];
     const Satzbild& b = bilder_[s.runde];
     const auto& liste = listen_[s.runde];
-    ueberschrift(p, satz().flaeche(), kopf(runden_[s.runde]->nummer, s.teil, s.teile), kopf_schrift);
-    const QRectF f = listenflaeche();
+    ueberschrift(p, kopf(runden_[s.runde]->nummer, s.teil, s.teile), kopf_schrift);
+    const QRectF f = unter_ueberschrift(kopf_schrift);
     const double luecke = satz().mm(spalten_luecke_mm);
     const double sw = (f.width() - (b.spalten - 1) * luecke) / b.spalten;
     const QFont font = satz().schrift(b.punkte), fett = satz().schrift(b.punkte, true);

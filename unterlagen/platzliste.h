@@ -46,7 +46,6 @@ private:
 
     Satzbild setzen(const std::vector<Platzeintrag>& liste) const;
     double zahl_breite(double punkte) const;
-    QRectF listenflaeche() const;
 };
 
 }  // namespace vemdo

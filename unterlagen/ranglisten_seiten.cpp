@@ -10,7 +10,7 @@ namespace vemdo {
 namespace {
 
 constexpr double kopf_schrift = 18.0, zeilen_schrift = 9.0, runden_schrift = 8.0;
-constexpr double luecke_mm = 2.0, zeilenabstand = 1.35;
+constexpr double zeilenabstand = 1.35;
 constexpr double runden_spalte_mm = 7.5;  // room for "-900" or "1234" at 8 points
 // Platz, Nr., Name, Verein, Siegp., Spielp.; the rounds take the rest of the width.
 const std::vector<double> spalten{14, 9, 46, 32, 13, 16};
@@ -33,17 +33,12 @@ Ranglistenseiten::Ranglistenseiten(const Unterlagen& u, const Satz& satz) : Doku
     zeilen_je_spieler_ = std::max(1, (runden + runden_je_zeile_ - 1) / runden_je_zeile_);
     zeilen_hoehe_ = satz.zeilenhoehe(satz.schrift(zeilen_schrift)) * zeilenabstand;
     const double zeile = zeilen_hoehe_ * zeilen_je_spieler_;
-    je_seite_ = std::max(1, static_cast<int>(tabellenflaeche().height() / zeile) - 1);
+    je_seite_ = std::max(1, static_cast<int>(unter_ueberschrift(kopf_schrift).height() / zeile) - 1);
 }
 
 int Ranglistenseiten::seitenzahl() const {
     const int n = static_cast<int>(u().rangliste.size());
     return std::max(1, (n + je_seite_ - 1) / je_seite_);
-}
-
-QRectF Ranglistenseiten::tabellenflaeche() const {
-    const double h = satz().zeilenhoehe(satz().schrift(kopf_schrift, true)) + satz().mm(luecke_mm);
-    return satz().flaeche().adjusted(0, h, 0, 0);
 }
 
 std::vector<QRectF> Ranglistenseiten::rundenzellen(const QRectF& block, int linie) const {
@@ -57,13 +52,13 @@ std::vector<QRectF> Ranglistenseiten::rundenzellen(const QRectF& block, int lini
 void Ranglistenseiten::seite_malen(QPainter& p, int seite) const {
     const auto& zeilen = u().rangliste;
     const QString nach = u().ausgewertet == 0 ? QString() : QStringLiteral(" nach ") + runde_text(u().ausgewertet);
-    ueberschrift(p, satz().flaeche(), QStringLiteral("Rangliste") + nach, kopf_schrift);
+    ueberschrift(p, QStringLiteral("Rangliste") + nach, kopf_schrift);
     if (zeilen.empty()) {
-        satz().schreiben(p, tabellenflaeche(), QStringLiteral("Noch keine Ergebnisse."), satz().schrift(zeilen_schrift * 2),
+        satz().schreiben(p, unter_ueberschrift(kopf_schrift), QStringLiteral("Noch keine Ergebnisse."), satz().schrift(zeilen_schrift * 2),
                          Qt::AlignHCenter | Qt::AlignTop);
         return;
     }
-    const QRectF f = tabellenflaeche();
+    const QRectF f = unter_ueberschrift(kopf_schrift);
     const double h = zeilen_hoehe_ * zeilen_je_spieler_;
     kopf_malen(p, QRectF(f.left(), f.top(), f.width(), h));
     for (int k = 0; k < je_seite_; ++k) {

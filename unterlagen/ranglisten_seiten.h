@@ -24,7 +24,6 @@ private:
     double zeilen_hoehe_ = 0;  // of one line of a row
     int je_seite_ = 1;
 
-    QRectF tabellenflaeche() const;
     void kopf_malen(QPainter& p, const QRectF& zeile) const;
     void zeile_malen(QPainter& p, const QRectF& zeile, std::size_t i) const;
     std::vector<QRectF> rundenzellen(const QRectF& block, int linie) const;
