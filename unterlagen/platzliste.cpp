@@ -18,6 +18,7 @@ constexpr double schritt = 1.0;
 constexpr double kopf_anteil = 0.7;  // the column heads' size per the entries' size
 constexpr double zahl_luft_mm = 2.5;
 constexpr int zahl_spalten = 3;  // Nr., Tisch, Platz
+constexpr qsizetype einheitliche_namen = 30;  // names up to this length share the list's size; longer ones shrink alone
 
 // Name, Nr., Tisch, Platz across one column.
 std::vector<QRectF> spalten(const QRectF& zeile, double zahl_breite) {
@@ -65,8 +66,8 @@ Platzliste::Platzliste(const Unterlagen& u, const std::vector<const Rundenplan*>
     }
 }
 
-// The largest type at which the round fits one page, in two columns, or in three where the
-// longest name still fits its column; at the smallest readable size the round takes more pages.
+// The largest type at which the round fits one page, in two or three columns, with every name of
+// ordinary length on one line; at the smallest readable size the round takes more pages.
 double Platzliste::zahl_breite(double punkte) const {
     const double zahl = satz().breite(satz().schrift(punkte, true), QStringLiteral("000"));
     const double kopf = satz().breite(satz().schrift(punkte * kopf_anteil, true), QStringLiteral("Platz"));
@@ -76,18 +77,22 @@ double Platzliste::zahl_breite(double punkte) const {
 Platzliste::Satzbild Platzliste::setzen(const std::vector<Platzeintrag>& liste) const {
     const QRectF f = unter_ueberschrift(kopf_schrift);
     const double luecke = satz().mm(spalten_luecke_mm);
-    Satzbild b;
+    const auto zeilen = [&](double pt) {
+        return std::max(1, static_cast<int>(f.height() / (satz().zeilenhoehe(satz().schrift(pt)) * zeilenabstand)) - 1);
+    };
+    // Names too wide even for two columns at the smallest size shrink alone.
+    Satzbild b{kleinste_lesbare_schrift, 2, zeilen(kleinste_lesbare_schrift), zahl_breite(kleinste_lesbare_schrift)};
     for (double pt = groesste_schrift; pt >= kleinste_lesbare_schrift; pt -= schritt) {
         const QFont font = satz().schrift(pt);
         double laengster = 0;
-        for (const Platzeintrag& e : liste) laengster = std::max(laengster, satz().breite(font, e.name));
-        const int zeilen = std::max(1, static_cast<int>(f.height() / (satz().zeilenhoehe(font) * zeilenabstand)) - 1);
+        for (const Platzeintrag& e : liste)
+            if (e.name.size() <= einheitliche_namen) laengster = std::max(laengster, satz().breite(font, e.name));
         const double zahlen = zahl_breite(pt);
         for (const int spalten_zahl : {2, 3}) {
             const double namen_breite = (f.width() - (spalten_zahl - 1) * luecke) / spalten_zahl - zahl_spalten * zahlen;
-            if (spalten_zahl == 3 && laengster > namen_breite) continue;
-            b = {pt, spalten_zahl, zeilen, zahlen};
-            if (liste.size() <= static_cast<std::size_t>(spalten_zahl * zeilen)) return b;
+            if (laengster > namen_breite) continue;
+            b = {pt, spalten_zahl, zeilen(pt), zahlen};
+            if (liste.size() <= static_cast<std::size_t>(spalten_zahl * b.zeilen)) return b;
         }
     }
     return b;
@@ -105,7 +110,10 @@ void Platzliste::seite_malen(QPainter& p, int seite) const {
     const QFont font = satz().schrift(b.punkte), fett = satz().schrift(b.punkte, true);
     const QFont klein = satz().schrift(b.punkte * kopf_anteil, true);
     const double zh = satz().zeilenhoehe(font) * zeilenabstand;
-    // Columns fill top to bottom, then left to right, as one reads a list.
+    // Columns fill top to bottom, then left to right, as one reads a list; a page not full
+    // shares its entries evenly among the columns.
+    const int auf_seite = static_cast<int>(std::min(liste.size() - s.erster, static_cast<std::size_t>(b.spalten * b.zeilen)));
+    const int zeilen = (auf_seite + b.spalten - 1) / b.spalten;
     for (int sp = 0; sp < b.spalten; ++sp) {
         const QRectF kopfzeile(f.left() + sp * (sw + luecke), f.top(), sw, zh);
         const auto k = spalten(kopfzeile, b.zahl_breite);
@@ -114,8 +122,8 @@ void Platzliste::seite_malen(QPainter& p, int seite) const {
         satz().schreiben(p, k[2], QStringLiteral("Tisch"), klein, Qt::AlignRight | Qt::AlignBottom);
         satz().schreiben(p, k[3], QStringLiteral("Platz"), klein, Qt::AlignRight | Qt::AlignBottom);
         p.drawLine(kopfzeile.bottomLeft(), kopfzeile.bottomRight());
-        for (int z = 0; z < b.zeilen; ++z) {
-            const std::size_t i = s.erster + static_cast<std::size_t>(sp * b.zeilen + z);
+        for (int z = 0; z < zeilen; ++z) {
+            const std::size_t i = s.erster + static_cast<std::size_t>(sp * zeilen + z);
             if (i >= liste.size()) return;
             const Platzeintrag& e = liste[i];
             const auto c = spalten(kopfzeile.translated(0, (z + 1) * zh), b.zahl_breite);

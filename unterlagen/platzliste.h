@@ -20,7 +20,7 @@ std::vector<Platzeintrag> platzliste_eintraege(const Unterlagen& u, const Runden
 
 class Platzliste final : public Dokument {
 public:
-    static constexpr double groesste_schrift = 18.0, kleinste_lesbare_schrift = 12.0;
+    static constexpr double groesste_schrift = 24.0, kleinste_lesbare_schrift = 12.0;
 
     Platzliste(const Unterlagen& u, const std::vector<const Rundenplan*>& runden, const Satz& satz);
     QString titel() const override { return titel_von(Unterlage::platzliste); }

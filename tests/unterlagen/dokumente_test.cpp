@@ -298,6 +298,7 @@ Unterlagen deutsche_namen() {
 
 TEST_F(Dokumente, SeatFinderSortsGermanNamesAlphabeticallyThenByNumber) {
     Unterlagen u = deutsche_namen();
+    u.spieler[10].name = "Friedrich Groß";  // the long name has its own test; here it would wrap
     u.spieler.push_back({12, "Weise, Hans", ""});  // the same name once more: the number decides
     u.runden[0].freilose.push_back(12);
     const auto seiten = platzlisten(pdf(u, {Unterlage::platzliste}));
@@ -308,7 +309,7 @@ TEST_F(Dokumente, SeatFinderSortsGermanNamesAlphabeticallyThenByNumber) {
         namen.push_back(e.name);
         nummern.push_back(e.nummer);
     }
-    EXPECT_EQ(namen, (std::vector<std::string>{"Abel, Bernd", "Ärger, Anna", "Friedrich-Wilhelm Große-Böhmer von Schönhausen-Überlingen xy",
+    EXPECT_EQ(namen, (std::vector<std::string>{"Abel, Bernd", "Ärger, Anna", "Friedrich Groß",
                                                "Mueller, Fritz", "Müller, Ernst", "Ohm, Dora", "Özdemir, Cem", "Übel, Jan",
                                                "Weise, Hans", "Weise, Hans", "Weiß, Gustav", "Zander, Ida"}));
     EXPECT_EQ(nummern[8], 10);
