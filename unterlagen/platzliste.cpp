@@ -82,11 +82,13 @@ Platzliste::Satzbild Platzliste::setzen(const std::vector<Platzeintrag>& liste) 
     };
     // Names too wide even for two columns at the smallest size shrink alone.
     Satzbild b{kleinste_lesbare_schrift, 2, zeilen(kleinste_lesbare_schrift), zahl_breite(kleinste_lesbare_schrift)};
+    // Unhinted widths grow in proportion to the size: measured once, at the largest.
+    double laengster_groesst = 0;
+    for (const Platzeintrag& e : liste)
+        if (e.name.size() <= einheitliche_namen)
+            laengster_groesst = std::max(laengster_groesst, satz().breite(satz().schrift(groesste_schrift), e.name));
     for (double pt = groesste_schrift; pt >= kleinste_lesbare_schrift; pt -= schritt) {
-        const QFont font = satz().schrift(pt);
-        double laengster = 0;
-        for (const Platzeintrag& e : liste)
-            if (e.name.size() <= einheitliche_namen) laengster = std::max(laengster, satz().breite(font, e.name));
+        const double laengster = laengster_groesst * pt / groesste_schrift;
         const double zahlen = zahl_breite(pt);
         for (const int spalten_zahl : {2, 3}) {
             const double namen_breite = (f.width() - (spalten_zahl - 1) * luecke) / spalten_zahl - zahl_spalten * zahlen;
