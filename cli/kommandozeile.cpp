@@ -1,6 +1,7 @@
 #include "cli/kommandozeile.h"
 
 #include "cli/optionen.h"
+#include "cli/pdf_ausgabe.h"
 #include "cli/turnierbefehle.h"
 #include "core/gruendlich.h"
 #include "generator/anzeigetext.h"
@@ -14,6 +15,7 @@
 #include "generator/tabellenlauf.h"
 #include "generator/uhrzeit.h"
 #include "generator/zeilensammler.h"
+#include "unterlagen/aus_tabellenlauf.h"
 
 #include <memory>
 #include <ostream>
@@ -55,7 +57,8 @@ std::string dateiinhalt(const Aufruf& a, const Turnier& tu, const Zeilensammler&
     case Ausgabeart::rtf:
         return rtf_erzeugen(dokument_aus_zeilen(zeilen.zeilen, fenster_schrift, 2 * zeilen.schriftgroesse));
     case Ausgabeart::csv: return tabelle_als_csv(tu, a.eingaben.v_wiederbegegnungen);
-    case Ausgabeart::text: break;
+    case Ausgabeart::text:
+    case Ausgabeart::pdf: break;
     }
     return zeilen.als_text();
 }
@@ -90,7 +93,11 @@ int ausfuehren(Aufruf& a, std::ostream& out, std::ostream& err) {
         paarung = [&gruendlich](Turnier& t, const Umgebung& u) { plan_paaren(t, u, gruendlich.plan); };
     }
     tabelle_erzeugen(*tu, Umgebung{a.einstellungen, ansicht, zufall}, a.eingaben, zeilen, ergebnisse, paarung);
-    if (a.ausgabedatei) {
+    if (a.ausgabedatei && a.ausgabeart == Ausgabeart::pdf) {
+        const Laufangaben angaben{"Vemdo Turnier", heutiges_datum(), a.ergebnisdatei.has_value()};
+        const PdfGeschrieben pdf = pdf_schreiben(a, unterlagen_aus_lauf(*tu, angaben), zeilen.zeilen);
+        if (pdf.status != exit_ok) return melden(err, pdf.status, pdf.meldung);
+    } else if (a.ausgabedatei) {
         if (datei_ersetzen(*a.ausgabedatei, dateiinhalt(a, *tu, zeilen)) != Schreibergebnis::geschrieben)
             return melden(err, exit_schreibfehler, "Datei " + anzeigetext(*a.ausgabedatei) + " kann nicht geschrieben werden");
     } else if (const int status = ausgeben(out, err, zeilen.als_text()); status != exit_ok) {

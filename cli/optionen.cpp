@@ -18,6 +18,7 @@ inline constexpr Bereich bereich_32{std::numeric_limits<std::int32_t>::min(), st
 inline constexpr std::string_view seed_bereich = "von 0 bis 4294967295";
 inline constexpr Bereich bereich_startnummer{1, max_spieler};
 inline constexpr std::size_t hilfe_spalte = 28;
+inline constexpr Bereich bereich_runde_der_unterlagen{1, max_runden};
 
 std::string in_anfuehrung(std::string_view s) {
     std::string t = "„";
@@ -67,7 +68,7 @@ std::string kleingeschrieben(std::string s) {
 std::optional<std::string> ausgabe_setzen(Aufruf& a, std::string_view datei) {
     const std::string name = kleingeschrieben(std::string(datei));
     const struct { std::string_view endung; Ausgabeart art; } arten[] = {
-        {".rtf", Ausgabeart::rtf}, {".txt", Ausgabeart::text}, {".csv", Ausgabeart::csv}};
+        {".rtf", Ausgabeart::rtf}, {".txt", Ausgabeart::text}, {".csv", Ausgabeart::csv}, {".pdf", Ausgabeart::pdf}};
     for (const auto& e : arten) {
         if (name.size() > e.endung.size() && name.ends_with(e.endung)) {
             a.ausgabedatei = std::string(datei);
@@ -75,13 +76,41 @@ std::optional<std::string> ausgabe_setzen(Aufruf& a, std::string_view datei) {
             return std::nullopt;
         }
     }
-    return "-o erwartet eine Datei mit der Endung .rtf, .txt oder .csv, nicht " + in_anfuehrung(datei);
+    return "-o erwartet eine Datei mit der Endung .rtf, .txt, .csv oder .pdf, nicht " + in_anfuehrung(datei);
 }
 
 std::optional<std::string> seed_setzen(Aufruf& a, std::string_view text) {
     const auto s = zahl_lesen_ohne_vorzeichen(text);
     if (!s) return zahl_fehler("--seed", seed_bereich, text);
     a.seed = *s;
+    return std::nullopt;
+}
+
+std::string unterlagen_namen() {
+    std::string t;
+    for (const Unterlage u : alle_unterlagen) t += (t.empty() ? "" : ", ") + std::string(unterlage_name(u));
+    return t;
+}
+
+// A comma-separated list of document names; each counts once, in the order first named.
+std::optional<std::string> unterlagen_setzen(Aufruf& a, std::string_view liste) {
+    a.unterlagen.clear();
+    for (std::size_t von = 0; von <= liste.size();) {
+        const std::size_t bis = std::min(liste.find(',', von), liste.size());
+        const std::string_view name = liste.substr(von, bis - von);
+        const auto art = unterlage_lesen(name);
+        if (!art) return "--unterlagen kennt " + in_anfuehrung(name) + " nicht; möglich sind " + unterlagen_namen();
+        if (std::find(a.unterlagen.begin(), a.unterlagen.end(), *art) == a.unterlagen.end()) a.unterlagen.push_back(*art);
+        von = bis + 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> papier_setzen(Aufruf& a, std::string_view name) {
+    const std::string n = kleingeschrieben(std::string(name));
+    if (n == "a4") a.papier = Papier::a4;
+    else if (n == "letter") a.papier = Papier::letter;
+    else return "--papier erwartet a4 oder letter, nicht " + in_anfuehrung(name);
     return std::nullopt;
 }
 
@@ -118,7 +147,12 @@ const std::vector<Option>& optionen() {
              a.ergebnisdatei = std::string(d);
              return std::nullopt;
          }},
-        {"-o", "DATEI", "in eine Datei schreiben: .rtf, .txt oder .csv", ausgabe_setzen},
+        {"-o", "DATEI", "in eine Datei schreiben: .rtf, .txt, .csv oder .pdf", ausgabe_setzen},
+        {"--unterlagen", "ART[,ART...]",
+         "Unterlagen in die .pdf: tischkarten, laufzettel, platzliste, aushang, rangliste", unterlagen_setzen},
+        zahl_option("--runde", "K", "Unterlagen nur für Runde K (alle ausgelosten)", bereich_runde_der_unterlagen,
+                    [](Aufruf& a) -> std::int32_t& { return a.runde; }),
+        {"--papier", "GROESSE", "Papier der .pdf: a4 oder letter (a4)", papier_setzen},
         schalter("--statistik", "Kennzahlen der Auslosung auf die Standardfehlerausgabe",
                  [](Aufruf& a) { a.statistik = true; }),
         schalter("--gruendlich", "gründlich auslosen: weniger Wiederbegegnungen, bis etwa 2 s",
@@ -173,6 +207,17 @@ std::optional<std::string> gruendlich_pruefen(const Aufruf& a) {
            "--spielpunkte-freilos kombinierbar";
 }
 
+// Documents, their round and the paper size belong to a PDF.
+std::optional<std::string> unterlagen_pruefen(const Aufruf& a) {
+    if (a.ausgabeart == Ausgabeart::pdf) {
+        if (a.runde != 0 && a.unterlagen.empty()) return std::string("--runde gilt nur zusammen mit --unterlagen");
+        return std::nullopt;
+    }
+    if (!a.unterlagen.empty() || a.runde != 0 || a.papier)
+        return std::string("--unterlagen, --runde und --papier erwarten -o DATEI.pdf");
+    return std::nullopt;
+}
+
 bool angegeben(const Aufruf& a, std::string_view name) {
     return std::find(a.angegeben.begin(), a.angegeben.end(), name) != a.angegeben.end();
 }
@@ -186,6 +231,7 @@ std::optional<std::string> turnier_pruefen(const Aufruf& a) {
         "--freilos", "--spielpunkte-freilos", "--punktedifferenz", "--tausch-streng", "--vereine-trennen"};
     static constexpr std::string_view nur_turnier[] = {"--neu", "--namen", "--plan", "--vereine-trennen", "--naechste-runde",
                                                        "--abmelden", "--nachmelden", "--runde-zuruecknehmen", "--rangliste"};
+    static constexpr std::string_view zur_ausgabe[] = {"-o", "--unterlagen", "--runde", "--papier"};
     const auto enthalten = [](const auto& liste, std::string_view o) {
         return std::find(std::begin(liste), std::end(liste), o) != std::end(liste);
     };
@@ -202,6 +248,10 @@ std::optional<std::string> turnier_pruefen(const Aufruf& a) {
     }
     for (const auto& o : a.angegeben) {
         if (o == "--turnier" || enthalten(schritte, o)) continue;
+        // The documents are of the tournament as it stands, not of a step.
+        const bool zur_pdf = enthalten(zur_ausgabe, o) && a.ausgabeart == Ausgabeart::pdf;
+        if (zur_pdf && schritt) return o + " gilt mit --turnier nicht zusammen mit " + *schritt;
+        if (zur_pdf) continue;
         if (!enthalten(zur_anlage, o)) return o + " gilt nicht zusammen mit --turnier";
         if (!a.turnier.neu) return o + " gilt mit --turnier nur zusammen mit --neu";
     }
@@ -254,6 +304,7 @@ GelesenerAufruf aufruf_lesen(const std::vector<std::string>& argumente) {
     }
     g.fehler = gruendlich_pruefen(g.aufruf);
     if (!g.fehler) g.fehler = turnier_pruefen(g.aufruf);
+    if (!g.fehler) g.fehler = unterlagen_pruefen(g.aufruf);
     return g;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/schnittstellen.h"
 #include "generator/lauf_schnittstellen.h"
+#include "unterlagen/unterlage.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,7 +13,7 @@
 
 namespace vemdo {
 
-enum class Ausgabeart { text, rtf, csv };
+enum class Ausgabeart { text, rtf, csv, pdf };
 
 // A tournament kept in a file, one step per call.
 struct Turnieraufruf {
@@ -35,6 +36,9 @@ struct Aufruf {
     std::optional<std::string> ergebnisdatei;
     std::optional<std::string> ausgabedatei;
     Ausgabeart ausgabeart = Ausgabeart::text;
+    std::vector<Unterlage> unterlagen;  // none: a .pdf holds the plain table
+    std::int32_t runde = 0;             // the one round of the documents; 0: every drawn round
+    std::optional<Papier> papier;       // of a PDF; none: A4
     bool statistik = false;
     bool gruendlich = false;  // the whole-tournament search in place of the engine's pairing
     bool hilfe = false;

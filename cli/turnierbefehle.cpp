@@ -2,6 +2,7 @@
 #include "cli/turnierbefehle.h"
 
 #include "cli/kommandozeile.h"
+#include "cli/pdf_ausgabe.h"
 #include "generator/anzeigetext.h"
 #include "generator/ergebnisdatei.h"
 #include "generator/uhrzeit.h"
@@ -11,6 +12,7 @@
 #include "leitung/rundenzeilen.h"
 #include "leitung/turnier_rangliste.h"
 #include "leitung/turnierdatei.h"
+#include "unterlagen/aus_turnierleitung.h"
 
 #include <filesystem>
 
@@ -78,6 +80,13 @@ Antwort ergebnisse_eintragen(Turnierleitung& tl, const std::string& datei, std::
     return Antwort::ok();
 }
 
+// The documents of the tournament, named after its file.
+Turnierschritt turnier_pdf(const Aufruf& a, const Turnierleitung& tl, const std::string& pfad, const std::vector<std::string>& tabelle) {
+    const std::string name = std::filesystem::path(pfad).stem().string();
+    const PdfGeschrieben pdf = pdf_schreiben(a, unterlagen_aus_turnier(tl, name, heutiges_datum()), tabelle);
+    return pdf.status == exit_ok ? Turnierschritt{} : fehler(pdf.status, pdf.meldung);
+}
+
 Turnierschritt schritt(const Aufruf& a, const std::string& pfad) {
     GelesenesTurnier g = turnier_oeffnen(pfad);
     if (!g.turnier) return fehler(exit_aufruffehler, "Turnierdatei " + anzeigetext(pfad) + ": " + g.fehler);
@@ -103,6 +112,7 @@ Turnierschritt schritt(const Aufruf& a, const std::string& pfad) {
         FesteEingaben ein;
         Zeilensammler zeilen;
         tabelle_schreiben(tl, ein, zeilen);
+        if (a.ausgabedatei) return turnier_pdf(a, tl, pfad, zeilen.zeilen);
         return {exit_ok, {}, zeilen.als_text()};
     }
     if (!antwort) return fehler(exit_aufruffehler, antwort.meldung);

@@ -43,8 +43,17 @@ public:
 
 }  // namespace
 
-DateiSpeicherDialog::DateiSpeicherDialog(QWidget* eltern)
-    : eltern_(eltern), symbole_(std::make_unique<SymboleNachNamen>()) {}
+Dateiart tabellen_dateiart() {
+    // The pattern stays out of the shown text, which already names it.
+    return {QStringLiteral("Vemdo_Turnier *.vdt (*.vdt)"), QStringLiteral("vdt"), {}, false};
+}
+
+Dateiart pdf_dateiart() {
+    return {QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf"), QStringLiteral("Als PDF speichern"), true};
+}
+
+DateiSpeicherDialog::DateiSpeicherDialog(QWidget* eltern, Dateiart art)
+    : eltern_(eltern), art_(std::move(art)), symbole_(std::make_unique<SymboleNachNamen>()) {}
 
 DateiSpeicherDialog::~DateiSpeicherDialog() = default;
 
@@ -52,10 +61,10 @@ void DateiSpeicherDialog::einrichten(QFileDialog& d, const QString& vorschlag) c
     d.setIconProvider(symbole_.get());
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
-    // The pattern stays out of the shown text, which already names it.
-    d.setOption(QFileDialog::HideNameFilterDetails);
-    d.setNameFilter(QStringLiteral("Vemdo_Turnier *.vdt (*.vdt)"));
-    d.setDefaultSuffix(QStringLiteral("vdt"));
+    if (!art_.titel.isEmpty()) d.setWindowTitle(art_.titel);
+    d.setOption(QFileDialog::HideNameFilterDetails, !art_.filter_zeigen);
+    d.setNameFilter(art_.filter);
+    d.setDefaultSuffix(art_.endung);
     d.setDirectory(startordner());
     d.selectFile(vorschlag);
 }

@@ -1,9 +1,12 @@
 // The save dialog of the table: one filter "Vemdo_Turnier *.vdt", default extension vdt, a
 // question before an existing file is replaced. It opens in the working directory, later in the
-// folder of the last confirmed save while that is an ordinary folder.
+// folder of the last confirmed save while that is an ordinary folder. The documents' PDF is saved
+// through it with a kind of its own.
 #pragma once
 
 #include "ui/speicherdialog.h"
+
+#include <QString>
 
 #include <memory>
 
@@ -13,9 +16,21 @@ class QWidget;
 
 namespace vemdo {
 
+// What a dialog saves: its one filter, the extension a name without one gets, the caption.
+struct Dateiart {
+    QString filter;
+    QString endung;
+    QString titel;             // empty: the system's own
+    bool filter_zeigen = false;  // the pattern beside the filter's description
+};
+
+// The table's kind, as the window has always saved it; PDF documents.
+Dateiart tabellen_dateiart();
+Dateiart pdf_dateiart();
+
 class DateiSpeicherDialog final : public SpeicherDialog {
 public:
-    explicit DateiSpeicherDialog(QWidget* eltern);
+    explicit DateiSpeicherDialog(QWidget* eltern, Dateiart art = tabellen_dateiart());
     ~DateiSpeicherDialog() override;
     std::optional<QString> ausfuehren(const QString& vorschlag) override;
     // The settings of every opening, apart so that they can be checked without showing it.
@@ -27,6 +42,7 @@ public:
 
 private:
     QWidget* eltern_;
+    Dateiart art_;
     QString ordner_;  // of the last confirmed save; empty: the working directory
     std::unique_ptr<QFileIconProvider> symbole_;  // names the listed files without reading them
 };

@@ -1,11 +1,13 @@
 #include "ui/turnierform.h"
 
 #include "generator/uhrzeit.h"
+#include "ui/fenster_unterlagen.h"
 #include "ui/fensterplatz.h"
 #include "ui/gruendlich_lauf.h"
 #include "ui/tabellenbox.h"
 #include "ui/turniermenue.h"
 #include "ui/turniersteuerung.h"
+#include "ui/unterlagen_menue.h"
 
 #include <QEvent>
 #include <QFont>
@@ -327,6 +329,8 @@ TTurnierform::TTurnierform(QWidget* parent)
     menue_ = std::make_unique<TurnierMenue>(*this, Optionen);
     steuerung_ = std::make_unique<Turniersteuerung>(*this);
     menue_verbinden();
+    unterlagen_ = std::make_unique<UnterlagenMenue>(menue_->datei(), menue_->ansicht(), *this,
+                                                    [this] { return fenster_unterlagen(*this); }, &menue_->beenden);
 
     connect(&Los, &QPushButton::clicked, this, &TTurnierform::LosClick, Qt::UniqueConnection);
     connect(&Speichern, &QPushButton::clicked, this, &TTurnierform::SpeichernClick, Qt::UniqueConnection);

@@ -30,6 +30,7 @@ namespace vemdo {
 class GruendlichLauf;
 class Turniersteuerung;
 class TurnierMenue;
+class UnterlagenMenue;
 
 class TTurnierform : public QWidget {
     Q_OBJECT
@@ -72,6 +73,7 @@ public:
     // The menu bar and the tournament run round by round through it.
     TurnierMenue& menue() { return *menue_; }
     Turniersteuerung& steuerung() { return *steuerung_; }
+    UnterlagenMenue& unterlagen() { return *unterlagen_; }  // printing, PDF and the projector window
 
     // Why the result entry did not take a field or a pair.
     enum class Ablehnung { keine_zahl_a, keine_zahl_b, paar_passt_nicht };
@@ -157,6 +159,7 @@ private:
     void eingaben_sperren(bool gesperrt);
     std::unique_ptr<TurnierMenue> menue_;
     std::unique_ptr<Turniersteuerung> steuerung_;
+    std::unique_ptr<UnterlagenMenue> unterlagen_;  // after the menus: its entries leave them first
     void menue_verbinden();
 };
 

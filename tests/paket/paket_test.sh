@@ -59,7 +59,7 @@ feld() { dpkg-deb -f "$deb" "$1"; }
 [ "$(feld Section)" = utils ] || falsch "Section: $(feld Section)"
 abh=$(feld Depends)
 echo "Depends: $abh"
-noetig=(libc6 libstdc++6)
+noetig=(libc6 libstdc++6 fonts-liberation2 fonts-dejavu-core)
 hat vemdo-turnier "${programme[@]}" && noetig+=(libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n)
 mapfile -t namen < <(tr ',|' '\n\n' <<<"$abh" | sed -E 's/^ *//; s/[ (].*//')
 for d in "${noetig[@]}"; do

@@ -34,12 +34,14 @@ TEST(Menueleiste, DateiTurnierAnsichtWithTheirEntriesAndShortcutsAboveThePageCon
     const struct { QMenu* menue; const char* titel; std::vector<std::pair<const char*, QKeySequence>> eintraege; } faelle[] = {
         {m.datei(), "Datei",
          {{"Neues Turnier…", QKeySequence::New}, {"Öffnen…", QKeySequence::Open}, {"Speichern", QKeySequence::Save},
-          {"Speichern unter…", QKeySequence::SaveAs}, {"Tabelle speichern…", {}}, {"Beenden", QKeySequence::Quit}}},
+          {"Speichern unter…", QKeySequence::SaveAs}, {"Tabelle speichern…", {}}, {"Drucken…", QKeySequence::Print},
+          {"Als PDF speichern…", {}}, {"Beenden", QKeySequence::Quit}}},
         {m.turnier(), "Turnier",
          {{"Nächste Runde auslosen", QKeySequence(Qt::Key_F5)}, {"Ergebnisse…", {}}, {"Anwesenheit…", {}},
           {"Spieler abmelden…", {}}, {"Spieler nachmelden…", {}}, {"Letzte Runde zurücknehmen", {}},
           {"Wertung…", {}}, {"Rangliste", {}}}},
-        {m.ansicht(), "Ansicht", {{"Runde anzeigen", {}}, {"vorige Runde", {}}, {"nächste Runde", {}}}},
+        {m.ansicht(), "Ansicht",
+         {{"Runde anzeigen", {}}, {"vorige Runde", {}}, {"nächste Runde", {}}, {"Aushang am Bildschirm", {}}}},
     };
     const QList<QAction*> leiste = m.leiste().actions();
     ASSERT_EQ(leiste.size(), 3);

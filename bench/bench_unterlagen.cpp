@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// All five documents of a tournament in one PDF, for the largest size and the default: median
+// time from the drawn state to the finished file's bytes, its size and its pages per document.
+// Goals: 280 x 20 under 1.5 s and 10 MB, 60 x 7 under 0.3 s.
+#include "bench/fenster_messung.h"
+#include "unterlagen/aus_tabellenlauf.h"
+#include "unterlagen/druck.h"
+
+#include "generator/tabellenlauf.h"
+#include "generator/zeilensammler.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int wiederholungen = 5;
+
+struct Groesse {
+    int spieler, runden;
+    double ziel_ms;
+};
+
+void messen(const Groesse& g) {
+    auto tu = std::make_unique<vemdo::Turnier>();
+    vemdo::FesteEinstellungen wertung;
+    wertung.v_sieg = 2;
+    vemdo::KeineAnsicht ansicht;
+    vemdo::Zufall zufall(1);
+    vemdo::FesteEingaben ein;
+    ein.v_spieler = g.spieler;
+    ein.v_runden = g.runden;
+    vemdo::Zeilensammler zeilen;
+    vemdo::Ergebnisliste ergebnisse;
+    for (int r = 1; r <= g.runden; ++r)
+        for (int t = 1; t <= g.spieler / 4; ++t) ergebnisse[{r, t}] = {(r * 37 + t * 11) % 160, (r * 13 + t * 29) % 160};
+    vemdo::tabelle_erzeugen(*tu, vemdo::Umgebung{wertung, ansicht, zufall}, ein, zeilen, ergebnisse);
+
+    const vemdo::Druckauswahl alle{{vemdo::alle_unterlagen.begin(), vemdo::alle_unterlagen.end()}, {}};
+    vemdo::Pdf pdf;
+    const double zeit = vemdo::messung::median_ms(wiederholungen, [&] {
+        const vemdo::Unterlagen u = vemdo::unterlagen_aus_lauf(*tu, {"Vemdo Turnier", "1.1.2027", true});
+        pdf = vemdo::unterlagen_pdf(u, alle, vemdo::Papier::a4);
+    });
+    std::printf("%d Spieler x %d Runden, alle fuenf Unterlagen in einer PDF (Median aus %d):\n", g.spieler, g.runden,
+                wiederholungen);
+    std::printf("  Zeit:   %8.1f ms (Ziel unter %.0f)\n", zeit, g.ziel_ms);
+    std::printf("  Groesse: %7.2f MB (Ziel unter 10), %d Seiten\n", pdf.daten.size() / 1e6, pdf.seiten);
+    const vemdo::Unterlagen u = vemdo::unterlagen_aus_lauf(*tu, {"Vemdo Turnier", "1.1.2027", true});
+    for (const vemdo::Unterlage art : vemdo::alle_unterlagen) {
+        vemdo::Pdf einzeln;
+        const double t = vemdo::messung::median_ms(wiederholungen, [&] {
+            einzeln = vemdo::unterlagen_pdf(u, {{art}, {}}, vemdo::Papier::a4);
+        });
+        std::printf("    %-12s %4d Seiten %8.1f ms %6.2f MB\n", std::string(vemdo::unterlage_titel(art)).c_str(),
+                    einzeln.seiten, t, einzeln.daten.size() / 1e6);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    vemdo::messung::offscreen_vorgeben();
+    QGuiApplication app(argc, argv);
+    for (const Groesse& g : {Groesse{280, 20, 1500}, Groesse{60, 7, 300}}) messen(g);
+    return 0;
+}

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/pdf_ausgabe.h"
+
+#include "cli/kommandozeile.h"
+#include "generator/datei_ersetzen.h"
+#include "unterlagen/druck.h"
+
+#include <QDate>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <memory>
+
+namespace vemdo {
+
+namespace {
+
+// Qt's application object for one call, unless the caller already has one.
+class QtFuerDenAufruf {
+public:
+    QtFuerDenAufruf() {
+        if (QCoreApplication::instance()) return;
+        // The command line never shows anything: no display needed, none used.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+    bool bereit() const { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
+private:
+    int argc_ = 1;
+    char name_[14] = "vemdo-tabelle";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+std::optional<std::string> auswahl_pruefen(const Aufruf& a, const Unterlagen& u) {
+    if (a.runde != 0 && !u.runde(a.runde)) return "Runde " + std::to_string(a.runde) + " ist nicht ausgelost";
+    const bool rangliste = std::find(a.unterlagen.begin(), a.unterlagen.end(), Unterlage::rangliste) != a.unterlagen.end();
+    if (rangliste && u.rangliste.empty()) return std::string("die Rangliste braucht Ergebnisse (--ergebnisse)");
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string heutiges_datum() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString(); }
+
+PdfAusgabe pdf_ausgabe(const Aufruf& a, const Unterlagen& u, const std::vector<std::string>& tabelle) {
+    PdfAusgabe aus;
+    if ((aus.fehler = auswahl_pruefen(a, u))) return aus;
+    const QtFuerDenAufruf qt;
+    if (!qt.bereit()) {
+        aus.fehler = "Qt lässt sich nicht starten";
+        return aus;
+    }
+    const Papier papier = a.papier.value_or(Papier::a4);
+    Druckauswahl auswahl{a.unterlagen, {}};
+    if (a.runde != 0) auswahl.runden.push_back(a.runde);
+    const Pdf pdf = a.unterlagen.empty() ? tabelle_pdf(u, tabelle, papier) : unterlagen_pdf(u, auswahl, papier);
+    if (pdf.seiten == 0) aus.fehler = "die Seiten lassen sich nicht erzeugen";
+    else aus.daten = pdf.daten.toStdString();
+    return aus;
+}
+
+PdfGeschrieben pdf_schreiben(const Aufruf& a, const Unterlagen& u, const std::vector<std::string>& tabelle) {
+    const PdfAusgabe pdf = pdf_ausgabe(a, u, tabelle);
+    if (pdf.fehler) return {exit_aufruffehler, *pdf.fehler};
+    if (datei_ersetzen(*a.ausgabedatei, pdf.daten) != Schreibergebnis::geschrieben)
+        return {exit_schreibfehler, "Datei " + *a.ausgabedatei + " kann nicht geschrieben werden"};
+    return {exit_ok, {}};
+}
+
+}  // namespace vemdo

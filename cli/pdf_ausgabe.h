@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line's PDF: the chosen documents, or the plain table when none is chosen. Needs no
+// display: without an application object it starts Qt on the offscreen platform for the call.
+#pragma once
+
+#include "cli/optionen.h"
+#include "unterlagen/unterlagen_daten.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vemdo {
+
+struct PdfAusgabe {
+    std::string daten;
+    std::optional<std::string> fehler;  // a request the data cannot answer, in German
+};
+
+PdfAusgabe pdf_ausgabe(const Aufruf& a, const Unterlagen& u, const std::vector<std::string>& tabelle);
+
+struct PdfGeschrieben {
+    int status = 0;       // exit_ok, exit_aufruffehler (a request the data cannot answer), exit_schreibfehler
+    std::string meldung;  // the one line of a failure, without the program's name
+};
+
+// The PDF into a.ausgabedatei, replaced as a whole.
+PdfGeschrieben pdf_schreiben(const Aufruf& a, const Unterlagen& u, const std::vector<std::string>& tabelle);
+
+// Name and date of the documents of a table run: the program's name and today.
+std::string heutiges_datum();
+
+}  // namespace vemdo

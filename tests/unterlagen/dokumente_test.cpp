@@ -1,0 +1,360 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The documents as a reader of the PDF sees them: pdfinfo for pages and size, pdftotext for
+// what stands on them.
+#include "unterlagen/aus_tabellenlauf.h"
+#include "unterlagen/druck.h"
+
+#include "generator/datei_hilfe.h"
+#include "generator/lauf_hilfe.h"
+#include "unterlagen/pdf_lesen.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+
+namespace vemdo::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+// The page as laid out: 12 mm margins, the footer's 8 mm below the area, cards 2 x 2 in it.
+constexpr double rand_mm = 12.0, fuss_mm = 8.0;
+constexpr double a4_breite_mm = 210.0, a4_hoehe_mm = 297.0;
+constexpr double a4_breite_pt = 595.28, a4_hoehe_pt = 841.89, letter_breite_pt = 612, letter_hoehe_pt = 792;
+constexpr int spieler = 62, runden = 5;  // two byes in every round
+
+Ergebnisliste ergebnisse_fuer_alle() {
+    Ergebnisliste e;
+    for (int r = 1; r <= runden; ++r)
+        for (int t = 1; t <= spieler / 4; ++t) e[{r, t}] = {(r * 37 + t * 11) % 160, (r * 13 + t * 29) % 160};
+    return e;
+}
+
+class Dokumente : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        FesteEinstellungen wertung;
+        wertung.v_sieg = 2;
+        wertung.v_unentschieden = 1;
+        lauf = std::make_unique<Lauf>(laufen(eingaben(spieler, runden), 3, ergebnisse_fuer_alle(), wertung));
+        daten = std::make_unique<Unterlagen>(unterlagen_aus_lauf(*lauf->tu, {"Herbstturnier", "1.11.2027", true}));
+    }
+    static void TearDownTestSuite() {
+        daten.reset();
+        lauf.reset();
+    }
+
+    fs::path pdf(const Unterlagen& u, std::vector<Unterlage> arten, Papier papier = Papier::a4,
+                 std::vector<int> runden_auswahl = {}) {
+        const Pdf p = unterlagen_pdf(u, {std::move(arten), std::move(runden_auswahl)}, papier);
+        EXPECT_GT(p.seiten, 0);
+        const fs::path datei = temp.pfad / ("d" + std::to_string(++zaehler) + ".pdf");
+        schreiben(datei, p.daten.toStdString());
+        return datei;
+    }
+    const tischtyp& tisch(int r, int t) const { return lauf->tu->tisch(r, t); }
+
+    static std::unique_ptr<Lauf> lauf;
+    static std::unique_ptr<Unterlagen> daten;
+    TempOrdner temp{"vemdo_unterlagen"};
+    int zaehler = 0;
+};
+std::unique_ptr<Lauf> Dokumente::lauf;
+std::unique_ptr<Unterlagen> Dokumente::daten;
+
+// "Tischkarten ... Seite 3 von 20" on each page, counted within the document.
+void fusszeilen_pruefen(const fs::path& datei, const std::string& titel, int von, int seiten) {
+    for (int i = 1; i <= seiten; ++i) {
+        const std::string t = pdf_text(datei, von + i - 1);
+        EXPECT_THAT(t, HasSubstr("Herbstturnier, 1.11.2027")) << titel << " " << i;
+        EXPECT_THAT(t, HasSubstr(titel)) << i;
+        EXPECT_THAT(t, HasSubstr("Seite " + std::to_string(i) + " von " + std::to_string(seiten))) << titel;
+    }
+}
+
+TEST_F(Dokumente, PagesCountAsLaidOutAndEveryFooterCountsWithinItsDocument) {
+    // Cards: 15 tables and one note of byes per round, four to a page.
+    const int karten_seiten = (runden * (spieler / 4 + 1) + 3) / 4;
+    int summe = 0;
+    std::vector<int> je_art;
+    for (const Unterlage art : alle_unterlagen) {
+        const fs::path d = pdf(*daten, {art});
+        const PdfInfo i = pdf_info(d);
+        EXPECT_NEAR(i.breite_pt, a4_breite_pt, 0.5);
+        EXPECT_NEAR(i.hoehe_pt, a4_hoehe_pt, 0.5);
+        if (art == Unterlage::tischkarten) {
+            EXPECT_EQ(i.seiten, karten_seiten);
+        }
+        if (art == Unterlage::platzliste) {
+            EXPECT_EQ(i.seiten, runden) << "62 players fit one page per round";
+        }
+        fusszeilen_pruefen(d, std::string(unterlage_titel(art)), 1, i.seiten);
+        je_art.push_back(i.seiten);
+        summe += i.seiten;
+    }
+    const std::vector<Unterlage> alle(alle_unterlagen.begin(), alle_unterlagen.end());
+    const fs::path zusammen = pdf(*daten, alle);
+    ASSERT_EQ(pdf_info(zusammen).seiten, summe);
+    int von = 1;
+    for (std::size_t k = 0; k < alle.size(); ++k) {
+        fusszeilen_pruefen(zusammen, std::string(unterlage_titel(alle[k])), von, je_art[k]);
+        von += je_art[k];
+    }
+    const PdfInfo letter = pdf_info(pdf(*daten, {Unterlage::aushang}, Papier::letter));
+    EXPECT_NEAR(letter.breite_pt, letter_breite_pt, 0.5);
+    EXPECT_NEAR(letter.hoehe_pt, letter_hoehe_pt, 0.5);
+}
+
+TEST_F(Dokumente, FontsAreEmbedded) {
+    const std::string f = befehl("pdffonts " + in_hochkommas(pdf(*daten, {Unterlage::aushang})));
+    EXPECT_THAT(f, HasSubstr("LiberationSans"));
+    for (const std::string& z : zeilen(f))
+        if (z.find("TrueType") != std::string::npos) {
+            EXPECT_THAT(z, testing::MatchesRegex(".* yes .* yes .*")) << z;
+        }
+}
+
+// What a player's slip must say for round r: table, seat, team, partner and opponents, or a bye.
+std::string erwarteter_eintrag(const Turnier& tu, int r, int p) {
+    for (int t = 1; tu.tisch(r, t).sitz[1] != 0; ++t) {
+        const tischtyp& ti = tu.tisch(r, t);
+        for (int s = 1; s <= 4; ++s) {
+            if (ti.sitz[s] != p) continue;
+            if (ti.sitz[4] == 0) return std::to_string(r) + " Freilos";
+            const int partner = ti.sitz[s % 2 == 1 ? s + 1 : s - 1];
+            const int g1 = ti.sitz[s <= 2 ? 3 : 1], g2 = ti.sitz[s <= 2 ? 4 : 2];
+            return std::to_string(r) + " T" + std::to_string(t) + " P" + std::to_string(s) + (s <= 2 ? " A" : " B") +
+                   " mit " + std::to_string(partner) + " gegen " + std::to_string(g1) + "," + std::to_string(g2);
+        }
+    }
+    return "fehlt";
+}
+
+TEST_F(Dokumente, EverySlipListsExactlyThePlayersTablesAndSeats) {
+    const fs::path d = pdf(*daten, {Unterlage::laufzettel});
+    const std::regex kopf(R"(^\s*(\d+)\s{2,}([A-Z]_Sp_\d+)\s{2,}Herbstturnier\s*$)");
+    const std::regex zeile(
+        R"(^\s*(\d+)\s+(\d+)\s+([1-4])\s+([AB])\s+(\d+) ([A-Z]_Sp_\d+)\s+(\d+) ([A-Z]_Sp_\d+)\s+(\d+) ([A-Z]_Sp_\d+)\s*$)");
+    const std::regex freilos(R"(^\s*(\d+)\s+Freilos\s*$)");
+    std::map<int, std::vector<std::string>> gelesen;
+    int aktuell = 0;
+    const auto name = [](int p) { return std::string(1, static_cast<char>('A' + (p - 1) % 26)) + "_Sp_" + std::to_string(p); };
+    for (const std::string& z : zeilen(pdf_text(d))) {
+        std::smatch m;
+        if (std::regex_match(z, m, kopf)) {
+            aktuell = std::stoi(m[1]);
+            EXPECT_EQ(m[2], name(aktuell));
+            EXPECT_FALSE(gelesen.count(aktuell)) << "two slips for " << aktuell;
+            gelesen[aktuell];
+        } else if (std::regex_match(z, m, zeile)) {
+            ASSERT_NE(aktuell, 0) << z;
+            for (const int k : {6, 8, 10}) EXPECT_EQ(m[static_cast<std::size_t>(k)], name(std::stoi(m[static_cast<std::size_t>(k - 1)])));
+            gelesen[aktuell].push_back(std::string(m[1]) + " T" + std::string(m[2]) + " P" + std::string(m[3]) + " " +
+                                       std::string(m[4]) + " mit " + std::string(m[5]) + " gegen " + std::string(m[7]) +
+                                       "," + std::string(m[9]));
+        } else if (std::regex_match(z, m, freilos)) {
+            gelesen[aktuell].push_back(std::string(m[1]) + " Freilos");
+        }
+    }
+    ASSERT_EQ(gelesen.size(), static_cast<std::size_t>(spieler));
+    int freilose = 0;
+    for (int p = 1; p <= spieler; ++p) {
+        std::vector<std::string> soll;
+        for (int r = 1; r <= runden; ++r) soll.push_back(erwarteter_eintrag(*lauf->tu, r, p));
+        freilose += static_cast<int>(std::count_if(soll.begin(), soll.end(), [](const std::string& s) {
+            return s.ends_with("Freilos");
+        }));
+        EXPECT_EQ(gelesen[p], soll) << "Spieler " << p;
+    }
+    EXPECT_EQ(freilose, 2 * runden);
+}
+
+TEST_F(Dokumente, EveryCardNamesTheFourPlayersOfItsTableInSeatOrder) {
+    const fs::path d = pdf(*daten, {Unterlage::tischkarten});
+    const int seiten = pdf_info(d).seiten;
+    const double w = (a4_breite_mm - 2 * rand_mm) / 2, h = (a4_hoehe_mm - 2 * rand_mm - fuss_mm) / 2;
+    const std::regex runde(R"(Runde (\d+)\s+(Tisch (\d+)|Freilos))");
+    const std::regex sitz(R"(^\s*Platz ([1-4])\s+(\d+)\s+(\S+)\s*$)");
+    const std::regex frei(R"(^\s*(\d+)\s+([A-Z]_Sp_\d+)\s*$)");
+    std::set<std::pair<int, int>> karten;
+    int notizen = 0;
+    for (int s = 1; s <= seiten; ++s) {
+        for (int k = 0; k < 4; ++k) {
+            const std::string t = pdf_text_im_feld(d, s, rand_mm + (k % 2) * w, rand_mm + (k / 2) * h, w, h);
+            std::smatch m;
+            if (!std::regex_search(t, m, runde)) continue;
+            const int r = std::stoi(m[1]);
+            std::vector<int> gelesen;
+            if (m[3].matched) {
+                const int ti = std::stoi(m[3]);
+                EXPECT_TRUE(karten.insert({r, ti}).second) << "two cards for table " << ti;
+                for (const std::string& z : zeilen(t))
+                    if (std::regex_match(z, m, sitz)) {
+                        EXPECT_EQ(std::stoi(m[1]), static_cast<int>(gelesen.size()) + 1) << "seat order";
+                        gelesen.push_back(std::stoi(m[2]));
+                        EXPECT_EQ(m[3], lauf->tu->sp(gelesen.back()).name);
+                    }
+                EXPECT_EQ(gelesen, (std::vector<int>{tisch(r, ti).sitz[1], tisch(r, ti).sitz[2], tisch(r, ti).sitz[3],
+                                                     tisch(r, ti).sitz[4]}))
+                    << "Runde " << r << ", Tisch " << ti;
+                // A result known when printing stands in the sums.
+                EXPECT_THAT(t, testing::ContainsRegex("Summe +" + std::to_string(tisch(r, ti).resultat_a) + " +" +
+                                                      std::to_string(tisch(r, ti).resultat_b)));
+                EXPECT_THAT(t, HasSubstr("Team A (Platz 1 + 2)"));
+                EXPECT_THAT(t, HasSubstr("Team B (Platz 3 + 4)"));
+            } else {
+                ++notizen;
+                for (const std::string& z : zeilen(t))
+                    if (std::regex_match(z, m, frei)) gelesen.push_back(std::stoi(m[1]));
+                const tischtyp& b = tisch(r, spieler / 4 + 1);
+                EXPECT_EQ(gelesen, (std::vector<int>{b.sitz[1], b.sitz[2]})) << "byes of round " << r;
+            }
+        }
+    }
+    EXPECT_EQ(karten.size(), static_cast<std::size_t>(runden * (spieler / 4)));
+    EXPECT_EQ(notizen, runden);
+}
+
+struct Eintrag {
+    std::string name;
+    int nummer, tisch, sitz;  // tisch 0: a bye
+    bool operator==(const Eintrag&) const = default;
+};
+
+// The seat finder's entries in reading order, page by page (-raw keeps the painting order); a
+// name wrapped at its blanks comes back whole.
+std::vector<std::vector<Eintrag>> platzlisten(const fs::path& d) {
+    const std::regex eintrag(R"(^(.+) (\d+) (\d+) ([1-4])$)"), freilos(R"(^(.+) (\d+) Freilos$)");
+    const std::regex kopf(R"(^Runde \d+ – Wer sitzt wo\?.*|^(Name Nr\. Tisch Platz ?)+$)");
+    std::vector<std::vector<Eintrag>> seiten;
+    for (int s = 1; s <= pdf_info(d).seiten; ++s) {
+        auto& liste = seiten.emplace_back();
+        std::string anfang;  // the first lines of a wrapped name
+        for (const std::string& z : zeilen(pdf_text(d, s, "-raw"))) {
+            std::smatch m;
+            if (std::regex_match(z, m, eintrag)) {
+                liste.push_back({anfang + std::string(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])});
+            } else if (std::regex_match(z, m, freilos)) {
+                liste.push_back({anfang + std::string(m[1]), std::stoi(m[2]), 0, 0});
+            } else if (!std::regex_match(z, kopf)) {
+                anfang += z + " ";
+                continue;
+            }
+            anfang.clear();
+        }
+    }
+    return seiten;
+}
+
+TEST_F(Dokumente, SeatFinderOfEachRoundIsCompleteAndMatchesTheDraw) {
+    const auto seiten = platzlisten(pdf(*daten, {Unterlage::platzliste}));
+    ASSERT_EQ(seiten.size(), static_cast<std::size_t>(runden));
+    for (int r = 1; r <= runden; ++r) {
+        const auto& liste = seiten[static_cast<std::size_t>(r - 1)];
+        ASSERT_EQ(liste.size(), static_cast<std::size_t>(spieler)) << "Runde " << r;
+        std::set<int> nummern;
+        for (const Eintrag& e : liste) {
+            nummern.insert(e.nummer);
+            EXPECT_EQ(e.name, lauf->tu->sp(e.nummer).name);
+            if (e.tisch == 0) {
+                EXPECT_EQ(tisch(r, spieler / 4 + 1).sitz[4], 0);
+            }
+            const int t = e.tisch == 0 ? spieler / 4 + 1 : e.tisch;
+            bool gefunden = false;
+            for (int s = 1; s <= 4; ++s) gefunden |= tisch(r, t).sitz[s] == e.nummer && (e.tisch == 0 || s == e.sitz);
+            EXPECT_TRUE(gefunden) << e.name << " in Runde " << r;
+        }
+        EXPECT_EQ(nummern.size(), static_cast<std::size_t>(spieler));
+    }
+    // Only the chosen round.
+    const auto eine = platzlisten(pdf(*daten, {Unterlage::platzliste}, Papier::a4, {3}));
+    ASSERT_EQ(eine.size(), 1u);
+    EXPECT_EQ(eine[0], seiten[2]);
+}
+
+// Names with umlauts, ß and 60 characters, and a bye: every document shows them whole.
+Unterlagen deutsche_namen() {
+    Unterlagen u;
+    u.turniername = "Schafkopf-Pokal Großwallstadt";
+    u.datum = "3.10.2027";
+    const std::vector<std::string> namen = {
+        "Weiß, Gustav", "Ärger, Anna", "Zander, Ida", "Özdemir, Cem", "Müller, Ernst", "Abel, Bernd", "Mueller, Fritz",
+        "Übel, Jan", "Ohm, Dora", "Weise, Hans",
+        "Friedrich-Wilhelm Große-Böhmer von Schönhausen-Überlingen xy",  // 60 characters
+    };
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        u.spieler.push_back({static_cast<int>(i) + 1, namen[i], i % 2 ? "SV Süßen" : ""});
+    u.runden.push_back({1, {{1, {1, 2, 3, 4}, Tischergebnis{120, 40}}, {2, {5, 6, 7, 11}, Tischergebnis{80, 80}}}, {8, 9, 10}});
+    u.rangliste = {{1, false, 2, 2, 120, {"120"}}, {2, true, 5, 1, 80, {"80"}}, {2, true, 11, 1, 80, {"80"}},
+                   {4, false, 8, 0, 0, {"F"}}};
+    u.ausgewertet = 1;
+    return u;
+}
+
+TEST_F(Dokumente, SeatFinderSortsGermanNamesAlphabeticallyThenByNumber) {
+    Unterlagen u = deutsche_namen();
+    u.spieler[10].name = "Friedrich Groß";  // the long name has its own test; here it would wrap
+    u.spieler.push_back({12, "Weise, Hans", ""});  // the same name once more: the number decides
+    u.runden[0].freilose.push_back(12);
+    const auto seiten = platzlisten(pdf(u, {Unterlage::platzliste}));
+    ASSERT_EQ(seiten.size(), 1u);
+    std::vector<std::string> namen;
+    std::vector<int> nummern;
+    for (const Eintrag& e : seiten[0]) {
+        namen.push_back(e.name);
+        nummern.push_back(e.nummer);
+    }
+    EXPECT_EQ(namen, (std::vector<std::string>{"Abel, Bernd", "Ärger, Anna", "Friedrich Groß",
+                                               "Mueller, Fritz", "Müller, Ernst", "Ohm, Dora", "Özdemir, Cem", "Übel, Jan",
+                                               "Weise, Hans", "Weise, Hans", "Weiß, Gustav", "Zander, Ida"}));
+    EXPECT_EQ(nummern[8], 10);
+    EXPECT_EQ(nummern[9], 12);
+}
+
+TEST_F(Dokumente, UmlautsAndSixtyCharacterNamesStandWholeInEveryDocument) {
+    const Unterlagen u = deutsche_namen();
+    ASSERT_EQ(QString::fromStdString(u.spieler.back().name).size(), 60);
+    for (const Unterlage art : alle_unterlagen) {
+        const fs::path d = pdf(u, {art});
+        const std::string text = ohne_leerraum(pdf_text(d, 0, "-raw"));
+        for (const Spielerdaten& s : u.spieler) {
+            // The standings show the ranked players only.
+            const bool gezeigt = art != Unterlage::rangliste ||
+                                 std::any_of(u.rangliste.begin(), u.rangliste.end(), [&](const Rangzeile& z) { return z.nummer == s.nummer; });
+            if (gezeigt) {
+                EXPECT_THAT(text, HasSubstr(ohne_leerraum(s.name))) << unterlage_titel(art);
+            }
+        }
+        EXPECT_THAT(text, HasSubstr("Schafkopf-PokalGroßwallstadt")) << unterlage_titel(art);
+    }
+    EXPECT_THAT(pdf_text(pdf(u, {Unterlage::rangliste})), HasSubstr("SV Süßen"));
+}
+
+TEST_F(Dokumente, StandingsKeepTheirOrderAndPrintSharedPlaces) {
+    const std::string text = pdf_text(pdf(deutsche_namen(), {Unterlage::rangliste}));
+    EXPECT_THAT(text, HasSubstr("Rangliste nach Runde 1"));
+    const std::regex zeile(R"(^\s*(\d+\.(?:–\d+\.)?)\s+(\d+)\s+(.*?)\s{2,}.*?(\d+)\s+(\d+)\s+(\d+|F)\s*$)");
+    std::vector<std::string> gelesen;
+    for (const std::string& z : zeilen(text)) {
+        std::smatch m;
+        if (std::regex_match(z, m, zeile)) gelesen.push_back(std::string(m[1]) + " " + std::string(m[2]) + " " + std::string(m[6]));
+    }
+    EXPECT_EQ(gelesen, (std::vector<std::string>{"1. 2 120", "2.–3. 5 80", "2.–3. 11 80", "4. 8 F"}));
+}
+
+TEST_F(Dokumente, ADocumentWithNothingToShowSaysSo) {
+    const Unterlagen leer{"Leer", "", {}, {}, {}};
+    for (const Unterlage art : alle_unterlagen) {
+        const fs::path d = pdf(leer, {art});
+        EXPECT_EQ(pdf_info(d).seiten, 1);
+        EXPECT_THAT(pdf_text(d), testing::ContainsRegex("Keine Runde ausgelost|Keine Spieler|Noch keine Ergebnisse"));
+    }
+}
+
+}  // namespace
+}  // namespace vemdo::test

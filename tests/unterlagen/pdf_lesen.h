@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading a PDF back as the tests need it: poppler's pdfinfo and pdftotext on a file.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace vemdo::test {
+
+inline std::string befehl(const std::string& kommando) {
+    std::string aus;
+    FILE* f = ::popen(kommando.c_str(), "r");
+    if (!f) return aus;
+    char puffer[4096];
+    for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, f)) > 0;) aus.append(puffer, n);
+    ::pclose(f);
+    return aus;
+}
+
+inline std::string in_hochkommas(const std::filesystem::path& p) {
+    std::string s(1, '\'');
+    s += p.string();
+    s += '\'';
+    return s;
+}
+
+struct PdfInfo {
+    int seiten = 0;
+    double breite_pt = 0, hoehe_pt = 0;
+};
+
+inline PdfInfo pdf_info(const std::filesystem::path& pdf) {
+    const std::string t = befehl("pdfinfo " + in_hochkommas(pdf) + " 2>&1");
+    PdfInfo i;
+    std::smatch m;
+    if (std::regex_search(t, m, std::regex(R"(Pages:\s+(\d+))"))) i.seiten = std::stoi(m[1]);
+    if (std::regex_search(t, m, std::regex(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"))) {
+        i.breite_pt = std::stod(m[1]);
+        i.hoehe_pt = std::stod(m[2]);
+    }
+    return i;
+}
+
+// Text of page seite (from 1; 0: all pages), -layout or another mode of pdftotext.
+inline std::string pdf_text(const std::filesystem::path& pdf, int seite = 0, const std::string& modus = "-layout") {
+    std::string k = "pdftotext " + modus;
+    if (seite > 0) k += " -f " + std::to_string(seite) + " -l " + std::to_string(seite);
+    return befehl(k + " " + in_hochkommas(pdf) + " - 2>/dev/null");
+}
+
+// Text inside a box of a page, in millimetres from the page's top left corner.
+inline std::string pdf_text_im_feld(const std::filesystem::path& pdf, int seite, double x_mm, double y_mm, double w_mm,
+                                    double h_mm) {
+    const auto pt = [](double mm) { return std::to_string(static_cast<int>(mm * 72.0 / 25.4)); };
+    return befehl("pdftotext -layout -r 72 -f " + std::to_string(seite) + " -l " + std::to_string(seite) + " -x " +
+                  pt(x_mm) + " -y " + pt(y_mm) + " -W " + pt(w_mm) + " -H " + pt(h_mm) + " " + in_hochkommas(pdf) +
+                  " - 2>/dev/null");
+}
+
+inline std::vector<std::string> zeilen(const std::string& text) {
+    std::vector<std::string> z;
+    std::size_t von = 0;
+    for (std::size_t bis; (bis = text.find('\n', von)) != std::string::npos; von = bis + 1) z.push_back(text.substr(von, bis - von));
+    if (von < text.size()) z.push_back(text.substr(von));
+    return z;
+}
+
+inline std::string ohne_leerraum(const std::string& s) {
+    std::string t;
+    for (const char c : s)
+        if (c != ' ' && c != '\n' && c != '\t' && c != '\f' && c != '\r') t += c;
+    return t;
+}
+
+inline void schreiben(const std::filesystem::path& p, const std::string& daten) {
+    std::ofstream(p, std::ios::binary) << daten;
+}
+
+}  // namespace vemdo::test

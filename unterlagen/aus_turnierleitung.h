@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The documents' data from a tournament being run: its players with clubs, the rounds handed out
+// with the results entered, and the standings once a round is evaluated.
+#pragma once
+
+#include "leitung/turnierleitung.h"
+#include "unterlagen/unterlagen_daten.h"
+
+#include <string>
+
+namespace vemdo {
+
+Unterlagen unterlagen_aus_turnier(const Turnierleitung& tl, const std::string& turniername, const std::string& datum);
+
+}  // namespace vemdo

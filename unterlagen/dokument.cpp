@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "unterlagen/dokument.h"
+
+#include <QPainter>
+#include <QPen>
+
+namespace vemdo {
+
+namespace {
+
+constexpr double abstand_unter_ueberschrift_mm = 3.0;
+constexpr double hinweis_schrift = 14.0;
+constexpr double schnitt_staerke_mm = 0.2;
+constexpr double strich_mm = 2.0;
+
+}  // namespace
+
+QString als_qstring(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QString runde_text(int r) { return QStringLiteral("Runde %1").arg(r); }
+
+QString titel_von(Unterlage a) {
+    const std::string_view t = unterlage_titel(a);
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+QString Dokument::name(int nummer) const {
+    const Spielerdaten* t = u_.spieler_nr(nummer);
+    return t ? als_qstring(t->name) : QString();
+}
+
+QString Dokument::spieler_text(int nummer) const {
+    const QString n = name(nummer);
+    return n.isEmpty() ? QString::number(nummer) : QString::number(nummer) + u' ' + n;
+}
+
+void Dokument::ueberschrift(QPainter& p, const QString& text, double punkte) const {
+    const QFont f = satz_.schrift(punkte, true);
+    const QRectF flaeche = satz_.flaeche();
+    satz_.schreiben(p, QRectF(flaeche.left(), flaeche.top(), flaeche.width(), satz_.zeilenhoehe(f)), text, f);
+}
+
+QRectF Dokument::unter_ueberschrift(double punkte) const {
+    const double h = satz_.zeilenhoehe(satz_.schrift(punkte, true)) + satz_.mm(abstand_unter_ueberschrift_mm);
+    return satz_.flaeche().adjusted(0, h, 0, 0);
+}
+
+void Dokument::hinweis_malen(QPainter& p, const QString& text) const {
+    satz_.schreiben(p, satz_.flaeche(), text, satz_.schrift(hinweis_schrift), Qt::AlignCenter);
+}
+
+void Dokument::schnittlinie(QPainter& p, QPointF von, QPointF bis) const {
+    QPen stift(Qt::gray);
+    stift.setWidthF(satz_.mm(schnitt_staerke_mm));
+    stift.setDashPattern({strich_mm / schnitt_staerke_mm, strich_mm / schnitt_staerke_mm});
+    p.save();
+    p.setPen(stift);
+    p.drawLine(von, bis);
+    p.restore();
+}
+
+void Dokument::rahmen(QPainter& p, const QRectF& r, double staerke_mm) const {
+    QPen stift(Qt::black);
+    stift.setWidthF(satz_.mm(staerke_mm));
+    p.save();
+    p.setPen(stift);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+    p.restore();
+}
+
+std::vector<QRectF> Dokument::zellen(const QRectF& zeile, const std::vector<double>& anteile) {
+    double summe = 0;
+    for (const double a : anteile) summe += a;
+    std::vector<QRectF> z;
+    double x = zeile.left();
+    for (const double a : anteile) {
+        const double w = zeile.width() * a / summe;
+        z.emplace_back(x, zeile.top(), w, zeile.height());
+        x += w;
+    }
+    return z;
+}
+
+}  // namespace vemdo

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One kind of document laid out for one page size: how many pages it takes and how each looks.
+// The layout is fixed when it is built, so that the footer can count the pages before painting.
+#pragma once
+
+#include "unterlagen/satz.h"
+#include "unterlagen/unterlage.h"
+#include "unterlagen/unterlagen_daten.h"
+
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+namespace vemdo {
+
+class Dokument {
+public:
+    Dokument(const Unterlagen& u, const Satz& satz) : u_(u), satz_(satz) {}
+    virtual ~Dokument() = default;
+    Dokument(const Dokument&) = delete;
+    Dokument& operator=(const Dokument&) = delete;
+
+    virtual QString titel() const = 0;
+    virtual int seitenzahl() const = 0;
+    // seite counts from 0; paints inside satz().flaeche(), the footer is not its business.
+    virtual void seite_malen(QPainter& p, int seite) const = 0;
+
+protected:
+    const Unterlagen& u() const { return u_; }
+    const Satz& satz() const { return satz_; }
+    // "17 Name" of a player; the number alone when the player is unknown.
+    QString spieler_text(int nummer) const;
+    QString name(int nummer) const;
+    // A heading across the top of the page, and the area left below it.
+    void ueberschrift(QPainter& p, const QString& text, double punkte) const;
+    QRectF unter_ueberschrift(double punkte) const;
+    // The one page of a document that has nothing to show says why.
+    void hinweis_malen(QPainter& p, const QString& text) const;
+    // A dashed line to cut along.
+    void schnittlinie(QPainter& p, QPointF von, QPointF bis) const;
+    void rahmen(QPainter& p, const QRectF& r, double staerke_mm) const;
+    // A row split into cells whose widths keep the given proportions.
+    static std::vector<QRectF> zellen(const QRectF& zeile, const std::vector<double>& anteile);
+
+private:
+    const Unterlagen& u_;
+    const Satz& satz_;
+};
+
+QString als_qstring(const std::string& utf8);
+QString runde_text(int r);  // "Runde 3"
+QString titel_von(Unterlage a);
+
+}  // namespace vemdo

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Paints the chosen documents onto any paged device: a PDF writer or a printer, one painting
+// code for both. The page size is the device's; every page gets the footer with the tournament's
+// name, the document and "Seite x von y" (counted within the document).
+#pragma once
+
+#include "unterlagen/unterlage.h"
+#include "unterlagen/unterlagen_daten.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QPagedPaintDevice;
+class QPdfWriter;
+
+namespace vemdo {
+
+struct Druckauswahl {
+    std::vector<Unterlage> arten;  // in this order
+    std::vector<int> runden;       // empty: every drawn round; unknown numbers are left out
+};
+
+// The pages painted, or 0 when painting could not start on the device.
+int unterlagen_malen(QPagedPaintDevice& geraet, const Unterlagen& u, const Druckauswahl& auswahl);
+// The plain table's lines as pages; the tournament's name and date come from kopf.
+int tabelle_malen(QPagedPaintDevice& geraet, const Unterlagen& kopf, const std::vector<std::string>& zeilen);
+
+// Page size, margins, resolution and document title of a PDF.
+void pdf_einrichten(QPdfWriter& pdf, Papier papier, const QString& titel);
+
+struct Pdf {
+    QByteArray daten;
+    int seiten = 0;  // 0: nothing could be painted
+};
+Pdf unterlagen_pdf(const Unterlagen& u, const Druckauswahl& auswahl, Papier papier);
+Pdf tabelle_pdf(const Unterlagen& kopf, const std::vector<std::string>& zeilen, Papier papier);
+
+}  // namespace vemdo

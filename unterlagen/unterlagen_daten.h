@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the printed documents show, independent of where it comes from: the tournament's name and
+// date, the players, the drawn rounds with their tables and byes, results where there are any,
+// and the standings. Adapters fill it; every document reads only this.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vemdo {
+
+inline constexpr int sitze_am_tisch = 4;  // seats 1 + 2 are Team A, 3 + 4 Team B
+
+struct Spielerdaten {
+    int nummer = 0;
+    std::string name;    // UTF-8
+    std::string verein;  // empty: none known
+};
+
+struct Tischergebnis {
+    std::int32_t a = 0;  // points of Team A
+    std::int32_t b = 0;
+};
+
+struct Tischdaten {
+    int nummer = 0;
+    std::array<int, sitze_am_tisch> sitz{};  // player numbers on seats 1..4
+    std::optional<Tischergebnis> ergebnis;
+};
+
+struct Rundenplan {
+    int nummer = 0;
+    std::vector<Tischdaten> tische;  // full tables, by number
+    std::vector<int> freilose;          // players with a bye, in drawn order
+};
+
+struct Rangzeile {
+    int platz = 0;
+    bool geteilt = false;  // another player holds the same place
+    int nummer = 0;
+    std::int64_t siegpunkte = 0;
+    std::int64_t spielpunkte = 0;
+    std::vector<std::string> je_runde;  // rounds 1 to Unterlagen::ausgewertet: the points, "F" or empty
+};
+
+struct Unterlagen {
+    std::string turniername;
+    std::string datum;
+    std::vector<Spielerdaten> spieler;       // by number
+    std::vector<Rundenplan> runden;          // drawn rounds, by number
+    std::vector<Rangzeile> rangliste;        // best first; empty while no results exist
+    int ausgewertet = 0;                     // the rounds the standings count
+
+    const Spielerdaten* spieler_nr(int nummer) const;
+    const Rundenplan* runde(int nummer) const;
+};
+
+// Seats counted from 1: the partner's seat and the opponents' seats of seat s.
+constexpr int partner_sitz(int s) { return s % 2 == 1 ? s + 1 : s - 1; }
+constexpr std::array<int, 2> gegner_sitze(int s) { return s <= 2 ? std::array{3, 4} : std::array{1, 2}; }
+constexpr char team_von(int s) { return s <= 2 ? 'A' : 'B'; }
+
+}  // namespace vemdo
