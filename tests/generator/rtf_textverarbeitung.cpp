@@ -86,8 +86,8 @@ TEST_F(Textverarbeitung, ReadsBackLinesTabsTabStopsUmlautsTypefaceSizeAndStyle) 
 
     const std::string fodt = datei_lesen(umwandeln(rtf, "fodt", ".fodt"));
     // The paragraphs' tab stops, at 3 and 3.5 inches.
-    EXPECT_THAT(fodt, testing::ContainsRegex("<style:tab-stop style:position=\"(3in|7\.62cm)\"/>"));
-    EXPECT_THAT(fodt, testing::ContainsRegex("<style:tab-stop style:position=\"(3\.5in|8\.89cm)\"/>"));
+    EXPECT_THAT(fodt, testing::ContainsRegex("<style:tab-stop style:position=\"(3in|7\\.62cm)\"/>"));
+    EXPECT_THAT(fodt, testing::ContainsRegex("<style:tab-stop style:position=\"(3\\.5in|8\\.89cm)\"/>"));
     std::map<std::string, std::string> stile;
     for (const auto& [name, rest] : abschnitte(fodt, "<style:style style:name=\"", "\"", "/>"))
         if (rest.find("style:family=\"text\"") != std::string::npos) stile[name] = rest;
