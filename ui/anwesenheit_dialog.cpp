@@ -37,7 +37,7 @@ AnwesenheitDialog::AnwesenheitDialog(const Turnierleitung& tl, QWidget* eltern)
         zelle_setzen(tabelle, i, spalte_verein, text(t.verein), true);
         kaestchen_setzen(tabelle, i, spalte_anwesend, t.nimmt_teil(), vor_runde_1_);
     }
-    tabelle.resizeColumnsToContents();
+    spalten_anpassen(tabelle);
     knoepfe.button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
     spalte_.addWidget(&hinweis);
     spalte_.addWidget(&tabelle);

@@ -64,7 +64,7 @@ void ErgebnisseDialog::runde_zeigen(int r) {
         zelle_setzen(tabelle, i, spalte_punkte_a, getippt ? texte.first : punkte_text(t.ergebnis, true), true);
         zelle_setzen(tabelle, i, spalte_punkte_b, getippt ? texte.second : punkte_text(t.ergebnis, false), true);
     }
-    tabelle.resizeColumnsToContents();
+    spalten_anpassen(tabelle);
 }
 
 ErgebnisseDialog::Texte ErgebnisseDialog::eingaben() const {
