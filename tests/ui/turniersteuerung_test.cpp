@@ -319,6 +319,28 @@ TEST_F(Turnierabend, MenuPathFromNewTournamentThroughThreeRoundsWithResultsToThe
     EXPECT_FALSE(form->menue().naechste_ansicht.isEnabled());
 }
 
+TEST_F(Turnierabend, StatusLineCountsTheTablesStillWithoutAResult) {
+    neues_turnier(12, 7);
+    taste(Qt::Key_F5);
+    ASSERT_EQ(tl().runde(1).tische.size(), 3u);
+    const struct {
+        int eingetragen;
+        const char* stand;
+    } faelle[] = {{0, "3 Tische ohne Ergebnis"}, {2, "1 Tisch ohne Ergebnis"}, {3, "alle Ergebnisse eingetragen"}};
+    for (const auto& f : faelle) {
+        beim_dialog<ErgebnisseDialog>([&f](ErgebnisseDialog& d) {
+            for (int i = 0; i < f.eingetragen; ++i) {
+                d.tabelle.item(i, ErgebnisseDialog::spalte_punkte_a)->setText(QStringLiteral("60"));
+                d.tabelle.item(i, ErgebnisseDialog::spalte_punkte_b)->setText(QStringLiteral("40"));
+            }
+            d.accept();
+        });
+        form->menue().ergebnisse.trigger();
+        EXPECT_EQ(steuerung().statuszeile().text().toStdString(),
+                  std::string("Runde 1 wird gespielt, ") + f.stand + " – noch ohne Datei");
+    }
+}
+
 TEST_F(Turnierabend, ACorrectionInAnEarlierRoundTypedIntoTheViewIsRecordedThere) {
     neues_turnier(8, 99);
     taste(Qt::Key_F5);
