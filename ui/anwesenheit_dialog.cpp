@@ -23,8 +23,8 @@ AnwesenheitDialog::AnwesenheitDialog(const Turnierleitung& tl, QWidget* eltern)
     setWindowTitle(QStringLiteral("Anwesenheit"));
     setObjectName(QStringLiteral("AnwesenheitDialog"));
     hinweis.setWordWrap(true);
-    hinweis.setText(vor_runde_1_ ? QStringLiteral("Wer nicht gekommen ist, wird hier vor der ersten Runde abgehakt. "
-                                                  "Namen und Vereine lassen sich ändern.")
+    hinweis.setText(vor_runde_1_ ? QStringLiteral("Wer nicht gekommen ist, bekommt hier vor der ersten Runde kein "
+                                                  "Häkchen bei „anwesend“. Namen und Vereine lassen sich ändern.")
                                  : QStringLiteral("Namen und Vereine lassen sich ändern; wer geht, wird über "
                                                   "„Spieler abmelden…“ abgemeldet."));
     tabelle_einrichten(tabelle, {QStringLiteral("Nr"), QStringLiteral("Name"), QStringLiteral("Verein"),
