@@ -106,6 +106,15 @@ void ErgebnisseDialog::accept() {
             return;
         }
     }
+    // The tournament's own rule decides, on a copy: a refused pair keeps the dialog and all that was typed.
+    Turnierleitung probe = tl_;
+    for (const Eintrag& e : neu) {
+        if (const Antwort a = probe.ergebnis_eintragen(e.runde, e.tisch, e.a, e.b); !a) {
+            fehler.setText(QString::fromStdString(a.meldung));
+            if (runde.value() != e.runde) runde.setValue(e.runde);
+            return;
+        }
+    }
     aenderungen_ = std::move(neu);
     QDialog::accept();
 }

@@ -341,6 +341,40 @@ TEST_F(Turnierabend, StatusLineCountsTheTablesStillWithoutAResult) {
     }
 }
 
+TEST_F(Turnierabend, AResultThatBreaksTheRuleKeepsTheResultsDialogOpenWithWhatWasTyped) {
+    neues_turnier(12, 7);
+    taste(Qt::Key_F5);
+    const auto setzen = [](ErgebnisseDialog& d, int zeile, const char* a, const char* b) {
+        d.tabelle.item(zeile, ErgebnisseDialog::spalte_punkte_a)->setText(QString::fromLatin1(a));
+        d.tabelle.item(zeile, ErgebnisseDialog::spalte_punkte_b)->setText(QString::fromLatin1(b));
+    };
+    bool offen_geblieben = false;
+    QString meldung, getippt;
+    beim_dialog<ErgebnisseDialog>([&](ErgebnisseDialog& d) {
+        setzen(d, 0, "60", "40");
+        setzen(d, 1, "60", "50");  // the sum is no multiple of 100
+        setzen(d, 2, "-1", "100");
+        d.accept();
+        offen_geblieben = d.isVisible();
+        meldung = d.fehler.text();
+        getippt = d.tabelle.item(0, ErgebnisseDialog::spalte_punkte_a)->text();
+        setzen(d, 1, "60", "40");
+        d.accept();
+        if (d.isVisible()) {
+            meldung += QStringLiteral(" | ") + d.fehler.text();
+            setzen(d, 2, "0", "100");
+            d.accept();
+        }
+    });
+    form->menue().ergebnisse.trigger();
+    EXPECT_TRUE(offen_geblieben);
+    EXPECT_THAT(meldung.toStdString(), HasSubstr("Tisch 2: 60 : 50 passt nicht zusammen"));
+    EXPECT_THAT(meldung.toStdString(), HasSubstr("Tisch 3: -1"));
+    EXPECT_EQ(getippt, QStringLiteral("60")) << "what was typed stays in the table";
+    EXPECT_TRUE(nachfrage->meldungen.empty()) << "no message box, the dialog says it";
+    EXPECT_TRUE(tl().runde(1).vollstaendig()) << "all three tables recorded once they fit";
+}
+
 TEST_F(Turnierabend, ACorrectionInAnEarlierRoundTypedIntoTheViewIsRecordedThere) {
     neues_turnier(8, 99);
     taste(Qt::Key_F5);
