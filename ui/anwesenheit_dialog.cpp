@@ -18,6 +18,7 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 AnwesenheitDialog::AnwesenheitDialog(const Turnierleitung& tl, QWidget* eltern)
     : QDialog(eltern),
       knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel),
+      tl_(tl),
       vorher_(tl.teilnehmer()),
       vor_runde_1_(tl.gezogene_runden() == 0) {
     setWindowTitle(QStringLiteral("Anwesenheit"));
@@ -41,11 +42,26 @@ AnwesenheitDialog::AnwesenheitDialog(const Turnierleitung& tl, QWidget* eltern)
     knoepfe.button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
     spalte_.addWidget(&hinweis);
     spalte_.addWidget(&tabelle);
+    fehler.setStyleSheet(QStringLiteral("color: #c00000"));
+    fehler.setWordWrap(true);
+    spalte_.addWidget(&fehler);
     spalte_.addWidget(&knoepfe);
     setLayout(&spalte_);
     resize(groesse);
     connect(&knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(&knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void AnwesenheitDialog::accept() {
+    // The tournament's own check decides, on a copy: a refused text keeps the dialog and all edits.
+    Turnierleitung probe = tl_;
+    for (const Aenderung& a : aenderungen()) {
+        if (const Antwort x = probe.spieler_aendern(a.nr, a.name, a.verein); !x) {
+            fehler.setText(text(x.meldung));
+            return;
+        }
+    }
+    QDialog::accept();
 }
 
 std::vector<AnwesenheitDialog::Aenderung> AnwesenheitDialog::aenderungen() const {

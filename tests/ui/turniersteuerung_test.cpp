@@ -6,6 +6,7 @@
 #include "leitung/rundenzeilen.h"
 #include "leitung/turnier_rangliste.h"
 #include "ui/abmelden_dialog.h"
+#include "ui/anwesenheit_dialog.h"
 #include "ui/ergebnisse_dialog.h"
 #include "ui/nachmelden_dialog.h"
 #include "ui/rangliste_dialog.h"
@@ -373,6 +374,29 @@ TEST_F(Turnierabend, AResultThatBreaksTheRuleKeepsTheResultsDialogOpenWithWhatWa
     EXPECT_EQ(getippt, QStringLiteral("60")) << "what was typed stays in the table";
     EXPECT_TRUE(nachfrage->meldungen.empty()) << "no message box, the dialog says it";
     EXPECT_TRUE(tl().runde(1).vollstaendig()) << "all three tables recorded once they fit";
+}
+
+TEST_F(Turnierabend, ARefusedNameKeepsTheRosterDialogOpenWithAllItsEdits) {
+    neues_turnier(8, 3);
+    bool offen_geblieben = false;
+    QString meldung;
+    beim_dialog<AnwesenheitDialog>([&](AnwesenheitDialog& d) {
+        d.tabelle.item(0, AnwesenheitDialog::spalte_name)->setText(QString());
+        d.tabelle.item(2, AnwesenheitDialog::spalte_verein)->setText(QStringLiteral("SV Köln"));
+        d.tabelle.item(1, AnwesenheitDialog::spalte_anwesend)->setCheckState(Qt::Unchecked);
+        d.accept();
+        offen_geblieben = d.isVisible();
+        meldung = d.fehler.text();
+        d.tabelle.item(0, AnwesenheitDialog::spalte_name)->setText(QStringLiteral("Anna Weiß"));
+        d.accept();
+    });
+    form->menue().anwesenheit.trigger();
+    EXPECT_TRUE(offen_geblieben);
+    EXPECT_THAT(meldung.toStdString(), HasSubstr("Spieler 1"));
+    EXPECT_TRUE(nachfrage->meldungen.empty()) << "no message box, the dialog says it";
+    EXPECT_EQ(tl().teilnehmer_nr(1)->name, "Anna Weiß");
+    EXPECT_EQ(tl().teilnehmer_nr(3)->verein, "SV Köln");
+    EXPECT_FALSE(tl().teilnehmer_nr(2)->spielt_in(1)) << "the struck player stays struck";
 }
 
 TEST_F(Turnierabend, ACorrectionInAnEarlierRoundTypedIntoTheViewIsRecordedThere) {
