@@ -18,13 +18,14 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 AnwesenheitDialog::AnwesenheitDialog(const Turnierleitung& tl, QWidget* eltern)
     : QDialog(eltern),
       knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel),
+      tl_(tl),
       vorher_(tl.teilnehmer()),
       vor_runde_1_(tl.gezogene_runden() == 0) {
     setWindowTitle(QStringLiteral("Anwesenheit"));
     setObjectName(QStringLiteral("AnwesenheitDialog"));
     hinweis.setWordWrap(true);
-    hinweis.setText(vor_runde_1_ ? QStringLiteral("Wer nicht gekommen ist, wird hier vor der ersten Runde abgehakt. "
-                                                  "Namen und Vereine lassen sich ändern.")
+    hinweis.setText(vor_runde_1_ ? QStringLiteral("Wer nicht gekommen ist, bekommt hier vor der ersten Runde kein "
+                                                  "Häkchen bei „anwesend“. Namen und Vereine lassen sich ändern.")
                                  : QStringLiteral("Namen und Vereine lassen sich ändern; wer geht, wird über "
                                                   "„Spieler abmelden…“ abgemeldet."));
     tabelle_einrichten(tabelle, {QStringLiteral("Nr"), QStringLiteral("Name"), QStringLiteral("Verein"),
@@ -37,15 +38,30 @@ AnwesenheitDialog::AnwesenheitDialog(const Turnierleitung& tl, QWidget* eltern)
         zelle_setzen(tabelle, i, spalte_verein, text(t.verein), true);
         kaestchen_setzen(tabelle, i, spalte_anwesend, t.nimmt_teil(), vor_runde_1_);
     }
-    tabelle.resizeColumnsToContents();
+    spalten_anpassen(tabelle);
     knoepfe.button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
     spalte_.addWidget(&hinweis);
     spalte_.addWidget(&tabelle);
+    fehler.setStyleSheet(QStringLiteral("color: #c00000"));
+    fehler.setWordWrap(true);
+    spalte_.addWidget(&fehler);
     spalte_.addWidget(&knoepfe);
     setLayout(&spalte_);
     resize(groesse);
     connect(&knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(&knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void AnwesenheitDialog::accept() {
+    // The tournament's own check decides, on a copy: a refused text keeps the dialog and all edits.
+    Turnierleitung probe = tl_;
+    for (const Aenderung& a : aenderungen()) {
+        if (const Antwort x = probe.spieler_aendern(a.nr, a.name, a.verein); !x) {
+            fehler.setText(text(x.meldung));
+            return;
+        }
+    }
+    QDialog::accept();
 }
 
 std::vector<AnwesenheitDialog::Aenderung> AnwesenheitDialog::aenderungen() const {

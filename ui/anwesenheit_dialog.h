@@ -30,13 +30,17 @@ public:
     std::vector<int> abwesend() const;
     bool anwesenheit_aenderbar() const { return vor_runde_1_; }
 
+    void accept() override;  // keeps the dialog open while a name or club is refused
+
     static constexpr int spalte_nr = 0, spalte_name = 1, spalte_verein = 2, spalte_anwesend = 3;
 
     QLabel hinweis;
     QTableWidget tabelle;
+    QLabel fehler;
     QDialogButtonBox knoepfe;
 
 private:
+    const Turnierleitung& tl_;
     std::vector<Teilnehmer> vorher_;
     bool vor_runde_1_;
     QVBoxLayout spalte_;

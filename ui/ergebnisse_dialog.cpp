@@ -64,7 +64,7 @@ void ErgebnisseDialog::runde_zeigen(int r) {
         zelle_setzen(tabelle, i, spalte_punkte_a, getippt ? texte.first : punkte_text(t.ergebnis, true), true);
         zelle_setzen(tabelle, i, spalte_punkte_b, getippt ? texte.second : punkte_text(t.ergebnis, false), true);
     }
-    tabelle.resizeColumnsToContents();
+    spalten_anpassen(tabelle);
 }
 
 ErgebnisseDialog::Texte ErgebnisseDialog::eingaben() const {
@@ -103,6 +103,15 @@ void ErgebnisseDialog::accept() {
         if (const auto f = pruefen(r, texte, neu)) {
             fehler.setText(*f);
             if (runde.value() != r) runde.setValue(r);
+            return;
+        }
+    }
+    // The tournament's own rule decides, on a copy: a refused pair keeps the dialog and all that was typed.
+    Turnierleitung probe = tl_;
+    for (const Eintrag& e : neu) {
+        if (const Antwort a = probe.ergebnis_eintragen(e.runde, e.tisch, e.a, e.b); !a) {
+            fehler.setText(QString::fromStdString(a.meldung));
+            if (runde.value() != e.runde) runde.setValue(e.runde);
             return;
         }
     }

@@ -32,7 +32,7 @@ public:
     // The tables whose points differ from those recorded, in round and table order.
     std::vector<Eintrag> aenderungen() const { return aenderungen_; }
 
-    void accept() override;  // keeps the dialog open while a field holds no number
+    void accept() override;  // keeps the dialog open while a field holds no number or a pair is refused
 
     static constexpr int spalte_tisch = 0, spalte_a = 1, spalte_b = 2, spalte_punkte_a = 3, spalte_punkte_b = 4;
 

@@ -120,6 +120,7 @@ void NeuesTurnierDialog::namensliste_laden(const QString& pfad) {
         zelle_setzen(vorschau, i, 1, text(n.name));
         zelle_setzen(vorschau, i, 2, text(n.verein));
     }
+    spalten_anpassen(vorschau);
     const QString datei = QFileInfo(pfad).fileName();
     if (gelesen.fehler) {
         const Namensfehler& f = *gelesen.fehler;

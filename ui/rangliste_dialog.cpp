@@ -37,7 +37,7 @@ RanglisteDialog::RanglisteDialog(const Rangliste& r, QWidget* eltern)
         zahl_setzen(tabelle, i, spalte_runden, z.runden);
         zahl_setzen(tabelle, i, spalte_freilose, z.freilose);
     }
-    tabelle.resizeColumnsToContents();
+    spalten_anpassen(tabelle);
     knoepfe.button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
     spalte_.addWidget(&titel);
     spalte_.addWidget(&tabelle);

@@ -2,13 +2,18 @@
 #include "ui/tabellenzelle.h"
 
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace vemdo {
 
 namespace {
+
+constexpr int fensterrand = 48;  // a dialog's frame and margins beside its table
 
 // The table takes the item over.
 QTableWidgetItem& neue_zelle(QTableWidget& tabelle, int zeile, int spalte) {
@@ -54,6 +59,23 @@ void tabelle_einrichten(QTableWidget& tabelle, const QStringList& koepfe) {
     tabelle.setHorizontalHeaderLabels(koepfe);
     tabelle.verticalHeader()->hide();
     tabelle.horizontalHeader()->setStretchLastSection(true);
+}
+
+void spalten_anpassen(QTableWidget& tabelle) {
+    tabelle.resizeColumnsToContents();
+    int breite = 2 * tabelle.frameWidth() + tabelle.verticalScrollBar()->sizeHint().width();
+    if (!tabelle.verticalHeader()->isHidden()) breite += tabelle.verticalHeader()->sizeHint().width();
+    const QAbstractItemView& ansicht = tabelle;  // where the column's size hint is public
+    const QHeaderView& kopf = *tabelle.horizontalHeader();
+    const int letzte = tabelle.columnCount() - 1;
+    for (int s = 0; s <= letzte; ++s) {
+        const int inhalt = std::max(ansicht.sizeHintForColumn(s), kopf.sectionSizeHint(s));
+        // The stretched last column falls back to the default width when there is no room to stretch.
+        breite += s == letzte ? std::max(inhalt, kopf.defaultSectionSize()) : inhalt;
+    }
+    if (const QScreen* schirm = tabelle.screen())
+        breite = std::min(breite, schirm->availableGeometry().width() - fensterrand);
+    tabelle.setMinimumWidth(breite);
 }
 
 }  // namespace vemdo

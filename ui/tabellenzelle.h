@@ -15,5 +15,8 @@ QString zelle(const QTableWidget& tabelle, int zeile, int spalte);
 bool kaestchen(const QTableWidget& tabelle, int zeile, int spalte);
 // Columns headed, rows unnumbered, the last column stretched.
 void tabelle_einrichten(QTableWidget& tabelle, const QStringList& koepfe);
+// Columns as wide as their contents, and the table at least as wide as all of them (within the
+// screen), so that its dialog opens with every column in view.
+void spalten_anpassen(QTableWidget& tabelle);
 
 }  // namespace vemdo

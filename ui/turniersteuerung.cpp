@@ -483,11 +483,13 @@ void Turniersteuerung::menue_aktualisieren() {
 
 QString Turniersteuerung::stand_text() const {
     const int gezogen = tl_->gezogene_runden();
+    const std::size_t offen = gezogen == 0 ? 0 : tl_->offene_tische().size();
+    const QString tische = offen == 0   ? QStringLiteral("alle Ergebnisse eingetragen")
+                           : offen == 1 ? QStringLiteral("1 Tisch ohne Ergebnis")
+                                        : QStringLiteral("%1 Tische ohne Ergebnis").arg(offen);
     QString s = gezogen == 0 ? QStringLiteral("Turnier mit %1 Spielern, noch keine Runde ausgelost")
                                    .arg(tl_->teilnehmer().size())
-                             : QStringLiteral("Runde %1 wird gespielt, %2 Tische ohne Ergebnis")
-                                   .arg(gezogen)
-                                   .arg(tl_->offene_tische().size());
+                             : QStringLiteral("Runde %1 wird gespielt, %2").arg(gezogen).arg(tische);
     s += pfad_.isEmpty() ? QStringLiteral(" – noch ohne Datei") : QStringLiteral(" – %1").arg(QFileInfo(pfad_).fileName());
     return s;
 }

@@ -6,6 +6,7 @@
 #include "leitung/rundenzeilen.h"
 #include "leitung/turnier_rangliste.h"
 #include "ui/abmelden_dialog.h"
+#include "ui/anwesenheit_dialog.h"
 #include "ui/ergebnisse_dialog.h"
 #include "ui/nachmelden_dialog.h"
 #include "ui/rangliste_dialog.h"
@@ -319,6 +320,85 @@ TEST_F(Turnierabend, MenuPathFromNewTournamentThroughThreeRoundsWithResultsToThe
     form->menue().naechste_ansicht.trigger();
     EXPECT_EQ(form->turnier().runde, 4);
     EXPECT_FALSE(form->menue().naechste_ansicht.isEnabled());
+}
+
+TEST_F(Turnierabend, StatusLineCountsTheTablesStillWithoutAResult) {
+    neues_turnier(12, 7);
+    taste(Qt::Key_F5);
+    ASSERT_EQ(tl().runde(1).tische.size(), 3u);
+    const struct {
+        int eingetragen;
+        const char* stand;
+    } faelle[] = {{0, "3 Tische ohne Ergebnis"}, {2, "1 Tisch ohne Ergebnis"}, {3, "alle Ergebnisse eingetragen"}};
+    for (const auto& f : faelle) {
+        beim_dialog<ErgebnisseDialog>([&f](ErgebnisseDialog& d) {
+            for (int i = 0; i < f.eingetragen; ++i) {
+                d.tabelle.item(i, ErgebnisseDialog::spalte_punkte_a)->setText(QStringLiteral("60"));
+                d.tabelle.item(i, ErgebnisseDialog::spalte_punkte_b)->setText(QStringLiteral("40"));
+            }
+            d.accept();
+        });
+        form->menue().ergebnisse.trigger();
+        EXPECT_EQ(steuerung().statuszeile().text().toStdString(),
+                  std::string("Runde 1 wird gespielt, ") + f.stand + " – noch ohne Datei");
+    }
+}
+
+TEST_F(Turnierabend, AResultThatBreaksTheRuleKeepsTheResultsDialogOpenWithWhatWasTyped) {
+    neues_turnier(12, 7);
+    taste(Qt::Key_F5);
+    const auto setzen = [](ErgebnisseDialog& d, int zeile, const char* a, const char* b) {
+        d.tabelle.item(zeile, ErgebnisseDialog::spalte_punkte_a)->setText(QString::fromLatin1(a));
+        d.tabelle.item(zeile, ErgebnisseDialog::spalte_punkte_b)->setText(QString::fromLatin1(b));
+    };
+    bool offen_geblieben = false;
+    QString meldung, getippt;
+    beim_dialog<ErgebnisseDialog>([&](ErgebnisseDialog& d) {
+        setzen(d, 0, "60", "40");
+        setzen(d, 1, "60", "50");  // the sum is no multiple of 100
+        setzen(d, 2, "-1", "100");
+        d.accept();
+        offen_geblieben = d.isVisible();
+        meldung = d.fehler.text();
+        getippt = d.tabelle.item(0, ErgebnisseDialog::spalte_punkte_a)->text();
+        setzen(d, 1, "60", "40");
+        d.accept();
+        if (d.isVisible()) {
+            meldung += QStringLiteral(" | ") + d.fehler.text();
+            setzen(d, 2, "0", "100");
+            d.accept();
+        }
+    });
+    form->menue().ergebnisse.trigger();
+    EXPECT_TRUE(offen_geblieben);
+    EXPECT_THAT(meldung.toStdString(), HasSubstr("Tisch 2: 60 : 50 passt nicht zusammen"));
+    EXPECT_THAT(meldung.toStdString(), HasSubstr("Tisch 3: -1"));
+    EXPECT_EQ(getippt, QStringLiteral("60")) << "what was typed stays in the table";
+    EXPECT_TRUE(nachfrage->meldungen.empty()) << "no message box, the dialog says it";
+    EXPECT_TRUE(tl().runde(1).vollstaendig()) << "all three tables recorded once they fit";
+}
+
+TEST_F(Turnierabend, ARefusedNameKeepsTheRosterDialogOpenWithAllItsEdits) {
+    neues_turnier(8, 3);
+    bool offen_geblieben = false;
+    QString meldung;
+    beim_dialog<AnwesenheitDialog>([&](AnwesenheitDialog& d) {
+        d.tabelle.item(0, AnwesenheitDialog::spalte_name)->setText(QString());
+        d.tabelle.item(2, AnwesenheitDialog::spalte_verein)->setText(QStringLiteral("SV Köln"));
+        d.tabelle.item(1, AnwesenheitDialog::spalte_anwesend)->setCheckState(Qt::Unchecked);
+        d.accept();
+        offen_geblieben = d.isVisible();
+        meldung = d.fehler.text();
+        d.tabelle.item(0, AnwesenheitDialog::spalte_name)->setText(QStringLiteral("Anna Weiß"));
+        d.accept();
+    });
+    form->menue().anwesenheit.trigger();
+    EXPECT_TRUE(offen_geblieben);
+    EXPECT_THAT(meldung.toStdString(), HasSubstr("Spieler 1"));
+    EXPECT_TRUE(nachfrage->meldungen.empty()) << "no message box, the dialog says it";
+    EXPECT_EQ(tl().teilnehmer_nr(1)->name, "Anna Weiß");
+    EXPECT_EQ(tl().teilnehmer_nr(3)->verein, "SV Köln");
+    EXPECT_FALSE(tl().teilnehmer_nr(2)->spielt_in(1)) << "the struck player stays struck";
 }
 
 TEST_F(Turnierabend, ACorrectionInAnEarlierRoundTypedIntoTheViewIsRecordedThere) {
