@@ -17,12 +17,12 @@ int mal4(int a, int b) {
 }
 
 // For n = 4^k (k >= 2) the lines of the affine space over the four-element field, one round per
-// direction: two points share exactly one line. Directions are the nonzero vectors whose leading
+// direction (at most (n - 1) / 3): two points share exactly one line. Directions are the nonzero vectors whose leading
 // digit in base 4 is 1.
 std::optional<Entwurf> affin(int n, int runden) {
     int potenz = koerper, k = 1;
     while (potenz < n) potenz *= koerper, ++k;
-    if (k < 2 || potenz != n || runden > (n - 1) / 3) return std::nullopt;
+    if (k < 2 || potenz != n) return std::nullopt;
     Entwurf e;
     for (int d = 1; d < n && static_cast<int>(e.size()) < runden; ++d) {
         int fuehrend = d;
@@ -98,6 +98,32 @@ const std::vector<Grundrunde>& grundrunden() {
         {88, 29, 20, 1, true, 0, {87, 0, 29, 58, 80, 78, 32, 17, 45, 55, 66, 73, 13, 67, 54, 70, 30, 36, 27, 35, 76, 62, 24, 11, 60, 77, 81, 50, 39, 5, 57, 14}},
     };
     return tafel;
+}
+
+// Whole schedules of small sizes that no base round reaches as well, found by offline annealing:
+// round after round the tables' players, then those with a bye (given in turn, so that every
+// prefix of rounds keeps the byes fair).
+struct Plan {
+    int spieler, runden;
+    int wiederholungen;  // over all its rounds; the test recounts them
+    std::vector<int> sitze;
+};
+
+const std::vector<Plan>& plaene() {
+    static const std::vector<Plan> tafel{
+    };
+    return tafel;
+}
+
+Entwurf ausschreiben(const Plan& p, int runden) {
+    Entwurf e;
+    const std::size_t n = static_cast<std::size_t>(p.spieler), tische = n / plaetze;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(runden); ++i) {
+        Entwurfsrunde runde(tische);
+        for (std::size_t s = 0; s < tische * plaetze; ++s) runde[s / plaetze][s % plaetze] = p.sitze[i * n + s];
+        e.push_back(std::move(runde));
+    }
+    return e;
 }
 
 int verschieben(const Grundrunde& g, int p, int um) {
@@ -255,6 +281,23 @@ private:
     std::vector<std::vector<int>> verdraengt_;  // and the design's player who sits out for him
 };
 
+// After a group divisible design's rounds, the round in which most pairs of a group meet: as many
+// tables as there are seat a whole group (its pairs never met) and one player of the other groups.
+std::optional<Entwurfsrunde> gruppenrunde(const Grundrunde& g) {
+    if (!g.gedreht || g.fest != g.zeilen() || g.runden != g.zyklus) return std::nullopt;
+    std::vector<Entwurfstisch> gruppen;
+    for (int x = 0; x <= g.zyklus; ++x) {
+        const int p = x < g.zyklus ? x : g.spieler - g.fest;
+        gruppen.push_back({drehen(g, p, 0), drehen(g, p, 1), drehen(g, p, 2), -1});
+    }
+    const std::size_t tische = static_cast<std::size_t>(g.spieler / plaetze);
+    std::vector<int> vierte;
+    for (std::size_t k = tische; k < gruppen.size(); ++k) vierte.insert(vierte.end(), gruppen[k].begin(), gruppen[k].end() - 1);
+    Entwurfsrunde runde(gruppen.begin(), gruppen.begin() + static_cast<std::ptrdiff_t>(tische));
+    for (std::size_t t = 0; t < tische; ++t) runde[t][plaetze - 1] = vierte[t];
+    return runde;
+}
+
 bool passt(int spieler, int runden) {
     return spieler >= plaetze && spieler <= max_spieler && runden >= 1 && runden <= max_runden;
 }
@@ -278,14 +321,26 @@ std::int64_t entwurf_wiederholungen(const Entwurf& e, int spieler) {
 
 std::optional<Entwurf> entwurf(int spieler, int runden) {
     if (!passt(spieler, runden)) return std::nullopt;
-    std::optional<Entwurf> bester = affin(spieler, runden);
-    std::int64_t bester_wert = bester ? entwurf_wiederholungen(*bester, spieler) : 0;
+    std::optional<Entwurf> bester;
+    std::int64_t bester_wert = 0;
     const auto nehmen = [&](Entwurf e) {
         const std::int64_t wert = entwurf_wiederholungen(e, spieler);
         if (!bester || wert < bester_wert) bester = std::move(e), bester_wert = wert;
     };
+    // Designs without byes that have fewer rounds than asked repeat their rounds from the first:
+    // a pair meets twice only after all pairs have met once, as few repeats as any schedule has.
+    const auto fortsetzen = [&](Entwurf e, std::optional<Entwurfsrunde> gruppen = std::nullopt) {
+        if (static_cast<int>(e.size()) < runden && spieler % plaetze != 0) return;
+        const std::size_t eigene = e.size();
+        if (gruppen && static_cast<int>(e.size()) < runden) e.push_back(std::move(*gruppen));
+        for (std::size_t i = 0; static_cast<int>(e.size()) < runden; ++i) e.push_back(e[i % eigene]);
+        nehmen(std::move(e));
+    };
+    if (std::optional<Entwurf> e = affin(spieler, runden)) fortsetzen(std::move(*e));
     for (const Grundrunde& g : grundrunden())
-        if (g.spieler == spieler && g.runden >= runden) nehmen(entwickeln(g, runden));
+        if (g.spieler == spieler) fortsetzen(entwickeln(g, std::min(runden, g.runden)), gruppenrunde(g));
+    for (const Plan& p : plaene())
+        if (p.spieler == spieler) fortsetzen(ausschreiben(p, std::min(runden, p.runden)));
     // Extra players seated into the design of the next smaller multiple of four; each seat they
     // take gives one bye, and nobody may have a second.
     const int extra = spieler % plaetze, basis = spieler - extra;
@@ -298,6 +353,7 @@ std::vector<Entwurfsgroesse> entwurfsgroessen() {
     std::vector<Entwurfsgroesse> groessen;
     for (int n = koerper * koerper; n <= max_spieler; n *= koerper) groessen.push_back({n, std::min((n - 1) / 3, max_runden), 0});
     for (const Grundrunde& g : grundrunden()) groessen.push_back({g.spieler, g.runden, g.wiederholungen});
+    for (const Plan& p : plaene()) groessen.push_back({p.spieler, p.runden, p.wiederholungen});
     return groessen;
 }
 
