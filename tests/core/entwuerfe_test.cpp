@@ -121,6 +121,8 @@ TEST(Entwuerfe, SizesReachTheirRepeats) {
         {17, 5, 3}, {29, 9, 2}, {39, 11, 10}, {41, 13, 3}, {49, 15, 2}, {53, 17, 3}, {55, 17, 20}, {69, 20, 2}, {89, 20, 0},
         // a last round of whole groups after a group divisible design
         {36, 12, 27}, {48, 16, 36}, {60, 20, 45},
+        // base rounds and schedules for sizes without a design
+        {21, 6, 1}, {24, 8, 21}, {25, 8, 15}, {33, 11, 22}, {44, 14, 14}, {45, 14, 14}, {56, 18, 54}, {80, 20, 0}, {94, 20, 0},
     };
     for (const Fall& f : faelle) {
         const std::optional<Entwurf> e = entwurf(f.n, f.r);
