@@ -17,12 +17,12 @@ int mal4(int a, int b) {
 }
 
 // For n = 4^k (k >= 2) the lines of the affine space over the four-element field, one round per
-// direction: two points share exactly one line. Directions are the nonzero vectors whose leading
+// direction (at most (n - 1) / 3): two points share exactly one line. Directions are the nonzero vectors whose leading
 // digit in base 4 is 1.
 std::optional<Entwurf> affin(int n, int runden) {
     int potenz = koerper, k = 1;
     while (potenz < n) potenz *= koerper, ++k;
-    if (k < 2 || potenz != n || runden > (n - 1) / 3) return std::nullopt;
+    if (k < 2 || potenz != n) return std::nullopt;
     Entwurf e;
     for (int d = 1; d < n && static_cast<int>(e.size()) < runden; ++d) {
         int fuehrend = d;
@@ -72,32 +72,160 @@ const std::vector<Grundrunde>& grundrunden() {
     static const std::vector<Grundrunde> tafel{
         // 16 players, 5 rounds: Z_5 x Z_3 and one fixed point
         {16, 5, 5, 1, true, 0, {15, 0, 5, 10, 1, 12, 13, 4}},
+        // 19 players, 6 rounds: Z_6 x 3 rows and 1 fixed point
+        {19, 6, 6, 1, false, 0, {3, 6, 16, 10, 13, 8, 2, 4, 14, 0, 12, 11, 7, 18, 5, 15, 1, 9, 17}},
+        // 20 players, 6 rounds: Z_6 x 3 rows and 2 fixed points, 12 repeats
+        {20, 6, 6, 2, false, 12, {4, 10, 12, 19, 9, 13, 18, 1, 3, 0, 16, 5, 2, 7, 11, 6, 8, 15, 17, 14}},
+        // 22 players, 7 rounds: Z_7 x 3 rows and 1 fixed point, 7 repeats
+        {22, 7, 7, 1, false, 7, {2, 9, 17, 7, 10, 21, 18, 6, 15, 13, 19, 20, 5, 4, 0, 14, 16, 11, 12, 3, 1, 8}},
+        // 23 players, 7 rounds: Z_7 x 3 rows and 2 fixed points
+        {23, 7, 7, 2, false, 0, {4, 12, 19, 22, 1, 17, 11, 21, 5, 3, 6, 10, 18, 13, 9, 8, 20, 16, 2, 14, 0, 7, 15}},
+        // 24 players, 7 rounds: Z_8 x 3 rows and 0 fixed points, 27 repeats
+        {24, 8, 7, 0, false, 27, {6, 21, 10, 20, 7, 8, 1, 17, 3, 14, 4, 0, 13, 16, 18, 5, 9, 12, 11, 23, 19, 15, 2, 22}},
+        // 26 players, 8 rounds: Z_8 x 3 rows and 2 fixed points, 4 repeats
+        {26, 8, 8, 2, false, 4, {16, 3, 20, 23, 2, 14, 1, 7, 12, 10, 9, 22, 25, 17, 8, 6, 0, 11, 18, 24, 21, 19, 5, 13, 4, 15}},
+        // 27 players, 8 rounds: Z_8 x 3 rows and 3 fixed points
+        {27, 8, 8, 3, false, 0, {18, 25, 13, 3, 7, 12, 0, 5, 16, 6, 17, 19, 9, 21, 14, 15, 11, 22, 2, 24, 20, 26, 10, 4, 1, 8, 23}},
         // 28 players, 9 rounds: Z_9 x 3 rows and 1 fixed point
         {28, 9, 9, 1, false, 0, {21, 13, 20, 26, 4, 25, 15, 3, 23, 14, 8, 27, 10, 6, 24, 22, 19, 5, 0, 2, 16, 12, 7, 18, 9, 1, 11, 17}},
+        // 29 players, 9 rounds: Z_9 x 3 rows and 2 fixed points
+        {29, 9, 9, 2, false, 0, {3, 10, 5, 24, 1, 11, 9, 7, 23, 6, 28, 15, 26, 17, 18, 21, 25, 27, 2, 14, 4, 20, 22, 0, 16, 13, 12, 19, 8}},
+        // 31 players, 10 rounds: Z_10 x 3 rows and 1 fixed point
+        {31, 10, 10, 1, false, 0, {8, 6, 11, 10, 2, 26, 24, 5, 15, 4, 22, 30, 16, 9, 0, 18, 20, 3, 7, 23, 25, 12, 19, 21, 28, 13, 17, 27, 1, 14, 29}},
+        // 32 players, 10 rounds: Z_10 x 3 rows and 2 fixed points, 15 repeats
+        {32, 10, 10, 2, false, 15, {12, 20, 11, 15, 13, 9, 4, 5, 8, 29, 6, 18, 16, 22, 0, 31, 21, 2, 17, 19, 25, 1, 26, 28, 14, 3, 30, 24, 10, 23, 7, 27}},
+        // 33 players, 10 rounds: Z_10 x 3 rows and 3 fixed points
+        {33, 10, 10, 3, false, 0, {15, 1, 11, 25, 20, 17, 32, 8, 24, 19, 16, 18, 28, 29, 22, 3, 10, 27, 31, 7, 9, 14, 30, 26, 5, 2, 6, 13, 21, 23, 0, 12, 4}},
+        // 33 players, 11 rounds: Z_11 x 3 rows and 0 fixed points, 22 repeats
+        {33, 11, 11, 0, false, 22, {18, 1, 22, 19, 0, 12, 20, 9, 30, 27, 21, 5, 13, 11, 17, 29, 28, 26, 2, 15, 32, 31, 25, 8, 6, 24, 16, 14, 7, 23, 4, 3, 10}},
+        // 34 players, 11 rounds: Z_11 x 3 rows and 1 fixed point
+        {34, 11, 11, 1, false, 0, {31, 16, 26, 4, 15, 11, 20, 0, 5, 21, 29, 18, 23, 14, 32, 6, 27, 9, 2, 8, 19, 1, 22, 33, 25, 28, 12, 24, 7, 13, 10, 30, 3, 17}},
+        // 35 players, 11 rounds: Z_11 x 3 rows and 2 fixed points
+        {35, 11, 11, 2, false, 0, {25, 21, 1, 7, 2, 14, 13, 9, 6, 3, 16, 23, 12, 28, 19, 17, 33, 24, 18, 10, 15, 8, 34, 29, 5, 31, 4, 27, 32, 20, 30, 22, 0, 11, 26}},
         // 36 players, 11 rounds: Z_11 x Z_3 and three points turned with the rows; classes mod the rows never meet
         {36, 11, 11, 3, true, 0, {33, 0, 14, 32, 4, 17, 19, 9, 1, 2, 5, 29}},
+        // 38 players, 12 rounds: Z_12 x 3 rows and 2 fixed points, 12 repeats
+        {38, 12, 12, 2, false, 12, {21, 13, 1, 24, 4, 18, 5, 23, 15, 31, 33, 0, 29, 12, 32, 22, 17, 16, 6, 30, 10, 37, 28, 19, 36, 26, 14, 9, 27, 34, 35, 7, 3, 25, 11, 8, 2, 20}},
+        // 39 players, 12 rounds: Z_12 x 3 rows and 3 fixed points
+        {39, 12, 12, 3, false, 0, {0, 4, 27, 32, 5, 7, 10, 20, 23, 33, 37, 2, 9, 26, 34, 8, 3, 24, 22, 38, 18, 29, 31, 14, 12, 1, 15, 13, 11, 35, 36, 17, 16, 21, 25, 28, 6, 19, 30}},
         // 40 players, 13 rounds: Z_13 x Z_3 and one fixed point
         {40, 13, 13, 1, true, 0, {39, 0, 13, 26, 4, 19, 20, 9, 1, 31, 34, 12, 2, 16, 23, 11}},
+        // 42 players, 13 rounds: Z_13 x 3 rows and 3 fixed points
+        {42, 13, 13, 3, false, 0, {4, 30, 40, 14, 11, 31, 39, 17, 36, 26, 21, 27, 15, 13, 0, 16, 10, 32, 8, 38, 6, 7, 1, 18, 33, 20, 28, 24, 25, 37, 35, 3, 22, 2, 41, 29, 9, 5, 23, 34, 12, 19}},
+        // 43 players, 14 rounds: Z_14 x 3 rows and 1 fixed point
+        {43, 14, 14, 1, false, 0, {1, 21, 26, 25, 8, 12, 39, 31, 37, 3, 33, 5, 17, 35, 30, 14, 20, 18, 2, 40, 10, 11, 24, 36, 7, 13, 4, 16, 23, 34, 32, 15, 28, 41, 27, 6, 0, 19, 42, 29, 9, 22, 38}},
+        // 44 players, 14 rounds: Z_14 x 3 rows and 2 fixed points, 14 repeats
+        {44, 14, 14, 2, false, 14, {27, 31, 40, 41, 26, 6, 2, 5, 28, 34, 17, 22, 1, 36, 33, 13, 20, 11, 43, 39, 21, 7, 29, 19, 8, 16, 3, 32, 14, 24, 9, 25, 0, 42, 18, 30, 12, 23, 15, 38, 37, 10, 35, 4}},
+        // 45 players, 14 rounds: Z_14 x 3 rows and 3 fixed points, 14 repeats
+        {45, 14, 14, 3, false, 14, {2, 13, 7, 29, 8, 22, 24, 9, 3, 5, 27, 34, 30, 16, 11, 32, 17, 26, 6, 23, 37, 44, 12, 20, 10, 42, 19, 28, 35, 39, 1, 38, 36, 31, 21, 25, 14, 15, 41, 33, 18, 0, 40, 43, 4}},
+        // 46 players, 15 rounds: Z_15 x 3 rows and 1 fixed point, 15 repeats
+        {46, 15, 15, 1, false, 15, {27, 45, 9, 35, 1, 3, 28, 8, 29, 18, 24, 38, 26, 5, 43, 42, 11, 10, 39, 14, 20, 19, 17, 4, 34, 36, 0, 30, 32, 40, 37, 25, 31, 7, 13, 21, 41, 15, 6, 33, 44, 16, 23, 12, 2, 22}},
+        // 47 players, 15 rounds: Z_15 x 3 rows and 2 fixed points
+        {47, 15, 15, 2, false, 0, {12, 37, 39, 43, 32, 29, 11, 31, 45, 35, 5, 25, 3, 14, 27, 26, 7, 40, 24, 46, 23, 42, 30, 19, 20, 15, 17, 44, 0, 16, 1, 9, 13, 10, 36, 8, 34, 2, 28, 21, 4, 33, 18, 38, 6, 22, 41}},
         // 48 players, 15 rounds: Z_15 x Z_3 and three points turned with the rows; classes mod the rows never meet
         {48, 15, 15, 3, true, 0, {45, 0, 21, 32, 3, 7, 38, 9, 4, 26, 27, 44, 1, 20, 25, 28}},
+        // 50 players, 16 rounds: Z_16 x 3 rows and 2 fixed points, 24 repeats
+        {50, 16, 16, 2, false, 24, {36, 44, 46, 22, 26, 2, 47, 1, 15, 19, 20, 32, 34, 39, 12, 35, 41, 10, 38, 6, 25, 8, 23, 42, 29, 18, 7, 33, 17, 24, 30, 40, 48, 28, 0, 37, 16, 3, 49, 43, 5, 21, 11, 14, 27, 4, 9, 45, 13, 31}},
+        // 51 players, 16 rounds: Z_16 x 3 rows and 3 fixed points
+        {51, 16, 16, 3, false, 0, {48, 40, 20, 6, 46, 16, 42, 19, 25, 50, 2, 47, 44, 12, 33, 43, 13, 21, 37, 39, 18, 35, 5, 22, 29, 14, 23, 24, 4, 7, 9, 45, 49, 27, 36, 8, 11, 34, 15, 31, 26, 17, 38, 41, 28, 1, 0, 10, 3, 30, 32}},
         // 52 players, 17 rounds: Z_17 x Z_3 and one fixed point
         {52, 17, 17, 1, true, 0, {51, 0, 17, 34, 7, 29, 13, 32, 1, 19, 21, 8, 5, 26, 14, 50, 3, 40, 44, 45}},
+        // 54 players, 17 rounds: Z_17 x 3 rows and 3 fixed points
+        {54, 17, 17, 3, false, 0, {30, 9, 38, 2, 19, 32, 49, 35, 53, 42, 33, 4, 51, 20, 34, 14, 41, 48, 47, 43, 0, 17, 24, 18, 12, 28, 39, 13, 23, 10, 15, 45, 29, 31, 50, 26, 25, 37, 6, 3, 52, 22, 8, 40, 11, 44, 36, 21, 7, 46, 5, 1, 16, 27}},
+        // 55 players, 18 rounds: Z_18 x 3 rows and 1 fixed point, 36 repeats
+        {55, 18, 18, 1, false, 36, {41, 17, 50, 40, 49, 37, 0, 35, 45, 1, 6, 20, 14, 10, 44, 34, 15, 5, 18, 8, 22, 19, 28, 30, 38, 27, 9, 11, 53, 23, 42, 39, 29, 3, 46, 51, 52, 26, 25, 21, 48, 12, 13, 24, 16, 4, 31, 36, 54, 47, 7, 32, 2, 33, 43}},
+        // 56 players, 18 rounds: Z_18 x 3 rows and 2 fixed points, 54 repeats
+        {56, 18, 18, 2, false, 54, {20, 0, 17, 10, 51, 26, 54, 14, 49, 31, 23, 29, 11, 42, 36, 52, 46, 39, 1, 13, 5, 41, 19, 9, 2, 27, 55, 50, 53, 38, 25, 32, 44, 28, 45, 40, 37, 3, 16, 22, 12, 35, 34, 30, 7, 47, 18, 33, 15, 24, 8, 43, 48, 21, 6, 4}},
+        // 57 players, 18 rounds: Z_18 x 3 rows and 3 fixed points, 27 repeats
+        {57, 18, 18, 3, false, 27, {33, 0, 46, 55, 19, 35, 1, 13, 20, 10, 12, 45, 41, 32, 7, 15, 43, 38, 16, 27, 3, 4, 8, 40, 17, 54, 29, 47, 36, 24, 31, 39, 51, 34, 44, 37, 48, 42, 50, 28, 30, 21, 26, 18, 25, 49, 6, 56, 11, 52, 53, 14, 23, 2, 22, 9, 5}},
+        // 58 players, 19 rounds: Z_19 x 3 rows and 1 fixed point, 38 repeats
+        {58, 19, 19, 1, false, 38, {54, 51, 56, 37, 36, 35, 2, 33, 0, 25, 38, 48, 5, 26, 22, 47, 30, 11, 52, 24, 53, 14, 13, 46, 18, 55, 21, 28, 10, 40, 16, 41, 19, 45, 29, 49, 39, 12, 57, 20, 8, 17, 43, 15, 4, 27, 1, 9, 42, 50, 32, 44, 7, 31, 23, 3, 6, 34}},
+        // 59 players, 19 rounds: Z_19 x 3 rows and 2 fixed points, 19 repeats
+        {59, 19, 19, 2, false, 19, {55, 18, 10, 15, 35, 42, 4, 14, 0, 57, 44, 20, 43, 54, 50, 40, 48, 36, 58, 2, 32, 45, 29, 46, 47, 24, 53, 11, 31, 5, 12, 6, 27, 52, 25, 33, 1, 51, 49, 16, 9, 23, 41, 7, 21, 30, 26, 3, 39, 19, 37, 8, 22, 34, 56, 17, 13, 28, 38}},
         // 60 players, 19 rounds: Z_19 x Z_3 and three points turned with the rows; classes mod the rows never meet
         {60, 19, 19, 3, true, 0, {57, 0, 31, 40, 4, 13, 17, 37, 1, 3, 28, 15, 5, 6, 27, 35, 7, 48, 30, 33}},
+        // 63 players, 20 rounds: Z_21 x 3 rows and 0 fixed points, 38 repeats
+        {63, 21, 20, 0, false, 38, {49, 25, 51, 4, 11, 44, 8, 48, 2, 38, 13, 7, 5, 21, 9, 43, 24, 27, 10, 18, 53, 23, 35, 60, 17, 39, 45, 16, 14, 32, 40, 0, 1, 47, 20, 28, 52, 29, 57, 46, 19, 26, 22, 58, 50, 37, 30, 36, 15, 3, 56, 59, 42, 12, 55, 54, 62, 31, 41, 33, 6, 34, 61}},
         // 64 players, 21 rounds: Z_21 x Z_3 and one fixed point
         {64, 21, 20, 1, true, 0, {63, 0, 21, 42, 9, 55, 18, 20, 6, 28, 10, 33, 4, 29, 35, 59, 1, 2, 45, 15, 5, 53, 37, 40}},
+        // 67 players, 20 rounds: Z_21 x 3 rows and 4 fixed points
+        {67, 21, 20, 4, false, 0, {39, 29, 52, 32, 23, 22, 35, 62, 16, 25, 18, 60, 12, 46, 15, 1, 30, 24, 5, 26, 44, 9, 4, 27, 65, 0, 50, 38, 58, 48, 55, 56, 54, 49, 8, 28, 31, 7, 19, 20, 40, 51, 14, 47, 6, 64, 57, 21, 10, 59, 53, 37, 42, 34, 3, 63, 33, 11, 43, 17, 66, 36, 61, 2, 13, 41, 45}},
         // 68 players, 20 rounds: Z_20 x 3 rows and 8 fixed points
         {68, 20, 20, 8, false, 0, {20, 2, 28, 39, 49, 22, 65, 13, 46, 66, 18, 23, 17, 38, 32, 56, 37, 51, 63, 5, 10, 64, 50, 21, 58, 60, 25, 3, 33, 29, 36, 44, 35, 55, 11, 30, 31, 57, 15, 61, 62, 53, 0, 34, 45, 40, 54, 52, 14, 59, 27, 43, 47, 26, 48, 16, 67, 41, 4, 24, 8, 19, 42, 12, 7, 6, 1, 9}},
+        // 71 players, 20 rounds: Z_22 x 3 rows and 5 fixed points, 9 repeats
+        {71, 22, 20, 5, false, 9, {13, 16, 7, 9, 23, 31, 33, 5, 6, 62, 38, 52, 44, 12, 27, 66, 17, 57, 60, 26, 1, 39, 18, 43, 29, 69, 58, 10, 65, 63, 54, 59, 45, 24, 25, 40, 34, 53, 70, 4, 49, 41, 2, 14, 48, 35, 22, 11, 3, 37, 32, 55, 64, 42, 19, 20, 28, 56, 67, 15, 47, 8, 46, 61, 0, 36, 68, 51, 21, 30, 50}},
         // 72 players, 23 rounds: Z_23 x Z_3 and three points turned with the rows; classes mod the rows never meet
         {72, 23, 20, 3, true, 0, {69, 5, 25, 49, 23, 54, 1, 19, 63, 33, 62, 44, 64, 29, 32, 38, 7, 11, 59, 66, 60, 4, 58, 68}},
         // 76 players, 25 rounds: Z_25 x Z_3 and one fixed point
         {76, 25, 20, 1, true, 0, {75, 0, 25, 50, 15, 43, 20, 74, 1, 14, 41, 23, 6, 59, 35, 67, 5, 7, 63, 69, 2, 36, 37, 47, 3, 29, 33, 21}},
+        // 80 players, 20 rounds: Z_20 x 4 rows and 0 fixed points
+        {80, 20, 20, 0, false, 0, {32, 26, 23, 70, 55, 53, 28, 64, 48, 76, 4, 36, 10, 16, 56, 1, 9, 29, 45, 52, 3, 68, 73, 7, 8, 21, 40, 75, 51, 59, 50, 69, 61, 6, 44, 35, 20, 79, 58, 5, 77, 71, 78, 18, 34, 62, 30, 13, 74, 39, 54, 37, 31, 0, 12, 57, 17, 60, 27, 47, 24, 2, 66, 25, 33, 41, 46, 19, 67, 11, 38, 42, 49, 63, 72, 15, 22, 65, 43, 14}},
+        // 81 players, 20 rounds: Z_20 x 4 rows and 1 fixed point
+        {81, 20, 20, 1, false, 0, {21, 78, 56, 67, 31, 65, 38, 26, 0, 46, 24, 45, 80, 23, 64, 59, 44, 10, 32, 61, 36, 79, 76, 34, 52, 22, 14, 55, 28, 42, 54, 63, 25, 2, 5, 49, 62, 48, 12, 68, 18, 37, 4, 33, 74, 69, 16, 51, 20, 15, 72, 70, 66, 7, 40, 73, 13, 43, 41, 1, 8, 3, 29, 35, 39, 30, 57, 50, 71, 75, 27, 11, 17, 6, 60, 19, 47, 58, 53, 77, 9}},
+        // 82 players, 20 rounds: Z_20 x 4 rows and 2 fixed points
+        {82, 20, 20, 2, false, 0, {52, 48, 1, 30, 18, 62, 4, 23, 50, 12, 65, 51, 44, 68, 64, 77, 74, 6, 5, 58, 72, 41, 46, 55, 43, 33, 24, 26, 38, 70, 81, 47, 79, 22, 54, 0, 2, 57, 11, 9, 39, 63, 27, 42, 45, 32, 29, 67, 49, 7, 19, 35, 78, 61, 31, 73, 71, 59, 69, 14, 75, 8, 3, 21, 10, 37, 66, 60, 16, 56, 53, 28, 40, 17, 34, 20, 25, 15, 80, 76, 13, 36}},
+        // 83 players, 20 rounds: Z_20 x 4 rows and 3 fixed points
+        {83, 20, 20, 3, false, 0, {43, 28, 8, 22, 38, 12, 45, 73, 47, 40, 74, 72, 79, 20, 59, 39, 61, 33, 81, 57, 7, 70, 29, 82, 58, 71, 15, 52, 25, 55, 78, 80, 4, 51, 11, 35, 50, 36, 19, 41, 68, 63, 42, 31, 46, 44, 62, 16, 26, 64, 76, 75, 27, 17, 56, 53, 13, 67, 60, 18, 34, 21, 77, 30, 14, 0, 2, 23, 9, 6, 66, 24, 65, 1, 69, 10, 32, 49, 54, 5, 3, 37, 48}},
         // 84 players, 27 rounds: Z_27 x Z_3 and three points turned with the rows; classes mod the rows never meet
         {84, 27, 20, 3, true, 0, {81, 8, 46, 69, 40, 29, 16, 30, 26, 12, 20, 38, 44, 10, 32, 63, 41, 48, 4, 6, 52, 28, 23, 61, 18, 78, 22, 0}},
+        // 87 players, 20 rounds: Z_21 x 4 rows and 3 fixed points
+        {87, 21, 20, 3, false, 0, {32, 75, 28, 74, 57, 67, 46, 40, 62, 84, 16, 36, 5, 81, 56, 17, 20, 51, 29, 18, 68, 54, 78, 6, 55, 48, 37, 60, 59, 85, 71, 12, 24, 38, 79, 39, 21, 58, 45, 73, 27, 22, 4, 30, 8, 41, 49, 76, 1, 14, 11, 64, 10, 34, 47, 44, 31, 86, 61, 80, 23, 25, 15, 19, 3, 63, 2, 9, 53, 70, 66, 82, 50, 52, 7, 72, 69, 33, 77, 83, 13, 42, 65, 35, 0, 26, 43}},
         // 88 players, 29 rounds: Z_29 x Z_3 and one fixed point
         {88, 29, 20, 1, true, 0, {87, 0, 29, 58, 80, 78, 32, 17, 45, 55, 66, 73, 13, 67, 54, 70, 30, 36, 27, 35, 76, 62, 24, 11, 60, 77, 81, 50, 39, 5, 57, 14}},
+        // 91 players, 20 rounds: Z_21 x 4 rows and 7 fixed points
+        {91, 21, 20, 7, false, 0, {71, 61, 39, 89, 77, 81, 43, 11, 18, 36, 62, 86, 40, 33, 24, 57, 79, 69, 76, 78, 58, 6, 19, 49, 72, 21, 51, 22, 52, 2, 70, 48, 7, 56, 63, 85, 12, 37, 60, 1, 90, 75, 8, 32, 67, 17, 15, 29, 44, 68, 31, 23, 54, 46, 47, 73, 9, 42, 88, 28, 4, 10, 41, 38, 83, 5, 34, 14, 80, 0, 64, 20, 13, 74, 35, 66, 25, 87, 53, 65, 50, 45, 3, 30, 59, 84, 82, 27, 16, 26, 55}},
+        // 92 players, 20 rounds: Z_22 x 4 rows and 4 fixed points
+        {92, 22, 20, 4, false, 0, {7, 6, 65, 15, 25, 11, 60, 37, 9, 77, 78, 87, 91, 80, 17, 30, 5, 8, 81, 62, 75, 16, 14, 41, 23, 52, 86, 42, 33, 13, 90, 70, 54, 32, 38, 56, 48, 51, 10, 34, 67, 84, 57, 61, 72, 55, 50, 24, 39, 58, 59, 44, 68, 3, 89, 47, 22, 36, 43, 74, 73, 20, 88, 31, 63, 66, 2, 53, 83, 45, 69, 85, 35, 46, 40, 1, 18, 0, 12, 64, 4, 26, 71, 19, 76, 27, 29, 21, 79, 49, 28, 82}},
+        // 93 players, 20 rounds: Z_23 x 4 rows and 1 fixed point
+        {93, 23, 20, 1, false, 0, {82, 0, 28, 84, 78, 68, 43, 62, 26, 63, 86, 3, 36, 45, 44, 5, 85, 91, 56, 13, 49, 11, 53, 50, 67, 38, 9, 80, 12, 59, 57, 6, 39, 27, 37, 48, 2, 54, 23, 61, 47, 74, 7, 40, 10, 92, 64, 83, 42, 72, 69, 52, 24, 75, 31, 51, 90, 16, 15, 79, 32, 55, 60, 81, 20, 66, 88, 18, 22, 17, 35, 29, 70, 25, 1, 65, 77, 21, 41, 87, 33, 46, 71, 76, 8, 4, 30, 19, 58, 73, 34, 89, 14}},
+        // 94 players, 20 rounds: Z_23 x 4 rows and 2 fixed points
+        {94, 23, 20, 2, false, 0, {34, 2, 51, 92, 93, 3, 50, 87, 41, 83, 36, 33, 54, 9, 6, 62, 5, 30, 81, 63, 56, 45, 57, 66, 31, 24, 10, 60, 52, 91, 69, 88, 19, 4, 18, 8, 70, 58, 46, 38, 25, 85, 78, 14, 77, 15, 22, 28, 75, 17, 12, 55, 29, 48, 53, 7, 67, 0, 26, 74, 11, 80, 42, 47, 65, 76, 35, 49, 20, 44, 43, 59, 86, 16, 32, 23, 84, 1, 89, 61, 64, 90, 13, 68, 37, 39, 82, 72, 27, 73, 71, 79, 21, 40}},
+        // 95 players, 20 rounds: Z_22 x 4 rows and 7 fixed points
+        {95, 22, 20, 7, false, 0, {13, 51, 71, 67, 42, 50, 73, 81, 46, 86, 47, 49, 45, 66, 1, 19, 25, 18, 88, 75, 54, 29, 12, 11, 44, 48, 60, 38, 55, 15, 21, 6, 4, 41, 82, 79, 90, 20, 30, 72, 93, 43, 56, 9, 80, 34, 58, 89, 64, 92, 35, 70, 65, 28, 31, 32, 5, 76, 57, 3, 37, 22, 14, 84, 33, 39, 59, 8, 10, 63, 91, 77, 40, 2, 74, 23, 69, 26, 62, 7, 24, 36, 68, 0, 94, 53, 17, 83, 78, 52, 85, 87, 16, 27, 61}},
+        // 96 players, 20 rounds: Z_23 x 4 rows and 4 fixed points
+        {96, 23, 20, 4, false, 0, {48, 52, 18, 91, 89, 75, 86, 68, 90, 27, 56, 63, 72, 7, 50, 92, 19, 31, 42, 40, 34, 64, 87, 95, 41, 5, 83, 12, 14, 58, 77, 3, 59, 25, 84, 47, 61, 46, 26, 9, 93, 20, 88, 55, 11, 67, 8, 13, 71, 43, 2, 78, 44, 49, 62, 22, 39, 0, 1, 32, 82, 51, 36, 30, 94, 80, 24, 10, 6, 57, 85, 81, 73, 16, 35, 74, 21, 66, 4, 17, 76, 33, 70, 29, 45, 53, 79, 15, 37, 69, 60, 54, 23, 28, 38, 65}},
+        // 97 players, 20 rounds: Z_23 x 4 rows and 5 fixed points
+        {97, 23, 20, 5, false, 0, {96, 47, 89, 12, 34, 66, 55, 63, 88, 39, 62, 28, 83, 32, 59, 94, 58, 44, 11, 95, 5, 6, 22, 84, 77, 87, 79, 35, 9, 73, 78, 7, 13, 71, 50, 25, 8, 82, 49, 0, 93, 42, 4, 76, 15, 40, 3, 53, 68, 85, 81, 51, 64, 48, 36, 16, 19, 23, 27, 43, 41, 56, 65, 61, 38, 2, 86, 70, 26, 69, 17, 57, 30, 29, 46, 24, 92, 18, 91, 60, 67, 1, 21, 54, 52, 80, 74, 33, 37, 45, 72, 75, 31, 90, 10, 14, 20}},
+        // 98 players, 20 rounds: Z_23 x 4 rows and 6 fixed points
+        {98, 23, 20, 6, false, 0, {71, 72, 64, 58, 91, 48, 93, 41, 53, 8, 65, 67, 36, 56, 79, 13, 22, 62, 86, 90, 51, 40, 89, 54, 32, 70, 77, 35, 68, 12, 97, 87, 18, 16, 38, 78, 50, 49, 33, 37, 55, 27, 29, 3, 28, 85, 39, 20, 76, 74, 15, 47, 69, 52, 60, 2, 25, 7, 42, 21, 95, 23, 46, 9, 66, 82, 45, 94, 10, 43, 61, 14, 84, 31, 30, 63, 75, 24, 83, 88, 96, 4, 44, 73, 92, 59, 5, 81, 57, 26, 19, 11, 1, 80, 17, 0, 6, 34}},
+        // 99 players, 20 rounds: Z_23 x 4 rows and 7 fixed points
+        {99, 23, 20, 7, false, 0, {96, 45, 59, 87, 18, 73, 28, 95, 74, 61, 54, 76, 97, 24, 58, 91, 3, 33, 32, 15, 9, 64, 16, 19, 36, 29, 82, 86, 30, 34, 7, 43, 75, 10, 69, 12, 38, 56, 47, 14, 50, 80, 1, 40, 20, 92, 57, 31, 55, 51, 63, 27, 66, 0, 89, 37, 48, 23, 53, 26, 41, 88, 94, 13, 17, 2, 11, 79, 98, 67, 5, 81, 68, 72, 85, 71, 25, 46, 6, 93, 8, 62, 39, 4, 84, 65, 52, 77, 78, 70, 49, 90, 42, 83, 22, 44, 21, 35, 60}},
+        // 100 players, 20 rounds: Z_20 x 5 rows and 0 fixed points
+        {100, 20, 20, 0, false, 0, {88, 21, 71, 53, 74, 10, 69, 63, 94, 72, 79, 45, 2, 22, 97, 7, 93, 46, 68, 55, 23, 96, 37, 62, 66, 99, 1, 39, 42, 19, 84, 20, 47, 12, 83, 59, 14, 58, 5, 6, 31, 44, 49, 29, 8, 92, 80, 95, 60, 18, 87, 4, 43, 41, 34, 86, 91, 35, 9, 70, 85, 75, 67, 98, 77, 17, 0, 51, 64, 28, 16, 65, 61, 11, 40, 90, 24, 78, 25, 76, 57, 73, 54, 15, 27, 38, 30, 13, 33, 26, 56, 52, 50, 82, 81, 36, 48, 32, 3, 89}},
     };
     return tafel;
+}
+
+// Whole schedules of small sizes that no base round reaches as well, found by offline annealing:
+// round after round the tables' players, then those with a bye (given in turn, so that every
+// prefix of rounds keeps the byes fair).
+struct Plan {
+    int spieler, runden;
+    int wiederholungen;  // over all its rounds; the test recounts them
+    std::vector<int> sitze;
+};
+
+const std::vector<Plan>& plaene() {
+    static const std::vector<Plan> tafel{
+        // 21 players, 6 rounds, 1 repeats
+        {21, 6, 1, {4, 1, 12, 8, 3, 0, 18, 17, 15, 2, 13, 9, 16, 20, 6, 10, 19, 5, 11, 14, 7, 17, 8, 9, 14, 2, 10, 18, 7, 19, 1, 6, 13, 16, 0, 12, 5, 20, 4, 3, 11, 15, 6, 12, 15, 17, 13, 10, 14, 3, 19, 4, 0, 7, 2, 16, 8, 11, 18, 9, 1, 20, 5, 1, 15, 14, 0, 4, 9, 5, 10, 17, 20, 2, 19, 7, 8, 6, 3, 18, 11, 12, 13, 16, 8, 19, 10, 15, 6, 11, 9, 0, 14, 20, 12, 7, 17, 4, 13, 16, 5, 1, 3, 2, 18, 17, 11, 1, 7, 20, 8, 0, 13, 4, 2, 14, 6, 9, 3, 19, 12, 5, 16, 15, 18, 10}},
+        // 24 players, 8 rounds, 21 repeats
+        {24, 8, 21, {6, 10, 16, 21, 22, 4, 20, 0, 3, 13, 8, 18, 17, 11, 12, 1, 19, 5, 14, 2, 23, 9, 7, 15, 9, 11, 5, 17, 2, 7, 10, 22, 4, 3, 12, 16, 19, 21, 15, 1, 6, 18, 23, 0, 20, 8, 13, 14, 9, 16, 18, 19, 12, 21, 13, 2, 23, 22, 14, 17, 10, 15, 0, 5, 7, 3, 20, 1, 4, 8, 6, 11, 5, 11, 3, 22, 10, 23, 1, 13, 0, 8, 12, 19, 7, 18, 16, 17, 4, 14, 21, 9, 6, 15, 2, 20, 8, 5, 16, 23, 20, 10, 12, 9, 18, 4, 1, 2, 13, 6, 22, 19, 17, 3, 14, 15, 7, 21, 11, 0, 21, 20, 18, 5, 6, 12, 7, 14, 19, 17, 4, 10, 13, 16, 15, 11, 22, 8, 1, 9, 23, 2, 0, 3, 1, 14, 0, 16, 21, 2, 8, 17, 3, 6, 9, 10, 12, 18, 15, 22, 20, 23, 11, 19, 5, 4, 13, 7, 2, 20, 22, 16, 7, 21, 19, 3, 18, 14, 11, 10, 1, 12, 6, 5, 15, 8, 4, 23, 0, 17, 13, 9}},
+        // 25 players, 8 rounds, 15 repeats
+        {25, 8, 15, {23, 6, 11, 16, 0, 24, 9, 1, 7, 5, 12, 14, 13, 18, 3, 8, 20, 10, 2, 22, 4, 21, 19, 15, 17, 8, 5, 20, 16, 1, 19, 22, 18, 2, 14, 17, 9, 4, 24, 23, 7, 12, 0, 11, 13, 10, 3, 21, 6, 15, 16, 9, 12, 3, 5, 15, 23, 22, 21, 11, 18, 24, 4, 0, 10, 7, 2, 6, 1, 8, 17, 20, 13, 19, 14, 1, 4, 11, 20, 3, 2, 0, 5, 14, 10, 16, 19, 15, 18, 7, 9, 12, 23, 8, 21, 17, 22, 6, 24, 13, 24, 15, 3, 20, 22, 21, 14, 0, 11, 5, 19, 9, 7, 16, 1, 13, 10, 23, 17, 8, 12, 18, 4, 2, 6, 8, 14, 11, 15, 22, 12, 7, 3, 21, 5, 1, 17, 24, 19, 16, 2, 23, 18, 20, 0, 9, 13, 6, 4, 10, 14, 5, 6, 18, 2, 23, 13, 22, 9, 21, 20, 16, 0, 8, 7, 19, 17, 3, 4, 11, 10, 12, 15, 1, 24, 0, 16, 17, 15, 24, 5, 13, 10, 1, 23, 3, 14, 7, 11, 2, 21, 20, 19, 6, 12, 4, 8, 22, 9, 18}},
+    };
+    return tafel;
+}
+
+Entwurf ausschreiben(const Plan& p, int runden) {
+    Entwurf e;
+    const std::size_t n = static_cast<std::size_t>(p.spieler), tische = n / plaetze;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(runden); ++i) {
+        Entwurfsrunde runde(tische);
+        for (std::size_t s = 0; s < tische * plaetze; ++s) runde[s / plaetze][s % plaetze] = p.sitze[i * n + s];
+        e.push_back(std::move(runde));
+    }
+    return e;
 }
 
 int verschieben(const Grundrunde& g, int p, int um) {
@@ -255,6 +383,23 @@ private:
     std::vector<std::vector<int>> verdraengt_;  // and the design's player who sits out for him
 };
 
+// After a group divisible design's rounds, the round in which most pairs of a group meet: as many
+// tables as there are seat a whole group (its pairs never met) and one player of the other groups.
+std::optional<Entwurfsrunde> gruppenrunde(const Grundrunde& g) {
+    if (!g.gedreht || g.fest != g.zeilen() || g.runden != g.zyklus) return std::nullopt;
+    std::vector<Entwurfstisch> gruppen;
+    for (int x = 0; x <= g.zyklus; ++x) {
+        const int p = x < g.zyklus ? x : g.spieler - g.fest;
+        gruppen.push_back({drehen(g, p, 0), drehen(g, p, 1), drehen(g, p, 2), -1});
+    }
+    const std::size_t tische = static_cast<std::size_t>(g.spieler / plaetze);
+    std::vector<int> vierte;
+    for (std::size_t k = tische; k < gruppen.size(); ++k) vierte.insert(vierte.end(), gruppen[k].begin(), gruppen[k].end() - 1);
+    Entwurfsrunde runde(gruppen.begin(), gruppen.begin() + static_cast<std::ptrdiff_t>(tische));
+    for (std::size_t t = 0; t < tische; ++t) runde[t][plaetze - 1] = vierte[t];
+    return runde;
+}
+
 bool passt(int spieler, int runden) {
     return spieler >= plaetze && spieler <= max_spieler && runden >= 1 && runden <= max_runden;
 }
@@ -278,14 +423,26 @@ std::int64_t entwurf_wiederholungen(const Entwurf& e, int spieler) {
 
 std::optional<Entwurf> entwurf(int spieler, int runden) {
     if (!passt(spieler, runden)) return std::nullopt;
-    std::optional<Entwurf> bester = affin(spieler, runden);
-    std::int64_t bester_wert = bester ? entwurf_wiederholungen(*bester, spieler) : 0;
+    std::optional<Entwurf> bester;
+    std::int64_t bester_wert = 0;
     const auto nehmen = [&](Entwurf e) {
         const std::int64_t wert = entwurf_wiederholungen(e, spieler);
         if (!bester || wert < bester_wert) bester = std::move(e), bester_wert = wert;
     };
+    // Designs without byes that have fewer rounds than asked repeat their rounds from the first:
+    // a pair meets twice only after all pairs have met once, as few repeats as any schedule has.
+    const auto fortsetzen = [&](Entwurf e, std::optional<Entwurfsrunde> gruppen = std::nullopt) {
+        if (static_cast<int>(e.size()) < runden && spieler % plaetze != 0) return;
+        const std::size_t eigene = e.size();
+        if (gruppen && static_cast<int>(e.size()) < runden) e.push_back(std::move(*gruppen));
+        for (std::size_t i = 0; static_cast<int>(e.size()) < runden; ++i) e.push_back(e[i % eigene]);
+        nehmen(std::move(e));
+    };
+    if (std::optional<Entwurf> e = affin(spieler, runden)) fortsetzen(std::move(*e));
     for (const Grundrunde& g : grundrunden())
-        if (g.spieler == spieler && g.runden >= runden) nehmen(entwickeln(g, runden));
+        if (g.spieler == spieler) fortsetzen(entwickeln(g, std::min(runden, g.runden)), gruppenrunde(g));
+    for (const Plan& p : plaene())
+        if (p.spieler == spieler) fortsetzen(ausschreiben(p, std::min(runden, p.runden)));
     // Extra players seated into the design of the next smaller multiple of four; each seat they
     // take gives one bye, and nobody may have a second.
     const int extra = spieler % plaetze, basis = spieler - extra;
@@ -298,6 +455,7 @@ std::vector<Entwurfsgroesse> entwurfsgroessen() {
     std::vector<Entwurfsgroesse> groessen;
     for (int n = koerper * koerper; n <= max_spieler; n *= koerper) groessen.push_back({n, std::min((n - 1) / 3, max_runden), 0});
     for (const Grundrunde& g : grundrunden()) groessen.push_back({g.spieler, g.runden, g.wiederholungen});
+    for (const Plan& p : plaene()) groessen.push_back({p.spieler, p.runden, p.wiederholungen});
     return groessen;
 }
 

@@ -95,6 +95,20 @@ TEST(Entwuerfe, GroupDivisibleDesignsLeaveOnlyGroupsOfThreeUnmet) {
     }
 }
 
+// Beyond (n - 1) / 3 rounds the design's rounds come again, so the meetings spread over the pairs
+// as evenly as counting allows: nothing has fewer repeats.
+TEST(Entwuerfe, RoundsBeyondAResolvableDesignRepeatNoMoreThanCountingForces) {
+    for (int n : {16, 28, 40, 52})
+        for (int r = (n - 1) / 3 + 1; r <= max_runden; ++r) {
+            const std::optional<Entwurf> e = entwurf(n, r);
+            ASSERT_TRUE(e) << groesse(n, r);
+            pruefe_runden(*e, n, r);
+            const std::int64_t sitzpaare = std::int64_t{r} * (n / plaetze) * 6, paare = std::int64_t{n} * (n - 1) / 2;
+            const std::int64_t q = sitzpaare / paare, rest = sitzpaare % paare;
+            EXPECT_EQ(entwurf_wiederholungen(*e, n), rest * (q + 1) * q / 2 + (paare - rest) * q * (q - 1) / 2) << groesse(n, r);
+        }
+}
+
 TEST(Entwuerfe, SizesReachTheirRepeats) {
     struct Fall {
         int n, r;
@@ -105,6 +119,10 @@ TEST(Entwuerfe, SizesReachTheirRepeats) {
         {76, 20, 0}, {88, 20, 0},
         // extra players seated into the design of four players fewer
         {17, 5, 3}, {29, 9, 2}, {39, 11, 10}, {41, 13, 3}, {49, 15, 2}, {53, 17, 3}, {55, 17, 20}, {69, 20, 2}, {89, 20, 0},
+        // a last round of whole groups after a group divisible design
+        {36, 12, 27}, {48, 16, 36}, {60, 20, 45},
+        // base rounds and schedules for sizes without a design
+        {21, 6, 1}, {24, 8, 21}, {25, 8, 15}, {33, 11, 22}, {44, 14, 14}, {45, 14, 14}, {56, 18, 54}, {80, 20, 0}, {94, 20, 0},
     };
     for (const Fall& f : faelle) {
         const std::optional<Entwurf> e = entwurf(f.n, f.r);
