@@ -74,6 +74,28 @@ TEST(Entwuerfe, ResolvableDesignsSeatEveryPairExactlyOnce) {
     }
 }
 
+// 24 players over 8 rounds take 288 seats beside a mate where 276 pairs exist: at best each player
+// meets one other twice and everybody else once, which the stored schedule does.
+TEST(Entwuerfe, TwentyFourPlayersOverEightRoundsMeetOneMateEachTwice) {
+    const int n = 24, r = 8;
+    const std::optional<Entwurf> e = entwurf(n, r);
+    ASSERT_TRUE(e);
+    pruefe_runden(*e, n, r);
+    const std::vector<int> m = treffen(*e, n);
+    for (int a = 0; a < n; ++a) {
+        int einmal = 0, zweimal = 0;
+        for (int b = 0; b < n; ++b) {
+            if (b == a) continue;
+            const int k = m[static_cast<std::size_t>(a * n + b)];
+            einmal += k == 1 ? 1 : 0;
+            zweimal += k == 2 ? 1 : 0;
+        }
+        EXPECT_EQ(einmal, n - 2) << "player " << a;
+        EXPECT_EQ(zweimal, 1) << "player " << a;
+    }
+    EXPECT_EQ(entwurf_wiederholungen(*e, n), n / 2);
+}
+
 // At (n - 3) / 3 rounds a group divisible design seats every pair at most once, and the pairs
 // that never meet split the players into groups of three.
 TEST(Entwuerfe, GroupDivisibleDesignsLeaveOnlyGroupsOfThreeUnmet) {
