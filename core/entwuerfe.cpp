@@ -64,10 +64,11 @@ struct Grundrunde {
     int zeilen() const { return (spieler - fest) / zyklus; }
 };
 
-// Found by offline searches for base tables whose differences cover every class once. Those
-// with one fixed point are resolvable designs: everybody meets everybody exactly once. Those with
-// three turned fixed points are resolvable group divisible designs whose groups of three are the
-// fixed points and the points of one x: everybody meets everybody outside his group once.
+// Found by offline searches. The turned ones have base tables whose differences cover every class
+// once: with one fixed point they are resolvable designs (everybody meets everybody exactly once),
+// with three they are resolvable group divisible designs whose groups of three are the fixed points
+// and the points of one x (everybody meets everybody outside his group once). The others are base
+// rounds found by annealing for the sizes between, with the repeats they leave.
 const std::vector<Grundrunde>& grundrunden() {
     static const std::vector<Grundrunde> tafel{
         // 16 players, 5 rounds: Z_5 x Z_3 and one fixed point
@@ -240,8 +241,8 @@ int drehen(const Grundrunde& g, int p, int um) {
     return (p + um * g.zyklus) % beweglich;
 }
 
-// The base round's tables and its byes.
-std::pair<Entwurfsrunde, std::vector<int>> basisrunde(const Grundrunde& g) {
+// The base round's tables (its byes are the players at none of them).
+Entwurfsrunde basisrunde(const Grundrunde& g) {
     Entwurfsrunde tische;
     const std::size_t voll = static_cast<std::size_t>(g.spieler / plaetze) * plaetze;
     const int drehungen = g.gedreht ? g.zeilen() : 1;
@@ -257,13 +258,11 @@ std::pair<Entwurfsrunde, std::vector<int>> basisrunde(const Grundrunde& g) {
             tische.push_back(t);
         }
     }
-    std::vector<int> frei;
-    if (!g.gedreht) frei.assign(g.punkte.begin() + static_cast<std::ptrdiff_t>(voll), g.punkte.end());
-    return {tische, frei};
+    return tische;
 }
 
 Entwurf entwickeln(const Grundrunde& g, int runden) {
-    const Entwurfsrunde basis = basisrunde(g).first;
+    const Entwurfsrunde basis = basisrunde(g);
     Entwurf e;
     for (int i = 0; i < runden; ++i) {
         Entwurfsrunde runde;
