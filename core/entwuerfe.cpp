@@ -46,6 +46,26 @@ std::optional<Entwurf> affin(int n, int runden) {
     return e;
 }
 
+// Four rows of q players, q prime to 2 and 3: in round i the players (x, 0), (x + i, 1), (x + 2i, 2)
+// and (x + 3i, 3) share a table. Two players of rows j < k meet in the one round with
+// i = (their difference) / (k - j) mod q, those of one row never: q rounds without a repeat.
+bool transversal_moeglich(int n, int runden) {
+    const int q = n / plaetze;
+    return n % plaetze == 0 && q >= runden && q % 2 != 0 && q % 3 != 0 && q > 1;
+}
+
+Entwurf transversal(int n, int runden) {
+    const int q = n / plaetze;
+    Entwurf e(static_cast<std::size_t>(runden));
+    for (int i = 0; i < runden; ++i)
+        for (int x = 0; x < q; ++x) {
+            Entwurfstisch t{};
+            for (int j = 0; j < plaetze; ++j) t[static_cast<std::size_t>(j)] = j * q + (x + j * i) % q;
+            e[static_cast<std::size_t>(i)].push_back(t);
+        }
+    return e;
+}
+
 // A base round over the points (x, zeile) = zeile * zyklus + x with x in Z_zyklus, followed by
 // `fest` fixed points. Round i moves (x, zeile) to (x + i, zeile) and keeps the fixed points, so a
 // pair's meetings run through one class of pairs under the shift: a base round that puts no class
@@ -399,6 +419,54 @@ std::optional<Entwurfsrunde> gruppenrunde(const Grundrunde& g) {
     return runde;
 }
 
+// Designs without a bye and without a repeat over `runden` rounds, for exactly n players.
+bool teil_moeglich(int n, int runden) {
+    if (n % plaetze != 0) return false;
+    if (transversal_moeglich(n, runden) || (runden <= (n - 1) / 3 && affin(n, 1))) return true;
+    for (const Grundrunde& g : grundrunden())
+        if (g.spieler == n && g.runden >= runden && g.wiederholungen == 0) return true;
+    return false;
+}
+
+Entwurf teil(int n, int runden) {
+    if (transversal_moeglich(n, runden)) return transversal(n, runden);
+    if (std::optional<Entwurf> e = affin(n, runden); e && static_cast<int>(e->size()) == runden) return *e;
+    for (const Grundrunde& g : grundrunden())
+        if (g.spieler == n && g.runden >= runden && g.wiederholungen == 0) return entwickeln(g, runden);
+    return {};
+}
+
+// Players split into fields that each have a design of their own: nobody meets anybody twice.
+// The split with the wenigste fields is taken (a field of its own is one of the other candidates).
+std::optional<Entwurf> vereinigung(int n, int runden) {
+    if (n % plaetze != 0) return std::nullopt;
+    const auto z = static_cast<std::size_t>(n / plaetze);
+    std::vector<int> teile;
+    for (int t = plaetze; t < n; t += plaetze)
+        if (teil_moeglich(t, runden)) teile.push_back(t);
+    // wenigste[k]: the wenigste fields for 4k players; zuletzt[k]: the size of the last of them
+    std::vector<int> wenigste(z + 1, -1), zuletzt(z + 1, 0);
+    wenigste[0] = 0;
+    for (std::size_t k = 1; k <= z; ++k)
+        for (int t : teile) {
+            const auto feld = static_cast<std::size_t>(t / plaetze);
+            if (feld > k || wenigste[k - feld] < 0) continue;
+            if (wenigste[k] < 0 || wenigste[k - feld] + 1 < wenigste[k]) wenigste[k] = wenigste[k - feld] + 1, zuletzt[k] = t;
+        }
+    if (wenigste[z] < 2) return std::nullopt;
+    Entwurf e(static_cast<std::size_t>(runden));
+    for (std::size_t k = z, erster = 0; k > 0; k -= static_cast<std::size_t>(zuletzt[k] / plaetze)) {
+        const Entwurf feld = teil(zuletzt[k], runden);
+        for (std::size_t i = 0; i < e.size(); ++i)
+            for (Entwurfstisch t : feld[i]) {
+                for (int& p : t) p += static_cast<int>(erster);
+                e[i].push_back(t);
+            }
+        erster += static_cast<std::size_t>(zuletzt[k]);
+    }
+    return e;
+}
+
 bool passt(int spieler, int runden) {
     return spieler >= plaetze && spieler <= max_spieler && runden >= 1 && runden <= max_runden;
 }
@@ -438,6 +506,8 @@ std::optional<Entwurf> entwurf(int spieler, int runden) {
         nehmen(std::move(e));
     };
     if (std::optional<Entwurf> e = affin(spieler, runden)) fortsetzen(std::move(*e));
+    if (transversal_moeglich(spieler, runden)) nehmen(transversal(spieler, runden));
+    if (std::optional<Entwurf> e = vereinigung(spieler, runden)) nehmen(std::move(*e));
     for (const Grundrunde& g : grundrunden())
         if (g.spieler == spieler) fortsetzen(entwickeln(g, std::min(runden, g.runden)), gruppenrunde(g));
     for (const Plan& p : plaene())
@@ -455,6 +525,8 @@ std::vector<Entwurfsgroesse> entwurfsgroessen() {
     for (int n = koerper * koerper; n <= max_spieler; n *= koerper) groessen.push_back({n, std::min((n - 1) / 3, max_runden), 0});
     for (const Grundrunde& g : grundrunden()) groessen.push_back({g.spieler, g.runden, g.wiederholungen});
     for (const Plan& p : plaene()) groessen.push_back({p.spieler, p.runden, p.wiederholungen});
+    for (int n = plaetze; n <= max_spieler; n += plaetze)
+        if (transversal_moeglich(n, max_runden) || vereinigung(n, max_runden)) groessen.push_back({n, max_runden, 0});
     return groessen;
 }
 
