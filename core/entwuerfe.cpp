@@ -101,8 +101,8 @@ const std::vector<Grundrunde>& grundrunden() {
         {22, 7, 7, 1, false, 7, {2, 9, 17, 7, 10, 21, 18, 6, 15, 13, 19, 20, 5, 4, 0, 14, 16, 11, 12, 3, 1, 8}},
         // 23 players, 7 rounds: Z_7 x 3 rows and 2 fixed points
         {23, 7, 7, 2, false, 0, {4, 12, 19, 22, 1, 17, 11, 21, 5, 3, 6, 10, 18, 13, 9, 8, 20, 16, 2, 14, 0, 7, 15}},
-        // 24 players, 7 rounds: Z_8 x 3 rows and 0 fixed points, 27 repeats
-        {24, 8, 7, 0, false, 27, {6, 21, 10, 20, 7, 8, 1, 17, 3, 14, 4, 0, 13, 16, 18, 5, 9, 12, 11, 23, 19, 15, 2, 22}},
+        // 24 players, 7 rounds: Z_7 x Z_3 and three points turned with the rows; classes mod the rows never meet
+        {24, 7, 7, 3, true, 0, {21, 3, 7, 15, 9, 6, 11, 12}},
         // 26 players, 8 rounds: Z_8 x 3 rows and 2 fixed points, 4 repeats
         {26, 8, 8, 2, false, 4, {16, 3, 20, 23, 2, 14, 1, 7, 12, 10, 9, 22, 25, 17, 8, 6, 0, 11, 18, 24, 21, 19, 5,
             13, 4, 15}},
