@@ -141,7 +141,7 @@ TEST(Entwuerfe, SizesOutsideTheRangeHaveNoDesign) {
 }
 
 TEST(Entwuerfe, RepeatsCountEveryEarlierMeeting) {
-    // One pair three times: 0 + 1 + 2 earlier meetings; another pair twice: 1.
+    // Players 0 and 1 meet three times (0 + 1 + 2 earlier meetings), 0-2 and 1-2 twice (1 each).
     const Entwurf e{{{0, 1, 2, 3}}, {{0, 1, 4, 5}}, {{0, 1, 2, 6}}};
     EXPECT_EQ(entwurf_wiederholungen(e, 7), 3 + 1 + 1);
 }
