@@ -640,6 +640,36 @@ std::optional<Entwurf> vereinigung(int n, int runden) {
     return e;
 }
 
+// One player left out of a design for one player more: in each round the others at his table sit
+// out. He must be one who meets nobody twice, so that nobody sits out twice.
+std::optional<Entwurf> weglassen(const Entwurf& e, int gross) {
+    for (int weg = 0; weg < gross; ++weg) {
+        std::vector<char> getroffen(static_cast<std::size_t>(gross), 0);
+        bool einmal = true;
+        for (const Entwurfsrunde& runde : e)
+            for (const Entwurfstisch& t : runde)
+                if (std::find(t.begin(), t.end(), weg) != t.end())
+                    for (int p : t) {
+                        if (p == weg) continue;
+                        einmal = einmal && !getroffen[static_cast<std::size_t>(p)];
+                        getroffen[static_cast<std::size_t>(p)] = 1;
+                    }
+        if (!einmal) continue;
+        Entwurf ohne;
+        for (const Entwurfsrunde& runde : e) {
+            Entwurfsrunde neu;
+            for (Entwurfstisch t : runde) {
+                if (std::find(t.begin(), t.end(), weg) != t.end()) continue;
+                for (int& p : t) p -= p > weg ? 1 : 0;
+                neu.push_back(t);
+            }
+            ohne.push_back(std::move(neu));
+        }
+        return ohne;
+    }
+    return std::nullopt;
+}
+
 bool passt(int spieler, int runden) {
     return spieler >= plaetze && spieler <= max_spieler && runden >= 1 && runden <= max_runden;
 }
@@ -685,6 +715,9 @@ std::optional<Entwurf> entwurf(int spieler, int runden) {
         if (g.spieler == spieler) fortsetzen(entwickeln(g, std::min(runden, g.runden)), gruppenrunde(g));
     for (const Plan& p : plaene())
         if (p.spieler == spieler) fortsetzen(ausschreiben(p, std::min(runden, p.runden)));
+    if ((spieler + 1) % plaetze == 0 && spieler + 1 <= max_spieler)
+        if (std::optional<Entwurf> gross = entwurf(spieler + 1, runden))
+            if (std::optional<Entwurf> e = weglassen(*gross, spieler + 1)) nehmen(std::move(*e));
     // Extra players seated into the design of the next smaller multiple of four; each seat they
     // take gives one bye, and nobody may have a second.
     const int extra = spieler % plaetze, basis = spieler - extra;

@@ -119,6 +119,8 @@ TEST(Entwuerfe, SizesReachTheirRepeats) {
         {76, 20, 0}, {88, 20, 0},
         // extra players seated into the design of four players fewer
         {17, 5, 3}, {29, 9, 2}, {39, 11, 10}, {41, 13, 3}, {49, 15, 2}, {53, 17, 3}, {55, 17, 20}, {69, 20, 2}, {89, 20, 0},
+        // one player left out of a design, his table-mates sitting out
+        {15, 5, 0}, {39, 13, 0}, {51, 17, 0}, {59, 19, 0}, {63, 20, 0},
         // a last round of whole groups after a group divisible design
         {36, 12, 27}, {48, 16, 36}, {60, 20, 45},
         // base rounds and schedules for sizes without a design
