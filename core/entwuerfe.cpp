@@ -17,8 +17,8 @@ int mal4(int a, int b) {
 }
 
 // For n = 4^k (k >= 2) the lines of the affine space over the four-element field, one round per
-// direction (at most (n - 1) / 3): two points share exactly one line. Directions are the nonzero vectors whose leading
-// digit in base 4 is 1.
+// direction (at most (n - 1) / 3): two points share exactly one line. Directions are the nonzero
+// vectors whose leading digit in base 4 is 1.
 std::optional<Entwurf> affin(int n, int runden) {
     int potenz = koerper, k = 1;
     while (potenz < n) potenz *= koerper, ++k;
