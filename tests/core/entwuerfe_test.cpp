@@ -99,7 +99,7 @@ TEST(Entwuerfe, TwentyFourPlayersOverEightRoundsMeetOneMateEachTwice) {
 // At (n - 3) / 3 rounds a group divisible design seats every pair at most once, and the pairs
 // that never meet split the players into groups of three.
 TEST(Entwuerfe, GroupDivisibleDesignsLeaveOnlyGroupsOfThreeUnmet) {
-    for (int n : {36, 48, 60, 72}) {
+    for (int n : {24, 36, 48, 60, 72}) {
         const int r = std::min((n - 3) / 3, max_runden);
         const std::optional<Entwurf> e = entwurf(n, r);
         ASSERT_TRUE(e) << groesse(n, r);
@@ -141,10 +141,13 @@ TEST(Entwuerfe, SizesReachTheirRepeats) {
         {76, 20, 0}, {88, 20, 0},
         // extra players seated into the design of four players fewer
         {17, 5, 3}, {29, 9, 2}, {39, 11, 10}, {41, 13, 3}, {49, 15, 2}, {53, 17, 3}, {55, 17, 20}, {69, 20, 2}, {89, 20, 0},
+        // one player left out of a design, his table-mates sitting out
+        {15, 5, 0}, {39, 13, 0}, {51, 17, 0}, {59, 19, 0}, {63, 20, 0},
         // a last round of whole groups after a group divisible design
         {36, 12, 27}, {48, 16, 36}, {60, 20, 45},
         // base rounds and schedules for sizes without a design
-        {21, 6, 1}, {24, 8, 21}, {25, 8, 15}, {33, 11, 22}, {44, 14, 14}, {45, 14, 14}, {56, 18, 54}, {80, 20, 0}, {94, 20, 0},
+        {21, 6, 1}, {24, 8, 18}, {25, 8, 15}, {32, 10, 5}, {33, 11, 11}, {44, 14, 14}, {45, 14, 9}, {56, 18, 54}, {80, 20, 0}, {94, 20, 0},
+        {105, 20, 0}, {123, 20, 0}, {200, 20, 0}, {279, 20, 0},
     };
     for (const Fall& f : faelle) {
         const std::optional<Entwurf> e = entwurf(f.n, f.r);
@@ -162,7 +165,7 @@ TEST(Entwuerfe, SizesOutsideTheRangeHaveNoDesign) {
 }
 
 TEST(Entwuerfe, RepeatsCountEveryEarlierMeeting) {
-    // One pair three times: 0 + 1 + 2 earlier meetings; another pair twice: 1.
+    // Players 0 and 1 meet three times (0 + 1 + 2 earlier meetings), 0-2 and 1-2 twice (1 each).
     const Entwurf e{{{0, 1, 2, 3}}, {{0, 1, 4, 5}}, {{0, 1, 2, 6}}};
     EXPECT_EQ(entwurf_wiederholungen(e, 7), 3 + 1 + 1);
 }

@@ -128,7 +128,7 @@ TEST(Gruendlich, BuiltSchedulesSeatEveryoneFairlyWithFewRepeats) {
         EXPECT_TRUE(freilose_fair(*plan));
         EXPECT_LE(durchspielen(*plan), f.hoechstens) << f.spieler << " x " << f.runden;
     }
-    for (const Groesse g : {Groesse{13, 8}, Groesse{18, 14}, Groesse{150, 20}, Groesse{40, 0}}) {
+    for (const Groesse g : {Groesse{13, 8}, Groesse{18, 14}, Groesse{30, 20}, Groesse{40, 0}}) {
         Wuerfel w(5);
         EXPECT_FALSE(konstruierter_plan(g.spieler, g.runden, w).has_value()) << g.spieler << " x " << g.runden;
     }
