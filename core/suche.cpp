@@ -188,22 +188,22 @@ void Suche::beitrag(Delta& dl, int r, int x, int y, bool als_partner, int d) con
     dl.folgerunden += d * nachbarrunden(r, x, y);
 }
 
+// Player `geht` leaves seat s of round r's table and player `kommt` takes it, with the same role.
+void Suche::platzwechsel(Delta& dl, int r, int s, int geht, int kommt) const {
+    for (int u = tischanfang(s); u < tischende(s); ++u) {
+        if (u == s) continue;
+        const int x = sitz(r, u);
+        beitrag(dl, r, geht, x, partner(s, u), -1);
+        beitrag(dl, r, kommt, x, partner(s, u), 1);
+    }
+}
+
 // Slots a and b at different full tables.
 Delta Suche::tausch_delta(int r, int a, int b) const {
     Delta dl;
     const int pa = sitz(r, a), pb = sitz(r, b);
-    for (int u = tischanfang(a); u < tischende(a); ++u) {
-        if (u == a) continue;
-        const int x = sitz(r, u);
-        beitrag(dl, r, pa, x, partner(a, u), -1);
-        beitrag(dl, r, pb, x, partner(a, u), 1);
-    }
-    for (int u = tischanfang(b); u < tischende(b); ++u) {
-        if (u == b) continue;
-        const int y = sitz(r, u);
-        beitrag(dl, r, pb, y, partner(b, u), -1);
-        beitrag(dl, r, pa, y, partner(b, u), 1);
-    }
+    platzwechsel(dl, r, a, pa, pb);
+    platzwechsel(dl, r, b, pb, pa);
     return dl;
 }
 
@@ -236,13 +236,7 @@ bool Suche::freilos_tauschbar(int r, int a, int b) const {
 // Bye slot a and seat b: the player with the bye takes the seat, its player sits out.
 Delta Suche::freilos_delta(int r, int a, int b) const {
     Delta dl;
-    const int pa = sitz(r, a), pb = sitz(r, b);
-    for (int u = tischanfang(b); u < tischende(b); ++u) {
-        if (u == b) continue;
-        const int x = sitz(r, u);
-        beitrag(dl, r, pb, x, partner(b, u), -1);
-        beitrag(dl, r, pa, x, partner(b, u), 1);
-    }
+    platzwechsel(dl, r, b, sitz(r, b), sitz(r, a));
     return dl;
 }
 

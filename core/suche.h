@@ -56,6 +56,7 @@ private:
     void beziehungen(int r, int a, int b, int d);
     void tauschen(int r, int a, int b);
     void beitrag(Delta& dl, int r, int x, int y, bool als_partner, int d) const;
+    void platzwechsel(Delta& dl, int r, int s, int geht, int kommt) const;
     Delta tausch_delta(int r, int a, int b) const;
     Delta teilung_delta(int r, int a, int b) const;
     Delta freilos_delta(int r, int a, int b) const;
