@@ -44,7 +44,7 @@ bool Delta::besser() const {
 
 Suche::Suche(const Auslosungsplan& plan)
     : n_(plan.spieler), runden_(plan.anzahl_runden()), voll_(plaetze * plan.volle_tische()), slots_(plan.spieler),
-      freilose_wandern_(plan.freilose() > 0 && runden_ * plan.freilose() <= n_),
+      freilose_wandern_(plan.freilose() > 0),
       sitz_(static_cast<std::size_t>(runden_ * slots_)), ort_(static_cast<std::size_t>(runden_ * n_)),
       freilose_(static_cast<std::size_t>(n_), 0), m_(paare()),
       p_(paare()), o_(paare()), konflikt_pos_(paare(), -1) {
@@ -162,7 +162,7 @@ void Suche::beziehungen(int r, int a, int b, int d) {
     for (int s : {a, b})
         if (s < voll_)
             for (int u = tischanfang(s); u < tischende(s); ++u)
-            if (u != s && !(s == b && u == a)) verbinden(r, sitz(r, s), sitz(r, u), partner(s, u), d);
+                if (u != s && !(s == b && u == a)) verbinden(r, sitz(r, s), sitz(r, u), partner(s, u), d);
 }
 
 // Exchanges the players on slots a and b of round r (two seats of full tables, or a bye and a seat).
