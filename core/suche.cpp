@@ -26,6 +26,7 @@ constexpr int politur_durchgaenge = 4;
 constexpr int mischung_teile = 16;
 constexpr int mischung_teilung = 1;
 constexpr int mischung_konflikt = 8;
+constexpr int mischung_freilos = 1;  // a bye passed on, where byes may move
 
 }  // namespace
 
@@ -43,10 +44,16 @@ bool Delta::besser() const {
 
 Suche::Suche(const Auslosungsplan& plan)
     : n_(plan.spieler), runden_(plan.anzahl_runden()), voll_(plaetze * plan.volle_tische()), slots_(plan.spieler),
-      sitz_(static_cast<std::size_t>(runden_ * slots_)), ort_(static_cast<std::size_t>(runden_ * n_)), m_(paare()),
+      freilose_wandern_(plan.freilose() > 0),
+      sitz_(static_cast<std::size_t>(runden_ * slots_)), ort_(static_cast<std::size_t>(runden_ * n_)),
+      freilose_(static_cast<std::size_t>(n_), 0), m_(paare()),
       p_(paare()), o_(paare()), konflikt_pos_(paare(), -1) {
     for (int r = 0; r < runden_; ++r)
         for (int s = 0; s < slots_; ++s) setze(r, s, plan.runden[static_cast<std::size_t>(r)][static_cast<std::size_t>(s)] - 1);
+    for (int r = 0; r < runden_; ++r)
+        for (int s = voll_; s < slots_; ++s) ++freilose_[static_cast<std::size_t>(sitz(r, s))];
+    // With a player's second bye the order of byes would matter: then they stay where they are.
+    for (const std::uint8_t f : freilose_) freilose_wandern_ = freilose_wandern_ && f <= 1;
     for (int r = 0; r < runden_; ++r)
         tischpaare(voll_, [&](int s, int u, bool als_partner) { verbinden(r, sitz(r, s), sitz(r, u), als_partner, 1); });
     wert_.folgerunden /= 2;  // each pair of consecutive meetings was seen from both rounds
@@ -86,6 +93,12 @@ void Suche::polieren() {
             for (int a = 0; a < voll_; ++a)
                 for (int b = tischende(a); b < voll_; ++b)
                     if (tausch_delta(r, a, b).besser()) {
+                        tauschen(r, a, b);
+                        geaendert = true;
+                    }
+            for (int a = voll_; a < slots_; ++a)
+                for (int b = 0; b < voll_; ++b)
+                    if (freilos_tauschbar(r, a, b) && freilos_delta(r, a, b).besser()) {
                         tauschen(r, a, b);
                         geaendert = true;
                     }
@@ -147,16 +160,22 @@ void Suche::konflikt_raus(int i, int j) {
 // All meetings of the players on slots a and b with their table mates, each pair once.
 void Suche::beziehungen(int r, int a, int b, int d) {
     for (int s : {a, b})
-        for (int u = tischanfang(s); u < tischende(s); ++u)
-            if (u != s && !(s == b && u == a)) verbinden(r, sitz(r, s), sitz(r, u), partner(s, u), d);
+        if (s < voll_)
+            for (int u = tischanfang(s); u < tischende(s); ++u)
+                if (u != s && !(s == b && u == a)) verbinden(r, sitz(r, s), sitz(r, u), partner(s, u), d);
 }
 
-// Exchanges the players on slots a and b of round r (any two seats of full tables).
+// Exchanges the players on slots a and b of round r (two seats of full tables, or a bye and a seat).
 void Suche::tauschen(int r, int a, int b) {
     beziehungen(r, a, b, -1);
     const int pa = sitz(r, a), pb = sitz(r, b);
     setze(r, a, pb);
     setze(r, b, pa);
+    if ((a < voll_) != (b < voll_)) {
+        const int frei = a < voll_ ? pa : pb, sitzt = a < voll_ ? pb : pa;  // after the exchange
+        --freilose_[static_cast<std::size_t>(frei)];
+        ++freilose_[static_cast<std::size_t>(sitzt)];
+    }
     beziehungen(r, a, b, 1);
 }
 
@@ -169,22 +188,22 @@ void Suche::beitrag(Delta& dl, int r, int x, int y, bool als_partner, int d) con
     dl.folgerunden += d * nachbarrunden(r, x, y);
 }
 
+// Player `geht` leaves seat s of round r's table and player `kommt` takes it, with the same role.
+void Suche::platzwechsel(Delta& dl, int r, int s, int geht, int kommt) const {
+    for (int u = tischanfang(s); u < tischende(s); ++u) {
+        if (u == s) continue;
+        const int x = sitz(r, u);
+        beitrag(dl, r, geht, x, partner(s, u), -1);
+        beitrag(dl, r, kommt, x, partner(s, u), 1);
+    }
+}
+
 // Slots a and b at different full tables.
 Delta Suche::tausch_delta(int r, int a, int b) const {
     Delta dl;
     const int pa = sitz(r, a), pb = sitz(r, b);
-    for (int u = tischanfang(a); u < tischende(a); ++u) {
-        if (u == a) continue;
-        const int x = sitz(r, u);
-        beitrag(dl, r, pa, x, partner(a, u), -1);
-        beitrag(dl, r, pb, x, partner(a, u), 1);
-    }
-    for (int u = tischanfang(b); u < tischende(b); ++u) {
-        if (u == b) continue;
-        const int y = sitz(r, u);
-        beitrag(dl, r, pb, y, partner(b, u), -1);
-        beitrag(dl, r, pa, y, partner(b, u), 1);
-    }
+    platzwechsel(dl, r, a, pa, pb);
+    platzwechsel(dl, r, b, pb, pa);
     return dl;
 }
 
@@ -209,6 +228,18 @@ Delta Suche::teilung_delta(int r, int a, int b) const {
     return dl;
 }
 
+// Whether the bye on slot a of round r may pass to the player on seat b: he has no bye at all.
+bool Suche::freilos_tauschbar(int r, int a, int b) const {
+    return freilose_wandern_ && a >= voll_ && b < voll_ && freilose_[static_cast<std::size_t>(sitz(r, b))] == 0;
+}
+
+// Bye slot a and seat b: the player with the bye takes the seat, its player sits out.
+Delta Suche::freilos_delta(int r, int a, int b) const {
+    Delta dl;
+    platzwechsel(dl, r, b, sitz(r, b), sitz(r, a));
+    return dl;
+}
+
 bool Suche::annehmen(std::int64_t e, double temp, Wuerfel& w) const {
     if (e <= 0) return true;
     const double x = static_cast<double>(e) / temp;
@@ -223,6 +254,16 @@ void Suche::schritt(Wuerfel& w, double temp) {
         const int t = plaetze * w.unter(voll_ / plaetze);
         const int b = t + 2 + w.unter(2);
         if (annehmen(teilung_delta(r, t + 1, b).energie(), temp, w)) tauschen(r, t + 1, b);
+        return;
+    }
+    if (art >= mischung_teile - mischung_freilos && freilose_wandern_) {
+        r = w.unter(runden_);
+        a = voll_ + w.unter(slots_ - voll_);
+        const int b = w.unter(voll_);
+        if (freilos_tauschbar(r, a, b) && annehmen(freilos_delta(r, a, b).energie(), temp, w)) {
+            tauschen(r, a, b);
+            merken();
+        }
         return;
     }
     if (art < mischung_teilung + mischung_konflikt && !konflikte_.empty()) {

@@ -21,8 +21,9 @@ struct Delta {
 };
 
 // The schedule under search, with the pair counts that make every move's cost incremental.
-// Players and slots count from 0 here; slot 4t + s is seat s of table t, the byes follow. The
-// byes never move, so that their fairness stays as the start schedule has it.
+// Players and slots count from 0 here; slot 4t + s is seat s of table t, the byes follow. A bye
+// passes only to a player who has none in the whole schedule, and only where nobody needs a second
+// one: then the byes stay as fair as the start schedule has them.
 class Suche {
 public:
     explicit Suche(const Auslosungsplan& plan);
@@ -55,15 +56,20 @@ private:
     void beziehungen(int r, int a, int b, int d);
     void tauschen(int r, int a, int b);
     void beitrag(Delta& dl, int r, int x, int y, bool als_partner, int d) const;
+    void platzwechsel(Delta& dl, int r, int s, int geht, int kommt) const;
     Delta tausch_delta(int r, int a, int b) const;
     Delta teilung_delta(int r, int a, int b) const;
+    Delta freilos_delta(int r, int a, int b) const;
+    bool freilos_tauschbar(int r, int a, int b) const;
     bool annehmen(std::int64_t e, double temp, Wuerfel& w) const;
     void schritt(Wuerfel& w, double temp);
     void merken();
     void zum_besten();
 
     int n_, runden_, voll_, slots_;
+    bool freilose_wandern_;
     std::vector<std::int16_t> sitz_, ort_;
+    std::vector<std::uint8_t> freilose_;      // byes per player in the whole schedule
     std::vector<std::uint8_t> m_, p_, o_;     // meetings, partnerships, meetings as opponents
     std::vector<std::int32_t> konflikte_;     // pairs that met more than once
     std::vector<std::int32_t> konflikt_pos_;  // their place in konflikte_, or -1

@@ -74,10 +74,32 @@ TEST(Entwuerfe, ResolvableDesignsSeatEveryPairExactlyOnce) {
     }
 }
 
+// 24 players over 8 rounds take 288 seats beside a mate where 276 pairs exist: at best each player
+// meets one other twice and everybody else once, which the stored schedule does.
+TEST(Entwuerfe, TwentyFourPlayersOverEightRoundsMeetOneMateEachTwice) {
+    const int n = 24, r = 8;
+    const std::optional<Entwurf> e = entwurf(n, r);
+    ASSERT_TRUE(e);
+    pruefe_runden(*e, n, r);
+    const std::vector<int> m = treffen(*e, n);
+    for (int a = 0; a < n; ++a) {
+        int einmal = 0, zweimal = 0;
+        for (int b = 0; b < n; ++b) {
+            if (b == a) continue;
+            const int k = m[static_cast<std::size_t>(a * n + b)];
+            einmal += k == 1 ? 1 : 0;
+            zweimal += k == 2 ? 1 : 0;
+        }
+        EXPECT_EQ(einmal, n - 2) << "player " << a;
+        EXPECT_EQ(zweimal, 1) << "player " << a;
+    }
+    EXPECT_EQ(entwurf_wiederholungen(*e, n), n / 2);
+}
+
 // At (n - 3) / 3 rounds a group divisible design seats every pair at most once, and the pairs
 // that never meet split the players into groups of three.
 TEST(Entwuerfe, GroupDivisibleDesignsLeaveOnlyGroupsOfThreeUnmet) {
-    for (int n : {36, 48, 60, 72}) {
+    for (int n : {24, 36, 48, 60, 72}) {
         const int r = std::min((n - 3) / 3, max_runden);
         const std::optional<Entwurf> e = entwurf(n, r);
         ASSERT_TRUE(e) << groesse(n, r);
@@ -95,6 +117,20 @@ TEST(Entwuerfe, GroupDivisibleDesignsLeaveOnlyGroupsOfThreeUnmet) {
     }
 }
 
+// Beyond (n - 1) / 3 rounds the design's rounds come again, so the meetings spread over the pairs
+// as evenly as counting allows: nothing has fewer repeats.
+TEST(Entwuerfe, RoundsBeyondAResolvableDesignRepeatNoMoreThanCountingForces) {
+    for (int n : {16, 28, 40, 52})
+        for (int r = (n - 1) / 3 + 1; r <= max_runden; ++r) {
+            const std::optional<Entwurf> e = entwurf(n, r);
+            ASSERT_TRUE(e) << groesse(n, r);
+            pruefe_runden(*e, n, r);
+            const std::int64_t sitzpaare = std::int64_t{r} * (n / plaetze) * 6, paare = std::int64_t{n} * (n - 1) / 2;
+            const std::int64_t q = sitzpaare / paare, rest = sitzpaare % paare;
+            EXPECT_EQ(entwurf_wiederholungen(*e, n), rest * (q + 1) * q / 2 + (paare - rest) * q * (q - 1) / 2) << groesse(n, r);
+        }
+}
+
 TEST(Entwuerfe, SizesReachTheirRepeats) {
     struct Fall {
         int n, r;
@@ -105,6 +141,13 @@ TEST(Entwuerfe, SizesReachTheirRepeats) {
         {76, 20, 0}, {88, 20, 0},
         // extra players seated into the design of four players fewer
         {17, 5, 3}, {29, 9, 2}, {39, 11, 10}, {41, 13, 3}, {49, 15, 2}, {53, 17, 3}, {55, 17, 20}, {69, 20, 2}, {89, 20, 0},
+        // one player left out of a design, his table-mates sitting out
+        {15, 5, 0}, {39, 13, 0}, {51, 17, 0}, {59, 19, 0}, {63, 20, 0},
+        // a last round of whole groups after a group divisible design
+        {36, 12, 27}, {48, 16, 36}, {60, 20, 45},
+        // base rounds and schedules for sizes without a design
+        {21, 6, 1}, {24, 8, 18}, {25, 8, 15}, {32, 10, 5}, {33, 11, 11}, {44, 14, 14}, {45, 14, 9}, {56, 18, 54}, {80, 20, 0}, {94, 20, 0},
+        {105, 20, 0}, {123, 20, 0}, {200, 20, 0}, {279, 20, 0},
     };
     for (const Fall& f : faelle) {
         const std::optional<Entwurf> e = entwurf(f.n, f.r);
@@ -122,7 +165,7 @@ TEST(Entwuerfe, SizesOutsideTheRangeHaveNoDesign) {
 }
 
 TEST(Entwuerfe, RepeatsCountEveryEarlierMeeting) {
-    // One pair three times: 0 + 1 + 2 earlier meetings; another pair twice: 1.
+    // Players 0 and 1 meet three times (0 + 1 + 2 earlier meetings), 0-2 and 1-2 twice (1 each).
     const Entwurf e{{{0, 1, 2, 3}}, {{0, 1, 4, 5}}, {{0, 1, 2, 6}}};
     EXPECT_EQ(entwurf_wiederholungen(e, 7), 3 + 1 + 1);
 }

@@ -83,12 +83,15 @@ INSTANTIATE_TEST_SUITE_P(Groessen, GruendlichGroessen,
                                          Groesse{60, 19}, Groesse{60, 20}, Groesse{43, 13}, Groesse{47, 15},
                                          Groesse{52, 20}, Groesse{27, 8}));
 
+// Without byes, and with byes that the search passes on (37 players over 12 rounds).
 TEST(Gruendlich, SameSeedGivesTheSameTableDifferentSeedsDiffer) {
-    const GruendlichErgebnis a = gruendlich_auslosen(32, 10, vorgaben(7));
-    const GruendlichErgebnis b = gruendlich_auslosen(32, 10, vorgaben(7));
-    const GruendlichErgebnis c = gruendlich_auslosen(32, 10, vorgaben(8));
-    EXPECT_EQ(a.plan.runden, b.plan.runden);
-    EXPECT_NE(a.plan.runden, c.plan.runden);
+    for (const Groesse g : {Groesse{32, 10}, Groesse{37, 12}}) {
+        const GruendlichErgebnis a = gruendlich_auslosen(g.spieler, g.runden, vorgaben(7));
+        const GruendlichErgebnis b = gruendlich_auslosen(g.spieler, g.runden, vorgaben(7));
+        const GruendlichErgebnis c = gruendlich_auslosen(g.spieler, g.runden, vorgaben(8));
+        EXPECT_EQ(a.plan.runden, b.plan.runden) << g.spieler << " x " << g.runden;
+        EXPECT_NE(a.plan.runden, c.plan.runden) << g.spieler << " x " << g.runden;
+    }
 }
 
 TEST(Gruendlich, NeverWorseThanTheEngineOnTheSameSeed) {
@@ -128,7 +131,7 @@ TEST(Gruendlich, BuiltSchedulesSeatEveryoneFairlyWithFewRepeats) {
         EXPECT_TRUE(freilose_fair(*plan));
         EXPECT_LE(durchspielen(*plan), f.hoechstens) << f.spieler << " x " << f.runden;
     }
-    for (const Groesse g : {Groesse{32, 11}, Groesse{41, 14}, Groesse{44, 12}, Groesse{40, 0}}) {
+    for (const Groesse g : {Groesse{13, 8}, Groesse{18, 14}, Groesse{30, 20}, Groesse{40, 0}}) {
         Wuerfel w(5);
         EXPECT_FALSE(konstruierter_plan(g.spieler, g.runden, w).has_value()) << g.spieler << " x " << g.runden;
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace vemdo {
@@ -40,9 +41,31 @@ Auslosungsplan gleiche_runden(int n, int r) {
     return {n, std::vector<std::vector<std::int32_t>>(static_cast<std::size_t>(r), runde)};
 }
 
-TEST(Suche, KeepsItsCountsExactAndLeavesTheByesWhereTheyAre) {
-    for (const int n : {8, 13, 23}) {
-        const Auslosungsplan start = gleiche_runden(n, 6);
+// Byes per player over the whole schedule.
+std::vector<int> freilose(const Auslosungsplan& plan) {
+    std::vector<int> f(static_cast<std::size_t>(plan.spieler + 1), 0);
+    for (const auto& runde : plan.runden)
+        for (int s = plaetze * plan.volle_tische(); s < plan.spieler; ++s) ++f[static_cast<std::size_t>(runde[s])];
+    return f;
+}
+
+// Players 1 to n in one order, turned by the number of byes from round to round: the byes pass
+// along the order, the tables keep most of their players.
+Auslosungsplan gedrehte_runden(int n, int r) {
+    Auslosungsplan plan = gleiche_runden(n, r);
+    for (int q = 0; q < r; ++q) {
+        auto& runde = plan.runden[static_cast<std::size_t>(q)];
+        std::rotate(runde.begin(), runde.begin() + (q * (n % plaetze)) % n, runde.end());
+    }
+    return plan;
+}
+
+// 13 and 23 players over 6 rounds: nobody needs a second bye, so byes may pass to players who have
+// none; 10 players over 6 rounds give some a second bye, so the byes stay where they are.
+TEST(Suche, KeepsItsCountsExactAndTheByesFair) {
+    for (const int n : {8, 13, 23, 10}) {
+        const Auslosungsplan start = gedrehte_runden(n, 6);
+        ASSERT_TRUE(freilose_fair(start)) << n;
         Suche suche(start);
         EXPECT_EQ(suche.wert(), bewerten(start));
         Wuerfel w(9);
@@ -51,8 +74,15 @@ TEST(Suche, KeepsItsCountsExactAndLeavesTheByesWhereTheyAre) {
         const Auslosungsplan plan = suche.bester_plan();
         EXPECT_EQ(suche.bester(), bewerten(plan)) << n;
         EXPECT_LT(suche.bester(), bewerten(start)) << n;
+        EXPECT_TRUE(freilose_fair(plan)) << n;
+        bool bewegt = false;
         for (std::size_t r = 0; r < plan.runden.size(); ++r)
-            for (int s = plaetze * plan.volle_tische(); s < n; ++s) EXPECT_EQ(plan.runden[r][s], start.runden[r][s]) << n;
+            for (int s = plaetze * plan.volle_tische(); s < n; ++s) bewegt = bewegt || plan.runden[r][s] != start.runden[r][s];
+        EXPECT_EQ(bewegt, n == 13 || n == 23) << n;
+        const std::vector<int> f = freilose(plan);
+        if (n != 10) {
+            EXPECT_LE(*std::max_element(f.begin(), f.end()), 1) << n;
+        }
     }
 }
 
