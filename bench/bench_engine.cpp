@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pairing engine at full size: one pairing of 280 players after 19 evaluated rounds, and a
 // whole tournament of 280 players and 20 rounds. Each with the fast exchange sweep and with the
 // literal one that recomputes every table value at every candidate (same seatings).

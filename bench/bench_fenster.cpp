@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The largest table run (280 players, 20 rounds) through the window's "Los", once with the tab
 // "Runde" in front, so that the grids follow the seating, and once with it behind. Prints both
 // times and their ratio; the round view must not make a run much slower.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thorough drawing against the engine: median repeated meetings over seeds 1 to 5 per size, with
 // the least possible by counting seats and the time each took. A printed table rather than a timed
 // test, since these machines are shared. With --breit: a sweep over every field of 16 to 100

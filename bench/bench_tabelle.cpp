@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The largest table (280 players, 20 rounds, spacing after every round, 50 empty lines) through
 // the window's "Los" into the shown box, and through the command line into a stream and a file.
 // Prints the median times; the window's goal is well under a second.

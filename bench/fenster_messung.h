@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window benchmarks share: the window shown and set to a size of run, and medians.
 #pragma once
 

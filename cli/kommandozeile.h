@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vemdo-tabelle as a function: the same run and lines as the window, driven by the options.
 #pragma once
 

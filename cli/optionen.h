@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of vemdo-tabelle: one table of options, each with its value's range and its
 // line of help; reading it answers every bad argument with one German line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Swiss pairing engine: ranking and round set-up, pairing, exchanges between tables, the
 // seat arrangement and the evaluation of a played round. Every operation works on the one
 // tournament state it is given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thorough drawing: a search over the whole tournament that lowers repeated meetings far below
 // what the round-by-round engine reaches. It stays an addition: the engine remains the default,
 // and the drawn schedule is written into the state round by round through `plan_paaren`, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Schedules built outright rather than searched: the lines of affine spaces over the field of
 // four elements and designs developed from a few base blocks over a cyclic group. Where one fits,
 // nobody (or provably few) meets anybody twice; the seed only renames the players.

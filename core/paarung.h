@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps of the pairing before the exchanges: the byes and the seating in rank order.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the engine asks of its surroundings: the scoring settings (asked afresh at every use),
 // the round view that follows the seating, and the one pseudo-random generator (core/zufall.h).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps after the initial seating: exchanges of single players between full tables where
 // they lower the tables' earlier meetings, and the seat arrangement of each full table.
 #pragma once

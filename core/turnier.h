@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one tournament state: players, the tables of every round, the meeting counts, the ranking
 // and the counters of the current round. Indices count from 1; index 0 means "none" and exists
 // wherever it is read (the empty seat 0 reads row and column 0 of the matrices).

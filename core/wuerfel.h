@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thorough drawing's own random generator: fast, and the same sequence on every platform,
 // so that one seed draws the same table everywhere.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a whole 32-bit integer from text, the one way every input field of the program reads
 // numbers: leading blanks, an optional sign and decimal digits, or, without a sign, up to 8
 // significant hexadecimal digits after "$", "x", "X", "0x" or "0X".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replaces a file as a whole: the content goes to a temporary file in the same folder, which
 // is put in place of the target only once everything is written, so a failed save never leaves a
 // truncated file where a good one was. Where the file system allows, the temporary file has no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ranges of the run's inputs, shared by the window's fields and the command line's options.
 #pragma once
 

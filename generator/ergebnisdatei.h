@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A results file: one line "R T A B" per result (round, table, points of Team A and Team B);
 // blank lines and lines starting with "#" are skipped, as is a byte order mark at the start.
 // Checked as a whole before any run.

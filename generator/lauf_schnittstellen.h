@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the table run asks of its surroundings: the inputs, asked for when the run reaches the
 // step that needs them, and the sink that receives the lines.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formatted text as the RTF writer takes it: paragraphs of runs, each run with its typeface,
 // size and style. Texts are UTF-8.
 #pragma once

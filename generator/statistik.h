@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of a finished run, recomputed from the tables of its played rounds, so that any run
 // (also one of a different search) can be judged the same way.
 #pragma once

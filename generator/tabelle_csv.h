@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of a finished run as CSV: one row per table, "Runde;Tisch;A1;A2;B1;B2;Auslosung".
 #pragma once
 

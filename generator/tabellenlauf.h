@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table run: plays a whole tournament through the engine, every game recorded as 0 : 0 unless
 // a result is given, and writes the seating table line by line.
 #pragma once

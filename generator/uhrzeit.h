@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock seed of the random generator: the milliseconds since midnight, in UTC.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formats of the table's lines, built in this one place for the window, the command line
 // and the exports.
 #pragma once

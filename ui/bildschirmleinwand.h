@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas of a grid on screen: the drawing operations over a QPainter, system colours taken
 // from the grid's palette.
 #pragma once

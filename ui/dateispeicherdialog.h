@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save dialog of the table: one filter "Vemdo_Turnier *.vdt", default extension vdt, a
 // question before an existing file is replaced. It opens in the working directory, later in the
 // folder of the last confirmed save while that is an ordinary folder. The documents' PDF is saved

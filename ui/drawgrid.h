@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A grid whose cells the program draws: row count set at run time, fixed column width and row
 // height, grid lines, a selection, both scroll bars, and a draw-cell callback that runs for
 // every visible cell after the grid has prepared it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A one-line field that reports leaving it and every typed character. Leaving means the focus
 // moved to another control of the window; the window losing the focus as a whole is no exit.
 #pragma once

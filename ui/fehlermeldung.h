@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error box behind a seam: the window reports file errors through it, tests read them.
 #pragma once
 

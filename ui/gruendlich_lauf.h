@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thorough search for the window: it runs on a worker thread while the window stays
 // responsive, a progress dialog with "Abbrechen" appears when it takes longer than half a second,
 // and its end is reported by a signal; the window writes the finished schedule itself.

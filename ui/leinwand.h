@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The few drawing operations the round view's handlers use; over QPainter on screen, recorded
 // in tests.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start: the application, the one window, the message loop until the window is closed.
 #include "ui/symbol.h"
 #include "ui/turnierform.h"

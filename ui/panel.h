@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain raised panel that shows its caption centred, with an integer tag.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing of the round view's cells: the table grid (one row per table of the current round)
 // and the ranking grid (one row per ranked player), straight from the tournament state.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save-file dialog behind a seam: the window asks it for a path, tests answer in its place.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole-number field with up and down buttons and a minimum and maximum. Its value is its text
 // read as a 32-bit integer (the minimum when the text is none) and is not limited on reading; the
 // text is brought into range on focus loss and whenever a value is set. Minimum = maximum: no limit.

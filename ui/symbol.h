@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's own icon, for the window and the desktop.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The box Tabelle_Edit as the run's sink: the lines are collected and inserted at once when
 // the run is over, which keeps even the largest table quick.
 #pragma once

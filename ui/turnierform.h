@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one main window with its 45 components. Components are value members declared parent
 // first, so that destruction (in reverse order) removes every child before its parent.
 #pragma once

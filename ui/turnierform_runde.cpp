@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round view's cell handlers and the result entry of the window.
 #include "core/zahl_lesen.h"
 #include "ui/rundenansicht.h"

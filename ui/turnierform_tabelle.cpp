@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tab "Tabelle": the generator run into the box and the saving of the box as RTF.
 #include "ui/turnierform.h"
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the PNG sizes of the program icon from its SVG; run after changing the SVG.
 set -eu
 cd "$(dirname "$0")"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole tournaments through the engine, round by round as the table generator plays them.
 #pragma once
 

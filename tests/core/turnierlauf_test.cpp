@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole seeded tournaments: the invariants of every round, and the fast exchange sweep making
 // exactly the decisions of the literal one.
 #include <gtest/gtest.h>

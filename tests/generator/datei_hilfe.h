@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files for tests: a private folder that is removed afterwards, reading a whole file, and a
 // file size limit that makes writes fail after the file was created.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the table generator on a fresh state with a fixed seed, as the tests need it.
 #pragma once
 

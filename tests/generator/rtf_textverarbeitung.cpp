@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved table read back by a real word processor: lines, tabs, umlauts, typeface, size and
 // style as written. Slow (the word processor starts twice), hence a test program of its own.
 #include "generator/datei_ersetzen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "generator/statistik.h"
 #include "generator/zeilenformat.h"
 #include "lauf_hilfe.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a finished build, checks what it holds and what it depends on,
 # unpacks it into a temporary root and runs the programs from there; then checks it with Debian's
 # own tools (hardening-check, appstreamcli, lintian).

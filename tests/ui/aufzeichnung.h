@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas that writes down every drawing step, with the colours and style in force, as one line
 // each, so that tests compare a cell's whole drawing with the expected one.
 #pragma once

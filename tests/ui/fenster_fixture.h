@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A shown and activated main window, so that focus and key events take their real course.
 #pragma once
 
