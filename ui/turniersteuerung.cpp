@@ -35,7 +35,7 @@ namespace {
 const QString programmname = QStringLiteral("Vemdo Turnier");
 const QString defekt_name = QStringLiteral("wiederherstellung-unlesbar.vdt");
 const QString vorschlag_name = QStringLiteral("Turnier.vdt");
-// Every slot for a tournament without a name is held by another running window.
+// No recovery file could be taken: other running windows hold every one, or the data folder takes no lock.
 const std::string ohne_sicherung = "Es wird nicht automatisch gesichert, bis es mit „Speichern unter…“ eine Datei hat.";
 
 constexpr int status_abstand = 4;  // below the page control, in the window's free strip
