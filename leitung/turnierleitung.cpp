@@ -404,13 +404,18 @@ Antwort Turnierleitung::abmelden(int nr) {
     return Antwort::ok(hinweis);
 }
 
+std::optional<std::string> Turnierleitung::nachmelden_abgelehnt(const std::string& name, const std::string& verein) const {
+    if (auto f = namen_pruefen(beschnitten(name), beschnitten(verein))) return satz(*f);
+    if (d_.gezogene_runden + 1 > letzte_runde()) return "Alle Runden sind ausgelost; es kann niemand mehr nachgemeldet werden.";
+    if (hoechste(d_) + 1 > max_spieler) return "Alle " + nr_text(max_spieler) + " Startnummern sind vergeben.";
+    return std::nullopt;
+}
+
 Antwort Turnierleitung::nachmelden(const std::string& name, const std::string& verein) {
+    if (auto f = nachmelden_abgelehnt(name, verein)) return Antwort::abgelehnt(*f);
     const std::string n(beschnitten(name)), v(beschnitten(verein));
-    if (auto f = namen_pruefen(n, v)) return Antwort::abgelehnt(satz(*f));
     const int ab = d_.gezogene_runden + 1;
-    if (ab > letzte_runde()) return Antwort::abgelehnt("Alle Runden sind ausgelost; es kann niemand mehr nachgemeldet werden.");
     const int nr = hoechste(d_) + 1;
-    if (nr > max_spieler) return Antwort::abgelehnt("Alle " + nr_text(max_spieler) + " Startnummern sind vergeben.");
     Turnierdaten neu = d_;
     neu.teilnehmer.push_back({nr, n, v, ab, ohne_ende});
     std::string hinweis = "Spieler " + nr_text(nr) + " (" + n + ") spielt ab Runde " + nr_text(ab) + " mit.";

@@ -100,6 +100,8 @@ public:
     // A new player with the next free number from the next round on, with 0 points; his number is
     // teilnehmer().back().nr afterwards.
     Antwort nachmelden(const std::string& name, const std::string& verein = {});
+    // Why nachmelden would refuse this player, without drawing anything; nothing: it takes him.
+    std::optional<std::string> nachmelden_abgelehnt(const std::string& name, const std::string& verein = {}) const;
     // Before round 1: these numbers stay away, every other player takes part.
     Antwort anwesenheit_setzen(const std::vector<int>& abwesend);
     Antwort spieler_aendern(int nr, const std::string& name, const std::string& verein);

@@ -7,12 +7,12 @@
 
 namespace vemdo {
 
-NachmeldenDialog::NachmeldenDialog(int ab_runde, QWidget* eltern)
-    : QDialog(eltern), knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel) {
+NachmeldenDialog::NachmeldenDialog(const Turnierleitung& tl, QWidget* eltern)
+    : QDialog(eltern), knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel), tl_(tl) {
     setWindowTitle(QStringLiteral("Spieler nachmelden"));
     setObjectName(QStringLiteral("NachmeldenDialog"));
     hinweis.setWordWrap(true);
-    hinweis.setText(QStringLiteral("Spielt ab Runde %1 mit, mit 0 Punkten für die Runden davor.").arg(ab_runde));
+    hinweis.setText(QStringLiteral("Spielt ab Runde %1 mit, mit 0 Punkten für die Runden davor.").arg(tl.gezogene_runden() + 1));
     name.setMaxLength(max_textlaenge);
     verein.setMaxLength(max_textlaenge);
     knoepfe.button(QDialogButtonBox::Ok)->setText(QStringLiteral("Nachmelden"));
@@ -21,10 +21,22 @@ NachmeldenDialog::NachmeldenDialog(int ab_runde, QWidget* eltern)
     felder_.addRow(QStringLiteral("Verein:"), &verein);
     spalte_.addWidget(&hinweis);
     spalte_.addLayout(&felder_);
+    fehler.setStyleSheet(QStringLiteral("color: #c00000"));
+    fehler.setWordWrap(true);
+    spalte_.addWidget(&fehler);
     spalte_.addWidget(&knoepfe);
     setLayout(&spalte_);
     connect(&knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(&knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void NachmeldenDialog::accept() {
+    // The tournament's own check decides: a refused player keeps the dialog and what was typed.
+    if (const auto grund = tl_.nachmelden_abgelehnt(name.text().toStdString(), verein.text().toStdString())) {
+        fehler.setText(QString::fromStdString(*grund));
+        return;
+    }
+    QDialog::accept();
 }
 
 }  // namespace vemdo

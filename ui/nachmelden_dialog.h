@@ -2,6 +2,8 @@
 // "Spieler nachmelden…": name and club of a player who joins from the next round on.
 #pragma once
 
+#include "leitung/turnierleitung.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -14,13 +16,17 @@ namespace vemdo {
 class NachmeldenDialog final : public QDialog {
     Q_OBJECT
 public:
-    NachmeldenDialog(int ab_runde, QWidget* eltern);
+    NachmeldenDialog(const Turnierleitung& tl, QWidget* eltern);
+
+    void accept() override;  // keeps the dialog open while the tournament refuses the player
 
     QLabel hinweis;
     QLineEdit name, verein;
+    QLabel fehler;
     QDialogButtonBox knoepfe;
 
 private:
+    const Turnierleitung& tl_;
     QVBoxLayout spalte_;
     QFormLayout felder_;
 };

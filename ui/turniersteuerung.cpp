@@ -24,7 +24,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -34,9 +33,10 @@ namespace vemdo {
 namespace {
 
 const QString programmname = QStringLiteral("Vemdo Turnier");
-const QString wiederherstellungsname = QStringLiteral("wiederherstellung.vdt");
 const QString defekt_name = QStringLiteral("wiederherstellung-unlesbar.vdt");
 const QString vorschlag_name = QStringLiteral("Turnier.vdt");
+// No recovery file could be taken: other running windows hold every one, or the data folder takes no lock.
+const std::string ohne_sicherung = "Es wird nicht automatisch gesichert, bis es mit „Speichern unter…“ eine Datei hat.";
 
 constexpr int status_abstand = 4;  // below the page control, in the window's free strip
 constexpr int status_hoehe = 20;
@@ -87,10 +87,6 @@ Turniersteuerung::Turniersteuerung(TTurnierform& form)
 
 Turniersteuerung::~Turniersteuerung() = default;
 
-QString Turniersteuerung::wiederherstellungsdatei() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(wiederherstellungsname);
-}
-
 bool Turniersteuerung::eventFilter(QObject* o, QEvent* e) {
     if (o != &form_) return QObject::eventFilter(o, e);
     if (e->type() == QEvent::Close && !aenderungen_sichern()) {
@@ -115,15 +111,21 @@ void Turniersteuerung::nach_aktivierung() {
 }
 
 void Turniersteuerung::wiederherstellung_anbieten() {
-    const QString pfad = wiederherstellungsdatei();
+    if (tl_) return;
+    // The file of a window still running is neither offered nor touched.
+    for (int platz = 1; platz <= Wiederherstellung::plaetze; ++platz)
+        if (sicherung_.verlassene_nehmen(platz) && verlassene_anbieten()) return;
+}
+
+bool Turniersteuerung::verlassene_anbieten() {
+    const QString pfad = sicherung_.datei();
     const QFileInfo info(pfad);
-    if (!info.exists()) return;
     const QString zeit = info.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
     if (!nachfrage_->bestaetigen(programmname, QStringLiteral("Ein nicht gespeichertes Turnier vom %1 wurde gefunden. "
                                                               "Wiederherstellen?")
                                                    .arg(zeit))) {
-        QFile::remove(pfad);
-        return;
+        sicherung_.verwerfen();
+        return false;
     }
     GelesenesTurnier g = turnier_oeffnen(pfad_text(pfad));
     if (!g.turnier) {
@@ -131,12 +133,14 @@ void Turniersteuerung::wiederherstellung_anbieten() {
         const QString beiseite = QDir(info.absolutePath()).filePath(defekt_name);
         QFile::remove(beiseite);
         QFile::rename(pfad, beiseite);
+        sicherung_.freigeben();
         ablehnen("Das Turnier lässt sich nicht wiederherstellen: " + g.fehler);
-        return;
+        return true;
     }
     tl_ = std::move(*g.turnier);
     pfad_.clear();
     uebernehmen("Das nicht gespeicherte Turnier ist wiederhergestellt.");
+    return true;
 }
 
 // --- the questions before work is lost ---
@@ -177,7 +181,7 @@ bool Turniersteuerung::vor_neuer_tabelle() {
 
 void Turniersteuerung::beenden() {
     if (!tl_) return;
-    if (pfad_.isEmpty()) QFile::remove(wiederherstellungsdatei());
+    sicherung_.verwerfen();
     tl_.reset();
     pfad_.clear();
     ungesichert_ = false;
@@ -221,7 +225,7 @@ bool Turniersteuerung::speichern_unter() {
         ablehnen("Datei " + QDir::toNativeSeparators(*pfad).toStdString() + " kann nicht geschrieben werden.");
         return false;
     }
-    if (pfad_.isEmpty()) QFile::remove(wiederherstellungsdatei());
+    sicherung_.verwerfen();
     pfad_ = *pfad;
     ungesichert_ = false;
     status(QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad_)));
@@ -229,8 +233,8 @@ bool Turniersteuerung::speichern_unter() {
 }
 
 void Turniersteuerung::sichern() {
-    const QString pfad = pfad_.isEmpty() ? wiederherstellungsdatei() : pfad_;
-    if (pfad_.isEmpty()) QDir().mkpath(QFileInfo(pfad).absolutePath());
+    if (pfad_.isEmpty() && !sicherung_.gehalten()) return;  // the status line says so
+    const QString pfad = pfad_.isEmpty() ? sicherung_.datei() : pfad_;
     ungesichert_ = turnier_speichern(*tl_, pfad_text(pfad)) != Schreibergebnis::geschrieben;
     if (ungesichert_)
         ablehnen("Das Turnier konnte nicht in " + QDir::toNativeSeparators(pfad).toStdString() +
@@ -261,8 +265,10 @@ void Turniersteuerung::neues_turnier() {
         beenden();
         tl_ = std::move(*n.turnier);
         pfad_.clear();
+        const bool gesichert = sicherung_.freie_nehmen();
         sichern();
-        uebernehmen("Neues Turnier mit " + std::to_string(tl_->teilnehmer().size()) + " Spielern angelegt.");
+        uebernehmen("Neues Turnier mit " + std::to_string(tl_->teilnehmer().size()) + " Spielern angelegt." +
+                    (gesichert ? "" : " " + ohne_sicherung));
         return;
     }
 }
@@ -320,7 +326,7 @@ void Turniersteuerung::abmelden() {
 
 void Turniersteuerung::nachmelden() {
     if (!tl_) return;
-    NachmeldenDialog d(tl_->gezogene_runden() + 1, &form_);
+    NachmeldenDialog d(*tl_, &form_);
     if (d.exec() != QDialog::Accepted) return;
     if (!neu_auslosen_erlaubt(QStringLiteral("Spieler nachmelden"))) return;
     Turnierleitung kopie = *tl_;
@@ -487,11 +493,21 @@ QString Turniersteuerung::stand_text() const {
     const QString tische = offen == 0   ? QStringLiteral("alle Ergebnisse eingetragen")
                            : offen == 1 ? QStringLiteral("1 Tisch ohne Ergebnis")
                                         : QStringLiteral("%1 Tische ohne Ergebnis").arg(offen);
-    QString s = gezogen == 0 ? QStringLiteral("Turnier mit %1 Spielern, noch keine Runde ausgelost")
-                                   .arg(tl_->teilnehmer().size())
-                             : QStringLiteral("Runde %1 wird gespielt, %2").arg(gezogen).arg(tische);
-    s += pfad_.isEmpty() ? QStringLiteral(" – noch ohne Datei") : QStringLiteral(" – %1").arg(QFileInfo(pfad_).fileName());
+    QString s = gezogen == 0 ? stand_vor_runde_1() : QStringLiteral("Runde %1 wird gespielt, %2").arg(gezogen).arg(tische);
+    if (!pfad_.isEmpty()) return s + QStringLiteral(" – %1").arg(QFileInfo(pfad_).fileName());
+    s += QStringLiteral(" – noch ohne Datei");
+    if (!sicherung_.gehalten()) s += QStringLiteral(". ") + text(ohne_sicherung);
     return s;
+}
+
+QString Turniersteuerung::stand_vor_runde_1() const {
+    // Counted are the players who take part in round 1: not those struck off or withdrawn.
+    const std::size_t fehlen = abwesende(*tl_).size();
+    const std::size_t dabei = tl_->teilnehmer().size() - fehlen;
+    if (fehlen == 0) return QStringLiteral("Turnier mit %1 Spielern, noch keine Runde ausgelost").arg(dabei);
+    return QStringLiteral("Turnier mit %1 Spielern in Runde 1 (%2 nicht dabei), noch keine Runde ausgelost")
+        .arg(dabei)
+        .arg(fehlen);
 }
 
 void Turniersteuerung::status(const QString& t) { status_.setText(t); }

@@ -2,13 +2,14 @@
 // Runs a tournament round by round for the window: the menu's entries and their dialogs, the
 // round view of the drawn rounds, the results typed into the round view, the table box, and the
 // tournament file, saved after every change (a tournament without a name into a recovery file
-// that the next start offers to restore). Without a tournament the window works as before.
+// of its own that the next start offers to restore). Without a tournament the window works as before.
 #pragma once
 
 #include "leitung/turnierleitung.h"
 #include "ui/dateiwahl.h"
 #include "ui/nachfrage.h"
 #include "ui/turnierform.h"
+#include "ui/wiederherstellung.h"
 
 #include <QLabel>
 #include <QObject>
@@ -51,7 +52,7 @@ public:
     bool aenderungen_sichern(bool nur_von_hand = false);
     // "Los" has drawn a table into the box.
     void tabelle_erzeugt();
-    // At the window's first activation, offer the recovery file of a tournament without a name.
+    // At the window's first activation, offer the recovery files that no running window holds.
     void wiederherstellung_beim_start() { wiederherstellung_offen_ = true; }
     void wiederherstellung_anbieten();
 
@@ -63,8 +64,8 @@ public:
     const QString& datei() const { return pfad_; }
     int ansicht_runde() const { return ansicht_runde_; }
     QLabel& statuszeile() { return status_; }
-    // Where a tournament without a name is kept; in the user's data folder.
-    static QString wiederherstellungsdatei();
+    // Where this window keeps its tournament without a name; empty while it keeps none.
+    QString wiederherstellungsdatei() const { return sicherung_.gehalten() ? sicherung_.datei() : QString(); }
 
     void setNachfrage(std::unique_ptr<Nachfrage> n) { nachfrage_ = std::move(n); }
     void setDateiwahl(std::unique_ptr<Dateiwahl> d) { dateiwahl_ = std::move(d); }
@@ -82,6 +83,7 @@ private:
     void menue_aktualisieren();
     void status(const QString& text);
     QString stand_text() const;
+    QString stand_vor_runde_1() const;
     // A refused step: its reason in a message box and in the status line.
     void ablehnen(const std::string& grund);
     // Takes over a tournament changed by a step on a copy, or refuses it.
@@ -91,11 +93,14 @@ private:
     // In a plan a withdrawal or a late entry redraws the rounds not yet played: the user agrees first.
     bool neu_auslosen_erlaubt(const QString& titel);
     void nach_aktivierung();
+    // Offers the recovery file of the slot just taken; true when the user chose to restore it.
+    bool verlassene_anbieten();
 
     TTurnierform& form_;
     std::optional<Turnierleitung> tl_;
     QString pfad_;             // the tournament's file; empty: not named yet
     bool ungesichert_ = false; // the last save failed
+    Wiederherstellung sicherung_;  // held while the tournament has no name
     int ansicht_runde_ = 0;
     QLabel status_;
     std::unique_ptr<Nachfrage> nachfrage_;

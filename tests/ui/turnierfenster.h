@@ -61,7 +61,9 @@ void beim_dialog(std::function<void(D&)> f) {
     });
 }
 
-inline void recovery_entfernen() { QFile::remove(Turniersteuerung::wiederherstellungsdatei()); }
+inline void recovery_entfernen() {
+    for (int platz = 1; platz <= Wiederherstellung::plaetze; ++platz) QFile::remove(Wiederherstellung::datei(platz));
+}
 
 class Turnierfenster : public AktivesFenster {
 protected:

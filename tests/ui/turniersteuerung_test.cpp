@@ -156,7 +156,7 @@ TEST_F(Rueckfrage, ASavedTableIsNoLongerUnsaved) {
 TEST_F(Rueckfrage, ATournamentWithoutAFileAsksBeforeClosingLosAndANewTournament) {
     neues_turnier(8, 3);
     ASSERT_NE(steuerung().turnier(), nullptr);
-    ASSERT_TRUE(QFile::exists(Turniersteuerung::wiederherstellungsdatei())) << "kept at once in the recovery file";
+    ASSERT_TRUE(QFile::exists(Wiederherstellung::datei(1))) << "kept at once in the recovery file";
 
     nachfrage->antworten = {Nachfrage::Antwort::abbrechen};
     form->Los.click();
@@ -175,7 +175,7 @@ TEST_F(Rueckfrage, ATournamentWithoutAFileAsksBeforeClosingLosAndANewTournament)
     nachfrage->antworten = {Nachfrage::Antwort::speichern};
     EXPECT_TRUE(form->close());
     EXPECT_EQ(steuerung().datei(), QString());  // the window closed, the tournament left it
-    EXPECT_FALSE(QFile::exists(Turniersteuerung::wiederherstellungsdatei()));
+    EXPECT_FALSE(QFile::exists(Wiederherstellung::datei(1)));
     const GelesenesTurnier g = turnier_oeffnen(datei.toStdString());
     ASSERT_TRUE(g.turnier) << g.fehler;
     EXPECT_EQ(g.turnier->teilnehmer().size(), 8u);
@@ -399,6 +399,55 @@ TEST_F(Turnierabend, ARefusedNameKeepsTheRosterDialogOpenWithAllItsEdits) {
     EXPECT_EQ(tl().teilnehmer_nr(1)->name, "Anna Weiß");
     EXPECT_EQ(tl().teilnehmer_nr(3)->verein, "SV Köln");
     EXPECT_FALSE(tl().teilnehmer_nr(2)->spielt_in(1)) << "the struck player stays struck";
+}
+
+TEST_F(Turnierabend, ARefusedLateEntryKeepsItsDialogOpenWithWhatWasTyped) {
+    neues_turnier(8, 3);
+    bool offen_geblieben = false;
+    QString meldung, name, verein;
+    beim_dialog<NachmeldenDialog>([&](NachmeldenDialog& d) {
+        d.name.setText(QStringLiteral("Zoë\u0007Straßburger"));
+        d.verein.setText(QStringLiteral("SC Süd"));
+        d.accept();
+        offen_geblieben = d.isVisible();
+        meldung = d.fehler.text();
+        name = d.name.text();
+        verein = d.verein.text();
+        d.name.setText(QStringLiteral("Zoë Straßburger"));
+        d.accept();
+    });
+    form->menue().nachmelden.trigger();
+    EXPECT_TRUE(offen_geblieben);
+    EXPECT_THAT(meldung.toStdString(), HasSubstr("Steuerzeichen"));
+    EXPECT_EQ(name, QStringLiteral("Zoë\u0007Straßburger"));
+    EXPECT_EQ(verein, QStringLiteral("SC Süd"));
+    EXPECT_TRUE(nachfrage->meldungen.empty()) << "no message box, the dialog says it";
+    ASSERT_EQ(tl().teilnehmer().size(), 9u);
+    EXPECT_EQ(tl().teilnehmer().back().name, "Zoë Straßburger");
+    EXPECT_EQ(tl().teilnehmer().back().verein, "SC Süd");
+}
+
+TEST_F(Turnierabend, StatusLineCountsThePlayersWhoTakePartInRound1) {
+    neues_turnier(8, 3);
+    beim_dialog<AbmeldenDialog>([](AbmeldenDialog& d) {
+        d.waehlen(5);
+        d.accept();
+    });
+    form->menue().abmelden.trigger();
+    const struct {
+        int gestrichen;
+        const char* stand;
+    } faelle[] = {{0, "Turnier mit 7 Spielern in Runde 1 (1 nicht dabei)"},
+                  {2, "Turnier mit 5 Spielern in Runde 1 (3 nicht dabei)"}};
+    for (const auto& f : faelle) {
+        beim_dialog<AnwesenheitDialog>([&f](AnwesenheitDialog& d) {
+            for (int i = 0; i < f.gestrichen; ++i) d.tabelle.item(i, AnwesenheitDialog::spalte_anwesend)->setCheckState(Qt::Unchecked);
+            d.accept();
+        });
+        form->menue().anwesenheit.trigger();
+        EXPECT_EQ(steuerung().statuszeile().text().toStdString(),
+                  std::string(f.stand) + ", noch keine Runde ausgelost – noch ohne Datei");
+    }
 }
 
 TEST_F(Turnierabend, ACorrectionInAnEarlierRoundTypedIntoTheViewIsRecordedThere) {

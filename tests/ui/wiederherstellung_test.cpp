@@ -3,6 +3,7 @@
 
 #include "../generator/datei_hilfe.h"
 
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -27,12 +28,23 @@ protected:
         ASSERT_TRUE(tl().runde(1).tische[0].ergebnis);
     }
     std::string gesichert(const QString& pfad) { return test::datei_lesen(pfad.toStdString()); }
+    // A window started as the program starts it, its question at the start answered with ja.
+    void fenster_starten(bool ja) {
+        form = std::make_unique<TTurnierform>();
+        antworten_an(*form);
+        nachfrage->ja = ja;
+        form->steuerung().wiederherstellung_beim_start();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QCoreApplication::processEvents();
+    }
     test::TempOrdner temp{"vemdo_sicherung"};
 };
 
 TEST_F(Sicherung, EveryChangeIsSavedAtOnceToTheRecoveryFileOrTheOpenFile) {
     runde_mit_ergebnis();
-    const QString wieder = Turniersteuerung::wiederherstellungsdatei();
+    const QString wieder = Wiederherstellung::datei(1);
     EXPECT_EQ(gesichert(wieder), turnier_als_text(tl()));
 
     const QString datei = QString::fromStdString((temp.pfad / "abend.vdt").string());
@@ -52,7 +64,7 @@ TEST_F(Sicherung, AfterACrashTheNextStartOffersTheUnnamedTournamentAndRestoresIt
     runde_mit_ergebnis();
     const std::string vorher = turnier_als_text(tl());
     form.reset();  // gone without closing, as in a crash
-    ASSERT_TRUE(QFile::exists(Turniersteuerung::wiederherstellungsdatei()));
+    ASSERT_TRUE(QFile::exists(Wiederherstellung::datei(1)));
 
     for (const bool annehmen : {false, true}) {
         form = std::make_unique<TTurnierform>();
@@ -60,7 +72,7 @@ TEST_F(Sicherung, AfterACrashTheNextStartOffersTheUnnamedTournamentAndRestoresIt
         nachfrage->ja = annehmen;
         form->steuerung().wiederherstellung_beim_start();
         const QString kopie = QString::fromStdString((temp.pfad / "kopie.vdt").string());
-        if (!annehmen) QFile::copy(Turniersteuerung::wiederherstellungsdatei(), kopie);
+        if (!annehmen) QFile::copy(Wiederherstellung::datei(1), kopie);
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -69,8 +81,8 @@ TEST_F(Sicherung, AfterACrashTheNextStartOffersTheUnnamedTournamentAndRestoresIt
         EXPECT_THAT(nachfrage->bestaetigungen[0].toStdString(), HasSubstr("Wiederherstellen"));
         if (!annehmen) {
             EXPECT_EQ(steuerung().turnier(), nullptr);
-            EXPECT_FALSE(QFile::exists(Turniersteuerung::wiederherstellungsdatei())) << "declined: not offered again";
-            QFile::copy(kopie, Turniersteuerung::wiederherstellungsdatei());  // for the second start
+            EXPECT_FALSE(QFile::exists(Wiederherstellung::datei(1))) << "declined: not offered again";
+            QFile::copy(kopie, Wiederherstellung::datei(1));  // for the second start
             form.reset();
             continue;
         }
@@ -83,8 +95,61 @@ TEST_F(Sicherung, AfterACrashTheNextStartOffersTheUnnamedTournamentAndRestoresIt
     }
 }
 
+TEST_F(Sicherung, ASecondWindowLeavesTheFileOfARunningWindowAloneAndKeepsItsOwnTournamentInAnother) {
+    neues_turnier(9, 321);
+    const std::unique_ptr<TTurnierform> erstes = std::move(form);
+    GemerkteNachfrage& erste_nachfrage = *nachfrage;
+    const QString erste_datei = Wiederherstellung::datei(1);
+    const auto erstes_turnier = [&] { return turnier_als_text(*erstes->steuerung().turnier()); };
+    ASSERT_EQ(erstes->steuerung().wiederherstellungsdatei(), erste_datei);
+
+    for (const bool ja : {false, true}) {
+        SCOPED_TRACE(ja);
+        fenster_starten(ja);
+        EXPECT_TRUE(nachfrage->bestaetigungen.empty()) << "the running window's tournament is not offered";
+        EXPECT_EQ(steuerung().turnier(), nullptr);
+        EXPECT_EQ(gesichert(erste_datei), erstes_turnier());
+    }
+    neues_turnier(12, 5);
+    const QString zweite_datei = steuerung().wiederherstellungsdatei();
+    EXPECT_EQ(zweite_datei, Wiederherstellung::datei(2));
+    erstes->steuerung().naechste_runde();
+    EXPECT_EQ(gesichert(erste_datei), erstes_turnier()) << "each window writes its own file only";
+    EXPECT_EQ(gesichert(zweite_datei), turnier_als_text(tl()));
+
+    // The second window ends without closing: the next start offers its tournament, not the first's.
+    const std::string zweites_turnier = turnier_als_text(tl());
+    form.reset();
+    fenster_starten(true);
+    ASSERT_EQ(nachfrage->bestaetigungen.size(), 1u);
+    ASSERT_NE(steuerung().turnier(), nullptr);
+    EXPECT_EQ(turnier_als_text(tl()), zweites_turnier);
+    EXPECT_EQ(steuerung().wiederherstellungsdatei(), zweite_datei) << "kept on in the file it came from";
+
+    // Closing the first window takes away its own file only.
+    erste_nachfrage.antworten = {Nachfrage::Antwort::verwerfen};
+    EXPECT_TRUE(erstes->close());
+    EXPECT_FALSE(QFile::exists(erste_datei));
+    EXPECT_EQ(gesichert(zweite_datei), zweites_turnier);
+}
+
+TEST_F(Sicherung, WithEverySlotHeldByOtherWindowsTheStatusLineSaysTheTournamentIsNotSaved) {
+    QDir().mkpath(QFileInfo(Wiederherstellung::datei(1)).absolutePath());
+    std::vector<std::unique_ptr<QLockFile>> andere;
+    for (int platz = 1; platz <= Wiederherstellung::plaetze; ++platz) {
+        andere.push_back(std::make_unique<QLockFile>(Wiederherstellung::datei(platz) + QStringLiteral(".lock")));
+        ASSERT_TRUE(andere.back()->tryLock());
+    }
+    neues_turnier(8, 3);
+    ASSERT_NE(steuerung().turnier(), nullptr);
+    EXPECT_THAT(steuerung().statuszeile().text().toStdString(), HasSubstr("nicht automatisch gesichert"));
+    for (int platz = 1; platz <= Wiederherstellung::plaetze; ++platz) EXPECT_FALSE(QFile::exists(Wiederherstellung::datei(platz)));
+    nachfrage->antworten = {Nachfrage::Antwort::abbrechen};
+    EXPECT_FALSE(form->close()) << "closing still asks";
+}
+
 TEST_F(Sicherung, AnUnreadableRecoveryFileIsReportedAndPutAside) {
-    const QString wieder = Turniersteuerung::wiederherstellungsdatei();
+    const QString wieder = Wiederherstellung::datei(1);
     QDir().mkpath(QFileInfo(wieder).absolutePath());
     {
         QFile f(wieder);
@@ -139,6 +204,16 @@ TEST_F(Sicherung, KilledWhileSavingTheRecoveryFileStillHoldsAWholeTournament) {
         EXPECT_EQ(g.turnier->gezogene_runden(), 1);
         ASSERT_TRUE(g.turnier->runde(1).tische[0].ergebnis);
     }
+
+    // The killed child's lock stays behind; it keeps no window from restoring the tournament.
+    const QString sperre = wieder + QStringLiteral(".lock");
+    ASSERT_TRUE(QFile::exists(sperre));
+    QDir().mkpath(QFileInfo(Wiederherstellung::datei(1)).absolutePath());
+    ASSERT_TRUE(QFile::copy(wieder, Wiederherstellung::datei(1)));
+    ASSERT_TRUE(QFile::copy(sperre, Wiederherstellung::datei(1) + QStringLiteral(".lock")));
+    steuerung().wiederherstellung_anbieten();
+    ASSERT_NE(steuerung().turnier(), nullptr);
+    EXPECT_EQ(tl().teilnehmer().size(), 9u);
 }
 
 }  // namespace
