@@ -15,6 +15,14 @@ namespace vemdo {
 
 namespace {
 
+QtMessageHandler qt_meldungen_vorher = nullptr;
+
+// Qt's own notes (a missing runtime folder, font hints) are no messages of the program, which
+// keeps to its one line; only Qt's critical and fatal messages still reach standard error.
+void qt_hinweise_verwerfen(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+    if (art == QtCriticalMsg || art == QtFatalMsg) qt_meldungen_vorher(art, ort, text);
+}
+
 // Qt's application object for one call, unless the caller already has one.
 class QtFuerDenAufruf {
 public:
@@ -22,6 +30,7 @@ public:
         if (QCoreApplication::instance()) return;
         // The command line never shows anything: no display needed, none used.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        qt_meldungen_vorher = qInstallMessageHandler(qt_hinweise_verwerfen);
         app_ = std::make_unique<QGuiApplication>(argc_, argv_);
     }
     bool bereit() const { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }

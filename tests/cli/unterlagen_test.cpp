@@ -117,11 +117,11 @@ TEST_F(UnterlagenAufruf, DocumentsOfATournamentFileNamedAfterIt) {
     EXPECT_FALSE(fs::exists(pdf("n.pdf")));
 }
 
-// The program as started from a shell without any display: Qt's offscreen platform, chosen by
-// the program itself.
+// The program as started from a shell without any display or runtime folder: Qt's offscreen
+// platform, chosen by the program itself, and nothing on standard error.
 TEST_F(UnterlagenAufruf, TheProgramWritesDocumentsWithoutADisplay) {
     const std::string ziel = pdf("ohne Bildschirm.pdf");
-    const std::string befehl = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + std::string(VEMDO_TABELLE_PROGRAMM) +
+    const std::string befehl = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR " + std::string(VEMDO_TABELLE_PROGRAMM) +
                                " --seed 4 --unterlagen tischkarten,laufzettel -o '" + ziel + "' 2>'" +
                                (temp.pfad / "err").string() + "'";
     const int roh = std::system(befehl.c_str());
@@ -129,6 +129,7 @@ TEST_F(UnterlagenAufruf, TheProgramWritesDocumentsWithoutADisplay) {
     EXPECT_EQ(WEXITSTATUS(roh), 0) << datei_lesen(temp.pfad / "err");
     EXPECT_EQ(pdf_info(ziel).seiten, 27 + 15) << "60 players, 7 rounds: 105 cards, 60 slips";
     EXPECT_THAT(pdf_text(ziel, 1), HasSubstr("Tischkarten"));
+    EXPECT_EQ(datei_lesen(temp.pfad / "err"), "") << "Qt's own notes stay out of the program's messages";
 }
 
 }  // namespace
