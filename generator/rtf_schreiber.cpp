@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generator/rtf_schreiber.h"
 
+#include "generator/zeichen.h"
 #include "generator/zeilenformat.h"
 
 #include <algorithm>
@@ -25,16 +26,11 @@ namespace {
 constexpr char32_t ersatzzeichen = 0xFFFD;
 constexpr char32_t zeilentrenner = 0x2028;
 
-// Code points of the bytes 0x80 to 0x9F of Windows-1252; 0 where the byte is unassigned.
-constexpr std::array<char32_t, 32> cp1252_80_9f = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
-};
-
 std::optional<unsigned> cp1252_byte(char32_t c) {
     if (c >= 0xA0 && c <= 0xFF) return static_cast<unsigned>(c);
+    // The unused bytes stand for C1 controls: a text never gets them as a byte.
     const auto* it = std::find(cp1252_80_9f.begin(), cp1252_80_9f.end(), c);
-    if (c != 0 && it != cp1252_80_9f.end()) return 0x80u + static_cast<unsigned>(it - cp1252_80_9f.begin());
+    if (c > 0xFF && it != cp1252_80_9f.end()) return 0x80u + static_cast<unsigned>(it - cp1252_80_9f.begin());
     return std::nullopt;
 }
 
