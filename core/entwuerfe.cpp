@@ -72,11 +72,13 @@ Entwurf transversal(int n, int runden) {
 // at two tables meets nobody twice in all zyklus rounds. Where `gedreht` is set there are three
 // rows, and the listed tables stand for themselves and their two turns (x, zeile) -> (x, zeile + 1);
 // three fixed points turn with the rows, one stays (a table that a turn maps onto itself is taken
-// once). Without it the list is the whole base round: its tables, then the players with a bye,
-// each from a row of his own.
+// once). Without it the list holds one or more whole base rounds, each its tables and then the
+// players with a bye, each from a row of his own; the rounds run through the shifts of the first
+// base round, then those of the next. Pairs of one class then meet once in all these rounds when
+// the base rounds together put the class at one table.
 struct Grundrunde {
     int spieler, zyklus;
-    int runden;  // the most rounds it serves (at most zyklus)
+    int runden;  // the most rounds it serves (at most zyklus for each base round)
     int fest;
     bool gedreht;
     int wiederholungen;  // over `runden` rounds; the test recounts them
@@ -327,12 +329,13 @@ int drehen(const Grundrunde& g, int p, int um) {
     return (p + um * g.zyklus) % beweglich;
 }
 
-// The base round's tables (its byes are the players at none of them).
-Entwurfsrunde basisrunde(const Grundrunde& g) {
+// The tables of base round b (its byes are the players at none of them).
+Entwurfsrunde basisrunde(const Grundrunde& g, std::size_t b) {
     Entwurfsrunde tische;
     const std::size_t voll = static_cast<std::size_t>(g.spieler / plaetze) * plaetze;
+    const std::size_t anfang = g.gedreht ? 0 : b * static_cast<std::size_t>(g.spieler);
     const int drehungen = g.gedreht ? g.zeilen() : 1;
-    for (std::size_t s = 0; s + plaetze <= (g.gedreht ? g.punkte.size() : voll); s += plaetze) {
+    for (std::size_t s = anfang; s + plaetze <= (g.gedreht ? g.punkte.size() : anfang + voll); s += plaetze) {
         std::vector<Entwurfstisch> gesehen;
         for (int d = 0; d < drehungen; ++d) {
             Entwurfstisch t{};
@@ -348,13 +351,14 @@ Entwurfsrunde basisrunde(const Grundrunde& g) {
 }
 
 Entwurf entwickeln(const Grundrunde& g, int runden) {
-    const Entwurfsrunde basis = basisrunde(g);
     Entwurf e;
+    Entwurfsrunde basis;
     for (int i = 0; i < runden; ++i) {
+        if (i % g.zyklus == 0) basis = basisrunde(g, static_cast<std::size_t>(i / g.zyklus));
         Entwurfsrunde runde;
         for (const Entwurfstisch& t : basis) {
             Entwurfstisch neu{};
-            for (std::size_t u = 0; u < plaetze; ++u) neu[u] = verschieben(g, t[u], i);
+            for (std::size_t u = 0; u < plaetze; ++u) neu[u] = verschieben(g, t[u], i % g.zyklus);
             runde.push_back(neu);
         }
         e.push_back(std::move(runde));
