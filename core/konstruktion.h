@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Schedules built outright rather than searched: the lines of affine spaces over the field of
-// four elements and designs developed from a few base blocks over a cyclic group. Where one fits,
-// nobody (or provably few) meets anybody twice; the seed only renames the players.
+// Starting schedules for the search, named and ready to play: the best design for the size (see
+// core/entwuerfe.h), one player left out of a design for one player more, or a design's rounds
+// followed by random rounds where no design reaches all the rounds. The seed only renames the
+// players and fills the random rounds.
 #pragma once
 
 #include "core/auslosungsplan.h"
@@ -11,9 +12,7 @@
 
 namespace vemdo {
 
-// A built schedule for n players over r rounds, if a construction covers that size. Sizes a
-// few players beyond a construction let the extra players take the seats of players with a bye;
-// one player fewer than a construction lets his table mates sit out.
+// A built schedule for n players over r rounds, if a design covers that size or a few rounds less.
 std::optional<Auslosungsplan> konstruierter_plan(int n, int r, Wuerfel& w);
 
 }  // namespace vemdo
