@@ -135,6 +135,7 @@ TEST(Turnierdatei, AProcessKilledWhileSavingLeavesAFileThatOpens) {
     ASSERT_EQ(turnier_speichern(start, pfad), Schreibergebnis::geschrieben);
     std::set<std::string> gesehen;
     for (int versuch = 0; versuch < 12; ++versuch) {
+        const std::string vorher = datei_lesen(pfad);
         const pid_t kind = ::fork();
         ASSERT_GE(kind, 0);
         if (kind == 0) {
@@ -151,6 +152,10 @@ TEST(Turnierdatei, AProcessKilledWhileSavingLeavesAFileThatOpens) {
                 if (turnier_speichern(tl, pfad) != Schreibergebnis::geschrieben) ::_exit(4);
             }
         }
+        // The kill comes a varied time after the writer's first save, however slow the machine.
+        const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (datei_lesen(pfad) == vorher && std::chrono::steady_clock::now() < frist)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::milliseconds(5 + 17 * versuch % 60));
         ::kill(kind, SIGKILL);
         int status = 0;
