@@ -75,7 +75,9 @@ Entwurf transversal(int n, int runden) {
 // once). Without it the list holds one or more whole base rounds, each its tables and then the
 // players with a bye, each from a row of his own; the rounds run through the shifts of the first
 // base round, then those of the next. Pairs of one class then meet once in all these rounds when
-// the base rounds together put the class at one table.
+// the base rounds together put the class at one table. Where `teiler` is set, x runs through
+// Z_teiler x Z_(zyklus / teiler) instead of Z_zyklus, written x1 * (zyklus / teiler) + x2, and round
+// i moves by the element written i.
 struct Grundrunde {
     int spieler, zyklus;
     int runden;  // the most rounds it serves (at most zyklus for each base round)
@@ -83,6 +85,7 @@ struct Grundrunde {
     bool gedreht;
     int wiederholungen;  // over `runden` rounds; the test recounts them
     std::vector<int> punkte;
+    int teiler = 0;
     int zeilen() const { return (spieler - fest) / zyklus; }
 };
 
@@ -159,10 +162,10 @@ const std::vector<Grundrunde>& grundrunden() {
         {55, 18, 18, 1, false, 36, {41, 17, 50, 40, 49, 37, 0, 35, 45, 1, 6, 20, 14, 10, 44, 34, 15, 5, 18, 8, 22, 19,
             28, 30, 38, 27, 9, 11, 53, 23, 42, 39, 29, 3, 46, 51, 52, 26, 25, 21, 48, 12, 13, 24, 16, 4, 31, 36, 54,
             47, 7, 32, 2, 33, 43}},
-        // 56 players, 18 rounds: Z_18 x 3 rows and 2 fixed points, 54 repeats
-        {56, 18, 18, 2, false, 54, {20, 0, 17, 10, 51, 26, 54, 14, 49, 31, 23, 29, 11, 42, 36, 52, 46, 39, 1, 13, 5,
-            41, 19, 9, 2, 27, 55, 50, 53, 38, 25, 32, 44, 28, 45, 40, 37, 3, 16, 22, 12, 35, 34, 30, 7, 47, 18, 33,
-            15, 24, 8, 43, 48, 21, 6, 4}},
+        // 56 players, 18 rounds: Z_3 x Z_6 x 3 rows and 2 fixed points, 36 repeats
+        {56, 18, 18, 2, false, 36, {4, 53, 42, 14, 38, 20, 39, 50, 10, 1, 34, 3, 21, 48, 44, 7, 45, 18, 32, 43, 37,
+            16, 2, 52, 17, 29, 49, 35, 31, 28, 33, 8, 6, 55, 25, 46, 5, 12, 47, 0, 24, 22, 23, 13, 41, 11, 27, 51, 19,
+            26, 36, 9, 40, 15, 30, 54}, 3},
         // 57 players, 18 rounds: Z_18 x 3 rows and 3 fixed points, 27 repeats
         {57, 18, 18, 3, false, 27, {33, 0, 46, 55, 19, 35, 1, 13, 20, 10, 12, 45, 41, 32, 7, 15, 43, 38, 16, 27, 3, 4,
             8, 40, 17, 54, 29, 47, 36, 24, 31, 39, 51, 34, 44, 37, 48, 42, 50, 28, 30, 21, 26, 18, 25, 49, 6, 56, 11,
@@ -320,7 +323,10 @@ Entwurf ausschreiben(const Plan& p, int runden) {
 int verschieben(const Grundrunde& g, int p, int um) {
     const int beweglich = g.spieler - g.fest;
     if (p >= beweglich) return p;
-    return p - p % g.zyklus + (p % g.zyklus + um) % g.zyklus;
+    const int x = p % g.zyklus, zeile = p - x;
+    if (g.teiler == 0) return zeile + (x + um) % g.zyklus;
+    const int b = g.zyklus / g.teiler;
+    return zeile + (x / b + um / b) % g.teiler * b + (x % b + um % b) % b;
 }
 
 int drehen(const Grundrunde& g, int p, int um) {

@@ -146,7 +146,7 @@ TEST(Entwuerfe, SizesReachTheirRepeats) {
         // a last round of whole groups after a group divisible design
         {36, 12, 27}, {48, 16, 36}, {60, 20, 45},
         // base rounds and schedules for sizes without a design
-        {21, 6, 1}, {24, 8, 18}, {25, 8, 15}, {32, 10, 5}, {33, 11, 11}, {44, 14, 14}, {45, 14, 9}, {56, 18, 54}, {80, 20, 0}, {94, 20, 0},
+        {21, 6, 1}, {24, 8, 18}, {25, 8, 15}, {32, 10, 5}, {33, 11, 11}, {44, 14, 14}, {45, 14, 9}, {56, 18, 36}, {80, 20, 0}, {94, 20, 0},
         {105, 20, 0}, {123, 20, 0}, {200, 20, 0}, {279, 20, 0},
     };
     for (const Fall& f : faelle) {
