@@ -93,7 +93,7 @@ struct Grundrunde {
 // once: with one fixed point they are resolvable designs (everybody meets everybody exactly once),
 // with three they are resolvable group divisible designs whose groups of three are the fixed points
 // and the points of one x (everybody meets everybody outside his group once). The others are base
-// rounds found by annealing for the sizes between, with the repeats they leave.
+// rounds found by annealing or tabu search for the sizes between, with the repeats they leave.
 const std::vector<Grundrunde>& grundrunden() {
     static const std::vector<Grundrunde> tafel{
         // 16 players, 5 rounds: Z_5 x Z_3 and one fixed point

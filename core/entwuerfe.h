@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Schedules taken from resolvable designs with blocks of four: the lines of affine spaces over the
-// field of four elements and base rounds developed over a cyclic group. They serve as starting
-// schedules: where a design exists, nobody meets anybody twice, and the repeats it cannot avoid
-// (pairs of one group meeting in a last round, seats beyond the design) are few.
+// field of four elements and base rounds developed over a group (cyclic, or two cyclic side by
+// side). They serve as starting schedules: where a design exists, nobody meets anybody twice, and
+// the repeats it cannot avoid (pairs of one group meeting in a last round, seats beyond the
+// design) are few.
 #pragma once
 
 #include "core/turnier.h"
