@@ -66,26 +66,23 @@ Entwurf transversal(int n, int runden) {
     return e;
 }
 
-// A base round over the points (x, zeile) = zeile * zyklus + x with x in Z_zyklus, followed by
-// `fest` fixed points. Round i moves (x, zeile) to (x + i, zeile) and keeps the fixed points, so a
-// pair's meetings run through one class of pairs under the shift: a base round that puts no class
-// at two tables meets nobody twice in all zyklus rounds. Where `gedreht` is set there are three
-// rows, and the listed tables stand for themselves and their two turns (x, zeile) -> (x, zeile + 1);
-// three fixed points turn with the rows, one stays (a table that a turn maps onto itself is taken
-// once). Without it the list holds one or more whole base rounds, each its tables and then the
-// players with a bye, each from a row of his own; the rounds run through the shifts of the first
-// base round, then those of the next. Pairs of one class then meet once in all these rounds when
-// the base rounds together put the class at one table. Where `teiler` is set, x runs through
-// Z_teiler x Z_(zyklus / teiler) instead of Z_zyklus, written x1 * (zyklus / teiler) + x2, and round
-// i moves by the element written i.
+// A base round over the points (x, zeile) = zeile * zyklus + x with x in a group of order zyklus,
+// followed by `fest` fixed points. The group is Z_teiler x Z_(zyklus / teiler), its element
+// (x1, x2) written x = x1 * (zyklus / teiler) + x2; with the usual teiler 1 it is Z_zyklus. Round i
+// moves (x, zeile) to (x + i, zeile) and keeps the fixed points, so a pair's meetings run through
+// one class of pairs under the shift: a base round that puts no class at two tables meets nobody
+// twice in all zyklus rounds. Where `gedreht` is set there are three rows, and the listed tables
+// stand for themselves and their two turns (x, zeile) -> (x, zeile + 1); three fixed points turn
+// with the rows, one stays (a table that a turn maps onto itself is taken once). Without it the
+// list is the whole base round: its tables, then the players with a bye, each from a row of his own.
 struct Grundrunde {
     int spieler, zyklus;
-    int runden;  // the most rounds it serves (at most zyklus for each base round)
+    int runden;  // the most rounds it serves (at most zyklus)
     int fest;
     bool gedreht;
     int wiederholungen;  // over `runden` rounds; the test recounts them
     std::vector<int> punkte;
-    int teiler = 0;
+    int teiler = 1;
     int zeilen() const { return (spieler - fest) / zyklus; }
 };
 
@@ -323,10 +320,8 @@ Entwurf ausschreiben(const Plan& p, int runden) {
 int verschieben(const Grundrunde& g, int p, int um) {
     const int beweglich = g.spieler - g.fest;
     if (p >= beweglich) return p;
-    const int x = p % g.zyklus, zeile = p - x;
-    if (g.teiler == 0) return zeile + (x + um) % g.zyklus;
-    const int b = g.zyklus / g.teiler;
-    return zeile + (x / b + um / b) % g.teiler * b + (x % b + um % b) % b;
+    const int x = p % g.zyklus, b = g.zyklus / g.teiler;
+    return p - x + (x / b + um / b) % g.teiler * b + (x % b + um % b) % b;
 }
 
 int drehen(const Grundrunde& g, int p, int um) {
@@ -335,13 +330,12 @@ int drehen(const Grundrunde& g, int p, int um) {
     return (p + um * g.zyklus) % beweglich;
 }
 
-// The tables of base round b (its byes are the players at none of them).
-Entwurfsrunde basisrunde(const Grundrunde& g, std::size_t b) {
+// The base round's tables (its byes are the players at none of them).
+Entwurfsrunde basisrunde(const Grundrunde& g) {
     Entwurfsrunde tische;
     const std::size_t voll = static_cast<std::size_t>(g.spieler / plaetze) * plaetze;
-    const std::size_t anfang = g.gedreht ? 0 : b * static_cast<std::size_t>(g.spieler);
     const int drehungen = g.gedreht ? g.zeilen() : 1;
-    for (std::size_t s = anfang; s + plaetze <= (g.gedreht ? g.punkte.size() : anfang + voll); s += plaetze) {
+    for (std::size_t s = 0; s + plaetze <= (g.gedreht ? g.punkte.size() : voll); s += plaetze) {
         std::vector<Entwurfstisch> gesehen;
         for (int d = 0; d < drehungen; ++d) {
             Entwurfstisch t{};
@@ -357,14 +351,13 @@ Entwurfsrunde basisrunde(const Grundrunde& g, std::size_t b) {
 }
 
 Entwurf entwickeln(const Grundrunde& g, int runden) {
+    const Entwurfsrunde basis = basisrunde(g);
     Entwurf e;
-    Entwurfsrunde basis;
     for (int i = 0; i < runden; ++i) {
-        if (i % g.zyklus == 0) basis = basisrunde(g, static_cast<std::size_t>(i / g.zyklus));
         Entwurfsrunde runde;
         for (const Entwurfstisch& t : basis) {
             Entwurfstisch neu{};
-            for (std::size_t u = 0; u < plaetze; ++u) neu[u] = verschieben(g, t[u], i % g.zyklus);
+            for (std::size_t u = 0; u < plaetze; ++u) neu[u] = verschieben(g, t[u], i);
             runde.push_back(neu);
         }
         e.push_back(std::move(runde));
