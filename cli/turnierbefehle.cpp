@@ -74,9 +74,9 @@ Antwort ergebnisse_eintragen(Turnierleitung& tl, const std::string& datei, std::
         fehlschlag = fehler(exit_aufruffehler, anzeigetext(datei) + ", Zeile " + std::to_string(g.fehler->zeile) + ": " + g.fehler->grund);
         return Antwort::abgelehnt({});
     }
-    for (const auto& [wo, e] : g.ergebnisse) {
-        if (Antwort x = tl.ergebnis_eintragen(wo.first, wo.second, e.a, e.b); !x) return Antwort::abgelehnt(anzeigetext(datei) + ": " + x.meldung);
-    }
+    std::vector<Ergebniseintrag> eintraege;
+    for (const auto& [wo, e] : g.ergebnisse) eintraege.push_back({wo.first, wo.second, e.a, e.b});
+    if (Antwort x = tl.ergebnisse_eintragen(eintraege); !x) return Antwort::abgelehnt(anzeigetext(datei) + ": " + x.meldung);
     return Antwort::ok();
 }
 

@@ -386,6 +386,26 @@ Antwort Turnierleitung::ergebnis_eintragen(int r, int t, std::int32_t a, std::in
     return Antwort::ok();
 }
 
+Antwort Turnierleitung::ergebnisse_eintragen(const std::vector<Ergebniseintrag>& eintraege, std::size_t* abgelehnt) {
+    Turnierleitung probe = *this;
+    for (std::size_t i = 0; i < eintraege.size(); ++i) {
+        const Ergebniseintrag& e = eintraege[i];
+        if (Antwort a = probe.ergebnis_eintragen(e.runde, e.tisch, e.a, e.b); !a) {
+            if (abgelehnt) *abgelehnt = i;
+            return a;
+        }
+    }
+    d_ = std::move(probe.d_);
+    return Antwort::ok();
+}
+
+std::vector<int> Turnierleitung::abwesend_in_runde_1() const {
+    std::vector<int> nummern;
+    for (const Teilnehmer& t : d_.teilnehmer)
+        if (!t.spielt_in(1)) nummern.push_back(t.nr);
+    return nummern;
+}
+
 Antwort Turnierleitung::abmelden(int nr) {
     const Teilnehmer* t = teilnehmer_nr(nr);
     if (!t) return Antwort::abgelehnt("Es gibt keinen Spieler mit der Nummer " + nr_text(nr) + ".");

@@ -108,12 +108,11 @@ void ErgebnisseDialog::accept() {
     }
     // The tournament's own rule decides, on a copy: a refused pair keeps the dialog and all that was typed.
     Turnierleitung probe = tl_;
-    for (const Eintrag& e : neu) {
-        if (const Antwort a = probe.ergebnis_eintragen(e.runde, e.tisch, e.a, e.b); !a) {
-            fehler.setText(QString::fromStdString(a.meldung));
-            if (runde.value() != e.runde) runde.setValue(e.runde);
-            return;
-        }
+    std::size_t stelle = 0;
+    if (const Antwort a = probe.ergebnisse_eintragen(neu, &stelle); !a) {
+        fehler.setText(QString::fromStdString(a.meldung));
+        if (runde.value() != neu[stelle].runde) runde.setValue(neu[stelle].runde);
+        return;
     }
     aenderungen_ = std::move(neu);
     QDialog::accept();

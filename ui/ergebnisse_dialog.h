@@ -25,10 +25,7 @@ class ErgebnisseDialog final : public QDialog {
 public:
     ErgebnisseDialog(const Turnierleitung& tl, int runde, QWidget* eltern);
 
-    struct Eintrag {
-        int runde = 0, tisch = 0;
-        std::int32_t a = -1, b = -1;  // -1 : -1 clears the result
-    };
+    using Eintrag = Ergebniseintrag;
     // The tables whose points differ from those recorded, in round and table order.
     std::vector<Eintrag> aenderungen() const { return aenderungen_; }
 

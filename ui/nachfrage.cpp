@@ -27,11 +27,11 @@ Nachfrage::Antwort NachfrageBox::aenderungen_speichern(const QString& text) {
     return Antwort::abbrechen;
 }
 
-bool NachfrageBox::bestaetigen(const QString& titel, const QString& text) {
+bool NachfrageBox::bestaetigen(const QString& titel, const QString& text, Vorgabe vorgabe) {
     QMessageBox box(QMessageBox::Question, titel, text, QMessageBox::NoButton, eltern_);
     QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(ja);
+    box.setDefaultButton(vorgabe == Vorgabe::ja ? ja : nein);
     box.setEscapeButton(nein);
     box.exec();
     return box.clickedButton() == ja;

@@ -16,8 +16,9 @@ public:
     virtual ~Nachfrage() = default;
     // "Änderungen speichern?" with Speichern / Verwerfen / Abbrechen; text says what is unsaved.
     virtual Antwort aenderungen_speichern(const QString& text) = 0;
-    // A yes-or-no question; true for yes.
-    virtual bool bestaetigen(const QString& titel, const QString& text) = 0;
+    enum class Vorgabe { ja, nein };
+    // A yes-or-no question; true for yes. Enter answers with the default.
+    virtual bool bestaetigen(const QString& titel, const QString& text, Vorgabe vorgabe = Vorgabe::ja) = 0;
     // A refused step or a file that cannot be read or written.
     virtual void melden(const QString& titel, const QString& text) = 0;
 };
@@ -26,7 +27,7 @@ class NachfrageBox final : public Nachfrage {
 public:
     explicit NachfrageBox(QWidget* eltern) : eltern_(eltern) {}
     Antwort aenderungen_speichern(const QString& text) override;
-    bool bestaetigen(const QString& titel, const QString& text) override;
+    bool bestaetigen(const QString& titel, const QString& text, Vorgabe vorgabe = Vorgabe::ja) override;
     void melden(const QString& titel, const QString& text) override;
 
 private:

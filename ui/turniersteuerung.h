@@ -10,6 +10,7 @@
 #include "ui/nachfrage.h"
 #include "ui/turnierform.h"
 #include "ui/wiederherstellung.h"
+#include "ui/zuletzt_geoeffnet.h"
 
 #include <QLabel>
 #include <QObject>
@@ -42,6 +43,13 @@ public:
     void rangliste();
     void vorige_runde();
     void naechste_ansicht();
+    // Opens the tournament file at pfad (the command line's file, a recent file).
+    void datei_oeffnen(const QString& pfad);
+    // The desk's report: points a : b for table t of round r.
+    void ergebnis_gemeldet(int r, int t, std::int32_t a, std::int32_t b);
+    // The desk while a tournament is open, else (or when "Tabellenformular" is checked) the page control.
+    void ansicht_waehlen();
+    ZuletztGeoeffnet& zuletzt() { return zuletzt_; }
 
     // Before "Los" replaces the table: asks about unsaved changes and ends the tournament in the
     // window; false when the user cancels.
@@ -96,7 +104,14 @@ private:
     // Offers the recovery file of the slot just taken; true when the user chose to restore it.
     bool verlassene_anbieten();
 
+    // All of them or none, from the desk, the results dialog or the round view; false: refused, with why.
+    Antwort ergebnisse_melden(const std::vector<Ergebniseintrag>& eintraege, int r);
+    void titel_setzen();
+    QString pult_titel() const;
+
     TTurnierform& form_;
+    ZuletztGeoeffnet zuletzt_;
+    QLabel tabelle_hinweis_;
     std::optional<Turnierleitung> tl_;
     QString pfad_;             // the tournament's file; empty: not named yet
     bool ungesichert_ = false; // the last save failed
