@@ -17,6 +17,7 @@
 #include "ui/rangliste_dialog.h"
 #include "ui/rundenansicht.h"
 #include "ui/tabellenbox.h"
+#include "ui/turnierdaten_dialog.h"
 #include "ui/turniermenue.h"
 #include "ui/wertung_dialog.h"
 
@@ -213,7 +214,7 @@ void Turniersteuerung::beenden() {
     status(QString());
     menue_aktualisieren();
     ansicht_waehlen();
-    titel_setzen();
+    titel_aktualisieren();
 }
 
 // --- the file ---
@@ -258,7 +259,7 @@ bool Turniersteuerung::speichern_unter() {
     pfad_ = *pfad;
     ungesichert_ = false;
     zuletzt_.hinzufuegen(pfad_);
-    titel_setzen();
+    titel_aktualisieren();
     status(QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad_)));
     return true;
 }
@@ -387,6 +388,15 @@ void Turniersteuerung::wertung() {
     ausfuehren(kopie, kopie.vereine_trennen_setzen(d.vereine_trennen.isChecked()), ansicht_runde_);
 }
 
+void Turniersteuerung::turnierdaten() {
+    if (!tl_) return;
+    TurnierdatenDialog d(*tl_, &form_);
+    while (d.exec() == QDialog::Accepted) {
+        Turnierleitung kopie = *tl_;
+        if (ausfuehren(kopie, kopie.angaben_setzen(d.angaben.werte()), ansicht_runde_)) return;
+    }
+}
+
 void Turniersteuerung::rangliste() {
     if (!tl_) return;
     RanglisteDialog d(turnier_rangliste(*tl_), &form_);
@@ -489,7 +499,7 @@ void Turniersteuerung::uebernehmen(const std::string& hinweis, int r) {
     tabelle_aktualisieren();
     menue_aktualisieren();
     ansicht_waehlen();
-    titel_setzen();
+    titel_aktualisieren();
     status(hinweis.empty() ? stand_text() : text(hinweis));
 }
 
@@ -501,18 +511,23 @@ void Turniersteuerung::anzeigen() {
     form_.ansicht().rang_zeilen_setzen(tu.anzahl_rang + 1);
     form_.Tisch_Grid.repaintNow();
     form_.Rang_Grid.repaintNow();
-    form_.pult().zeigen({*tl_, ansicht_runde_, pult_titel(), {}});
+    form_.pult().zeigen({*tl_, ansicht_runde_, pult_titel(), pult_unterzeile()});
     menue_aktualisieren();
 }
 
 QString Turniersteuerung::pult_titel() const {
+    if (!tl_->angaben().titel.empty()) return text(tl_->angaben().titel);
     return pfad_.isEmpty() ? QStringLiteral("Turnier (noch ohne Datei)") : QFileInfo(pfad_).completeBaseName();
 }
 
-void Turniersteuerung::titel_setzen() {
-    if (!tl_) return form_.setWindowTitle(programmname);
-    const QString datei = pfad_.isEmpty() ? QStringLiteral("noch ohne Datei") : QFileInfo(pfad_).fileName();
-    form_.setWindowTitle(QStringLiteral("%1 – %2 – %3").arg(pult_titel(), datei, programmname));
+// Date, venue and start time under the desk's title, as far as they are set.
+QString Turniersteuerung::pult_unterzeile() const {
+    const Turnierangaben& a = tl_->angaben();
+    QStringList teile;
+    if (!a.datum.empty()) teile << text(datum_deutsch(a.datum));
+    if (!a.ort.empty()) teile << text(a.ort);
+    if (!a.beginn.empty()) teile << QStringLiteral("Beginn %1 Uhr").arg(text(a.beginn));
+    return teile.join(QStringLiteral(" · "));
 }
 
 void Turniersteuerung::ansicht_waehlen() {
@@ -550,12 +565,25 @@ void Turniersteuerung::menue_aktualisieren() {
     const bool offen = tl_.has_value();
     const int gezogen = offen ? tl_->gezogene_runden() : 0;
     for (QAction* a : {&m.speichern, &m.speichern_unter, &m.naechste_runde, &m.anwesenheit, &m.abmelden,
-                       &m.nachmelden, &m.wertung, &m.rangliste})
+                       &m.nachmelden, &m.wertung, &m.turnierdaten, &m.rangliste})
         a->setEnabled(offen);
     m.ergebnisse.setEnabled(gezogen > 0);
     m.zuruecknehmen.setEnabled(gezogen > 0);
     m.vorige_runde.setEnabled(offen && ansicht_runde_ > 1);
     m.naechste_ansicht.setEnabled(offen && ansicht_runde_ < gezogen);
+    titel_aktualisieren();
+}
+
+void Turniersteuerung::titel_aktualisieren() {
+    QStringList teile;
+    if (tl_ && !tl_->angaben().titel.empty()) {
+        QString name = text(tl_->angaben().titel);
+        if (!tl_->angaben().datum.empty()) name += QStringLiteral(" – ") + text(datum_deutsch(tl_->angaben().datum));
+        teile << name;
+    }
+    if (tl_ && !pfad_.isEmpty()) teile << QFileInfo(pfad_).fileName();
+    teile << programmname;
+    form_.setWindowTitle(teile.join(QStringLiteral(" – ")));
 }
 
 QString Turniersteuerung::stand_text() const {

@@ -40,6 +40,7 @@ public:
     void nachmelden();
     void zuruecknehmen();
     void wertung();
+    void turnierdaten();
     void rangliste();
     void vorige_runde();
     void naechste_ansicht();
@@ -89,6 +90,7 @@ private:
     void tabelle_aktualisieren();
     void sichern();
     void menue_aktualisieren();
+    void titel_aktualisieren();  // the window's title names the tournament
     void status(const QString& text);
     QString stand_text() const;
     QString stand_vor_runde_1() const;
@@ -106,8 +108,8 @@ private:
 
     // All of them or none, from the desk, the results dialog or the round view; false: refused, with why.
     Antwort ergebnisse_melden(const std::vector<Ergebniseintrag>& eintraege, int r);
-    void titel_setzen();
     QString pult_titel() const;
+    QString pult_unterzeile() const;
 
     TTurnierform& form_;
     ZuletztGeoeffnet zuletzt_;
