@@ -96,12 +96,22 @@ public:
     Antwort offene_tische_unentschieden();  // records 0 : 0 at every open table of the last round
     // a : b for a full table t of a drawn round r; -1 : -1 clears it (in the last round only).
     Antwort ergebnis_eintragen(int r, int t, std::int32_t a, std::int32_t b);
+    // A score far beyond those entered so far (more than twice the largest other one, once
+    // ungewoehnlich_ab results are in) is more likely mistyped: every entry path asks, or warns,
+    // before it is entered. The text says why ("Runde 2, Tisch 3: 905900 ..."); nothing: usual.
+    std::optional<std::string> ergebnis_ungewoehnlich(int r, int t, std::int32_t a, std::int32_t b) const;
+    static constexpr int ungewoehnlich_ab = 10;
     Antwort abmelden(int nr);  // from the next round on
     // A new player with the next free number from the next round on, with 0 points; his number is
     // teilnehmer().back().nr afterwards.
     Antwort nachmelden(const std::string& name, const std::string& verein = {});
     // Why nachmelden would refuse this player, without drawing anything; nothing: it takes him.
     std::optional<std::string> nachmelden_abgelehnt(const std::string& name, const std::string& verein = {}) const;
+    // The players of the roster with this name (ends trimmed, letters A-Z in any case), in number order.
+    std::vector<int> gleichnamige(const std::string& name) const;
+    // A player struck before round 1 (who never played) takes part again from the next round on,
+    // with his number; a late entry of the same person would make a second one.
+    Antwort zurueckholen(int nr);
     // Before round 1: these numbers stay away, every other player takes part.
     Antwort anwesenheit_setzen(const std::vector<int>& abwesend);
     Antwort spieler_aendern(int nr, const std::string& name, const std::string& verein);
