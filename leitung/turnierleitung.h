@@ -9,6 +9,7 @@
 #include "core/turnier.h"
 #include "leitung/rundenbelegung.h"
 #include "leitung/teilnehmer.h"
+#include "leitung/tischmeldung.h"
 
 #include <cstdint>
 #include <functional>
@@ -52,6 +53,7 @@ struct Turnierdaten {
     std::vector<Teilnehmer> teilnehmer;  // ascending numbers
     std::vector<Rundenbelegung> runden;  // Swiss: the drawn rounds; plan: every planned round
     int gezogene_runden = 0;             // the rounds handed out so far (Swiss: all stored ones)
+    Tischmeldedaten tischmeldung;        // the secret of the tables' links and their reports
 };
 
 // More draws than any tournament makes; a count beyond it is not replayed.
@@ -120,7 +122,22 @@ public:
     // evaluation (tu.runde = that round). Afterwards tu.runde = bis + 1.
     void einspielen(Turnier& tu, int bis, const std::function<void(const Turnier&)>& vor_auswertung = {}) const;
 
+    // Results reported by the tables (leitung/turnierleitung_tischmeldung.cpp).
+    // The secret of the tables' links, made on first use: true when made now (save the file then).
+    bool tischgeheimnis_anlegen();
+    const Tischmeldedaten& tischmeldedaten() const { return d_.tischmeldung; }
+    // The part of team's link after /tisch/; none while the tournament has no secret.
+    std::optional<std::string> tischlink(int r, int t, Team team) const;
+    Tischstand tischstand(int r, int t) const;
+    // A team's report for table t of round r, checked by the rule of ergebnis_eintragen; the
+    // same numbers from both teams go in through ergebnis_eintragen (at once, or with
+    // bestaetigte_uebernehmen when the tournament waits for the desk).
+    Meldeergebnis tisch_melden(int r, int t, Team team, std::int32_t a, std::int32_t b);
+    Antwort bestaetigte_uebernehmen();
+    Antwort tischmeldung_sofort_setzen(bool sofort);
+
 private:
+    Tischmeldung* tischmeldung_von(int r, int t);
     Turnierdaten d_;
 };
 
