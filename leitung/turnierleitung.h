@@ -10,6 +10,7 @@
 #include "leitung/rundenbelegung.h"
 #include "leitung/teilnehmer.h"
 #include "leitung/tischmeldung.h"
+#include "leitung/turnierangaben.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,6 +42,7 @@ struct Turniervorgaben {
     std::uint32_t seed = 1;
     FesteEinstellungen wertung;  // the seven values of the hidden "Optionen" controls
     bool vereine_trennen = false;
+    Turnierangaben angaben;
 };
 
 // What the file keeps; the tournament owns one and checks it as a whole (turnierdaten_pruefen).
@@ -54,6 +56,7 @@ struct Turnierdaten {
     std::vector<Rundenbelegung> runden;  // Swiss: the drawn rounds; plan: every planned round
     int gezogene_runden = 0;             // the rounds handed out so far (Swiss: all stored ones)
     Tischmeldedaten tischmeldung;        // the secret of the tables' links and their reports
+    Turnierangaben angaben;              // title, date, venue, start; the documents' settings
 };
 
 // More draws than any tournament makes; a count beyond it is not replayed.
@@ -80,6 +83,7 @@ public:
     std::uint32_t seed() const { return d_.seed; }
     const FesteEinstellungen& wertung() const { return d_.wertung; }
     bool vereine_trennen() const { return d_.vereine_trennen; }
+    const Turnierangaben& angaben() const { return d_.angaben; }
     const std::vector<Teilnehmer>& teilnehmer() const { return d_.teilnehmer; }
     const Teilnehmer* teilnehmer_nr(int nr) const;  // nullptr for an unknown number
     int hoechste_nummer() const;
@@ -111,6 +115,8 @@ public:
     // Applies to every round: the standings are recomputed at once.
     Antwort wertung_aendern(const FesteEinstellungen& w);
     Antwort vereine_trennen_setzen(bool an);
+    // Title and venue are taken without blanks at their ends.
+    Antwort angaben_setzen(Turnierangaben a);
 
     // The engine's state as the round view shows round r (1 to gezogene_runden()): names, the
     // evaluated rounds up to r (r itself once its results are all in), round r seated with the
