@@ -77,8 +77,12 @@ Antwort ergebnisse_eintragen(Turnierleitung& tl, const std::string& datei, std::
     }
     std::vector<Ergebniseintrag> eintraege;
     for (const auto& [wo, e] : g.ergebnisse) eintraege.push_back({wo.first, wo.second, e.a, e.b});
+    // A batch is not stopped by a score far outside the usual ones: it is entered, and named in a warning line.
+    std::string warnungen;
+    for (const std::string& warum : tl.ergebnisse_ungewoehnlich(eintraege))
+        warnungen += (warnungen.empty() ? "" : "\n") + ("Achtung: " + warum + " Bitte prüfen.");
     if (Antwort x = tl.ergebnisse_eintragen(eintraege); !x) return Antwort::abgelehnt(anzeigetext(datei) + ": " + x.meldung);
-    return Antwort::ok();
+    return Antwort::ok(warnungen);
 }
 
 // The documents of the tournament, named after its file.

@@ -196,6 +196,13 @@ bool Turniersteuerung::aenderungen_sichern(bool nur_von_hand) {
 
 bool Turniersteuerung::vor_neuer_tabelle() {
     if (!aenderungen_sichern(true)) return false;
+    // A tournament kept in its file is not lost, but it leaves the window: only when the user says so.
+    if (tl_ && !pfad_.isEmpty() && !ungesichert_ &&
+        !nachfrage_->bestaetigen_sonst_nein(
+            QStringLiteral("Los"), QStringLiteral("Das Turnier „%1“ schließen und eine Tabelle auslosen? Es bleibt in "
+                                                  "seiner Datei gespeichert und lässt sich mit „Öffnen…“ wieder laden.")
+                                       .arg(QFileInfo(pfad_).fileName())))
+        return false;
     beenden();
     return true;
 }
@@ -315,7 +322,7 @@ void Turniersteuerung::naechste_runde() {
                                              "werten und die nächste Runde auslosen?")
                                   .arg(kopie.gezogene_runden())
                                   .arg(tische_text(offen));
-        if (!nachfrage_->bestaetigen(QStringLiteral("Nächste Runde auslosen"), frage, Nachfrage::Vorgabe::nein)) return;
+        if (!nachfrage_->bestaetigen_sonst_nein(QStringLiteral("Nächste Runde auslosen"), frage)) return;
         if (const Antwort a = kopie.offene_tische_unentschieden(); !a) return ablehnen(a.meldung);
     }
     const Antwort a = kopie.naechste_runde_auslosen();
@@ -327,7 +334,7 @@ void Turniersteuerung::naechste_runde() {
 
 void Turniersteuerung::ergebnisse() {
     if (!tl_ || tl_->gezogene_runden() == 0) return;
-    ErgebnisseDialog d(*tl_, std::max(1, ansicht_runde_), &form_);
+    ErgebnisseDialog d(*tl_, std::max(1, ansicht_runde_), *nachfrage_, &form_);
     if (d.exec() != QDialog::Accepted) return;
     if (const Antwort a = ergebnisse_melden(d.aenderungen(), ansicht_runde_); !a) ablehnen(a.meldung);
 }
@@ -359,9 +366,31 @@ void Turniersteuerung::nachmelden() {
     if (!tl_) return;
     NachmeldenDialog d(*tl_, &form_);
     if (d.exec() != QDialog::Accepted) return;
-    if (!neu_auslosen_erlaubt(QStringLiteral("Spieler nachmelden"))) return;
+    const std::string name = d.name.text().trimmed().toStdString();
+    const QString titel = QStringLiteral("Spieler nachmelden");
+    const std::vector<int> gleich = tl_->gleichnamige(name);
+    for (const int nr : gleich) {
+        const Teilnehmer& t = *tl_->teilnehmer_nr(nr);
+        if (t.nimmt_teil()) continue;
+        if (!nachfrage_->bestaetigen(titel, QStringLiteral("%1 (Nummer %2) ist in der Anwesenheit gestrichen. Mit "
+                                                           "seiner Nummer zurückholen, statt ihn neu anzulegen?")
+                                                .arg(text(t.name))
+                                                .arg(nr)))
+            break;
+        if (!neu_auslosen_erlaubt(titel)) return;
+        Turnierleitung kopie = *tl_;
+        ausfuehren(kopie, kopie.zurueckholen(nr), ansicht_runde_);
+        return;
+    }
+    if (!gleich.empty() &&
+        !nachfrage_->bestaetigen_sonst_nein(titel, QStringLiteral("Ein Spieler namens %1 steht schon in der Liste "
+                                                                  "(Nummer %2). Trotzdem einen weiteren nachmelden?")
+                                                       .arg(text(name))
+                                                       .arg(gleich.front())))
+        return;
+    if (!neu_auslosen_erlaubt(titel)) return;
     Turnierleitung kopie = *tl_;
-    const Antwort a = kopie.nachmelden(d.name.text().trimmed().toStdString(), d.verein.text().trimmed().toStdString());
+    const Antwort a = kopie.nachmelden(name, d.verein.text().trimmed().toStdString());
     if (ausfuehren(kopie, a, ansicht_runde_) && a.meldung.empty()) {
         const Teilnehmer& neu = tl_->teilnehmer().back();
         status(QStringLiteral("%1 spielt mit Nummer %2 ab Runde %3 mit.").arg(text(neu.name)).arg(neu.nr).arg(neu.ab_runde));
@@ -429,6 +458,14 @@ void Turniersteuerung::ergebnis_gespeichert(int t) {
     const Turnier& tu = form_.turnier();
     const int r = tu.runde;
     const std::int32_t a = tu.tisch(r, t).resultat_a, b = tu.tisch(r, t).resultat_b;
+    if (const auto warum = tl_->ergebnis_ungewoehnlich(r, t, a, b);
+        warum && !nachfrage_->bestaetigen_sonst_nein(QStringLiteral("Ergebnis eintragen"),
+                                                     text(*warum) + QStringLiteral(" Trotzdem eintragen?"))) {
+        anzeigen();  // the view shows what is recorded, the entry open again to type it anew
+        form_.ergebnis_oeffnen(t);
+        status(QStringLiteral("Runde %1, Tisch %2: nicht eingetragen.").arg(r).arg(t));
+        return;
+    }
     if (const Antwort x = ergebnisse_melden({{r, t, a, b}}, r); !x) {
         status(text(x.meldung));
         anzeigen();  // the view shows what is recorded
@@ -439,6 +476,12 @@ void Turniersteuerung::ergebnis_gespeichert(int t) {
 
 void Turniersteuerung::ergebnis_gemeldet(int r, int t, std::int32_t a, std::int32_t b) {
     if (!tl_) return;
+    if (const auto warum = tl_->ergebnis_ungewoehnlich(r, t, a, b);
+        warum && !nachfrage_->bestaetigen_sonst_nein(QStringLiteral("Ergebnis eintragen"),
+                                                     text(*warum) + QStringLiteral(" Trotzdem eintragen?"))) {
+        form_.pult().ablehnen(QStringLiteral("Nicht eingetragen: bitte die Punktzahlen prüfen."));
+        return;
+    }
     if (const Antwort x = ergebnisse_melden({{r, t, a, b}}, r); !x) {
         form_.pult().ablehnen(text(x.meldung));
         status(text(x.meldung));

@@ -23,7 +23,6 @@ struct GemerkteNachfrage final : Nachfrage {
     std::deque<Antwort> antworten;  // for "Änderungen speichern?"; none left: Abbrechen
     bool ja = true;
     std::vector<QString> fragen, bestaetigungen, meldungen;
-    std::vector<Vorgabe> vorgaben;  // of the yes-or-no questions, in their order
 
     Antwort aenderungen_speichern(const QString& text) override {
         fragen.push_back(text);
@@ -32,9 +31,8 @@ struct GemerkteNachfrage final : Nachfrage {
         antworten.pop_front();
         return a;
     }
-    bool bestaetigen(const QString&, const QString& text, Vorgabe vorgabe) override {
+    bool bestaetigen(const QString&, const QString& text) override {
         bestaetigungen.push_back(text);
-        vorgaben.push_back(vorgabe);
         return ja;
     }
     void melden(const QString&, const QString& text) override { meldungen.push_back(text); }
@@ -115,7 +113,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // The specified form's result entry opened on table t of the round shown, both values typed and left with Tab.
+    // The result entry opened on table t of the round shown, both values typed and left with Tab.
     void eintippen(int t, const QString& a, const QString& b) {
         form->menue().tabellenformular.setChecked(true);  // the page control in place of the desk
         form->Optionen.setCurrentWidget(&form->Tab_Runde);
