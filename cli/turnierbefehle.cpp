@@ -46,6 +46,7 @@ Turnierschritt anlegen(const Aufruf& a, const std::string& pfad) {
     v.seed = a.seed.value_or(millisekunden_seit_mitternacht_utc());
     v.wertung = a.einstellungen;
     v.vereine_trennen = a.turnier.vereine_trennen;
+    v.angaben = a.turnier.angaben;
     Neuanlage neu;
     if (a.turnier.namensliste) {
         const std::string& liste = *a.turnier.namensliste;

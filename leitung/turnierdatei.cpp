@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "leitung/turnierdatei.h"
 
+#include "generator/anzeigetext.h"
 #include "leitung/lesefehler.h"
 
 #include <nlohmann/json.hpp>
@@ -45,6 +46,15 @@ ojson wertung_json(const FesteEinstellungen& w) {
                  {"spielpunkte_freilos", w.v_spielp_freilos},
                  {"punktedifferenz", w.v_siegpdiff},
                  {"tausch_summenoptimiert", w.v_tausch_summenoptimiert}};
+}
+
+ojson angaben_json(const Turnierangaben& a) {
+    return ojson{{"titel", a.titel},
+                 {"datum", a.datum},
+                 {"ort", a.ort},
+                 {"beginn", a.beginn},
+                 {"spielzeilen", a.spielzeilen},
+                 {"namensfolge", std::string(namensfolge_name(a.namensfolge))}};
 }
 
 ojson spieler_json(const Teilnehmer& t) {
@@ -142,6 +152,25 @@ FesteEinstellungen wertung_lesen(const json& j) {
     return w;
 }
 
+// Files written before the event data had none: they open with an empty event and the defaults.
+Turnierangaben angaben_lesen(const json& obj) {
+    Turnierangaben a;
+    const auto it = obj.find("angaben");
+    if (it == obj.end()) return a;
+    const std::string ort = "angaben: ";
+    if (!it->is_object()) throw Fehler{ort + "kein Objekt {…}"};
+    a.titel = text(*it, "titel", ort);
+    a.datum = text(*it, "datum", ort);
+    a.ort = text(*it, "ort", ort);
+    a.beginn = text(*it, "beginn", ort);
+    a.spielzeilen = static_cast<int>(ganz(*it, "spielzeilen", min_spielzeilen, max_spielzeilen, ort, true));
+    const std::string folge = text(*it, "namensfolge", ort);
+    const auto f = namensfolge_lesen(folge);
+    if (!f) throw Fehler{ort + in_anfuehrung("namensfolge") + " ist " + in_anfuehrung(anzeigetext(folge)) + ", erwartet nachname oder wie-eingegeben"};
+    a.namensfolge = *f;
+    return a;
+}
+
 Teilnehmer spieler_lesen(const json& j, std::size_t i) {
     const std::string ort = "Spieler " + std::to_string(i + 1) + " der Liste: ";
     if (!j.is_object()) throw Fehler{ort + "kein Objekt {…}"};
@@ -217,6 +246,7 @@ Turnierdaten daten_lesen(const json& j) {
     d.vereine_trennen = wahrheit(j, "vereine_trennen", "");
     if (j.contains("netzadresse")) d.netzadresse = text(j, "netzadresse", "");  // files before the phone pages have none
     d.wertung = wertung_lesen(objekt(j, "wertung", ""));
+    d.angaben = angaben_lesen(j);
     const json& spieler = feld(j, "spieler", "");
     if (spieler.size() > static_cast<std::size_t>(max_spieler)) throw Fehler{"mehr als " + std::to_string(max_spieler) + " Spieler"};
     for (std::size_t i = 0; i < spieler.size(); ++i) d.teilnehmer.push_back(spieler_lesen(spieler[i], i));
@@ -253,6 +283,7 @@ std::string turnier_als_text(const Turnierleitung& tl) {
     eintrag("vereine_trennen", d.vereine_trennen ? "true" : "false");
     if (!d.netzadresse.empty()) eintrag("netzadresse", einzeilig(ojson(d.netzadresse)));
     eintrag("wertung", einzeilig(wertung_json(d.wertung)));
+    eintrag("angaben", einzeilig(angaben_json(d.angaben)));
     eintrag("spieler", liste(d.teilnehmer, "    ", spieler_json));
     eintrag("gezogene_runden", std::to_string(d.gezogene_runden));
     std::string runden = "[]";

@@ -180,6 +180,7 @@ std::optional<std::string> vorgaben_pruefen(int spieler, const Turniervorgaben& 
         return "Ein fester Plan hat 1 bis " + nr_text(max_runden) + " Runden, nicht " + nr_text(v.runden) + ".";
     if (v.auslosung == Auslosungsart::plan_gruendlich && v.vereine_trennen)
         return "Die gründliche Auslosung kann Vereinskameraden nicht trennen.";
+    if (auto f = turnierangaben_fehler(v.angaben)) return "Turnierdaten: " + *f + ".";
     return std::nullopt;
 }
 
@@ -231,6 +232,9 @@ Neuanlage Turnierleitung::anlegen(const std::vector<Namenseintrag>& namen, const
     d.seed = v.seed;
     d.wertung = v.wertung;
     d.vereine_trennen = v.vereine_trennen;
+    d.angaben = v.angaben;
+    d.angaben.titel = std::string(beschnitten(d.angaben.titel));
+    d.angaben.ort = std::string(beschnitten(d.angaben.ort));
     for (std::size_t i = 0; i < namen.size(); ++i) {
         const std::string name(beschnitten(namen[i].name)), verein(beschnitten(namen[i].verein));
         if (auto f = namen_pruefen(name, verein)) return {std::nullopt, "Spieler " + nr_text(static_cast<int>(i + 1)) + ": " + *f + "."};
@@ -490,6 +494,14 @@ Antwort Turnierleitung::vereine_trennen_setzen(bool an) {
     if (neu.auslosung != Auslosungsart::schweizer) hinweis = plan_neu_auslosen(neu);
     d_ = std::move(neu);
     return Antwort::ok(hinweis);
+}
+
+Antwort Turnierleitung::angaben_setzen(Turnierangaben a) {
+    a.titel = std::string(beschnitten(a.titel));
+    a.ort = std::string(beschnitten(a.ort));
+    if (auto f = turnierangaben_fehler(a)) return Antwort::abgelehnt("Turnierdaten: " + *f + ".");
+    d_.angaben = std::move(a);
+    return Antwort::ok();
 }
 
 }  // namespace vemdo

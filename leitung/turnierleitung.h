@@ -9,6 +9,7 @@
 #include "core/turnier.h"
 #include "leitung/rundenbelegung.h"
 #include "leitung/teilnehmer.h"
+#include "leitung/turnierangaben.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,6 +41,7 @@ struct Turniervorgaben {
     std::uint32_t seed = 1;
     FesteEinstellungen wertung;  // the seven values of the hidden "Optionen" controls
     bool vereine_trennen = false;
+    Turnierangaben angaben;
 };
 
 // What the file keeps; the tournament owns one and checks it as a whole (turnierdaten_pruefen).
@@ -53,6 +55,7 @@ struct Turnierdaten {
     std::vector<Rundenbelegung> runden;  // Swiss: the drawn rounds; plan: every planned round
     int gezogene_runden = 0;             // the rounds handed out so far (Swiss: all stored ones)
     std::string netzadresse;             // where the phone pages were served last ("http://…/"); empty: never
+    Turnierangaben angaben;              // title, date, venue, start; the documents' settings
 };
 
 inline constexpr std::size_t max_netzadresse = 100;  // bytes; "http://" and an IPv4 address with a port take 29
@@ -85,6 +88,7 @@ public:
     std::uint32_t seed() const { return d_.seed; }
     const FesteEinstellungen& wertung() const { return d_.wertung; }
     bool vereine_trennen() const { return d_.vereine_trennen; }
+    const Turnierangaben& angaben() const { return d_.angaben; }
     const std::vector<Teilnehmer>& teilnehmer() const { return d_.teilnehmer; }
     const Teilnehmer* teilnehmer_nr(int nr) const;  // nullptr for an unknown number
     int hoechste_nummer() const;
@@ -119,6 +123,8 @@ public:
     // The address the phone pages were served at last, for documents printed while no server runs.
     const std::string& netzadresse() const { return d_.netzadresse; }
     Antwort netzadresse_setzen(const std::string& adresse);
+    // Title and venue are taken without blanks at their ends.
+    Antwort angaben_setzen(Turnierangaben a);
 
     // The engine's state as the round view shows round r (1 to gezogene_runden()): names, the
     // evaluated rounds up to r (r itself once its results are all in), round r seated with the

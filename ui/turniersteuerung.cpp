@@ -16,6 +16,7 @@
 #include "ui/rangliste_dialog.h"
 #include "ui/rundenansicht.h"
 #include "ui/tabellenbox.h"
+#include "ui/turnierdaten_dialog.h"
 #include "ui/turniermenue.h"
 #include "ui/wertung_dialog.h"
 
@@ -228,6 +229,7 @@ bool Turniersteuerung::speichern_unter() {
     sicherung_.verwerfen();
     pfad_ = *pfad;
     ungesichert_ = false;
+    titel_aktualisieren();
     status(QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad_)));
     return true;
 }
@@ -357,6 +359,15 @@ void Turniersteuerung::wertung() {
     ausfuehren(kopie, kopie.vereine_trennen_setzen(d.vereine_trennen.isChecked()), ansicht_runde_);
 }
 
+void Turniersteuerung::turnierdaten() {
+    if (!tl_) return;
+    TurnierdatenDialog d(*tl_, &form_);
+    while (d.exec() == QDialog::Accepted) {
+        Turnierleitung kopie = *tl_;
+        if (ausfuehren(kopie, kopie.angaben_setzen(d.angaben.werte()), ansicht_runde_)) return;
+    }
+}
+
 void Turniersteuerung::rangliste() {
     if (!tl_) return;
     RanglisteDialog d(turnier_rangliste(*tl_), &form_);
@@ -479,12 +490,24 @@ void Turniersteuerung::menue_aktualisieren() {
     const bool offen = tl_.has_value();
     const int gezogen = offen ? tl_->gezogene_runden() : 0;
     for (QAction* a : {&m.speichern, &m.speichern_unter, &m.naechste_runde, &m.anwesenheit, &m.abmelden,
-                       &m.nachmelden, &m.wertung, &m.rangliste})
+                       &m.nachmelden, &m.wertung, &m.turnierdaten, &m.rangliste})
         a->setEnabled(offen);
     m.ergebnisse.setEnabled(gezogen > 0);
     m.zuruecknehmen.setEnabled(gezogen > 0);
     m.vorige_runde.setEnabled(offen && ansicht_runde_ > 1);
     m.naechste_ansicht.setEnabled(offen && ansicht_runde_ < gezogen);
+    titel_aktualisieren();
+}
+
+void Turniersteuerung::titel_aktualisieren() {
+    QString name;
+    if (tl_ && !tl_->angaben().titel.empty()) {
+        name = text(tl_->angaben().titel);
+        if (!tl_->angaben().datum.empty()) name += QStringLiteral(" – ") + text(datum_deutsch(tl_->angaben().datum));
+    } else if (tl_ && !pfad_.isEmpty()) {
+        name = QFileInfo(pfad_).fileName();
+    }
+    form_.setWindowTitle(name.isEmpty() ? programmname : name + QStringLiteral(" – ") + programmname);
 }
 
 QString Turniersteuerung::stand_text() const {
