@@ -84,6 +84,19 @@ std::string runde_text(const Rundenbelegung& r) {
     return s;
 }
 
+ojson meldung_json(const std::optional<Teammeldung>& m) { return m ? ojson::array({m->a, m->b}) : ojson(nullptr); }
+
+// Kept only once used, so that a tournament without reports keeps its file as before.
+bool tischmeldung_leer(const Tischmeldedaten& m) { return m == Tischmeldedaten{}; }
+
+std::string tischmeldung_text(const Tischmeldedaten& m) {
+    const auto tisch = [](const Tischmeldung& x) {
+        return ojson{{"tisch", x.tisch}, {"sitze", x.sitze}, {"a", meldung_json(x.von_a)}, {"b", meldung_json(x.von_b)}, {"uebernommen", x.uebernommen}};
+    };
+    return "{\"geheimnis\":" + einzeilig(ojson(m.geheimnis)) + ",\"sofort\":" + (m.sofort ? "true" : "false") +
+           ",\"runde\":" + std::to_string(m.runde) + ",\"tische\":" + liste(m.tische, "    ", tisch) + "}";
+}
+
 // ---- reading: every value checked where it is taken, the message naming its place
 
 struct Fehler {
@@ -215,6 +228,41 @@ Rundenbelegung runde_lesen(const json& j, std::size_t i) {
     return r;
 }
 
+std::optional<Teammeldung> meldung_lesen(const json& j, std::string_view key, const std::string& ort) {
+    const json& e = wert(j, key, ort);
+    if (e.is_null()) return std::nullopt;
+    if (!e.is_array() || e.size() != 2) throw Fehler{ort + in_anfuehrung(key) + " ist weder null noch [A, B]"};
+    return Teammeldung{static_cast<std::int32_t>(ganz(e[0], "Team A", i32_min, i32_max, ort)),
+                       static_cast<std::int32_t>(ganz(e[1], "Team B", i32_min, i32_max, ort))};
+}
+
+Tischmeldedaten tischmeldung_lesen(const json& j) {
+    const std::string ort = "tischmeldung: ";
+    Tischmeldedaten m;
+    m.geheimnis = text(j, "geheimnis", ort);
+    if (!m.geheimnis.empty() && !tischgeheimnis_gueltig(m.geheimnis)) throw Fehler{ort + in_anfuehrung("geheimnis") + " sind nicht 64 Hex-Ziffern"};
+    m.sofort = wahrheit(j, "sofort", ort);
+    m.runde = static_cast<int>(ganz(j, "runde", 0, max_runden, ort, true));
+    const json& tische = feld(j, "tische", ort);
+    if (tische.size() > static_cast<std::size_t>(max_tische)) throw Fehler{ort + "mehr als " + std::to_string(max_tische) + " Tische"};
+    for (std::size_t i = 0; i < tische.size(); ++i) {
+        const json& x = tische[i];
+        const std::string wo = ort + "Meldung " + std::to_string(i + 1) + ": ";
+        if (!x.is_object()) throw Fehler{wo + "kein Objekt {…}"};
+        Tischmeldung t;
+        t.tisch = static_cast<int>(ganz(x, "tisch", 1, max_tische, wo, true));
+        if (!m.tische.empty() && t.tisch <= m.tische.back().tisch) throw Fehler{wo + "die Tische folgen nicht aufsteigend"};
+        const json& sitze = feld(x, "sitze", wo);
+        if (sitze.size() != plaetze) throw Fehler{wo + in_anfuehrung("sitze") + " hat nicht 4 Plätze"};
+        for (std::size_t s = 0; s < plaetze; ++s) t.sitze[s] = spieler_nr(sitze[s], wo);
+        t.von_a = meldung_lesen(x, "a", wo);
+        t.von_b = meldung_lesen(x, "b", wo);
+        t.uebernommen = wahrheit(x, "uebernommen", wo);
+        m.tische.push_back(t);
+    }
+    return m;
+}
+
 Auslosungsart art_lesen(const json& j) {
     const std::string name = text(j, "auslosung", "");
     for (const Art& x : arten)
@@ -254,6 +302,7 @@ Turnierdaten daten_lesen(const json& j) {
     const json& runden = feld(j, "runden", "");
     if (runden.size() > static_cast<std::size_t>(max_runden)) throw Fehler{"mehr als " + std::to_string(max_runden) + " Runden"};
     for (std::size_t i = 0; i < runden.size(); ++i) d.runden.push_back(runde_lesen(runden[i], i));
+    if (j.contains("tischmeldung")) d.tischmeldung = tischmeldung_lesen(objekt(j, "tischmeldung", ""));
     return d;
 }
 
@@ -293,7 +342,9 @@ std::string turnier_als_text(const Turnierleitung& tl) {
             runden += "    " + runde_text(d.runden[i]) + (i + 1 < d.runden.size() ? ",\n" : "\n");
         runden += "  ]";
     }
-    eintrag("runden", runden, true);
+    const bool mit_meldungen = !tischmeldung_leer(d.tischmeldung);
+    eintrag("runden", runden, !mit_meldungen);
+    if (mit_meldungen) eintrag("tischmeldung", tischmeldung_text(d.tischmeldung), true);
     return s + "}\n";
 }
 
