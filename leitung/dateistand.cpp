@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t vergleich_hoechstens = std::size_t{64} << 20;
 
 // FNV-1a: enough to tell one content from another, not meant against intent.
-std::uint64_t pruefsumme(std::string_view s) {
+std::uint64_t pruefsumme(const std::string& s) {
     std::uint64_t h = 14695981039346656037ull;
     for (const char c : s) {
         h ^= static_cast<unsigned char>(c);
@@ -33,9 +33,10 @@ Dateistand nur_stat(const std::string& pfad) {
 
 }  // namespace
 
-Dateistand dateistand(const std::string& pfad, std::string_view inhalt) {
+Dateistand dateistand(const std::string& pfad) {
     Dateistand d = nur_stat(pfad);
-    d.pruefsumme = pruefsumme(inhalt);
+    const EingeleseneDatei e = datei_einlesen(pfad, vergleich_hoechstens);
+    if (e.art == EingeleseneDatei::Art::gelesen) d.pruefsumme = pruefsumme(e.inhalt);
     return d;
 }
 

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace vemdo {
 
@@ -16,8 +15,8 @@ struct Dateistand {
     std::uint64_t pruefsumme = 0;
 };
 
-// The file's state right after the program read or wrote inhalt there.
-Dateistand dateistand(const std::string& pfad, std::string_view inhalt);
+// The file's state as it is now: right after the program read or wrote it.
+Dateistand dateistand(const std::string& pfad);
 // Whether the file holds something else now: its size and time tell, and where they differ its
 // content (a file saved again with the same content is no change).
 bool anders_als(const std::string& pfad, const Dateistand& stand);

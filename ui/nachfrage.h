@@ -12,12 +12,20 @@ namespace vemdo {
 class Nachfrage {
 public:
     enum class Antwort { speichern, verwerfen, abbrechen };
+    enum class Wahl { ja, nein, spaeter };
+    // The file changed on disk since the window last read or wrote it.
+    enum class Dateikonflikt { ueberschreiben, neu_laden, abbrechen };
 
     virtual ~Nachfrage() = default;
     // "Änderungen speichern?" with Speichern / Verwerfen / Abbrechen; text says what is unsaved.
     virtual Antwort aenderungen_speichern(const QString& text) = 0;
     // A yes-or-no question; true for yes.
     virtual bool bestaetigen(const QString& titel, const QString& text) = 0;
+    // Ja or Nein, Enter answering vorgabe; with spaeter a third button "Später", which Esc
+    // answers too (without it Esc answers Nein).
+    virtual Wahl waehlen(const QString& titel, const QString& text, Wahl vorgabe, bool spaeter) = 0;
+    // Überschreiben / Neu laden / Abbrechen; text says which file changed.
+    virtual Dateikonflikt datei_geaendert(const QString& text) = 0;
     // A refused step or a file that cannot be read or written.
     virtual void melden(const QString& titel, const QString& text) = 0;
 };
@@ -27,6 +35,8 @@ public:
     explicit NachfrageBox(QWidget* eltern) : eltern_(eltern) {}
     Antwort aenderungen_speichern(const QString& text) override;
     bool bestaetigen(const QString& titel, const QString& text) override;
+    Wahl waehlen(const QString& titel, const QString& text, Wahl vorgabe, bool spaeter) override;
+    Dateikonflikt datei_geaendert(const QString& text) override;
     void melden(const QString& titel, const QString& text) override;
 
 private:
