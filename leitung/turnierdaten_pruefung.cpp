@@ -76,6 +76,7 @@ std::optional<std::string> runde_pruefen(const Turnierdaten& d, int r) {
 
 std::optional<std::string> turnierdaten_pruefen(const Turnierdaten& d) {
     if (auto f = teilnehmer_pruefen(d.teilnehmer)) return f;
+    if (auto f = turnierangaben_fehler(d.angaben)) return "angaben: " + *f;
     const bool plan = d.auslosung != Auslosungsart::schweizer;
     const auto runden = static_cast<long long>(d.runden.size());
     if (runden > max_runden) return "mehr als " + t(max_runden) + " Runden";

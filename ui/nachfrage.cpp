@@ -27,26 +27,30 @@ Nachfrage::Antwort NachfrageBox::aenderungen_speichern(const QString& text) {
     return Antwort::abbrechen;
 }
 
-bool NachfrageBox::bestaetigen(const QString& titel, const QString& text) {
+bool NachfrageBox::bestaetigen(const QString& titel, const QString& text) { return fragen(titel, text, true); }
+
+bool NachfrageBox::bestaetigen_sonst_nein(const QString& titel, const QString& text) { return fragen(titel, text, false); }
+
+bool NachfrageBox::fragen(const QString& titel, const QString& text, bool ja_vorgabe) {
     QMessageBox box(QMessageBox::Question, titel, text, QMessageBox::NoButton, eltern_);
     QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(ja);
+    box.setDefaultButton(ja_vorgabe ? ja : nein);
     box.setEscapeButton(nein);
     box.exec();
     return box.clickedButton() == ja;
 }
 
-Nachfrage::Wahl NachfrageBox::waehlen(const QString& titel, const QString& text, Wahl vorgabe, bool spaeter) {
+Nachfrage::Wahl NachfrageBox::waehlen(const QString& titel, const QString& text) {
     QMessageBox box(QMessageBox::Question, titel, text, QMessageBox::NoButton, eltern_);
     QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-    QPushButton* spaeter_knopf = spaeter ? box.addButton(QStringLiteral("Später"), QMessageBox::RejectRole) : nullptr;
-    box.setDefaultButton(vorgabe == Wahl::ja ? ja : vorgabe == Wahl::nein || !spaeter_knopf ? nein : spaeter_knopf);
-    box.setEscapeButton(spaeter_knopf ? spaeter_knopf : nein);
+    QPushButton* spaeter = box.addButton(QStringLiteral("Später"), QMessageBox::RejectRole);
+    box.setDefaultButton(ja);
+    box.setEscapeButton(spaeter);
     box.exec();
     if (box.clickedButton() == ja) return Wahl::ja;
-    if (box.clickedButton() == nein || !spaeter_knopf) return Wahl::nein;
+    if (box.clickedButton() == nein) return Wahl::nein;
     return Wahl::spaeter;
 }
 

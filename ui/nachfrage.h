@@ -21,11 +21,12 @@ public:
     virtual Antwort aenderungen_speichern(const QString& text) = 0;
     // A yes-or-no question; true for yes.
     virtual bool bestaetigen(const QString& titel, const QString& text) = 0;
-    // Ja or Nein, Enter answering vorgabe; with spaeter a third button "Später", which Esc
-    // answers too (without it Esc answers Nein).
-    virtual Wahl waehlen(const QString& titel, const QString& text, Wahl vorgabe, bool spaeter) = 0;
+    // Ja (Enter), Nein or Später (Esc): a question that may wait for another time.
+    virtual Wahl waehlen(const QString& titel, const QString& text) = 0;
     // Überschreiben / Neu laden / Abbrechen; text says which file changed.
     virtual Dateikonflikt datei_geaendert(const QString& text) = 0;
+    // A yes-or-no question before a step that is hard to undo: Enter and Esc answer "Nein".
+    virtual bool bestaetigen_sonst_nein(const QString& titel, const QString& text) { return bestaetigen(titel, text); }
     // A refused step or a file that cannot be read or written.
     virtual void melden(const QString& titel, const QString& text) = 0;
 };
@@ -35,11 +36,13 @@ public:
     explicit NachfrageBox(QWidget* eltern) : eltern_(eltern) {}
     Antwort aenderungen_speichern(const QString& text) override;
     bool bestaetigen(const QString& titel, const QString& text) override;
-    Wahl waehlen(const QString& titel, const QString& text, Wahl vorgabe, bool spaeter) override;
+    Wahl waehlen(const QString& titel, const QString& text) override;
     Dateikonflikt datei_geaendert(const QString& text) override;
+    bool bestaetigen_sonst_nein(const QString& titel, const QString& text) override;
     void melden(const QString& titel, const QString& text) override;
 
 private:
+    bool fragen(const QString& titel, const QString& text, bool ja_vorgabe);
     QWidget* eltern_;
 };
 

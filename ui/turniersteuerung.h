@@ -41,6 +41,7 @@ public:
     void nachmelden();
     void zuruecknehmen();
     void wertung();
+    void turnierdaten();
     void rangliste();
     void vorige_runde();
     void naechste_ansicht();
@@ -86,6 +87,7 @@ private:
     enum class Gesichert { gespeichert, nicht_gespeichert, neu_geladen };  // neu_geladen: in place of the change
     Gesichert sichern();
     void menue_aktualisieren();
+    void titel_aktualisieren();  // the window's title names the tournament
     void status(const QString& text);
     QString stand_text() const;
     QString stand_vor_runde_1() const;

@@ -119,30 +119,34 @@ TEST_F(Dateifenster, AFileChangedBehindTheWindowsBackIsSavedOverOnlyWhenTheUserS
 }
 
 // Enter on "Nächste Runde auslosen?" with tables still open must not count them 0 : 0.
-TEST_F(Dateifenster, TheQuestionBeforeCountingOpenTablesDefaultsToNo) {
+TEST_F(Dateifenster, EnterOnTheQuestionBeforeCountingOpenTablesAnswersNo) {
     oeffnen(*form);
     steuerung().naechste_runde();
     ASSERT_EQ(tl().gezogene_runden(), 1);
-    nachfrage->ja = false;
-    steuerung().naechste_runde();
-    ASSERT_EQ(nachfrage->vorgaben.size(), 1u);
-    EXPECT_EQ(nachfrage->vorgaben[0], Nachfrage::Wahl::nein);
-
-    // The real box: Enter answers its default, Esc Nein, or "Später" where there is one.
-    NachfrageBox box(form.get());
-    using W = Nachfrage::Wahl;
-    const struct { W vorgabe; bool spaeter; Qt::Key taste; W erwartet; } faelle[] = {
-        {W::nein, false, Qt::Key_Return, W::nein}, {W::ja, false, Qt::Key_Return, W::ja},
-        {W::ja, false, Qt::Key_Escape, W::nein},   {W::ja, true, Qt::Key_Escape, W::spaeter},
-        {W::ja, true, Qt::Key_Return, W::ja},
-    };
-    for (const auto& f : faelle) {
-        QTimer::singleShot(0, [&f] {
+    steuerung().setNachfrage(std::make_unique<NachfrageBox>(form.get()));
+    for (const Qt::Key taste : {Qt::Key_Return, Qt::Key_Escape}) {
+        QTimer::singleShot(0, [taste] {
             QWidget* w = QApplication::activeModalWidget();
             ASSERT_NE(qobject_cast<QMessageBox*>(w), nullptr);
-            QTest::keyClick(w, f.taste);
+            QTest::keyClick(w, taste);
         });
-        EXPECT_EQ(box.waehlen(QStringLiteral("Titel"), QStringLiteral("Frage?"), f.vorgabe, f.spaeter), f.erwartet);
+        steuerung().naechste_runde();
+        EXPECT_EQ(tl().gezogene_runden(), 1) << "nothing drawn";
+        EXPECT_FALSE(tl().runde(1).tische[0].ergebnis) << "nothing counted";
+    }
+}
+
+// "Wiederherstellen?": Enter restores, Esc puts the question off.
+TEST_F(Dateifenster, TheRecoveryQuestionTakesEnterAsYesAndEscAsLater) {
+    NachfrageBox box(form.get());
+    using W = Nachfrage::Wahl;
+    for (const auto& [taste, erwartet] : {std::pair{Qt::Key_Return, W::ja}, std::pair{Qt::Key_Escape, W::spaeter}}) {
+        QTimer::singleShot(0, [taste = taste] {
+            QWidget* w = QApplication::activeModalWidget();
+            ASSERT_NE(qobject_cast<QMessageBox*>(w), nullptr);
+            QTest::keyClick(w, taste);
+        });
+        EXPECT_EQ(box.waehlen(QStringLiteral("Vemdo Turnier"), QStringLiteral("Wiederherstellen?")), erwartet);
     }
 }
 

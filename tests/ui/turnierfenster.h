@@ -25,7 +25,7 @@ struct GemerkteNachfrage final : Nachfrage {
     std::deque<Wahl> wahlen;                   // for waehlen; none left: as ja says
     std::deque<Dateikonflikt> konflikte;       // for datei_geaendert; none left: Abbrechen
     std::vector<QString> fragen, bestaetigungen, meldungen, geaendert;
-    std::vector<Wahl> vorgaben;                // the default of each waehlen
+    std::vector<QString> sonst_nein;           // the questions whose Enter answers Nein
 
     Antwort aenderungen_speichern(const QString& text) override {
         fragen.push_back(text);
@@ -38,9 +38,12 @@ struct GemerkteNachfrage final : Nachfrage {
         bestaetigungen.push_back(text);
         return ja;
     }
-    Wahl waehlen(const QString&, const QString& text, Wahl vorgabe, bool) override {
+    bool bestaetigen_sonst_nein(const QString& titel, const QString& text) override {
+        sonst_nein.push_back(text);
+        return bestaetigen(titel, text);
+    }
+    Wahl waehlen(const QString&, const QString& text) override {
         bestaetigungen.push_back(text);
-        vorgaben.push_back(vorgabe);
         if (wahlen.empty()) return ja ? Wahl::ja : Wahl::nein;
         const Wahl w = wahlen.front();
         wahlen.pop_front();
