@@ -530,6 +530,12 @@ Antwort Turnierleitung::wertung_aendern(const FesteEinstellungen& w) {
     return Antwort::ok();
 }
 
+Antwort Turnierleitung::netzadresse_setzen(const std::string& adresse) {
+    if (auto f = netzadresse_pruefen(adresse)) return Antwort::abgelehnt(*f);
+    d_.netzadresse = adresse;
+    return Antwort::ok();
+}
+
 Antwort Turnierleitung::vereine_trennen_setzen(bool an) {
     if (an && d_.auslosung == Auslosungsart::plan_gruendlich)
         return Antwort::abgelehnt("Die gründliche Auslosung kann Vereinskameraden nicht trennen.");

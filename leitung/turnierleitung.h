@@ -55,9 +55,16 @@ struct Turnierdaten {
     std::vector<Teilnehmer> teilnehmer;  // ascending numbers
     std::vector<Rundenbelegung> runden;  // Swiss: the drawn rounds; plan: every planned round
     int gezogene_runden = 0;             // the rounds handed out so far (Swiss: all stored ones)
+    std::string netzadresse;             // where the phone pages were served last ("http://…/"); empty: never
     Tischmeldedaten tischmeldung;        // the secret of the tables' links and their reports
     Turnierangaben angaben;              // title, date, venue, start; the documents' settings
 };
+
+inline constexpr std::size_t max_netzadresse = 100;  // bytes; "http://" and an IPv4 address with a port take 29
+
+// Why a text cannot be kept as the phone pages' address, or nothing: "http://" followed by
+// printable ASCII up to max_netzadresse, or empty.
+std::optional<std::string> netzadresse_pruefen(const std::string& adresse);
 
 // More draws than any tournament makes; a count beyond it is not replayed.
 inline constexpr std::uint64_t max_zufall_gezogen = 100'000'000;
@@ -125,6 +132,9 @@ public:
     // Applies to every round: the standings are recomputed at once.
     Antwort wertung_aendern(const FesteEinstellungen& w);
     Antwort vereine_trennen_setzen(bool an);
+    // The address the phone pages were served at last, for documents printed while no server runs.
+    const std::string& netzadresse() const { return d_.netzadresse; }
+    Antwort netzadresse_setzen(const std::string& adresse);
     // Title and venue are taken without blanks at their ends.
     Antwort angaben_setzen(Turnierangaben a);
 
