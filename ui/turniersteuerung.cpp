@@ -16,6 +16,7 @@
 #include "ui/rangliste_dialog.h"
 #include "ui/rundenansicht.h"
 #include "ui/tabellenbox.h"
+#include "ui/turnierdaten_dialog.h"
 #include "ui/turniermenue.h"
 #include "ui/wertung_dialog.h"
 
@@ -27,6 +28,8 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace vemdo {
 
@@ -37,6 +40,11 @@ const QString defekt_name = QStringLiteral("wiederherstellung-unlesbar.vdt");
 const QString vorschlag_name = QStringLiteral("Turnier.vdt");
 // No recovery file could be taken: other running windows hold every one, or the data folder takes no lock.
 const std::string ohne_sicherung = "Es wird nicht automatisch gesichert, bis es mit „Speichern unter…“ eine Datei hat.";
+
+const std::string ungesichert_text = "Die Änderung ist nicht gespeichert.";
+const std::string sperrprogramm = "vemdo-turnier";
+// A command-line step holds the file for a moment; the window waits that long before it reads only.
+constexpr std::chrono::seconds oeffnen_frist{2};
 
 constexpr int status_abstand = 4;  // below the page control, in the window's free strip
 constexpr int status_hoehe = 20;
@@ -121,10 +129,19 @@ bool Turniersteuerung::verlassene_anbieten() {
     const QString pfad = sicherung_.datei();
     const QFileInfo info(pfad);
     const QString zeit = info.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-    if (!nachfrage_->bestaetigen(programmname, QStringLiteral("Ein nicht gespeichertes Turnier vom %1 wurde gefunden. "
-                                                              "Wiederherstellen?")
-                                                   .arg(zeit))) {
-        sicherung_.verwerfen();
+    const QString frage = QStringLiteral("Ein nicht gespeichertes Turnier vom %1 wurde gefunden. Wiederherstellen?").arg(zeit);
+    switch (nachfrage_->waehlen(programmname, frage)) {
+    case Nachfrage::Wahl::ja: break;
+    case Nachfrage::Wahl::spaeter:
+        sicherung_.freigeben();  // offered again at the next start
+        return false;
+    case Nachfrage::Wahl::nein:
+        if (nachfrage_->bestaetigen(programmname, QStringLiteral("Das Turnier vom %1 wirklich verwerfen? Es wird im Ordner "
+                                                                 "„%2“ aufbewahrt.")
+                                                      .arg(zeit, QDir::toNativeSeparators(Wiederherstellung::beiseite_ordner()))))
+            sicherung_.verwerfen();
+        else
+            sicherung_.freigeben();
         return false;
     }
     GelesenesTurnier g = turnier_oeffnen(pfad_text(pfad));
@@ -175,6 +192,13 @@ bool Turniersteuerung::aenderungen_sichern(bool nur_von_hand) {
 
 bool Turniersteuerung::vor_neuer_tabelle() {
     if (!aenderungen_sichern(true)) return false;
+    // A tournament kept in its file is not lost, but it leaves the window: only when the user says so.
+    if (tl_ && !pfad_.isEmpty() && !ungesichert_ &&
+        !nachfrage_->bestaetigen_sonst_nein(
+            QStringLiteral("Los"), QStringLiteral("Das Turnier „%1“ schließen und eine Tabelle auslosen? Es bleibt in "
+                                                  "seiner Datei gespeichert und lässt sich mit „Öffnen…“ wieder laden.")
+                                       .arg(QFileInfo(pfad_).fileName())))
+        return false;
     beenden();
     return true;
 }
@@ -184,6 +208,7 @@ void Turniersteuerung::beenden() {
     sicherung_.verwerfen();
     tl_.reset();
     pfad_.clear();
+    datei_halten(QString(), std::nullopt, Sperrstand::gehalten);
     ungesichert_ = false;
     ansicht_runde_ = 0;
     tabelle_zeilen_.clear();
@@ -198,21 +223,34 @@ void Turniersteuerung::oeffnen() {
     if (!aenderungen_sichern()) return;
     const auto pfad = dateiwahl_->turnier_oeffnen();
     if (!pfad) return;
+    // Locked before it is read, so that what the window shows is what it later saves over; the
+    // file this window has open again keeps the window's own lock.
+    std::optional<Dateisperre> sperre;
+    Sperrstand gesperrt = Sperrstand::gehalten;
+    const bool dieselbe = *pfad == pfad_ && sperre_;
+    if (dieselbe) std::swap(sperre, sperre_);
+    else gesperrt = sperre.emplace(pfad_text(*pfad), sperrprogramm).warten(oeffnen_frist);
     GelesenesTurnier g = turnier_oeffnen(pfad_text(*pfad));
     if (!g.turnier) {
+        if (dieselbe) std::swap(sperre, sperre_);
         ablehnen("Datei " + QDir::toNativeSeparators(*pfad).toStdString() + " kann nicht geöffnet werden: " + g.fehler);
         return;
     }
     beenden();
     tl_ = std::move(*g.turnier);
-    pfad_ = *pfad;
-    uebernehmen("Geöffnet: " + QDir::toNativeSeparators(*pfad).toStdString());
+    datei_halten(*pfad, std::move(sperre), gesperrt);
+    uebernehmen("Geöffnet: " + QDir::toNativeSeparators(*pfad).toStdString() + (nur_lesen() ? " (nur zum Lesen)" : ""));
+    if (nur_lesen()) nachfrage_->melden(programmname, text(sperrgrund_));
 }
 
 bool Turniersteuerung::speichern() {
     if (!tl_) return false;
     if (pfad_.isEmpty()) return speichern_unter();
-    sichern();
+    if (!schreiben_erlaubt()) return false;
+    if (sichern() == Gesichert::neu_geladen) {
+        uebernehmen("Die Datei ist neu geladen.");
+        return true;
+    }
     if (!ungesichert_) status(QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad_)));
     return !ungesichert_;
 }
@@ -221,24 +259,93 @@ bool Turniersteuerung::speichern_unter() {
     if (!tl_) return false;
     const auto pfad = dateiwahl_->turnier_speichern(pfad_.isEmpty() ? vorschlag_name : pfad_);
     if (!pfad) return false;
+    const std::string gezeigt = QDir::toNativeSeparators(*pfad).toStdString();
+    std::optional<Dateisperre> sperre;
+    if (*pfad != pfad_ || !sperre_) {
+        sperre.emplace(pfad_text(*pfad), sperrprogramm);
+        if (sperre->versuchen() == Sperrstand::besetzt) {
+            ablehnen("Datei " + gezeigt + " ist " + sperre->inhaber_text() + "; nicht gespeichert.");
+            return false;
+        }
+    }
     if (turnier_speichern(*tl_, pfad_text(*pfad)) != Schreibergebnis::geschrieben) {
-        ablehnen("Datei " + QDir::toNativeSeparators(*pfad).toStdString() + " kann nicht geschrieben werden.");
+        ablehnen("Datei " + gezeigt + " kann nicht geschrieben werden.");
         return false;
     }
-    sicherung_.verwerfen();
-    pfad_ = *pfad;
+    sicherung_.erledigt();
+    if (sperre) {
+        const Sperrstand stand = sperre->gehalten() ? Sperrstand::gehalten : Sperrstand::unmoeglich;
+        datei_halten(*pfad, std::move(sperre), stand);
+    }
+    stand_ = dateistand(pfad_text(pfad_));
     ungesichert_ = false;
+    titel_aktualisieren();
     status(QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad_)));
     return true;
 }
 
-void Turniersteuerung::sichern() {
-    if (pfad_.isEmpty() && !sicherung_.gehalten()) return;  // the status line says so
+Turniersteuerung::Gesichert Turniersteuerung::sichern() {
+    if (pfad_.isEmpty() && !sicherung_.gehalten()) return Gesichert::gespeichert;  // the status line says so
+    if (!pfad_.isEmpty()) {
+        switch (auf_platte_unveraendert()) {
+        case Nachfrage::Dateikonflikt::ueberschreiben: break;
+        case Nachfrage::Dateikonflikt::neu_laden: return neu_laden() ? Gesichert::neu_geladen : Gesichert::nicht_gespeichert;
+        case Nachfrage::Dateikonflikt::abbrechen: ungesichert_ = true; return Gesichert::nicht_gespeichert;
+        }
+    }
     const QString pfad = pfad_.isEmpty() ? sicherung_.datei() : pfad_;
     ungesichert_ = turnier_speichern(*tl_, pfad_text(pfad)) != Schreibergebnis::geschrieben;
-    if (ungesichert_)
-        ablehnen("Das Turnier konnte nicht in " + QDir::toNativeSeparators(pfad).toStdString() +
-                 " gesichert werden. Bitte mit „Speichern unter…“ an einem anderen Ort speichern.");
+    if (!pfad_.isEmpty()) stand_ = dateistand(pfad_text(pfad_));
+    if (!ungesichert_) return Gesichert::gespeichert;
+    ablehnen("Das Turnier konnte nicht in " + QDir::toNativeSeparators(pfad).toStdString() +
+             " gesichert werden. Bitte mit „Speichern unter…“ an einem anderen Ort speichern.");
+    return Gesichert::nicht_gespeichert;
+}
+
+// --- the open file's lock and its state on disk ---
+
+void Turniersteuerung::datei_halten(const QString& pfad, std::optional<Dateisperre> sperre, Sperrstand stand) {
+    pfad_ = pfad;
+    sperre_.reset();
+    sperrgrund_.clear();
+    stand_ = pfad.isEmpty() ? Dateistand{} : dateistand(pfad_text(pfad));
+    if (pfad.isEmpty()) return;
+    if (stand == Sperrstand::gehalten && sperre && sperre->gehalten()) {
+        sperre_ = std::move(sperre);
+        return;
+    }
+    const std::string wer = stand == Sperrstand::besetzt && sperre ? sperre->inhaber_text()
+                                                                 : "nicht zu sperren (die Sperrdatei lässt sich nicht anlegen)";
+    sperrgrund_ = "Die Datei " + QDir::toNativeSeparators(pfad).toStdString() + " ist " + wer +
+                  ". Sie ist nur zum Lesen geöffnet; Änderungen werden nicht gespeichert.";
+}
+
+bool Turniersteuerung::schreiben_erlaubt() {
+    if (!nur_lesen()) return true;
+    ablehnen(sperrgrund_);
+    return false;
+}
+
+Nachfrage::Dateikonflikt Turniersteuerung::auf_platte_unveraendert() {
+    if (!anders_als(pfad_text(pfad_), stand_)) return Nachfrage::Dateikonflikt::ueberschreiben;
+    const QString frage = QStringLiteral("%1 wurde seit dem letzten Öffnen oder Speichern von einem anderen Programm "
+                                         "geändert. Überschreiben, die Datei neu laden (die letzte Änderung geht "
+                                         "verloren) oder abbrechen (nichts wird gespeichert)?")
+                              .arg(QDir::toNativeSeparators(pfad_));
+    return nachfrage_->datei_geaendert(frage);
+}
+
+bool Turniersteuerung::neu_laden() {
+    GelesenesTurnier g = turnier_oeffnen(pfad_text(pfad_));
+    if (!g.turnier) {
+        ungesichert_ = true;
+        ablehnen("Die geänderte Datei lässt sich nicht lesen: " + g.fehler + ". Nichts gespeichert.");
+        return false;
+    }
+    tl_ = std::move(*g.turnier);
+    stand_ = dateistand(pfad_text(pfad_));
+    ungesichert_ = false;
+    return true;
 }
 
 // --- the steps ---
@@ -282,7 +389,8 @@ void Turniersteuerung::naechste_runde() {
                                              "werten und die nächste Runde auslosen?")
                                   .arg(kopie.gezogene_runden())
                                   .arg(tische_text(offen));
-        if (!nachfrage_->bestaetigen(QStringLiteral("Nächste Runde auslosen"), frage)) return;
+        // Enter must not count the tables 0 : 0 unasked.
+        if (!nachfrage_->bestaetigen_sonst_nein(QStringLiteral("Nächste Runde auslosen"), frage)) return;
         if (const Antwort a = kopie.offene_tische_unentschieden(); !a) return ablehnen(a.meldung);
     }
     const Antwort a = kopie.naechste_runde_auslosen();
@@ -293,7 +401,7 @@ void Turniersteuerung::naechste_runde() {
 
 void Turniersteuerung::ergebnisse() {
     if (!tl_ || tl_->gezogene_runden() == 0) return;
-    ErgebnisseDialog d(*tl_, std::max(1, ansicht_runde_), &form_);
+    ErgebnisseDialog d(*tl_, std::max(1, ansicht_runde_), *nachfrage_, &form_);
     if (d.exec() != QDialog::Accepted) return;
     Turnierleitung kopie = *tl_;
     for (const ErgebnisseDialog::Eintrag& e : d.aenderungen())
@@ -328,9 +436,31 @@ void Turniersteuerung::nachmelden() {
     if (!tl_) return;
     NachmeldenDialog d(*tl_, &form_);
     if (d.exec() != QDialog::Accepted) return;
-    if (!neu_auslosen_erlaubt(QStringLiteral("Spieler nachmelden"))) return;
+    const std::string name = d.name.text().trimmed().toStdString();
+    const QString titel = QStringLiteral("Spieler nachmelden");
+    const std::vector<int> gleich = tl_->gleichnamige(name);
+    for (const int nr : gleich) {
+        const Teilnehmer& t = *tl_->teilnehmer_nr(nr);
+        if (t.nimmt_teil()) continue;
+        if (!nachfrage_->bestaetigen(titel, QStringLiteral("%1 (Nummer %2) ist in der Anwesenheit gestrichen. Mit "
+                                                           "seiner Nummer zurückholen, statt ihn neu anzulegen?")
+                                                .arg(text(t.name))
+                                                .arg(nr)))
+            break;
+        if (!neu_auslosen_erlaubt(titel)) return;
+        Turnierleitung kopie = *tl_;
+        ausfuehren(kopie, kopie.zurueckholen(nr), ansicht_runde_);
+        return;
+    }
+    if (!gleich.empty() &&
+        !nachfrage_->bestaetigen_sonst_nein(titel, QStringLiteral("Ein Spieler namens %1 steht schon in der Liste "
+                                                                  "(Nummer %2). Trotzdem einen weiteren nachmelden?")
+                                                       .arg(text(name))
+                                                       .arg(gleich.front())))
+        return;
+    if (!neu_auslosen_erlaubt(titel)) return;
     Turnierleitung kopie = *tl_;
-    const Antwort a = kopie.nachmelden(d.name.text().trimmed().toStdString(), d.verein.text().trimmed().toStdString());
+    const Antwort a = kopie.nachmelden(name, d.verein.text().trimmed().toStdString());
     if (ausfuehren(kopie, a, ansicht_runde_) && a.meldung.empty()) {
         const Teilnehmer& neu = tl_->teilnehmer().back();
         status(QStringLiteral("%1 spielt mit Nummer %2 ab Runde %3 mit.").arg(text(neu.name)).arg(neu.nr).arg(neu.ab_runde));
@@ -355,6 +485,15 @@ void Turniersteuerung::wertung() {
     Turnierleitung kopie = *tl_;
     if (const Antwort a = kopie.wertung_aendern(d.wertung.werte()); !a) return ablehnen(a.meldung);
     ausfuehren(kopie, kopie.vereine_trennen_setzen(d.vereine_trennen.isChecked()), ansicht_runde_);
+}
+
+void Turniersteuerung::turnierdaten() {
+    if (!tl_) return;
+    TurnierdatenDialog d(*tl_, &form_);
+    while (d.exec() == QDialog::Accepted) {
+        Turnierleitung kopie = *tl_;
+        if (ausfuehren(kopie, kopie.angaben_setzen(d.angaben.werte()), ansicht_runde_)) return;
+    }
 }
 
 void Turniersteuerung::rangliste() {
@@ -388,6 +527,14 @@ void Turniersteuerung::ergebnis_gespeichert(int t) {
     if (!tl_) return;
     const Turnier& tu = form_.turnier();
     const tischtyp& tisch = tu.tisch(tu.runde, t);
+    if (const auto warum = tl_->ergebnis_ungewoehnlich(tu.runde, t, tisch.resultat_a, tisch.resultat_b);
+        warum && !nachfrage_->bestaetigen_sonst_nein(QStringLiteral("Ergebnis eintragen"),
+                                                     text(*warum) + QStringLiteral(" Trotzdem eintragen?"))) {
+        anzeigen();  // the view shows what is recorded, the entry open again to type it anew
+        form_.ergebnis_oeffnen(t);
+        status(QStringLiteral("Runde %1, Tisch %2: nicht eingetragen.").arg(tu.runde).arg(t));
+        return;
+    }
     Turnierleitung kopie = *tl_;
     const Antwort a = kopie.ergebnis_eintragen(tu.runde, t, tisch.resultat_a, tisch.resultat_b);
     if (!a) {
@@ -432,8 +579,20 @@ bool Turniersteuerung::ausfuehren(const Turnierleitung& kopie, const Antwort& a,
         ablehnen(a.meldung);
         return false;
     }
+    if (!schreiben_erlaubt()) {
+        anzeigen();  // the view shows what is recorded
+        return false;
+    }
     tl_ = kopie;
-    sichern();
+    switch (sichern()) {
+    case Gesichert::gespeichert: break;
+    case Gesichert::neu_geladen:
+        uebernehmen("Die Datei ist neu geladen; die letzte Änderung ist nicht übernommen.", r);
+        return false;
+    case Gesichert::nicht_gespeichert:
+        uebernehmen(ungesichert_text, r);
+        return true;
+    }
     uebernehmen(a.meldung, r);
     return true;
 }
@@ -479,12 +638,24 @@ void Turniersteuerung::menue_aktualisieren() {
     const bool offen = tl_.has_value();
     const int gezogen = offen ? tl_->gezogene_runden() : 0;
     for (QAction* a : {&m.speichern, &m.speichern_unter, &m.naechste_runde, &m.anwesenheit, &m.abmelden,
-                       &m.nachmelden, &m.wertung, &m.rangliste})
+                       &m.nachmelden, &m.wertung, &m.turnierdaten, &m.rangliste})
         a->setEnabled(offen);
     m.ergebnisse.setEnabled(gezogen > 0);
     m.zuruecknehmen.setEnabled(gezogen > 0);
     m.vorige_runde.setEnabled(offen && ansicht_runde_ > 1);
     m.naechste_ansicht.setEnabled(offen && ansicht_runde_ < gezogen);
+    titel_aktualisieren();
+}
+
+void Turniersteuerung::titel_aktualisieren() {
+    QString name;
+    if (tl_ && !tl_->angaben().titel.empty()) {
+        name = text(tl_->angaben().titel);
+        if (!tl_->angaben().datum.empty()) name += QStringLiteral(" – ") + text(datum_deutsch(tl_->angaben().datum));
+    } else if (tl_ && !pfad_.isEmpty()) {
+        name = QFileInfo(pfad_).fileName();
+    }
+    form_.setWindowTitle(name.isEmpty() ? programmname : name + QStringLiteral(" – ") + programmname);
 }
 
 QString Turniersteuerung::stand_text() const {
