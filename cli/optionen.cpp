@@ -115,6 +115,30 @@ std::optional<std::string> papier_setzen(Aufruf& a, std::string_view name) {
     return std::nullopt;
 }
 
+Option text_option(std::string_view name, std::string_view hilfe, std::string Turnierangaben::*ziel) {
+    return {name, "TEXT", hilfe, [ziel](Aufruf& a, std::string_view text) -> std::optional<std::string> {
+                a.turnier.angaben.*ziel = std::string(text);
+                return std::nullopt;
+            }};
+}
+
+// Date and start time are checked here, so that the message names the option.
+Option geprueft_option(std::string_view name, std::string_view wert, std::string_view hilfe, std::string Turnierangaben::*ziel,
+                       std::optional<std::string> (*fehler)(std::string_view)) {
+    return {name, wert, hilfe, [name, ziel, fehler](Aufruf& a, std::string_view text) -> std::optional<std::string> {
+                if (auto f = fehler(text)) return std::string(name) + ": " + *f;
+                a.turnier.angaben.*ziel = std::string(text);
+                return std::nullopt;
+            }};
+}
+
+std::optional<std::string> namensfolge_setzen(Aufruf& a, std::string_view name) {
+    const auto f = namensfolge_lesen(name);
+    if (!f) return "--namensfolge erwartet nachname oder wie-eingegeben, nicht " + in_anfuehrung(name);
+    a.turnier.angaben.namensfolge = *f;
+    return std::nullopt;
+}
+
 // Adding an option is adding a row here.
 const std::vector<Option>& optionen() {
     static const std::vector<Option> liste = {
@@ -172,6 +196,14 @@ const std::vector<Option>& optionen() {
         schalter("--plan", "mit --neu: alle --runden im Voraus auslosen (fester Plan)", [](Aufruf& a) { a.turnier.plan = true; }),
         schalter("--vereine-trennen", "mit --neu: Vereinskameraden nicht an einen Tisch",
                  [](Aufruf& a) { a.turnier.vereine_trennen = true; }),
+        text_option("--titel", "mit --neu: der Titel des Turniers auf allen Unterlagen", &Turnierangaben::titel),
+        geprueft_option("--datum", "JJJJ-MM-TT", "mit --neu: der Tag des Turniers", &Turnierangaben::datum, datum_fehler),
+        text_option("--ort", "mit --neu: der Ort des Turniers", &Turnierangaben::ort),
+        geprueft_option("--beginn", "HH:MM", "mit --neu: die Uhrzeit des Beginns", &Turnierangaben::beginn, beginn_fehler),
+        zahl_option("--spielzeilen", "N", "mit --neu: Spielzeilen der Tischkarte, 1 bis 10 (6)",
+                    Bereich{min_spielzeilen, max_spielzeilen},
+                    [](Aufruf& a) -> std::int32_t& { return a.turnier.angaben.spielzeilen; }),
+        {"--namensfolge", "FOLGE", "mit --neu: Namenslisten nach nachname oder wie-eingegeben (nachname)", namensfolge_setzen},
         schalter("--naechste-runde", "mit --turnier: die nächste Runde auslosen und zeigen",
                  [](Aufruf& a) { a.turnier.naechste_runde = true; }),
         {"--abmelden", "P", "mit --turnier: Spieler P ab der nächsten Runde abmelden",
@@ -229,8 +261,10 @@ std::optional<std::string> turnier_pruefen(const Aufruf& a) {
                                                     "--nachmelden", "--runde-zuruecknehmen", "--rangliste"};
     static constexpr std::string_view zur_anlage[] = {
         "--spieler", "--namen", "--seed", "--runden", "--plan", "--gruendlich", "--sieg", "--ueber-1000", "--unentschieden",
-        "--freilos", "--spielpunkte-freilos", "--punktedifferenz", "--tausch-streng", "--vereine-trennen"};
-    static constexpr std::string_view nur_turnier[] = {"--neu", "--namen", "--plan", "--vereine-trennen", "--naechste-runde",
+        "--freilos", "--spielpunkte-freilos", "--punktedifferenz", "--tausch-streng", "--vereine-trennen",
+        "--titel", "--datum", "--ort", "--beginn", "--spielzeilen", "--namensfolge"};
+    static constexpr std::string_view nur_turnier[] = {"--neu", "--namen", "--plan", "--vereine-trennen", "--titel", "--datum",
+                                                       "--ort", "--beginn", "--spielzeilen", "--namensfolge", "--naechste-runde",
                                                        "--abmelden", "--nachmelden", "--runde-zuruecknehmen", "--rangliste"};
     static constexpr std::string_view zur_ausgabe[] = {"-o", "--unterlagen", "--runde", "--papier"};
     const auto enthalten = [](const auto& liste, std::string_view o) {

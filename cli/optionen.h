@@ -5,6 +5,7 @@
 
 #include "core/schnittstellen.h"
 #include "generator/lauf_schnittstellen.h"
+#include "leitung/turnierangaben.h"
 #include "unterlagen/unterlage.h"
 
 #include <cstdint>
@@ -23,6 +24,7 @@ struct Turnieraufruf {
     std::optional<std::string> namensliste;
     bool plan = false;
     bool vereine_trennen = false;
+    Turnierangaben angaben;  // of --neu: title, date, venue, start, document settings
     bool naechste_runde = false;
     std::optional<std::int32_t> abmelden;
     std::optional<std::string> nachmelden;

@@ -9,6 +9,8 @@
 #include "core/turnier.h"
 #include "leitung/rundenbelegung.h"
 #include "leitung/teilnehmer.h"
+#include "leitung/tischmeldung.h"
+#include "leitung/turnierangaben.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,6 +42,7 @@ struct Turniervorgaben {
     std::uint32_t seed = 1;
     FesteEinstellungen wertung;  // the seven values of the hidden "Optionen" controls
     bool vereine_trennen = false;
+    Turnierangaben angaben;
 };
 
 // What the file keeps; the tournament owns one and checks it as a whole (turnierdaten_pruefen).
@@ -52,7 +55,16 @@ struct Turnierdaten {
     std::vector<Teilnehmer> teilnehmer;  // ascending numbers
     std::vector<Rundenbelegung> runden;  // Swiss: the drawn rounds; plan: every planned round
     int gezogene_runden = 0;             // the rounds handed out so far (Swiss: all stored ones)
+    std::string netzadresse;             // where the phone pages were served last ("http://…/"); empty: never
+    Tischmeldedaten tischmeldung;        // the secret of the tables' links and their reports
+    Turnierangaben angaben;              // title, date, venue, start; the documents' settings
 };
+
+inline constexpr std::size_t max_netzadresse = 100;  // bytes; "http://" and an IPv4 address with a port take 29
+
+// Why a text cannot be kept as the phone pages' address, or nothing: "http://" followed by
+// printable ASCII up to max_netzadresse, or empty.
+std::optional<std::string> netzadresse_pruefen(const std::string& adresse);
 
 // More draws than any tournament makes; a count beyond it is not replayed.
 inline constexpr std::uint64_t max_zufall_gezogen = 100'000'000;
@@ -78,6 +90,7 @@ public:
     std::uint32_t seed() const { return d_.seed; }
     const FesteEinstellungen& wertung() const { return d_.wertung; }
     bool vereine_trennen() const { return d_.vereine_trennen; }
+    const Turnierangaben& angaben() const { return d_.angaben; }
     const std::vector<Teilnehmer>& teilnehmer() const { return d_.teilnehmer; }
     const Teilnehmer* teilnehmer_nr(int nr) const;  // nullptr for an unknown number
     int hoechste_nummer() const;
@@ -96,12 +109,22 @@ public:
     Antwort offene_tische_unentschieden();  // records 0 : 0 at every open table of the last round
     // a : b for a full table t of a drawn round r; -1 : -1 clears it (in the last round only).
     Antwort ergebnis_eintragen(int r, int t, std::int32_t a, std::int32_t b);
+    // A score far beyond those entered so far (more than twice the largest other one, once
+    // ungewoehnlich_ab results are in) is more likely mistyped: every entry path asks, or warns,
+    // before it is entered. The text says why ("Runde 2, Tisch 3: 905900 ..."); nothing: usual.
+    std::optional<std::string> ergebnis_ungewoehnlich(int r, int t, std::int32_t a, std::int32_t b) const;
+    static constexpr int ungewoehnlich_ab = 10;
     Antwort abmelden(int nr);  // from the next round on
     // A new player with the next free number from the next round on, with 0 points; his number is
     // teilnehmer().back().nr afterwards.
     Antwort nachmelden(const std::string& name, const std::string& verein = {});
     // Why nachmelden would refuse this player, without drawing anything; nothing: it takes him.
     std::optional<std::string> nachmelden_abgelehnt(const std::string& name, const std::string& verein = {}) const;
+    // The players of the roster with this name (ends trimmed, letters A-Z in any case), in number order.
+    std::vector<int> gleichnamige(const std::string& name) const;
+    // A player struck before round 1 (who never played) takes part again from the next round on,
+    // with his number; a late entry of the same person would make a second one.
+    Antwort zurueckholen(int nr);
     // Before round 1: these numbers stay away, every other player takes part.
     Antwort anwesenheit_setzen(const std::vector<int>& abwesend);
     Antwort spieler_aendern(int nr, const std::string& name, const std::string& verein);
@@ -109,6 +132,11 @@ public:
     // Applies to every round: the standings are recomputed at once.
     Antwort wertung_aendern(const FesteEinstellungen& w);
     Antwort vereine_trennen_setzen(bool an);
+    // The address the phone pages were served at last, for documents printed while no server runs.
+    const std::string& netzadresse() const { return d_.netzadresse; }
+    Antwort netzadresse_setzen(const std::string& adresse);
+    // Title and venue are taken without blanks at their ends.
+    Antwort angaben_setzen(Turnierangaben a);
 
     // The engine's state as the round view shows round r (1 to gezogene_runden()): names, the
     // evaluated rounds up to r (r itself once its results are all in), round r seated with the
@@ -120,7 +148,22 @@ public:
     // evaluation (tu.runde = that round). Afterwards tu.runde = bis + 1.
     void einspielen(Turnier& tu, int bis, const std::function<void(const Turnier&)>& vor_auswertung = {}) const;
 
+    // Results reported by the tables (leitung/turnierleitung_tischmeldung.cpp).
+    // The secret of the tables' links, made on first use: true when made now (save the file then).
+    bool tischgeheimnis_anlegen();
+    const Tischmeldedaten& tischmeldedaten() const { return d_.tischmeldung; }
+    // The part of team's link after /tisch/; none while the tournament has no secret.
+    std::optional<std::string> tischlink(int r, int t, Team team) const;
+    Tischstand tischstand(int r, int t) const;
+    // A team's report for table t of round r, checked by the rule of ergebnis_eintragen; the
+    // same numbers from both teams go in through ergebnis_eintragen (at once, or with
+    // bestaetigte_uebernehmen when the tournament waits for the desk).
+    Meldeergebnis tisch_melden(int r, int t, Team team, std::int32_t a, std::int32_t b);
+    Antwort bestaetigte_uebernehmen();
+    Antwort tischmeldung_sofort_setzen(bool sofort);
+
 private:
+    Tischmeldung* tischmeldung_von(int r, int t);
     Turnierdaten d_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "ui/tabellenzelle.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 
@@ -28,6 +29,11 @@ NeuesTurnierDialog::NeuesTurnierDialog(Dateiwahl& dateiwahl, int spielerzahl, in
       dateiwahl_(dateiwahl) {
     setWindowTitle(QStringLiteral("Neues Turnier"));
     setObjectName(QStringLiteral("NeuesTurnierDialog"));
+
+    angaben.datum.setText(QDate::currentDate().toString(Qt::ISODate));
+    veranstaltung_rahmen_.setTitle(QStringLiteral("Veranstaltung"));
+    veranstaltung_spalte_.addWidget(&angaben);
+    veranstaltung_rahmen_.setLayout(&veranstaltung_spalte_);
 
     anzahl_waehlen.setText(QStringLiteral("Anzahl Spieler:"));
     anzahl_waehlen.setChecked(true);
@@ -80,7 +86,9 @@ NeuesTurnierDialog::NeuesTurnierDialog(Dateiwahl& dateiwahl, int spielerzahl, in
     rechts_.addWidget(&auslosung_rahmen_);
     rechts_.addWidget(&wertung_rahmen_);
     rechts_.addStretch();
-    oben_.addWidget(&spieler_rahmen_, 1);
+    links_.addWidget(&veranstaltung_rahmen_);
+    links_.addWidget(&spieler_rahmen_, 1);
+    oben_.addLayout(&links_, 1);
     oben_.addLayout(&rechts_);
     ganz_.addLayout(&oben_);
     ganz_.addWidget(&knoepfe);
@@ -147,6 +155,7 @@ std::optional<Turniervorgaben> NeuesTurnierDialog::vorgaben() const {
     v.seed = static_cast<std::uint32_t>(s);
     v.wertung = wertung.werte();
     v.vereine_trennen = vereine_trennen.isChecked();
+    v.angaben = angaben.werte();
     return v;
 }
 

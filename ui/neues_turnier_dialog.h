@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Neues Turnier…": a number of players or a names list (with the names read shown), the drawing
+// "Neues Turnier…": the event (title, date, venue, start) with the document settings, a number of players or a names list (with the names read shown), the drawing
 // (Swiss system or a fixed plan, thorough), the rounds of a plan, the scoring, the club rule and
 // the seed.
 #pragma once
 
 #include "leitung/namensliste.h"
 #include "leitung/turnierleitung.h"
+#include "ui/turnierangabenfelder.h"
 #include "ui/wertungsfelder.h"
 
 #include <QCheckBox>
@@ -31,7 +32,7 @@ class Dateiwahl;
 class NeuesTurnierDialog final : public QDialog {
     Q_OBJECT
     // The frames come first: they are destroyed after the fields inside them.
-    QGroupBox spieler_rahmen_, auslosung_rahmen_, wertung_rahmen_;
+    QGroupBox veranstaltung_rahmen_, spieler_rahmen_, auslosung_rahmen_, wertung_rahmen_;
 
 public:
     NeuesTurnierDialog(Dateiwahl& dateiwahl, int spieler, int runden, std::uint32_t seed, QWidget* eltern);
@@ -45,6 +46,7 @@ public:
     // The settings as the fields hold them; nothing when the seed is not a number.
     std::optional<Turniervorgaben> vorgaben() const;
 
+    Turnierangabenfelder angaben;
     QRadioButton anzahl_waehlen, namen_waehlen;
     QSpinBox spieler;
     QPushButton liste_waehlen;
@@ -67,7 +69,7 @@ private:
     // Layouts after the widgets they arrange, outer ones first, so that each goes before its owner.
     QVBoxLayout ganz_;
     QHBoxLayout oben_;
-    QVBoxLayout rechts_, spieler_spalte_, wertung_spalte_;
+    QVBoxLayout links_, rechts_, veranstaltung_spalte_, spieler_spalte_, wertung_spalte_;
     QHBoxLayout anzahl_zeile_, namen_zeile_;
     QFormLayout auslosung_form_;
 };

@@ -23,6 +23,7 @@ void TTurnierform::menue_verbinden() {
     connect(&m.nachmelden, &QAction::triggered, s, &Turniersteuerung::nachmelden);
     connect(&m.zuruecknehmen, &QAction::triggered, s, &Turniersteuerung::zuruecknehmen);
     connect(&m.wertung, &QAction::triggered, s, &Turniersteuerung::wertung);
+    connect(&m.turnierdaten, &QAction::triggered, s, &Turniersteuerung::turnierdaten);
     connect(&m.rangliste, &QAction::triggered, s, &Turniersteuerung::rangliste);
     connect(&m.runde_anzeigen, &QAction::triggered, this, &TTurnierform::anzeigen1Click);
     connect(&m.vorige_runde, &QAction::triggered, s, &Turniersteuerung::vorige_runde);

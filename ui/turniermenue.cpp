@@ -33,6 +33,7 @@ TurnierMenue::TurnierMenue(QWidget& fenster, QWidget& seiten)
       nachmelden(QStringLiteral("Spieler na&chmelden…")),
       zuruecknehmen(QStringLiteral("Letzte Runde &zurücknehmen")),
       wertung(QStringLiteral("We&rtung…")),
+      turnierdaten(QStringLiteral("Turnier&daten…")),
       rangliste(QStringLiteral("Ran&gliste")),
       runde_anzeigen(QStringLiteral("&Runde anzeigen")),
       vorige_runde(QStringLiteral("&vorige Runde")),
@@ -59,7 +60,7 @@ TurnierMenue::TurnierMenue(QWidget& fenster, QWidget& seiten)
     eintragen(datei_, {&neues_turnier, &oeffnen, nullptr, &speichern, &speichern_unter, &tabelle_speichern,
                        nullptr, &beenden});
     eintragen(turnier_, {&naechste_runde, &ergebnisse, nullptr, &anwesenheit, &abmelden, &nachmelden, nullptr,
-                         &zuruecknehmen, nullptr, &wertung, &rangliste});
+                         &zuruecknehmen, nullptr, &wertung, &turnierdaten, &rangliste});
     eintragen(ansicht_, {&runde_anzeigen, &vorige_runde, &naechste_ansicht});
     leiste_.addMenu(&datei_);
     leiste_.addMenu(&turnier_);

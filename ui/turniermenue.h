@@ -25,7 +25,7 @@ public:
     int hoehe() const { return hoehe_; }
 
     QAction neues_turnier, oeffnen, speichern, speichern_unter, tabelle_speichern, beenden;
-    QAction naechste_runde, ergebnisse, anwesenheit, abmelden, nachmelden, zuruecknehmen, wertung, rangliste;
+    QAction naechste_runde, ergebnisse, anwesenheit, abmelden, nachmelden, zuruecknehmen, wertung, turnierdaten, rangliste;
     QAction runde_anzeigen, vorige_runde, naechste_ansicht;
 
 protected:

@@ -39,6 +39,7 @@ public:
     void nachmelden();
     void zuruecknehmen();
     void wertung();
+    void turnierdaten();
     void rangliste();
     void vorige_runde();
     void naechste_ansicht();
@@ -81,6 +82,7 @@ private:
     void tabelle_aktualisieren();
     void sichern();
     void menue_aktualisieren();
+    void titel_aktualisieren();  // the window's title names the tournament
     void status(const QString& text);
     QString stand_text() const;
     QString stand_vor_runde_1() const;

@@ -47,10 +47,15 @@ std::vector<Rangzeile> rangliste_lesen(const Turnierleitung& tl, const Rangliste
 
 }  // namespace
 
-Unterlagen unterlagen_aus_turnier(const Turnierleitung& tl, const std::string& turniername, const std::string& datum) {
+Unterlagen unterlagen_aus_turnier(const Turnierleitung& tl, const std::string& dateiname, const std::string& druckdatum) {
     Unterlagen u;
-    u.turniername = turniername;
-    u.datum = datum;
+    const Turnierangaben& a = tl.angaben();
+    u.turniername = a.titel.empty() ? dateiname : a.titel;
+    u.datum = a.datum.empty() ? druckdatum : datum_deutsch(a.datum);
+    u.ort = a.ort;
+    u.beginn = a.beginn;
+    u.spielzeilen = a.spielzeilen;
+    u.namensfolge = a.namensfolge;
     // Struck off before round 1: on no page.
     for (const Teilnehmer& t : tl.teilnehmer())
         if (t.nimmt_teil()) u.spieler.push_back({t.nr, t.name, t.verein});

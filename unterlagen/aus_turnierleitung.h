@@ -10,6 +10,7 @@
 
 namespace vemdo {
 
-Unterlagen unterlagen_aus_turnier(const Turnierleitung& tl, const std::string& turniername, const std::string& datum);
+// The tournament's title and date; without them the file's name and the day of printing.
+Unterlagen unterlagen_aus_turnier(const Turnierleitung& tl, const std::string& dateiname, const std::string& druckdatum);
 
 }  // namespace vemdo

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QStringList>
 
 namespace vemdo {
 
@@ -16,6 +17,21 @@ constexpr double strich_mm = 2.0;
 }  // namespace
 
 QString als_qstring(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QString termin_text(const Unterlagen& u) {
+    QStringList teile;
+    if (!u.datum.empty()) teile << als_qstring(u.datum);
+    if (!u.beginn.empty()) teile << als_qstring(u.beginn) + QStringLiteral(" Uhr");
+    return teile.join(QStringLiteral(", "));
+}
+
+QString veranstaltung_text(const Unterlagen& u) {
+    QStringList teile;
+    for (const std::string* s : {&u.turniername, &u.ort})
+        if (!s->empty()) teile << als_qstring(*s);
+    if (const QString t = termin_text(u); !t.isEmpty()) teile << t;
+    return teile.join(QStringLiteral(", "));
+}
 
 QString runde_text(int r) { return QStringLiteral("Runde %1").arg(r); }
 
@@ -69,7 +85,7 @@ void Dokument::rahmen(QPainter& p, const QRectF& r, double staerke_mm) const {
     p.restore();
 }
 
-std::vector<QRectF> Dokument::zellen(const QRectF& zeile, const std::vector<double>& anteile) {
+std::vector<QRectF> zellen(const QRectF& zeile, const std::vector<double>& anteile) {
     double summe = 0;
     for (const double a : anteile) summe += a;
     std::vector<QRectF> z;

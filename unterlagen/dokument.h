@@ -41,15 +41,20 @@ protected:
     // A dashed line to cut along.
     void schnittlinie(QPainter& p, QPointF von, QPointF bis) const;
     void rahmen(QPainter& p, const QRectF& r, double staerke_mm) const;
-    // A row split into cells whose widths keep the given proportions.
-    static std::vector<QRectF> zellen(const QRectF& zeile, const std::vector<double>& anteile);
 
 private:
     const Unterlagen& u_;
     const Satz& satz_;
 };
 
+// A row split into cells whose widths keep the given proportions.
+std::vector<QRectF> zellen(const QRectF& zeile, const std::vector<double>& anteile);
+
 QString als_qstring(const std::string& utf8);
+// "3.10.2027, 19:30 Uhr" as far as known.
+QString termin_text(const Unterlagen& u);
+// "Herbstturnier, Gasthaus Krone, 3.10.2027, 19:30 Uhr" as far as known.
+QString veranstaltung_text(const Unterlagen& u);
 QString runde_text(int r);  // "Runde 3"
 QString titel_von(Unterlage a);
 

@@ -25,6 +25,8 @@ namespace {
 constexpr double rand_mm = 12.0;
 constexpr int pdf_aufloesung = 600;  // dots per inch of the PDF's coordinates
 constexpr double strich_mm = 0.2;
+// The event on the left takes most of the footer, the document's name the middle, the page the right.
+const std::vector<double> fuss_anteile{11, 5, 4};
 constexpr qsizetype pdf_vorrat = qsizetype{16} << 20;  // bytes; the largest documents take about 3 MB
 
 using Dokumente = std::vector<std::unique_ptr<Dokument>>;
@@ -59,13 +61,10 @@ void fuss_malen(QPainter& p, const Satz& s, const Unterlagen& u, const QString& 
     p.drawLine(QPointF(f.left(), oben), QPointF(f.right(), oben));
     const QRectF text(f.left(), oben, f.width(), f.bottom() - oben);
     const QFont font = s.schrift(fuss_schrift);
-    QString links = als_qstring(u.turniername);
-    if (!u.datum.empty()) links += QStringLiteral(", ") + als_qstring(u.datum);
-    const double drittel = text.width() / 3;
-    s.schreiben(p, QRectF(text.left(), text.top(), drittel, text.height()), links, font);
-    s.schreiben(p, QRectF(text.left() + drittel, text.top(), drittel, text.height()), titel, font, Qt::AlignCenter);
-    s.schreiben(p, QRectF(text.right() - drittel, text.top(), drittel, text.height()),
-                QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten), font, Qt::AlignRight | Qt::AlignVCenter);
+    const auto teile = zellen(text, fuss_anteile);
+    s.schreiben(p, teile[0], veranstaltung_text(u), font);
+    s.schreiben(p, teile[1], titel, font, Qt::AlignCenter);
+    s.schreiben(p, teile[2], QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten), font, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 int malen(QPagedPaintDevice& geraet, const Unterlagen& u, const Setzer& setzen) {

@@ -68,7 +68,7 @@ double Tischkarten::kopf_malen(QPainter& p, const QRectF& feld, const Karte& k) 
     const double h1 = satz().zeilenhoehe(klein), h2 = satz().zeilenhoehe(gross);
     const auto oben = zellen(QRectF(feld.left(), feld.top(), feld.width(), h1), {3, 1});
     satz().schreiben(p, oben[0], als_qstring(u().turniername), klein);
-    satz().schreiben(p, oben[1], als_qstring(u().datum), satz().schrift(kopf_schrift), Qt::AlignRight | Qt::AlignVCenter);
+    satz().schreiben(p, oben[1], termin_text(u()), satz().schrift(kopf_schrift), Qt::AlignRight | Qt::AlignVCenter);
     const auto zeile = zellen(QRectF(feld.left(), feld.top() + h1, feld.width(), h2), {1, 1});
     satz().schreiben(p, zeile[0], runde_text(k.runde->nummer), gross);
     const QString rechts = k.tisch ? QStringLiteral("Tisch %1").arg(k.tisch->nummer) : QStringLiteral("Freilos");

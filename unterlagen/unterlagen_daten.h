@@ -4,6 +4,8 @@
 // and the standings. Adapters fill it; every document reads only this.
 #pragma once
 
+#include "leitung/turnierangaben.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -47,8 +49,12 @@ struct Rangzeile {
 };
 
 struct Unterlagen {
-    std::string turniername;
-    std::string datum;
+    std::string turniername;  // the title, else the file's name
+    std::string datum;        // as printed ("3.10.2027"); empty: none
+    std::string ort;          // empty: none
+    std::string beginn;       // "19:30"; empty: none
+    int spielzeilen = standard_spielzeilen;           // game rows of a score sheet
+    Namensfolge namensfolge = Namensfolge::nachname;  // of the alphabetical lists
     std::vector<Spielerdaten> spieler;       // by number
     std::vector<Rundenplan> runden;          // drawn rounds, by number
     std::vector<Rangzeile> rangliste;        // best first; empty while no results exist

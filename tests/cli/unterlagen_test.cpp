@@ -117,6 +117,34 @@ TEST_F(UnterlagenAufruf, DocumentsOfATournamentFileNamedAfterIt) {
     EXPECT_FALSE(fs::exists(pdf("n.pdf")));
 }
 
+// Title, venue, date and start given at --neu stand on every document in place of the file's name
+// and the day of printing; a date that is no day is refused before anything is written.
+TEST_F(UnterlagenAufruf, EventDataOfNeuStandOnEveryDocument) {
+    const std::string datei = (temp.pfad / "t.vdt").string();
+    const Antwort falsch = aufrufen({"--turnier", datei, "--neu", "--spieler", "9", "--datum", "2027-02-30"});
+    EXPECT_EQ(falsch.status, 2);
+    EXPECT_EQ(falsch.err, "vemdo-tabelle: --datum: „2027-02-30“ ist kein Datum der Form JJJJ-MM-TT (zum Beispiel 2027-10-03)\n");
+    EXPECT_THAT(aufrufen({"--turnier", datei, "--neu", "--spieler", "9", "--beginn", "25:00"}).err, HasSubstr("keine Uhrzeit"));
+    EXPECT_THAT(aufrufen({"--titel", "Pokal"}).err, HasSubstr("--titel gilt nur mit --turnier DATEI"));
+    EXPECT_FALSE(fs::exists(datei));
+    ASSERT_EQ(aufrufen({"--turnier", datei, "--neu", "--spieler", "9", "--seed", "2", "--titel", "Herbstpokal Großwallstadt",
+                        "--datum", "2027-10-03", "--ort", "Krone", "--beginn", "19:30"})
+                  .status,
+              0);
+    EXPECT_THAT(aufrufen({"--turnier", datei, "--titel", "Neu"}).err, HasSubstr("--titel gilt mit --turnier nur zusammen mit --neu"));
+    ASSERT_EQ(aufrufen({"--turnier", datei, "--naechste-runde"}).status, 0);
+    schreiben(temp.pfad / "e.txt", "1 1 60 40\n1 2 50 50\n");
+    ASSERT_EQ(aufrufen({"--turnier", datei, "--ergebnisse", (temp.pfad / "e.txt").string()}).status, 0);
+    const Antwort a = aufrufen({"--turnier", datei, "--unterlagen", "tischkarten,laufzettel,platzliste,aushang,rangliste", "-o", pdf("h.pdf")});
+    ASSERT_EQ(a.status, 0) << a.err;
+    const int seiten = pdf_info(pdf("h.pdf")).seiten;
+    for (int s = 1; s <= seiten; ++s) {
+        const std::string t = pdf_text(pdf("h.pdf"), s);
+        EXPECT_THAT(t, HasSubstr("Herbstpokal Großwallstadt, Krone, 3.10.2027, 19:30 Uhr")) << "Seite " << s;
+        EXPECT_THAT(t, testing::Not(HasSubstr("t.vdt"))) << "Seite " << s;
+    }
+}
+
 // The program as started from a shell without any display or runtime folder: Qt's offscreen
 // platform, chosen by the program itself, and nothing on standard error.
 TEST_F(UnterlagenAufruf, TheProgramWritesDocumentsWithoutADisplay) {

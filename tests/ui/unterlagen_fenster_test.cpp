@@ -4,6 +4,7 @@
 
 #include "generator/datei_hilfe.h"
 #include "ui/fenster_unterlagen.h"
+#include "ui/turnierdaten_dialog.h"
 #include "ui/unterlagen_menue.h"
 #include "unterlagen/pdf_lesen.h"
 
@@ -94,6 +95,59 @@ TEST_F(Turnierfenster, SaveAsPdfWritesTheStandingsOfTheRunningTournament) {
     const std::string t = test::pdf_text(ziel);
     EXPECT_THAT(t, HasSubstr("Rangliste nach Runde 1"));
     EXPECT_THAT(t, testing::ContainsRegex("1\\.–2\\. +[0-9]+ +[A-Z]_Sp_[0-9]+ +2 +120"));
+}
+
+}  // namespace
+}  // namespace vemdo
+
+namespace vemdo {
+namespace {
+
+// The event data set in "Neues Turnier…" and changed in "Turnierdaten…" name the tournament in the
+// window's title and on the documents; a date that is no day is refused and the dialog comes back.
+TEST_F(Turnierfenster, EventDataFromTheDialogsNameTheWindowAndTheDocuments) {
+    beim_dialog<NeuesTurnierDialog>([](NeuesTurnierDialog& d) {
+        d.anzahl_waehlen.setChecked(true);
+        d.spieler.setValue(9);
+        d.angaben.titel.setText(QStringLiteral("Herbstpokal"));
+        d.angaben.datum.setText(QStringLiteral("2027-10-03"));
+        d.accept();
+    });
+    form->menue().neues_turnier.trigger();
+    ASSERT_NE(steuerung().turnier(), nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Herbstpokal – 3.10.2027 – Vemdo Turnier"));
+    EXPECT_TRUE(form->menue().turnierdaten.isEnabled());
+
+    int gezeigt = 0;
+    const std::function<void(TurnierdatenDialog&)> zweiter = [&](TurnierdatenDialog& d) {
+        ++gezeigt;
+        EXPECT_EQ(d.angaben.datum.text(), QStringLiteral("2027-02-30")) << "the dialog keeps what was typed";
+        d.angaben.datum.setText(QStringLiteral("2027-10-04"));
+        d.accept();
+    };
+    beim_dialog<TurnierdatenDialog>([&](TurnierdatenDialog& d) {
+        ++gezeigt;
+        EXPECT_EQ(d.angaben.titel.text(), QStringLiteral("Herbstpokal"));
+        d.angaben.ort.setText(QStringLiteral("Gasthaus Krone"));
+        d.angaben.beginn.setText(QStringLiteral("19:30"));
+        d.angaben.spielzeilen.setValue(4);
+        d.angaben.datum.setText(QStringLiteral("2027-02-30"));
+        beim_dialog<TurnierdatenDialog>(zweiter);
+        d.accept();
+    });
+    form->menue().turnierdaten.trigger();
+    EXPECT_EQ(gezeigt, 2);
+    ASSERT_EQ(nachfrage->meldungen.size(), 1u);
+    EXPECT_THAT(nachfrage->meldungen[0].toStdString(), HasSubstr("„2027-02-30“ ist kein Datum"));
+    EXPECT_EQ(tl().angaben().datum, "2027-10-04");
+    EXPECT_EQ(tl().angaben().spielzeilen, 4);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Herbstpokal – 4.10.2027 – Vemdo Turnier"));
+    const Unterlagen u = fenster_unterlagen(*form);
+    EXPECT_EQ(u.turniername, "Herbstpokal");
+    EXPECT_EQ(u.datum, "4.10.2027");
+    EXPECT_EQ(u.ort, "Gasthaus Krone");
+    EXPECT_EQ(u.beginn, "19:30");
+    EXPECT_EQ(u.spielzeilen, 4);
 }
 
 }  // namespace

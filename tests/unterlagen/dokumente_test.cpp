@@ -348,7 +348,8 @@ TEST_F(Dokumente, StandingsKeepTheirOrderAndPrintSharedPlaces) {
 }
 
 TEST_F(Dokumente, ADocumentWithNothingToShowSaysSo) {
-    const Unterlagen leer{"Leer", "", {}, {}, {}};
+    Unterlagen leer;
+    leer.turniername = "Leer";
     for (const Unterlage art : alle_unterlagen) {
         const fs::path d = pdf(leer, {art});
         EXPECT_EQ(pdf_info(d).seiten, 1);
