@@ -28,6 +28,8 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace vemdo {
 
@@ -38,6 +40,11 @@ const QString defekt_name = QStringLiteral("wiederherstellung-unlesbar.vdt");
 const QString vorschlag_name = QStringLiteral("Turnier.vdt");
 // No recovery file could be taken: other running windows hold every one, or the data folder takes no lock.
 const std::string ohne_sicherung = "Es wird nicht automatisch gesichert, bis es mit „Speichern unter…“ eine Datei hat.";
+
+const std::string ungesichert_text = "Die Änderung ist nicht gespeichert.";
+const std::string sperrprogramm = "vemdo-turnier";
+// A command-line step holds the file for a moment; the window waits that long before it reads only.
+constexpr std::chrono::seconds oeffnen_frist{2};
 
 constexpr int status_abstand = 4;  // below the page control, in the window's free strip
 constexpr int status_hoehe = 20;
@@ -122,10 +129,19 @@ bool Turniersteuerung::verlassene_anbieten() {
     const QString pfad = sicherung_.datei();
     const QFileInfo info(pfad);
     const QString zeit = info.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-    if (!nachfrage_->bestaetigen(programmname, QStringLiteral("Ein nicht gespeichertes Turnier vom %1 wurde gefunden. "
-                                                              "Wiederherstellen?")
-                                                   .arg(zeit))) {
-        sicherung_.verwerfen();
+    const QString frage = QStringLiteral("Ein nicht gespeichertes Turnier vom %1 wurde gefunden. Wiederherstellen?").arg(zeit);
+    switch (nachfrage_->waehlen(programmname, frage)) {
+    case Nachfrage::Wahl::ja: break;
+    case Nachfrage::Wahl::spaeter:
+        sicherung_.freigeben();  // offered again at the next start
+        return false;
+    case Nachfrage::Wahl::nein:
+        if (nachfrage_->bestaetigen(programmname, QStringLiteral("Das Turnier vom %1 wirklich verwerfen? Es wird im Ordner "
+                                                                 "„%2“ aufbewahrt.")
+                                                      .arg(zeit, QDir::toNativeSeparators(Wiederherstellung::beiseite_ordner()))))
+            sicherung_.verwerfen();
+        else
+            sicherung_.freigeben();
         return false;
     }
     GelesenesTurnier g = turnier_oeffnen(pfad_text(pfad));
@@ -192,6 +208,7 @@ void Turniersteuerung::beenden() {
     sicherung_.verwerfen();
     tl_.reset();
     pfad_.clear();
+    datei_halten(QString(), std::nullopt, Sperrstand::gehalten);
     ungesichert_ = false;
     ansicht_runde_ = 0;
     tabelle_zeilen_.clear();
@@ -206,21 +223,34 @@ void Turniersteuerung::oeffnen() {
     if (!aenderungen_sichern()) return;
     const auto pfad = dateiwahl_->turnier_oeffnen();
     if (!pfad) return;
+    // Locked before it is read, so that what the window shows is what it later saves over; the
+    // file this window has open again keeps the window's own lock.
+    std::optional<Dateisperre> sperre;
+    Sperrstand gesperrt = Sperrstand::gehalten;
+    const bool dieselbe = *pfad == pfad_ && sperre_;
+    if (dieselbe) std::swap(sperre, sperre_);
+    else gesperrt = sperre.emplace(pfad_text(*pfad), sperrprogramm).warten(oeffnen_frist);
     GelesenesTurnier g = turnier_oeffnen(pfad_text(*pfad));
     if (!g.turnier) {
+        if (dieselbe) std::swap(sperre, sperre_);
         ablehnen("Datei " + QDir::toNativeSeparators(*pfad).toStdString() + " kann nicht geöffnet werden: " + g.fehler);
         return;
     }
     beenden();
     tl_ = std::move(*g.turnier);
-    pfad_ = *pfad;
-    uebernehmen("Geöffnet: " + QDir::toNativeSeparators(*pfad).toStdString());
+    datei_halten(*pfad, std::move(sperre), gesperrt);
+    uebernehmen("Geöffnet: " + QDir::toNativeSeparators(*pfad).toStdString() + (nur_lesen() ? " (nur zum Lesen)" : ""));
+    if (nur_lesen()) nachfrage_->melden(programmname, text(sperrgrund_));
 }
 
 bool Turniersteuerung::speichern() {
     if (!tl_) return false;
     if (pfad_.isEmpty()) return speichern_unter();
-    sichern();
+    if (!schreiben_erlaubt()) return false;
+    if (sichern() == Gesichert::neu_geladen) {
+        uebernehmen("Die Datei ist neu geladen.");
+        return true;
+    }
     if (!ungesichert_) status(QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad_)));
     return !ungesichert_;
 }
@@ -229,25 +259,93 @@ bool Turniersteuerung::speichern_unter() {
     if (!tl_) return false;
     const auto pfad = dateiwahl_->turnier_speichern(pfad_.isEmpty() ? vorschlag_name : pfad_);
     if (!pfad) return false;
+    const std::string gezeigt = QDir::toNativeSeparators(*pfad).toStdString();
+    std::optional<Dateisperre> sperre;
+    if (*pfad != pfad_ || !sperre_) {
+        sperre.emplace(pfad_text(*pfad), sperrprogramm);
+        if (sperre->versuchen() == Sperrstand::besetzt) {
+            ablehnen("Datei " + gezeigt + " ist " + sperre->inhaber_text() + "; nicht gespeichert.");
+            return false;
+        }
+    }
     if (turnier_speichern(*tl_, pfad_text(*pfad)) != Schreibergebnis::geschrieben) {
-        ablehnen("Datei " + QDir::toNativeSeparators(*pfad).toStdString() + " kann nicht geschrieben werden.");
+        ablehnen("Datei " + gezeigt + " kann nicht geschrieben werden.");
         return false;
     }
-    sicherung_.verwerfen();
-    pfad_ = *pfad;
+    sicherung_.erledigt();
+    if (sperre) {
+        const Sperrstand stand = sperre->gehalten() ? Sperrstand::gehalten : Sperrstand::unmoeglich;
+        datei_halten(*pfad, std::move(sperre), stand);
+    }
+    stand_ = dateistand(pfad_text(pfad_));
     ungesichert_ = false;
     titel_aktualisieren();
     status(QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad_)));
     return true;
 }
 
-void Turniersteuerung::sichern() {
-    if (pfad_.isEmpty() && !sicherung_.gehalten()) return;  // the status line says so
+Turniersteuerung::Gesichert Turniersteuerung::sichern() {
+    if (pfad_.isEmpty() && !sicherung_.gehalten()) return Gesichert::gespeichert;  // the status line says so
+    if (!pfad_.isEmpty()) {
+        switch (auf_platte_unveraendert()) {
+        case Nachfrage::Dateikonflikt::ueberschreiben: break;
+        case Nachfrage::Dateikonflikt::neu_laden: return neu_laden() ? Gesichert::neu_geladen : Gesichert::nicht_gespeichert;
+        case Nachfrage::Dateikonflikt::abbrechen: ungesichert_ = true; return Gesichert::nicht_gespeichert;
+        }
+    }
     const QString pfad = pfad_.isEmpty() ? sicherung_.datei() : pfad_;
     ungesichert_ = turnier_speichern(*tl_, pfad_text(pfad)) != Schreibergebnis::geschrieben;
-    if (ungesichert_)
-        ablehnen("Das Turnier konnte nicht in " + QDir::toNativeSeparators(pfad).toStdString() +
-                 " gesichert werden. Bitte mit „Speichern unter…“ an einem anderen Ort speichern.");
+    if (!pfad_.isEmpty()) stand_ = dateistand(pfad_text(pfad_));
+    if (!ungesichert_) return Gesichert::gespeichert;
+    ablehnen("Das Turnier konnte nicht in " + QDir::toNativeSeparators(pfad).toStdString() +
+             " gesichert werden. Bitte mit „Speichern unter…“ an einem anderen Ort speichern.");
+    return Gesichert::nicht_gespeichert;
+}
+
+// --- the open file's lock and its state on disk ---
+
+void Turniersteuerung::datei_halten(const QString& pfad, std::optional<Dateisperre> sperre, Sperrstand stand) {
+    pfad_ = pfad;
+    sperre_.reset();
+    sperrgrund_.clear();
+    stand_ = pfad.isEmpty() ? Dateistand{} : dateistand(pfad_text(pfad));
+    if (pfad.isEmpty()) return;
+    if (stand == Sperrstand::gehalten && sperre && sperre->gehalten()) {
+        sperre_ = std::move(sperre);
+        return;
+    }
+    const std::string wer = stand == Sperrstand::besetzt && sperre ? sperre->inhaber_text()
+                                                                 : "nicht zu sperren (die Sperrdatei lässt sich nicht anlegen)";
+    sperrgrund_ = "Die Datei " + QDir::toNativeSeparators(pfad).toStdString() + " ist " + wer +
+                  ". Sie ist nur zum Lesen geöffnet; Änderungen werden nicht gespeichert.";
+}
+
+bool Turniersteuerung::schreiben_erlaubt() {
+    if (!nur_lesen()) return true;
+    ablehnen(sperrgrund_);
+    return false;
+}
+
+Nachfrage::Dateikonflikt Turniersteuerung::auf_platte_unveraendert() {
+    if (!anders_als(pfad_text(pfad_), stand_)) return Nachfrage::Dateikonflikt::ueberschreiben;
+    const QString frage = QStringLiteral("%1 wurde seit dem letzten Öffnen oder Speichern von einem anderen Programm "
+                                         "geändert. Überschreiben, die Datei neu laden (die letzte Änderung geht "
+                                         "verloren) oder abbrechen (nichts wird gespeichert)?")
+                              .arg(QDir::toNativeSeparators(pfad_));
+    return nachfrage_->datei_geaendert(frage);
+}
+
+bool Turniersteuerung::neu_laden() {
+    GelesenesTurnier g = turnier_oeffnen(pfad_text(pfad_));
+    if (!g.turnier) {
+        ungesichert_ = true;
+        ablehnen("Die geänderte Datei lässt sich nicht lesen: " + g.fehler + ". Nichts gespeichert.");
+        return false;
+    }
+    tl_ = std::move(*g.turnier);
+    stand_ = dateistand(pfad_text(pfad_));
+    ungesichert_ = false;
+    return true;
 }
 
 // --- the steps ---
@@ -291,7 +389,8 @@ void Turniersteuerung::naechste_runde() {
                                              "werten und die nächste Runde auslosen?")
                                   .arg(kopie.gezogene_runden())
                                   .arg(tische_text(offen));
-        if (!nachfrage_->bestaetigen(QStringLiteral("Nächste Runde auslosen"), frage)) return;
+        // Enter must not count the tables 0 : 0 unasked.
+        if (!nachfrage_->bestaetigen_sonst_nein(QStringLiteral("Nächste Runde auslosen"), frage)) return;
         if (const Antwort a = kopie.offene_tische_unentschieden(); !a) return ablehnen(a.meldung);
     }
     const Antwort a = kopie.naechste_runde_auslosen();
@@ -480,8 +579,20 @@ bool Turniersteuerung::ausfuehren(const Turnierleitung& kopie, const Antwort& a,
         ablehnen(a.meldung);
         return false;
     }
+    if (!schreiben_erlaubt()) {
+        anzeigen();  // the view shows what is recorded
+        return false;
+    }
     tl_ = kopie;
-    sichern();
+    switch (sichern()) {
+    case Gesichert::gespeichert: break;
+    case Gesichert::neu_geladen:
+        uebernehmen("Die Datei ist neu geladen; die letzte Änderung ist nicht übernommen.", r);
+        return false;
+    case Gesichert::nicht_gespeichert:
+        uebernehmen(ungesichert_text, r);
+        return true;
+    }
     uebernehmen(a.meldung, r);
     return true;
 }

@@ -5,6 +5,8 @@
 // of its own that the next start offers to restore). Without a tournament the window works as before.
 #pragma once
 
+#include "leitung/dateisperre.h"
+#include "leitung/dateistand.h"
 #include "leitung/turnierleitung.h"
 #include "ui/dateiwahl.h"
 #include "ui/nachfrage.h"
@@ -63,6 +65,8 @@ public:
 
     const Turnierleitung* turnier() const { return tl_ ? &*tl_ : nullptr; }
     const QString& datei() const { return pfad_; }
+    // Another program holds the open file's lock: the window only reads it.
+    bool nur_lesen() const { return !sperrgrund_.empty(); }
     int ansicht_runde() const { return ansicht_runde_; }
     QLabel& statuszeile() { return status_; }
     // Where this window keeps its tournament without a name; empty while it keeps none.
@@ -80,7 +84,8 @@ private:
     void uebernehmen(const std::string& hinweis, int r = 0);
     void anzeigen();
     void tabelle_aktualisieren();
-    void sichern();
+    enum class Gesichert { gespeichert, nicht_gespeichert, neu_geladen };  // neu_geladen: in place of the change
+    Gesichert sichern();
     void menue_aktualisieren();
     void titel_aktualisieren();  // the window's title names the tournament
     void status(const QString& text);
@@ -98,10 +103,22 @@ private:
     // Offers the recovery file of the slot just taken; true when the user chose to restore it.
     bool verlassene_anbieten();
 
+    // --- the open file's lock, held while it is open, and its state on disk ---
+    // Takes over the file just opened or saved with its lock, or with the reason it is only read.
+    void datei_halten(const QString& pfad, std::optional<Dateisperre> sperre, Sperrstand stand);
+    // Refuses saying why while the window only reads the file.
+    bool schreiben_erlaubt();
+    // Asks when the file changed on disk behind the window's back; ueberschreiben when it did not.
+    Nachfrage::Dateikonflikt auf_platte_unveraendert();
+    bool neu_laden();  // false: the file no longer opens, nothing changed
+
     TTurnierform& form_;
     std::optional<Turnierleitung> tl_;
     QString pfad_;             // the tournament's file; empty: not named yet
     bool ungesichert_ = false; // the last save failed
+    std::optional<Dateisperre> sperre_;  // of pfad_
+    std::string sperrgrund_;             // why the window only reads pfad_; empty: it may save
+    Dateistand stand_;                   // pfad_ as last read or written
     Wiederherstellung sicherung_;  // held while the tournament has no name
     int ansicht_runde_ = 0;
     QLabel status_;

@@ -223,7 +223,8 @@ TEST(Turnierleitung, WithdrawnAndLatePlayersSitOnlyInTheirRounds) {
         EXPECT_EQ(zeile(5).runden + zeile(5).freilose, 2);
         EXPECT_EQ(zeile(14).runden + zeile(14).freilose, 5);
         EXPECT_EQ(zeile(15).runden + zeile(15).freilose, 3);
-        EXPECT_EQ(zeile(14).spielpunkte_je_runde[0], 0);  // nothing for the rounds missed
+        EXPECT_EQ(zeile(14).je_runde[0].spielpunkte, 0);  // nothing for the rounds missed
+        EXPECT_EQ(zeile(14).je_runde[0].teilnahme, wertung::Teilnahme::keine);
     }
 }
 
@@ -292,11 +293,14 @@ TEST(Turnierleitung, StandingsOrderByPointsThenWinsAndShareLevelPlaces) {
     std::vector<std::pair<int, int>> platz_nr;
     for (const auto& z : stand.zeilen) platz_nr.emplace_back(z.platz, z.nr);
     EXPECT_EQ(platz_nr, (std::vector<std::pair<int, int>>{{1, 2}, {2, 6}, {3, 1}, {4, 7}, {4, 8}, {6, 3}, {6, 4}, {6, 5}}));
-    EXPECT_EQ(stand.zeilen[1].siegpunkte_je_runde, (std::vector<std::int32_t>{1, 2}));
-    EXPECT_EQ(stand.zeilen[1].spielpunkte_je_runde, (std::vector<std::int32_t>{50, 100}));
+    const auto& sechs = stand.zeilen[1].je_runde;
+    ASSERT_EQ(sechs.size(), 2u);
+    EXPECT_EQ(std::pair(sechs[0].siegpunkte, sechs[1].siegpunkte), std::pair(1, 2));
+    EXPECT_EQ(std::pair(sechs[0].spielpunkte, sechs[1].spielpunkte), std::pair(50, 100));
     EXPECT_EQ(rangliste_als_csv(stand),
-              "Platz;Nr;Name;Siegpunkte;Spielpunkte;Runden;Freilose\n1;2;S2;4;200;2;0\n2;6;S6;3;150;2;0\n3;1;S1;2;100;2;0\n"
-              "4;7;S7;2;100;2;0\n4;8;S8;2;100;2;0\n6;3;S3;1;50;2;0\n6;4;S4;1;50;2;0\n6;5;S5;1;50;2;0\n");
+              "Platz;Nr;Name;Verein;Siegpunkte;Spielpunkte;Siege;Runden;Freilose;Vermerk\n1;2;S2;;4;200;2;2;0;\n"
+              "2;6;S6;;3;150;1;2;0;\n3;1;S1;;2;100;1;2;0;\n4;7;S7;;2;100;0;2;0;\n4;8;S8;;2;100;0;2;0;\n"
+              "6;3;S3;;1;50;0;2;0;\n6;4;S4;;1;50;0;2;0;\n6;5;S5;;1;50;0;2;0;\n");
 
     // Without victory points the game points decide; all level at 0 share place 1.
     const Rangliste ohne = turnier_rangliste(von_hand({}), 0);

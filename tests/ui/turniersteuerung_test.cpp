@@ -315,7 +315,7 @@ TEST_F(Turnierabend, MenuPathFromNewTournamentThroughThreeRoundsWithResultsToThe
         ASSERT_EQ(d.tabelle.rowCount(), 10);
         for (int i = 0; i < 10; ++i) {
             const Ranglistenzeile& z = stand.zeilen[static_cast<std::size_t>(i)];
-            EXPECT_EQ(d.tabelle.item(i, RanglisteDialog::spalte_platz)->text(), QStringLiteral("%1.").arg(z.platz));
+            EXPECT_EQ(d.tabelle.item(i, RanglisteDialog::spalte_platz)->text().toStdString(), wertung::platz_text(z));
             EXPECT_EQ(d.tabelle.item(i, RanglisteDialog::spalte_nr)->text().toInt(), z.nr);
             EXPECT_EQ(d.tabelle.item(i, RanglisteDialog::spalte_siegpunkte)->text().toInt(), z.siegpunkte);
             EXPECT_EQ(d.tabelle.item(i, RanglisteDialog::spalte_spielpunkte)->text().toInt(), z.spielpunkte);
