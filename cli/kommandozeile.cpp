@@ -95,7 +95,7 @@ int ausfuehren(Aufruf& a, std::ostream& out, std::ostream& err) {
     }
     tabelle_erzeugen(*tu, Umgebung{a.einstellungen, ansicht, zufall}, a.eingaben, zeilen, ergebnisse, paarung);
     if (a.ausgabedatei && a.ausgabeart == Ausgabeart::pdf) {
-        const Laufangaben angaben{"Vemdo Turnier", heutiges_datum(), a.ergebnisdatei.has_value()};
+        const Laufangaben angaben{"Vemdo Turnier", heutiges_datum(), a.ergebnisdatei ? &a.einstellungen : nullptr};
         const PdfGeschrieben pdf = pdf_schreiben(a, unterlagen_aus_lauf(*tu, angaben), zeilen.zeilen);
         if (pdf.status != exit_ok) return melden(err, pdf.status, pdf.meldung);
     } else if (a.ausgabedatei) {
