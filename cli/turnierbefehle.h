@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/optionen.h"
+#include "cli/qt_teil.h"
 
 #include <string>
 
@@ -15,6 +16,7 @@ struct Turnierschritt {
     std::string ausgabe;  // what goes to the standard output on success
 };
 
-Turnierschritt turnier_ausfuehren(const Aufruf& a);
+// qt: present whenever braucht_qt(a).
+Turnierschritt turnier_ausfuehren(const Aufruf& a, QtTeil* qt);
 
 }  // namespace vemdo
