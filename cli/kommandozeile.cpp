@@ -121,7 +121,12 @@ int kommandozeile(const std::vector<std::string>& argumente, std::ostream& out, 
     }
     if (g.aufruf.turnier.datei) {
         const Turnierschritt t = turnier_ausfuehren(g.aufruf, qt);
-        return t.status == exit_ok ? ausgeben(out, err, t.ausgabe) : melden(err, t.status, t.meldung);
+        if (t.status != exit_ok) return melden(err, t.status, t.meldung);
+        if (!t.gespeichert) return ausgeben(out, err, t.ausgabe);
+        if (out << t.ausgabe << std::flush) return exit_ok;
+        return melden(err, exit_gespeichert_ohne_ausgabe,
+                      "Turnierdatei " + anzeigetext(*g.aufruf.turnier.datei) +
+                          " ist gespeichert, aber das Schreiben auf die Standardausgabe ist mißlungen");
     }
     return ausfuehren(g.aufruf, out, err, qt);
 }

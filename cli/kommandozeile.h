@@ -11,6 +11,7 @@ namespace vemdo {
 inline constexpr int exit_ok = 0;
 inline constexpr int exit_schreibfehler = 1;
 inline constexpr int exit_aufruffehler = 2;
+inline constexpr int exit_gespeichert_ohne_ausgabe = 3;  // the tournament file is saved, its report did not arrive
 
 // Not an exit status: the call needs Qt and this program has no Qt part (qt_teil.h); nothing is done.
 inline constexpr int an_qt_programm = -1;

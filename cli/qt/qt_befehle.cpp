@@ -13,7 +13,7 @@ namespace vemdo {
 std::optional<int> QtBefehle::befehl(const Aufruf&, std::ostream&, std::ostream&) { return std::nullopt; }
 
 PdfGeschrieben QtBefehle::lauf_pdf(const Aufruf& a, const Turnier& tu, const std::vector<std::string>& tabelle) {
-    const Laufangaben angaben{"Vemdo Turnier", heutiges_datum(), a.ergebnisdatei.has_value()};
+    const Laufangaben angaben{"Vemdo Turnier", heutiges_datum(), a.ergebnisdatei ? &a.einstellungen : nullptr};
     return pdf_schreiben(a, unterlagen_aus_lauf(tu, angaben), tabelle);
 }
 
