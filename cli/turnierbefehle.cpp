@@ -75,10 +75,14 @@ Antwort ergebnisse_eintragen(Turnierleitung& tl, const std::string& datei, std::
         fehlschlag = fehler(exit_aufruffehler, anzeigetext(datei) + ", Zeile " + std::to_string(g.fehler->zeile) + ": " + g.fehler->grund);
         return Antwort::abgelehnt({});
     }
+    // A batch is not stopped by a score far outside the usual ones: it is entered, and named in a warning line.
+    std::string warnungen;
     for (const auto& [wo, e] : g.ergebnisse) {
+        if (const auto warum = tl.ergebnis_ungewoehnlich(wo.first, wo.second, e.a, e.b))
+            warnungen += (warnungen.empty() ? "" : "\n") + ("Achtung: " + *warum + " Bitte prüfen.");
         if (Antwort x = tl.ergebnis_eintragen(wo.first, wo.second, e.a, e.b); !x) return Antwort::abgelehnt(anzeigetext(datei) + ": " + x.meldung);
     }
-    return Antwort::ok();
+    return Antwort::ok(warnungen);
 }
 
 // The documents of the tournament, named after its file.

@@ -292,6 +292,7 @@ Turnierdaten daten_lesen(const json& j) {
     d.seed = static_cast<std::uint32_t>(ganz(j, "seed", 0, std::numeric_limits<std::uint32_t>::max(), "", true));
     d.zufall_gezogen = static_cast<std::uint64_t>(ganz(j, "zufall_gezogen", 0, static_cast<long long>(max_zufall_gezogen), "", true));
     d.vereine_trennen = wahrheit(j, "vereine_trennen", "");
+    if (j.contains("netzadresse")) d.netzadresse = text(j, "netzadresse", "");  // files before the phone pages have none
     d.wertung = wertung_lesen(objekt(j, "wertung", ""));
     d.angaben = angaben_lesen(j);
     const json& spieler = feld(j, "spieler", "");
@@ -329,6 +330,7 @@ std::string turnier_als_text(const Turnierleitung& tl) {
     eintrag("seed", std::to_string(d.seed));
     eintrag("zufall_gezogen", std::to_string(d.zufall_gezogen));
     eintrag("vereine_trennen", d.vereine_trennen ? "true" : "false");
+    if (!d.netzadresse.empty()) eintrag("netzadresse", einzeilig(ojson(d.netzadresse)));
     eintrag("wertung", einzeilig(wertung_json(d.wertung)));
     eintrag("angaben", einzeilig(angaben_json(d.angaben)));
     eintrag("spieler", liste(d.teilnehmer, "    ", spieler_json));

@@ -74,6 +74,15 @@ std::optional<std::string> runde_pruefen(const Turnierdaten& d, int r) {
 
 }  // namespace
 
+std::optional<std::string> netzadresse_pruefen(const std::string& adresse) {
+    if (adresse.empty()) return std::nullopt;
+    if (adresse.size() > max_netzadresse) return "die Netzadresse ist länger als " + t(static_cast<long long>(max_netzadresse)) + " Zeichen";
+    if (!adresse.starts_with("http://")) return "die Netzadresse beginnt nicht mit http://";
+    for (char c : adresse)
+        if (c <= ' ' || c > '~') return "die Netzadresse enthält ein Zeichen, das in keine Adresse gehört";
+    return std::nullopt;
+}
+
 std::optional<std::string> turnierdaten_pruefen(const Turnierdaten& d) {
     if (auto f = teilnehmer_pruefen(d.teilnehmer)) return f;
     if (auto f = turnierangaben_fehler(d.angaben)) return "angaben: " + *f;
@@ -85,6 +94,7 @@ std::optional<std::string> turnierdaten_pruefen(const Turnierdaten& d) {
         return "gezogene_runden " + t(d.gezogene_runden) + " passt nicht zu " + t(runden) + " gespeicherten Runden";
     if (d.auslosung == Auslosungsart::plan_gruendlich && d.vereine_trennen)
         return "die gründliche Auslosung kann Vereinskameraden nicht trennen";
+    if (auto f = netzadresse_pruefen(d.netzadresse)) return f;
     if (d.zufall_gezogen > max_zufall_gezogen) return "zufall_gezogen liegt über " + t(static_cast<long long>(max_zufall_gezogen));
     std::uint64_t vorher = 0;
     for (int r = 1; r <= runden; ++r) {

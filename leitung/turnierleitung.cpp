@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -390,6 +391,26 @@ Antwort Turnierleitung::ergebnis_eintragen(int r, int t, std::int32_t a, std::in
     return Antwort::ok();
 }
 
+std::optional<std::string> Turnierleitung::ergebnis_ungewoehnlich(int r, int t, std::int32_t a, std::int32_t b) const {
+    if (a == kein_resultat && b == kein_resultat) return std::nullopt;
+    int ergebnisse = 0;
+    long long groesste = 0;
+    for (int runde = 1; runde <= d_.gezogene_runden; ++runde) {
+        const auto& tische = d_.runden[static_cast<std::size_t>(runde - 1)].tische;
+        for (std::size_t i = 0; i < tische.size(); ++i) {
+            const auto& e = tische[i].ergebnis;
+            // The table's own result is what the new one replaces; a 0 : 0 is no score typed.
+            if (!e || (runde == r && static_cast<int>(i) + 1 == t) || (e->a == 0 && e->b == 0)) continue;
+            ++ergebnisse;
+            groesste = std::max({groesste, std::llabs(e->a), std::llabs(e->b)});
+        }
+    }
+    const long long neu = std::max(std::llabs(a), std::llabs(b));
+    if (ergebnisse < ungewoehnlich_ab || neu <= 2 * groesste) return std::nullopt;
+    return "Runde " + nr_text(r) + ", Tisch " + nr_text(t) + ": " + nr_text(a) + " : " + nr_text(b) +
+           " liegt weit über allen bisherigen Ergebnissen (höchstens " + std::to_string(groesste) + ").";
+}
+
 Antwort Turnierleitung::abmelden(int nr) {
     const Teilnehmer* t = teilnehmer_nr(nr);
     if (!t) return Antwort::abgelehnt("Es gibt keinen Spieler mit der Nummer " + nr_text(nr) + ".");
@@ -424,6 +445,37 @@ Antwort Turnierleitung::nachmelden(const std::string& name, const std::string& v
     neu.teilnehmer.push_back({nr, n, v, ab, ohne_ende});
     std::string hinweis = "Spieler " + nr_text(nr) + " (" + n + ") spielt ab Runde " + nr_text(ab) + " mit.";
     if (neu.auslosung != Auslosungsart::schweizer) hinweis += " " + plan_neu_auslosen(neu);
+    d_ = std::move(neu);
+    return Antwort::ok(hinweis);
+}
+
+std::vector<int> Turnierleitung::gleichnamige(const std::string& name) const {
+    const auto klein = [](std::string_view v) {
+        std::string k(v);
+        std::transform(k.begin(), k.end(), k.begin(), [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+        return k;
+    };
+    const std::string gesucht = klein(beschnitten(name));
+    std::vector<int> nummern;
+    for (const Teilnehmer& t : d_.teilnehmer)
+        if (!gesucht.empty() && klein(t.name) == gesucht) nummern.push_back(t.nr);
+    return nummern;
+}
+
+Antwort Turnierleitung::zurueckholen(int nr) {
+    const Teilnehmer* t = teilnehmer_nr(nr);
+    if (!t) return Antwort::abgelehnt("Es gibt keinen Spieler mit der Nummer " + nr_text(nr) + ".");
+    if (t->nimmt_teil()) return Antwort::abgelehnt(spieler_text(*t) + " ist nicht gestrichen.");
+    const int ab = d_.gezogene_runden + 1;
+    if (ab > letzte_runde()) return Antwort::abgelehnt("Alle Runden sind ausgelost; es kann niemand mehr dazukommen.");
+    Turnierdaten neu = d_;
+    auto& eintrag = neu.teilnehmer[static_cast<std::size_t>(t - d_.teilnehmer.data())];
+    eintrag.ab_runde = ab;
+    eintrag.bis_runde = ohne_ende;
+    std::string hinweis = spieler_text(eintrag) + " spielt ab Runde " + nr_text(ab) + " wieder mit.";
+    if (neu.auslosung != Auslosungsart::schweizer) {
+        if (const std::string n = plan_neu_auslosen(neu); !n.empty()) hinweis += " " + n;
+    }
     d_ = std::move(neu);
     return Antwort::ok(hinweis);
 }
@@ -475,6 +527,12 @@ Antwort Turnierleitung::letzte_runde_zuruecknehmen() {
 
 Antwort Turnierleitung::wertung_aendern(const FesteEinstellungen& w) {
     d_.wertung = w;
+    return Antwort::ok();
+}
+
+Antwort Turnierleitung::netzadresse_setzen(const std::string& adresse) {
+    if (auto f = netzadresse_pruefen(adresse)) return Antwort::abgelehnt(*f);
+    d_.netzadresse = adresse;
     return Antwort::ok();
 }
 

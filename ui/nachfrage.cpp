@@ -27,11 +27,15 @@ Nachfrage::Antwort NachfrageBox::aenderungen_speichern(const QString& text) {
     return Antwort::abbrechen;
 }
 
-bool NachfrageBox::bestaetigen(const QString& titel, const QString& text) {
+bool NachfrageBox::bestaetigen(const QString& titel, const QString& text) { return fragen(titel, text, true); }
+
+bool NachfrageBox::bestaetigen_sonst_nein(const QString& titel, const QString& text) { return fragen(titel, text, false); }
+
+bool NachfrageBox::fragen(const QString& titel, const QString& text, bool ja_vorgabe) {
     QMessageBox box(QMessageBox::Question, titel, text, QMessageBox::NoButton, eltern_);
     QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(ja);
+    box.setDefaultButton(ja_vorgabe ? ja : nein);
     box.setEscapeButton(nein);
     box.exec();
     return box.clickedButton() == ja;

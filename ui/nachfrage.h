@@ -18,6 +18,8 @@ public:
     virtual Antwort aenderungen_speichern(const QString& text) = 0;
     // A yes-or-no question; true for yes.
     virtual bool bestaetigen(const QString& titel, const QString& text) = 0;
+    // A yes-or-no question before a step that is hard to undo: Enter and Esc answer "Nein".
+    virtual bool bestaetigen_sonst_nein(const QString& titel, const QString& text) { return bestaetigen(titel, text); }
     // A refused step or a file that cannot be read or written.
     virtual void melden(const QString& titel, const QString& text) = 0;
 };
@@ -27,9 +29,11 @@ public:
     explicit NachfrageBox(QWidget* eltern) : eltern_(eltern) {}
     Antwort aenderungen_speichern(const QString& text) override;
     bool bestaetigen(const QString& titel, const QString& text) override;
+    bool bestaetigen_sonst_nein(const QString& titel, const QString& text) override;
     void melden(const QString& titel, const QString& text) override;
 
 private:
+    bool fragen(const QString& titel, const QString& text, bool ja_vorgabe);
     QWidget* eltern_;
 };
 

@@ -176,6 +176,13 @@ bool Turniersteuerung::aenderungen_sichern(bool nur_von_hand) {
 
 bool Turniersteuerung::vor_neuer_tabelle() {
     if (!aenderungen_sichern(true)) return false;
+    // A tournament kept in its file is not lost, but it leaves the window: only when the user says so.
+    if (tl_ && !pfad_.isEmpty() && !ungesichert_ &&
+        !nachfrage_->bestaetigen_sonst_nein(
+            QStringLiteral("Los"), QStringLiteral("Das Turnier „%1“ schließen und eine Tabelle auslosen? Es bleibt in "
+                                                  "seiner Datei gespeichert und lässt sich mit „Öffnen…“ wieder laden.")
+                                       .arg(QFileInfo(pfad_).fileName())))
+        return false;
     beenden();
     return true;
 }
@@ -295,7 +302,7 @@ void Turniersteuerung::naechste_runde() {
 
 void Turniersteuerung::ergebnisse() {
     if (!tl_ || tl_->gezogene_runden() == 0) return;
-    ErgebnisseDialog d(*tl_, std::max(1, ansicht_runde_), &form_);
+    ErgebnisseDialog d(*tl_, std::max(1, ansicht_runde_), *nachfrage_, &form_);
     if (d.exec() != QDialog::Accepted) return;
     Turnierleitung kopie = *tl_;
     for (const ErgebnisseDialog::Eintrag& e : d.aenderungen())
@@ -330,9 +337,31 @@ void Turniersteuerung::nachmelden() {
     if (!tl_) return;
     NachmeldenDialog d(*tl_, &form_);
     if (d.exec() != QDialog::Accepted) return;
-    if (!neu_auslosen_erlaubt(QStringLiteral("Spieler nachmelden"))) return;
+    const std::string name = d.name.text().trimmed().toStdString();
+    const QString titel = QStringLiteral("Spieler nachmelden");
+    const std::vector<int> gleich = tl_->gleichnamige(name);
+    for (const int nr : gleich) {
+        const Teilnehmer& t = *tl_->teilnehmer_nr(nr);
+        if (t.nimmt_teil()) continue;
+        if (!nachfrage_->bestaetigen(titel, QStringLiteral("%1 (Nummer %2) ist in der Anwesenheit gestrichen. Mit "
+                                                           "seiner Nummer zurückholen, statt ihn neu anzulegen?")
+                                                .arg(text(t.name))
+                                                .arg(nr)))
+            break;
+        if (!neu_auslosen_erlaubt(titel)) return;
+        Turnierleitung kopie = *tl_;
+        ausfuehren(kopie, kopie.zurueckholen(nr), ansicht_runde_);
+        return;
+    }
+    if (!gleich.empty() &&
+        !nachfrage_->bestaetigen_sonst_nein(titel, QStringLiteral("Ein Spieler namens %1 steht schon in der Liste "
+                                                                  "(Nummer %2). Trotzdem einen weiteren nachmelden?")
+                                                       .arg(text(name))
+                                                       .arg(gleich.front())))
+        return;
+    if (!neu_auslosen_erlaubt(titel)) return;
     Turnierleitung kopie = *tl_;
-    const Antwort a = kopie.nachmelden(d.name.text().trimmed().toStdString(), d.verein.text().trimmed().toStdString());
+    const Antwort a = kopie.nachmelden(name, d.verein.text().trimmed().toStdString());
     if (ausfuehren(kopie, a, ansicht_runde_) && a.meldung.empty()) {
         const Teilnehmer& neu = tl_->teilnehmer().back();
         status(QStringLiteral("%1 spielt mit Nummer %2 ab Runde %3 mit.").arg(text(neu.name)).arg(neu.nr).arg(neu.ab_runde));
@@ -399,6 +428,14 @@ void Turniersteuerung::ergebnis_gespeichert(int t) {
     if (!tl_) return;
     const Turnier& tu = form_.turnier();
     const tischtyp& tisch = tu.tisch(tu.runde, t);
+    if (const auto warum = tl_->ergebnis_ungewoehnlich(tu.runde, t, tisch.resultat_a, tisch.resultat_b);
+        warum && !nachfrage_->bestaetigen_sonst_nein(QStringLiteral("Ergebnis eintragen"),
+                                                     text(*warum) + QStringLiteral(" Trotzdem eintragen?"))) {
+        anzeigen();  // the view shows what is recorded, the entry open again to type it anew
+        form_.ergebnis_oeffnen(t);
+        status(QStringLiteral("Runde %1, Tisch %2: nicht eingetragen.").arg(tu.runde).arg(t));
+        return;
+    }
     Turnierleitung kopie = *tl_;
     const Antwort a = kopie.ergebnis_eintragen(tu.runde, t, tisch.resultat_a, tisch.resultat_b);
     if (!a) {
