@@ -45,16 +45,8 @@ Unterlagen unterlagen_aus_turnier(const Turnierleitung& tl, const std::string& d
     // Struck off before round 1: on no page.
     for (const Teilnehmer& t : tl.teilnehmer())
         if (t.nimmt_teil()) u.spieler.push_back({t.nr, t.name, t.verein});
-<<<<<<< HEAD
     for (int r = 1; r <= tl.gezogene_runden(); ++r) u.runden.push_back(runde_lesen(tl, tl.runde(r), r));
-    if (tl.ausgewertete_runden() == 0) return u;
-    const Rangliste rl = turnier_rangliste(tl);
-    u.ausgewertet = rl.nach_runde;
-    u.rangliste = rangliste_lesen(tl, rl);
-=======
-    for (int r = 1; r <= tl.gezogene_runden(); ++r) u.runden.push_back(runde_lesen(tl.runde(r), r));
     if (tl.ausgewertete_runden() > 0) rangliste_setzen(u, wertungsdaten(tl), tl.ausgewertete_runden());
->>>>>>> main
     return u;
 }
 
