@@ -58,7 +58,10 @@ ojson angaben_json(const Turnierangaben& a) {
 }
 
 ojson spieler_json(const Teilnehmer& t) {
-    return ojson{{"nr", t.nr}, {"name", t.name}, {"verein", t.verein}, {"ab_runde", t.ab_runde}, {"bis_runde", t.bis_runde}};
+    ojson j{{"nr", t.nr}, {"name", t.name}, {"verein", t.verein}, {"ab_runde", t.ab_runde}, {"bis_runde", t.bis_runde}};
+    // Only where known, so that files without member numbers stay as they were.
+    if (!t.mitglied.empty()) j["mitglied"] = t.mitglied;
+    return j;
 }
 
 ojson tisch_json(const Tischbelegung& t) {
@@ -193,6 +196,7 @@ Teilnehmer spieler_lesen(const json& j, std::size_t i) {
     t.verein = text(j, "verein", ort);
     t.ab_runde = static_cast<int>(ganz(j, "ab_runde", 1, max_runden, ort, true));
     t.bis_runde = static_cast<int>(ganz(j, "bis_runde", 0, max_runden, ort, true));
+    if (j.contains("mitglied")) t.mitglied = text(j, "mitglied", ort);  // older files have none
     return t;
 }
 
