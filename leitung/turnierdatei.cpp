@@ -58,7 +58,10 @@ ojson angaben_json(const Turnierangaben& a) {
 }
 
 ojson spieler_json(const Teilnehmer& t) {
-    return ojson{{"nr", t.nr}, {"name", t.name}, {"verein", t.verein}, {"ab_runde", t.ab_runde}, {"bis_runde", t.bis_runde}};
+    ojson j{{"nr", t.nr}, {"name", t.name}, {"verein", t.verein}, {"ab_runde", t.ab_runde}, {"bis_runde", t.bis_runde}};
+    // Only where known, so that files without member numbers stay as they were.
+    if (!t.mitglied.empty()) j["mitglied"] = t.mitglied;
+    return j;
 }
 
 ojson tisch_json(const Tischbelegung& t) {
@@ -82,6 +85,19 @@ std::string runde_text(const Rundenbelegung& r) {
     std::string s = "{\"zufall_vorher\":" + std::to_string(r.zufall_vorher) + ",\"freilose\":" + einzeilig(ojson(r.freilose)) +
                     ",\"tische\":" + liste(r.tische, "      ", tisch_json) + "}";
     return s;
+}
+
+ojson meldung_json(const std::optional<Teammeldung>& m) { return m ? ojson::array({m->a, m->b}) : ojson(nullptr); }
+
+// Kept only once used, so that a tournament without reports keeps its file as before.
+bool tischmeldung_leer(const Tischmeldedaten& m) { return m == Tischmeldedaten{}; }
+
+std::string tischmeldung_text(const Tischmeldedaten& m) {
+    const auto tisch = [](const Tischmeldung& x) {
+        return ojson{{"tisch", x.tisch}, {"sitze", x.sitze}, {"a", meldung_json(x.von_a)}, {"b", meldung_json(x.von_b)}, {"uebernommen", x.uebernommen}};
+    };
+    return "{\"geheimnis\":" + einzeilig(ojson(m.geheimnis)) + ",\"sofort\":" + (m.sofort ? "true" : "false") +
+           ",\"runde\":" + std::to_string(m.runde) + ",\"tische\":" + liste(m.tische, "    ", tisch) + "}";
 }
 
 // ---- reading: every value checked where it is taken, the message naming its place
@@ -180,6 +196,7 @@ Teilnehmer spieler_lesen(const json& j, std::size_t i) {
     t.verein = text(j, "verein", ort);
     t.ab_runde = static_cast<int>(ganz(j, "ab_runde", 1, max_runden, ort, true));
     t.bis_runde = static_cast<int>(ganz(j, "bis_runde", 0, max_runden, ort, true));
+    if (j.contains("mitglied")) t.mitglied = text(j, "mitglied", ort);  // older files have none
     return t;
 }
 
@@ -215,6 +232,41 @@ Rundenbelegung runde_lesen(const json& j, std::size_t i) {
     return r;
 }
 
+std::optional<Teammeldung> meldung_lesen(const json& j, std::string_view key, const std::string& ort) {
+    const json& e = wert(j, key, ort);
+    if (e.is_null()) return std::nullopt;
+    if (!e.is_array() || e.size() != 2) throw Fehler{ort + in_anfuehrung(key) + " ist weder null noch [A, B]"};
+    return Teammeldung{static_cast<std::int32_t>(ganz(e[0], "Team A", i32_min, i32_max, ort)),
+                       static_cast<std::int32_t>(ganz(e[1], "Team B", i32_min, i32_max, ort))};
+}
+
+Tischmeldedaten tischmeldung_lesen(const json& j) {
+    const std::string ort = "tischmeldung: ";
+    Tischmeldedaten m;
+    m.geheimnis = text(j, "geheimnis", ort);
+    if (!m.geheimnis.empty() && !tischgeheimnis_gueltig(m.geheimnis)) throw Fehler{ort + in_anfuehrung("geheimnis") + " sind nicht 64 Hex-Ziffern"};
+    m.sofort = wahrheit(j, "sofort", ort);
+    m.runde = static_cast<int>(ganz(j, "runde", 0, max_runden, ort, true));
+    const json& tische = feld(j, "tische", ort);
+    if (tische.size() > static_cast<std::size_t>(max_tische)) throw Fehler{ort + "mehr als " + std::to_string(max_tische) + " Tische"};
+    for (std::size_t i = 0; i < tische.size(); ++i) {
+        const json& x = tische[i];
+        const std::string wo = ort + "Meldung " + std::to_string(i + 1) + ": ";
+        if (!x.is_object()) throw Fehler{wo + "kein Objekt {…}"};
+        Tischmeldung t;
+        t.tisch = static_cast<int>(ganz(x, "tisch", 1, max_tische, wo, true));
+        if (!m.tische.empty() && t.tisch <= m.tische.back().tisch) throw Fehler{wo + "die Tische folgen nicht aufsteigend"};
+        const json& sitze = feld(x, "sitze", wo);
+        if (sitze.size() != plaetze) throw Fehler{wo + in_anfuehrung("sitze") + " hat nicht 4 Plätze"};
+        for (std::size_t s = 0; s < plaetze; ++s) t.sitze[s] = spieler_nr(sitze[s], wo);
+        t.von_a = meldung_lesen(x, "a", wo);
+        t.von_b = meldung_lesen(x, "b", wo);
+        t.uebernommen = wahrheit(x, "uebernommen", wo);
+        m.tische.push_back(t);
+    }
+    return m;
+}
+
 Auslosungsart art_lesen(const json& j) {
     const std::string name = text(j, "auslosung", "");
     for (const Art& x : arten)
@@ -244,6 +296,7 @@ Turnierdaten daten_lesen(const json& j) {
     d.seed = static_cast<std::uint32_t>(ganz(j, "seed", 0, std::numeric_limits<std::uint32_t>::max(), "", true));
     d.zufall_gezogen = static_cast<std::uint64_t>(ganz(j, "zufall_gezogen", 0, static_cast<long long>(max_zufall_gezogen), "", true));
     d.vereine_trennen = wahrheit(j, "vereine_trennen", "");
+    if (j.contains("netzadresse")) d.netzadresse = text(j, "netzadresse", "");  // files before the phone pages have none
     d.wertung = wertung_lesen(objekt(j, "wertung", ""));
     d.angaben = angaben_lesen(j);
     const json& spieler = feld(j, "spieler", "");
@@ -253,6 +306,7 @@ Turnierdaten daten_lesen(const json& j) {
     const json& runden = feld(j, "runden", "");
     if (runden.size() > static_cast<std::size_t>(max_runden)) throw Fehler{"mehr als " + std::to_string(max_runden) + " Runden"};
     for (std::size_t i = 0; i < runden.size(); ++i) d.runden.push_back(runde_lesen(runden[i], i));
+    if (j.contains("tischmeldung")) d.tischmeldung = tischmeldung_lesen(objekt(j, "tischmeldung", ""));
     return d;
 }
 
@@ -280,6 +334,7 @@ std::string turnier_als_text(const Turnierleitung& tl) {
     eintrag("seed", std::to_string(d.seed));
     eintrag("zufall_gezogen", std::to_string(d.zufall_gezogen));
     eintrag("vereine_trennen", d.vereine_trennen ? "true" : "false");
+    if (!d.netzadresse.empty()) eintrag("netzadresse", einzeilig(ojson(d.netzadresse)));
     eintrag("wertung", einzeilig(wertung_json(d.wertung)));
     eintrag("angaben", einzeilig(angaben_json(d.angaben)));
     eintrag("spieler", liste(d.teilnehmer, "    ", spieler_json));
@@ -291,7 +346,9 @@ std::string turnier_als_text(const Turnierleitung& tl) {
             runden += "    " + runde_text(d.runden[i]) + (i + 1 < d.runden.size() ? ",\n" : "\n");
         runden += "  ]";
     }
-    eintrag("runden", runden, true);
+    const bool mit_meldungen = !tischmeldung_leer(d.tischmeldung);
+    eintrag("runden", runden, !mit_meldungen);
+    if (mit_meldungen) eintrag("tischmeldung", tischmeldung_text(d.tischmeldung), true);
     return s + "}\n";
 }
 

@@ -22,6 +22,7 @@ std::optional<std::string> teilnehmer_pruefen(const std::vector<Teilnehmer>& lis
         const std::string wer = "Spieler " + t(s.nr) + ": ";
         if (auto f = text_fehler(s.name, "Name", false)) return wer + *f;
         if (auto f = text_fehler(s.verein, "Verein", true)) return wer + *f;
+        if (auto f = text_fehler(s.mitglied, "Mitgliedsnummer", true)) return wer + *f;
         if (s.ab_runde < 1 || s.ab_runde > max_runden) return wer + "ab_runde " + t(s.ab_runde) + " liegt außerhalb von 1 bis " + t(max_runden);
         if (s.bis_runde < 0 || s.bis_runde > max_runden) return wer + "bis_runde " + t(s.bis_runde) + " liegt außerhalb von 0 bis " + t(max_runden);
     }
@@ -74,6 +75,15 @@ std::optional<std::string> runde_pruefen(const Turnierdaten& d, int r) {
 
 }  // namespace
 
+std::optional<std::string> netzadresse_pruefen(const std::string& adresse) {
+    if (adresse.empty()) return std::nullopt;
+    if (adresse.size() > max_netzadresse) return "die Netzadresse ist länger als " + t(static_cast<long long>(max_netzadresse)) + " Zeichen";
+    if (!adresse.starts_with("http://")) return "die Netzadresse beginnt nicht mit http://";
+    for (char c : adresse)
+        if (c <= ' ' || c > '~') return "die Netzadresse enthält ein Zeichen, das in keine Adresse gehört";
+    return std::nullopt;
+}
+
 std::optional<std::string> turnierdaten_pruefen(const Turnierdaten& d) {
     if (auto f = teilnehmer_pruefen(d.teilnehmer)) return f;
     if (auto f = turnierangaben_fehler(d.angaben)) return "angaben: " + *f;
@@ -85,6 +95,7 @@ std::optional<std::string> turnierdaten_pruefen(const Turnierdaten& d) {
         return "gezogene_runden " + t(d.gezogene_runden) + " passt nicht zu " + t(runden) + " gespeicherten Runden";
     if (d.auslosung == Auslosungsart::plan_gruendlich && d.vereine_trennen)
         return "die gründliche Auslosung kann Vereinskameraden nicht trennen";
+    if (auto f = netzadresse_pruefen(d.netzadresse)) return f;
     if (d.zufall_gezogen > max_zufall_gezogen) return "zufall_gezogen liegt über " + t(static_cast<long long>(max_zufall_gezogen));
     std::uint64_t vorher = 0;
     for (int r = 1; r <= runden; ++r) {

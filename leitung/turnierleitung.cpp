@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -219,7 +220,7 @@ Turnierleitung::Turnierleitung(Turnierdaten daten) : d_(std::move(daten)) { asse
 Neuanlage Turnierleitung::anlegen(int spieler, const Turniervorgaben& v) {
     if (auto f = vorgaben_pruefen(spieler, v)) return {std::nullopt, *f};
     std::vector<Namenseintrag> namen;
-    for (int p = 1; p <= spieler; ++p) namen.push_back({spieler_name(p), {}});
+    for (int p = 1; p <= spieler; ++p) namen.push_back({spieler_name(p), {}, {}});
     return anlegen(namen, v);
 }
 
@@ -238,7 +239,10 @@ Neuanlage Turnierleitung::anlegen(const std::vector<Namenseintrag>& namen, const
     for (std::size_t i = 0; i < namen.size(); ++i) {
         const std::string name(beschnitten(namen[i].name)), verein(beschnitten(namen[i].verein));
         if (auto f = namen_pruefen(name, verein)) return {std::nullopt, "Spieler " + nr_text(static_cast<int>(i + 1)) + ": " + *f + "."};
-        d.teilnehmer.push_back({static_cast<int>(i + 1), name, verein, 1, ohne_ende});
+        const std::string mitglied(beschnitten(namen[i].mitglied));
+        if (auto f = text_fehler(mitglied, "Mitgliedsnummer", true))
+            return {std::nullopt, "Spieler " + nr_text(static_cast<int>(i + 1)) + ": " + *f + "."};
+        d.teilnehmer.push_back({static_cast<int>(i + 1), name, verein, 1, ohne_ende, mitglied});
     }
     if (v.auslosung != Auslosungsart::schweizer) {
         d.runden.resize(static_cast<std::size_t>(v.runden));
@@ -390,6 +394,56 @@ Antwort Turnierleitung::ergebnis_eintragen(int r, int t, std::int32_t a, std::in
     return Antwort::ok();
 }
 
+Antwort Turnierleitung::ergebnisse_eintragen(const std::vector<Ergebniseintrag>& eintraege, std::size_t* abgelehnt) {
+    Turnierleitung probe = *this;
+    for (std::size_t i = 0; i < eintraege.size(); ++i) {
+        const Ergebniseintrag& e = eintraege[i];
+        if (Antwort a = probe.ergebnis_eintragen(e.runde, e.tisch, e.a, e.b); !a) {
+            if (abgelehnt) *abgelehnt = i;
+            return a;
+        }
+    }
+    d_ = std::move(probe.d_);
+    return Antwort::ok();
+}
+
+std::vector<int> Turnierleitung::abwesend_in_runde_1() const {
+    std::vector<int> nummern;
+    for (const Teilnehmer& t : d_.teilnehmer)
+        if (!t.spielt_in(1)) nummern.push_back(t.nr);
+    return nummern;
+}
+
+std::optional<std::string> Turnierleitung::ergebnis_ungewoehnlich(int r, int t, std::int32_t a, std::int32_t b) const {
+    if (a == kein_resultat && b == kein_resultat) return std::nullopt;
+    int ergebnisse = 0;
+    long long groesste = 0;
+    for (int runde = 1; runde <= d_.gezogene_runden; ++runde) {
+        const auto& tische = d_.runden[static_cast<std::size_t>(runde - 1)].tische;
+        for (std::size_t i = 0; i < tische.size(); ++i) {
+            const auto& e = tische[i].ergebnis;
+            // The table's own result is what the new one replaces; a 0 : 0 is no score typed.
+            if (!e || (runde == r && static_cast<int>(i) + 1 == t) || (e->a == 0 && e->b == 0)) continue;
+            ++ergebnisse;
+            groesste = std::max({groesste, std::llabs(e->a), std::llabs(e->b)});
+        }
+    }
+    const long long neu = std::max(std::llabs(a), std::llabs(b));
+    if (ergebnisse < ungewoehnlich_ab || neu <= 2 * groesste) return std::nullopt;
+    return "Runde " + nr_text(r) + ", Tisch " + nr_text(t) + ": " + nr_text(a) + " : " + nr_text(b) +
+           " liegt weit über allen bisherigen Ergebnissen (höchstens " + std::to_string(groesste) + ").";
+}
+
+std::vector<std::string> Turnierleitung::ergebnisse_ungewoehnlich(const std::vector<Ergebniseintrag>& eintraege) const {
+    std::vector<std::string> warnungen;
+    Turnierleitung probe = *this;
+    for (const Ergebniseintrag& e : eintraege) {
+        if (auto warum = probe.ergebnis_ungewoehnlich(e.runde, e.tisch, e.a, e.b)) warnungen.push_back(std::move(*warum));
+        probe.ergebnis_eintragen(e.runde, e.tisch, e.a, e.b);
+    }
+    return warnungen;
+}
+
 Antwort Turnierleitung::abmelden(int nr) {
     const Teilnehmer* t = teilnehmer_nr(nr);
     if (!t) return Antwort::abgelehnt("Es gibt keinen Spieler mit der Nummer " + nr_text(nr) + ".");
@@ -421,9 +475,40 @@ Antwort Turnierleitung::nachmelden(const std::string& name, const std::string& v
     const int ab = d_.gezogene_runden + 1;
     const int nr = hoechste(d_) + 1;
     Turnierdaten neu = d_;
-    neu.teilnehmer.push_back({nr, n, v, ab, ohne_ende});
+    neu.teilnehmer.push_back({nr, n, v, ab, ohne_ende, {}});
     std::string hinweis = "Spieler " + nr_text(nr) + " (" + n + ") spielt ab Runde " + nr_text(ab) + " mit.";
     if (neu.auslosung != Auslosungsart::schweizer) hinweis += " " + plan_neu_auslosen(neu);
+    d_ = std::move(neu);
+    return Antwort::ok(hinweis);
+}
+
+std::vector<int> Turnierleitung::gleichnamige(const std::string& name) const {
+    const auto klein = [](std::string_view v) {
+        std::string k(v);
+        std::transform(k.begin(), k.end(), k.begin(), [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+        return k;
+    };
+    const std::string gesucht = klein(beschnitten(name));
+    std::vector<int> nummern;
+    for (const Teilnehmer& t : d_.teilnehmer)
+        if (!gesucht.empty() && klein(t.name) == gesucht) nummern.push_back(t.nr);
+    return nummern;
+}
+
+Antwort Turnierleitung::zurueckholen(int nr) {
+    const Teilnehmer* t = teilnehmer_nr(nr);
+    if (!t) return Antwort::abgelehnt("Es gibt keinen Spieler mit der Nummer " + nr_text(nr) + ".");
+    if (t->nimmt_teil()) return Antwort::abgelehnt(spieler_text(*t) + " ist nicht gestrichen.");
+    const int ab = d_.gezogene_runden + 1;
+    if (ab > letzte_runde()) return Antwort::abgelehnt("Alle Runden sind ausgelost; es kann niemand mehr dazukommen.");
+    Turnierdaten neu = d_;
+    auto& eintrag = neu.teilnehmer[static_cast<std::size_t>(t - d_.teilnehmer.data())];
+    eintrag.ab_runde = ab;
+    eintrag.bis_runde = ohne_ende;
+    std::string hinweis = spieler_text(eintrag) + " spielt ab Runde " + nr_text(ab) + " wieder mit.";
+    if (neu.auslosung != Auslosungsart::schweizer) {
+        if (const std::string n = plan_neu_auslosen(neu); !n.empty()) hinweis += " " + n;
+    }
     d_ = std::move(neu);
     return Antwort::ok(hinweis);
 }
@@ -475,6 +560,12 @@ Antwort Turnierleitung::letzte_runde_zuruecknehmen() {
 
 Antwort Turnierleitung::wertung_aendern(const FesteEinstellungen& w) {
     d_.wertung = w;
+    return Antwort::ok();
+}
+
+Antwort Turnierleitung::netzadresse_setzen(const std::string& adresse) {
+    if (auto f = netzadresse_pruefen(adresse)) return Antwort::abgelehnt(*f);
+    d_.netzadresse = adresse;
     return Antwort::ok();
 }
 

@@ -9,6 +9,7 @@
 #include "core/turnier.h"
 #include "leitung/rundenbelegung.h"
 #include "leitung/teilnehmer.h"
+#include "leitung/tischmeldung.h"
 #include "leitung/turnierangaben.h"
 
 #include <cstdint>
@@ -54,8 +55,16 @@ struct Turnierdaten {
     std::vector<Teilnehmer> teilnehmer;  // ascending numbers
     std::vector<Rundenbelegung> runden;  // Swiss: the drawn rounds; plan: every planned round
     int gezogene_runden = 0;             // the rounds handed out so far (Swiss: all stored ones)
+    std::string netzadresse;             // where the phone pages were served last ("http://…/"); empty: never
+    Tischmeldedaten tischmeldung;        // the secret of the tables' links and their reports
     Turnierangaben angaben;              // title, date, venue, start; the documents' settings
 };
+
+inline constexpr std::size_t max_netzadresse = 100;  // bytes; "http://" and an IPv4 address with a port take 29
+
+// Why a text cannot be kept as the phone pages' address, or nothing: "http://" followed by
+// printable ASCII up to max_netzadresse, or empty.
+std::optional<std::string> netzadresse_pruefen(const std::string& adresse);
 
 // More draws than any tournament makes; a count beyond it is not replayed.
 inline constexpr std::uint64_t max_zufall_gezogen = 100'000'000;
@@ -64,6 +73,12 @@ inline constexpr std::uint64_t max_zufall_gezogen = 100'000'000;
 std::optional<std::string> turnierdaten_pruefen(const Turnierdaten& d);
 
 struct Neuanlage;
+
+// One table's points as entered anywhere (desk, dialog, results file, phone): -1 : -1 clears them.
+struct Ergebniseintrag {
+    int runde = 0, tisch = 0;
+    std::int32_t a = -1, b = -1;
+};
 
 class Turnierleitung {
 public:
@@ -100,12 +115,29 @@ public:
     Antwort offene_tische_unentschieden();  // records 0 : 0 at every open table of the last round
     // a : b for a full table t of a drawn round r; -1 : -1 clears it (in the last round only).
     Antwort ergebnis_eintragen(int r, int t, std::int32_t a, std::int32_t b);
+    // All of them or none: the first refused entry (its index into abgelehnt) leaves the
+    // tournament as it was.
+    Antwort ergebnisse_eintragen(const std::vector<Ergebniseintrag>& eintraege, std::size_t* abgelehnt = nullptr);
+    // The players who do not take part in round 1, as the roster stands.
+    std::vector<int> abwesend_in_runde_1() const;
+    // A score far beyond those entered so far (more than twice the largest other one, once
+    // ungewoehnlich_ab results are in) is more likely mistyped: every entry path asks, or warns,
+    // before it is entered. The text says why ("Runde 2, Tisch 3: 905900 ..."); nothing: usual.
+    std::optional<std::string> ergebnis_ungewoehnlich(int r, int t, std::int32_t a, std::int32_t b) const;
+    static constexpr int ungewoehnlich_ab = 10;
+    // The warnings of ergebnis_ungewoehnlich for a batch, each entry seen after those before it.
+    std::vector<std::string> ergebnisse_ungewoehnlich(const std::vector<Ergebniseintrag>& eintraege) const;
     Antwort abmelden(int nr);  // from the next round on
     // A new player with the next free number from the next round on, with 0 points; his number is
     // teilnehmer().back().nr afterwards.
     Antwort nachmelden(const std::string& name, const std::string& verein = {});
     // Why nachmelden would refuse this player, without drawing anything; nothing: it takes him.
     std::optional<std::string> nachmelden_abgelehnt(const std::string& name, const std::string& verein = {}) const;
+    // The players of the roster with this name (ends trimmed, letters A-Z in any case), in number order.
+    std::vector<int> gleichnamige(const std::string& name) const;
+    // A player struck before round 1 (who never played) takes part again from the next round on,
+    // with his number; a late entry of the same person would make a second one.
+    Antwort zurueckholen(int nr);
     // Before round 1: these numbers stay away, every other player takes part.
     Antwort anwesenheit_setzen(const std::vector<int>& abwesend);
     Antwort spieler_aendern(int nr, const std::string& name, const std::string& verein);
@@ -113,6 +145,9 @@ public:
     // Applies to every round: the standings are recomputed at once.
     Antwort wertung_aendern(const FesteEinstellungen& w);
     Antwort vereine_trennen_setzen(bool an);
+    // The address the phone pages were served at last, for documents printed while no server runs.
+    const std::string& netzadresse() const { return d_.netzadresse; }
+    Antwort netzadresse_setzen(const std::string& adresse);
     // Title and venue are taken without blanks at their ends.
     Antwort angaben_setzen(Turnierangaben a);
 
@@ -126,7 +161,22 @@ public:
     // evaluation (tu.runde = that round). Afterwards tu.runde = bis + 1.
     void einspielen(Turnier& tu, int bis, const std::function<void(const Turnier&)>& vor_auswertung = {}) const;
 
+    // Results reported by the tables (leitung/turnierleitung_tischmeldung.cpp).
+    // The secret of the tables' links, made on first use: true when made now (save the file then).
+    bool tischgeheimnis_anlegen();
+    const Tischmeldedaten& tischmeldedaten() const { return d_.tischmeldung; }
+    // The part of team's link after /tisch/; none while the tournament has no secret.
+    std::optional<std::string> tischlink(int r, int t, Team team) const;
+    Tischstand tischstand(int r, int t) const;
+    // A team's report for table t of round r, checked by the rule of ergebnis_eintragen; the
+    // same numbers from both teams go in through ergebnis_eintragen (at once, or with
+    // bestaetigte_uebernehmen when the tournament waits for the desk).
+    Meldeergebnis tisch_melden(int r, int t, Team team, std::int32_t a, std::int32_t b);
+    Antwort bestaetigte_uebernehmen();
+    Antwort tischmeldung_sofort_setzen(bool sofort);
+
 private:
+    Tischmeldung* tischmeldung_von(int r, int t);
     Turnierdaten d_;
 };
 

@@ -25,8 +25,8 @@ QString punkte_text(const std::optional<Ergebnis>& e, bool a) {
 
 }  // namespace
 
-ErgebnisseDialog::ErgebnisseDialog(const Turnierleitung& tl, int r, QWidget* eltern)
-    : QDialog(eltern), knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel), tl_(tl) {
+ErgebnisseDialog::ErgebnisseDialog(const Turnierleitung& tl, int r, Nachfrage& nachfrage, QWidget* eltern)
+    : QDialog(eltern), knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel), tl_(tl), nachfrage_(nachfrage) {
     setWindowTitle(QStringLiteral("Ergebnisse"));
     setObjectName(QStringLiteral("ErgebnisseDialog"));
     runde.setRange(1, std::max(1, tl.gezogene_runden()));
@@ -108,12 +108,19 @@ void ErgebnisseDialog::accept() {
     }
     // The tournament's own rule decides, on a copy: a refused pair keeps the dialog and all that was typed.
     Turnierleitung probe = tl_;
-    for (const Eintrag& e : neu) {
-        if (const Antwort a = probe.ergebnis_eintragen(e.runde, e.tisch, e.a, e.b); !a) {
-            fehler.setText(QString::fromStdString(a.meldung));
-            if (runde.value() != e.runde) runde.setValue(e.runde);
-            return;
-        }
+    QStringList ungewoehnlich;
+    for (const std::string& warum : probe.ergebnisse_ungewoehnlich(neu)) ungewoehnlich << QString::fromStdString(warum);
+    std::size_t stelle = 0;
+    if (const Antwort a = probe.ergebnisse_eintragen(neu, &stelle); !a) {
+        fehler.setText(QString::fromStdString(a.meldung));
+        if (runde.value() != neu[stelle].runde) runde.setValue(neu[stelle].runde);
+        return;
+    }
+    // One question for all of them; "Nein" keeps the dialog with what was typed.
+    if (!ungewoehnlich.isEmpty() &&
+        !nachfrage_.bestaetigen_sonst_nein(windowTitle(), ungewoehnlich.join(u'\n') + QStringLiteral("\nTrotzdem eintragen?"))) {
+        fehler.setText(QStringLiteral("Nicht eingetragen: bitte die Punktzahlen prüfen."));
+        return;
     }
     aenderungen_ = std::move(neu);
     QDialog::accept();

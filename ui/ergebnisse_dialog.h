@@ -4,6 +4,7 @@
 #pragma once
 
 #include "leitung/turnierleitung.h"
+#include "ui/nachfrage.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -23,12 +24,10 @@ namespace vemdo {
 class ErgebnisseDialog final : public QDialog {
     Q_OBJECT
 public:
-    ErgebnisseDialog(const Turnierleitung& tl, int runde, QWidget* eltern);
+    // nachfrage asks before scores far beyond the tournament's usual ones are taken.
+    ErgebnisseDialog(const Turnierleitung& tl, int runde, Nachfrage& nachfrage, QWidget* eltern);
 
-    struct Eintrag {
-        int runde = 0, tisch = 0;
-        std::int32_t a = -1, b = -1;  // -1 : -1 clears the result
-    };
+    using Eintrag = Ergebniseintrag;
     // The tables whose points differ from those recorded, in round and table order.
     std::vector<Eintrag> aenderungen() const { return aenderungen_; }
 
@@ -49,6 +48,7 @@ private:
     std::optional<QString> pruefen(int r, const Texte& texte, std::vector<Eintrag>& neu) const;
 
     const Turnierleitung& tl_;
+    Nachfrage& nachfrage_;
     int gezeigt_ = 0;
     std::map<int, Texte> eingaben_;  // what was typed into the rounds shown before
     std::vector<Eintrag> aenderungen_;

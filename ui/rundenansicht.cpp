@@ -99,7 +99,7 @@ void spieler_zeichnen(const Turnier& tu, int rang, int p, Leinwand& canvas, cons
     canvas.text_aus(x0, y0 + 2 * zeile, text(sp.gegnerliste));
 }
 
-void rang_zelle_zeichnen(const Turnier& tu, Leinwand& canvas, int arow, const QRect& rect, bool selected) {
+void rang_zelle_zeichnen(const Turnier& tu, Leinwand& canvas, int arow, const QRect& rect, bool) {
     if (arow == 0) {
         canvas.text_aus(rect.left(), rect.top(), "Rangliste");
         return;
@@ -110,7 +110,8 @@ void rang_zelle_zeichnen(const Turnier& tu, Leinwand& canvas, int arow, const QR
     const int t = tu.sp(p).tisch;
     canvas.pinsel_farbe(t > 0 ? tischfarbe(t) : clWhite);
     canvas.rechteck_fuellen(rect);
-    canvas.schrift_farbe(selected ? clGray : clBlack);
+    // The text keeps its colour on the table's colour; the grid's frame alone shows the focus.
+    canvas.schrift_farbe(clBlack);
     spieler_zeichnen(tu, arow, p, canvas, rect);
 }
 

@@ -19,6 +19,12 @@ bool tisch_der_runde(const Turnier& tu, int t) {
 
 QString feld_text(std::int32_t wert, bool erfasst) { return erfasst ? QString::fromStdString(zahl(wert)) : QString(); }
 
+// Back to a refused field with its text selected, so that typing replaces it instead of appending.
+void zurueck_in(QLineEdit& feld) {
+    feld.setFocus();
+    feld.selectAll();
+}
+
 }  // namespace
 
 void TTurnierform::Rang_GridDrawCell(Leinwand& canvas, int, int ARow, const QRect& Rect, bool selected) {
@@ -32,7 +38,7 @@ void TTurnierform::Tisch_GridDrawCell(Leinwand& canvas, int ACol, int ARow, cons
 void TTurnierform::Edit1Exit() {
     const auto a = feld_zahl(Edit1);
     if (!a) {
-        Edit1.setFocus();
+        zurueck_in(Edit1);
         emit ergebnisAbgelehnt(Respanel.tag(), Ablehnung::keine_zahl_a);
         return;
     }
@@ -43,13 +49,13 @@ void TTurnierform::Edit1Exit() {
 void TTurnierform::Edit2Exit() {
     const auto b = feld_zahl(Edit2);
     if (!b) {
-        Edit1.setFocus();
+        zurueck_in(Edit1);
         emit ergebnisAbgelehnt(Respanel.tag(), Ablehnung::keine_zahl_b);
         return;
     }
     tischtyp& tisch = turnier().tisch(turnier().runde, Respanel.tag());
     if (!ergebnispaar_passt(tisch.resultat_a, *b)) {
-        Edit1.setFocus();
+        zurueck_in(Edit1);
         emit ergebnisAbgelehnt(Respanel.tag(), Ablehnung::paar_passt_nicht);
         return;
     }

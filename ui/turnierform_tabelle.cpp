@@ -10,6 +10,7 @@
 #include "ui/gruendlich_lauf.h"
 #include "ui/tabellen_rtf.h"
 #include "ui/tabellenbox.h"
+#include "ui/turniermenue.h"
 #include "ui/turniersteuerung.h"
 
 #include <QDir>
@@ -32,6 +33,7 @@ void TTurnierform::LosClick() {
         gruendlich_starten();
         return;
     }
+    gruendlich_hinweis.hide();  // it spoke of the search's table, which this one replaces
     tabelle_schreiben({});
 }
 
@@ -62,6 +64,7 @@ void TTurnierform::eingaben_sperren(bool gesperrt) {
     for (QWidget* w : std::initializer_list<QWidget*>{&Los, &Speichern, &Anzahl_Runden, &S_Anzahl_Spieler, &nachtischen,
                                                       &leerzeilen, &Anzahl_Wiederbeg, &gruendlich})
         w->setEnabled(!gesperrt);
+    menue().tabelle_speichern.setEnabled(!gesperrt);
 }
 
 void TTurnierform::SpeichernClick() {

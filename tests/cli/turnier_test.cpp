@@ -58,8 +58,24 @@ TEST_F(Turnierzeile, PlaysRoundByRoundAsTheTableRunWithTheResults) {
     ASSERT_EQ(lauf.status, 0) << lauf.err;
     EXPECT_EQ(tabelle.out, lauf.out);
     const Antwort stand = schritt({"--rangliste"});
-    EXPECT_THAT(stand.out, StartsWith("Platz;Nr;Name;Siegpunkte;Spielpunkte;Runden;Freilose\n"));
+    EXPECT_THAT(stand.out, StartsWith("Platz;Nr;Name;Verein;Siegpunkte;Spielpunkte;Siege;Runden;Freilose;Vermerk\n"));
     EXPECT_EQ(std::count(stand.out.begin(), stand.out.end(), '\n'), 24);
+}
+
+// A batch of results is not stopped by one score far beyond the others: it is entered and named.
+TEST_F(Turnierzeile, AScoreFarBeyondTheUsualOnesIsEnteredWithAWarning) {
+    ASSERT_EQ(schritt({"--neu", "--spieler", "48", "--seed", "5"}).status, 0);
+    ASSERT_EQ(schritt({"--naechste-runde"}).status, 0);
+    std::string zeilen;
+    for (int t = 1; t <= 10; ++t) zeilen += "1 " + std::to_string(t) + " 60 40\n";
+    const Antwort gewoehnlich = schritt({"--ergebnisse", datei("e1.txt", zeilen + "1 11 110 -10\n")});
+    ASSERT_EQ(gewoehnlich.status, 0) << gewoehnlich.err;
+    EXPECT_THAT(gewoehnlich.out, testing::Not(HasSubstr("Achtung")));
+    const Antwort weit = schritt({"--ergebnisse", datei("e2.txt", "1 12 905900 -905800\n")});
+    ASSERT_EQ(weit.status, 0) << weit.err;
+    EXPECT_THAT(weit.out, HasSubstr("Achtung: Runde 1, Tisch 12: 905900 : -905800 liegt weit über allen bisherigen "
+                                    "Ergebnissen (höchstens 110)."));
+    EXPECT_THAT(datei_lesen(turnier), HasSubstr("905900"));
 }
 
 TEST_F(Turnierzeile, ARefusedStepLeavesTheFileByteForByte) {
@@ -123,7 +139,7 @@ TEST_F(Turnierzeile, AFixedPlanDrawnThoroughlyCountsResultsOnlyInTheStandings) {
     ASSERT_EQ(schritt({"--ergebnisse", datei("e.txt", "1 1 100 0\n1 2 0 0\n1 3 0 0\n")}).status, 0);
     const Antwort stand = schritt({"--rangliste"});
     EXPECT_THAT(stand.out, HasSubstr("\n1;"));
-    EXPECT_THAT(stand.out, HasSubstr(";1;100;1;0\n"));
+    EXPECT_THAT(stand.out, HasSubstr(";1;100;1;1;0;\n"));
 }
 
 }  // namespace

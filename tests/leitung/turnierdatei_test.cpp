@@ -49,6 +49,8 @@ TEST(Turnierdatei, KeepsEverythingThatIsSaved) {
     ASSERT_TRUE(swiss.abmelden(2));
     ASSERT_TRUE(swiss.nachmelden("李 小龍", "功夫"));
     ASSERT_TRUE(swiss.vereine_trennen_setzen(true));
+    ASSERT_TRUE(swiss.netzadresse_setzen("http://192.168.178.20:8080/"));
+    EXPECT_FALSE(swiss.netzadresse_setzen("javascript:alert(1)"));
     Turniervorgaben g = vorgaben(Auslosungsart::plan_gruendlich, 3);
     for (const Turnierleitung& tl : {swiss, gespielt(12, 2, vorgaben(Auslosungsart::plan, 5)), gespielt(8, 1, g),
                                      Turnierleitung()}) {
@@ -63,9 +65,11 @@ TEST(Turnierdatei, KeepsEverythingThatIsSaved) {
         EXPECT_EQ(a.wertung.v_siegpdiff, b.wertung.v_siegpdiff);
         EXPECT_EQ(a.wertung.v_tausch_summenoptimiert, b.wertung.v_tausch_summenoptimiert);
         EXPECT_EQ(a.teilnehmer.size(), b.teilnehmer.size());
+        EXPECT_EQ(a.netzadresse, b.netzadresse);
         EXPECT_EQ(tabelle(tl), tabelle(*gelesen.turnier));
     }
     EXPECT_THAT(turnier_als_text(swiss), HasSubstr("\"李 小龍\""));  // UTF-8 as it is, readable
+    EXPECT_EQ(swiss.netzadresse(), "http://192.168.178.20:8080/");
 }
 
 std::string ersetzt(const std::string& text, const std::string& muster, const std::string& durch) {
@@ -109,6 +113,10 @@ TEST(Turnierdatei, RefusesABrokenFileNamingTheProblemAndLeavesItUnchanged) {
         {"außerhalb seiner Runden", ersetzt(gut, "\"bis_runde\":20", "\"bis_runde\":1"), "nimmt an Runde 2 nicht teil"},
         {"Steuerzeichen im Namen", ersetzt(gut, "\"A_Sp_1\"", "\"A\\u0007\""), "Spieler 1: der Name enthält ein Steuerzeichen"},
         {"Name zu lang", ersetzt(gut, "\"A_Sp_1\"", "\"" + std::string(61, 'n') + "\""), "länger als 60 Zeichen"},
+        {"Netzadresse kein Text", ersetzt(gut, "  \"vereine_trennen\": false,\n", "  \"vereine_trennen\": false,\n  \"netzadresse\": 8080,\n"),
+         "„netzadresse“ ist kein Text"},
+        {"Netzadresse fremd", ersetzt(gut, "  \"vereine_trennen\": false,\n", "  \"vereine_trennen\": false,\n  \"netzadresse\": \"javascript:x\",\n"),
+         "die Netzadresse beginnt nicht mit http://"},
         {"kein UTF-8", ersetzt(gut, "\"A_Sp_1\"", "\"A\xFF\""), "kein gültiges JSON"},
         {"Ergebnis im Plan voraus", ersetzt(plan, "\"ergebnis\":null(?![\\s\\S]*\"ergebnis\":null)", "\"ergebnis\":[0,0]"),
          "Runde 3, Tisch 2: ein Ergebnis in einer Runde, die noch nicht ausgelost ist"},

@@ -5,6 +5,7 @@
 #include "ui/anwesenheit_dialog.h"
 #include "ui/dateiwahl.h"
 #include "ui/ergebnisse_dialog.h"
+#include "ui/nachfrage.h"
 #include "ui/neues_turnier_dialog.h"
 #include "ui/rangliste_dialog.h"
 
@@ -59,7 +60,8 @@ struct KeineWahl final : Dateiwahl {
 
 TEST(Dialogtabellen, ResultsStandingsRosterAndNamesPreviewShowEveryColumn) {
     const Turnierleitung tl = gespielte_runde();
-    ErgebnisseDialog ergebnisse(tl, 1, nullptr);
+    NachfrageBox nachfrage(nullptr);
+    ErgebnisseDialog ergebnisse(tl, 1, nachfrage, nullptr);
     zeigt_alle_spalten(ergebnisse, ergebnisse.tabelle, "Ergebnisse");
     RanglisteDialog rangliste(turnier_rangliste(tl), nullptr);
     zeigt_alle_spalten(rangliste, rangliste.tabelle, "Rangliste");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/gruendlich_lauf.h"
 #include "ui/turnierform.h"
+#include "ui/turniermenue.h"
 
 #include <QFontMetrics>
 #include <QProgressDialog>
@@ -69,9 +70,21 @@ void gruendlich_losen(TTurnierform& form, int spieler, int runden) {
     // The search runs on: the window keeps its event loop and locks what the run will read and "Speichern".
     EXPECT_TRUE(form.gruendlich_lauf->laeuft());
     for (const QWidget* w : gesperrte(form)) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_FALSE(form.menue().tabelle_speichern.isEnabled()) << "the menu's way to the same save";
     EXPECT_TRUE(form.Tabelle_Edit.toPlainText().isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form.gruendlich_lauf->laeuft(); }, 60'000));
     for (const QWidget* w : gesperrte(form)) EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(form.menue().tabelle_speichern.isEnabled());
+}
+
+TEST(GruendlichKasten, ThePlainLosAfterASearchStoppedAtItsLimitClearsTheNote) {
+    TTurnierform form;
+    form.gruendlich_lauf->setAufwand(2'000'000'000, std::chrono::milliseconds(1));
+    gruendlich_losen(form, 61, 20);
+    ASSERT_FALSE(form.gruendlich_hinweis.isHidden()) << "the search stopped at its time limit";
+    form.gruendlich.setChecked(false);
+    QTest::mouseClick(&form.Los, Qt::LeftButton);
+    EXPECT_TRUE(form.gruendlich_hinweis.isHidden());
 }
 
 TEST(GruendlichKasten, CheckedLosDrawsWithTheSearchIntoTheBoxAndTheState) {

@@ -172,7 +172,7 @@ TEST(RangGrid, HeaderIsTheWordRanglisteOnly) {
     EXPECT_EQ(rang_zelle(*tu, 0, true), Schritte{text(0, 0, "Rangliste", clHighlight, clHighlightText, false)});
 }
 
-TEST(RangGrid, RowShowsRankAndPlayerOnTheTableColourGreyWhenSelected) {
+TEST(RangGrid, RowShowsRankAndPlayerOnTheTableColourInBlackSelectedOrNot) {
     auto tu = leeres_turnier();
     benennen(*tu, 280);
     const struct { int rang, p, tisch; bool selected; Farbe grund; const char* rangtext; std::string name; } faelle[] = {
@@ -186,7 +186,7 @@ TEST(RangGrid, RowShowsRankAndPlayerOnTheTableColourGreyWhenSelected) {
         tu->rangliste[static_cast<std::size_t>(f.rang)] = f.p;
         tu->sp(f.p).tisch = f.tisch;
         const QRect z = zelle(0, f.rang);
-        const Farbe schrift = f.selected ? clGray : clBlack;
+        const Farbe schrift = clBlack;
         const Schritte erwartet = verbinden(
             {fuellung(0, z.top(), 280, 42, f.grund), text(0, z.top(), f.rangtext, f.grund, schrift, false)},
             spieler(0, z.top(), 12, f.name, "0/0", "P: ", "", f.grund, schrift));

@@ -34,7 +34,7 @@ TEST(Menueleiste, DateiTurnierAnsichtWithTheirEntriesAndShortcutsAboveThePageCon
     EXPECT_EQ(form.Optionen.y(), m.hoehe()) << "the page control right below the bar";
     const struct { QMenu* menue; const char* titel; std::vector<std::pair<const char*, QKeySequence>> eintraege; } faelle[] = {
         {m.datei(), "Datei",
-         {{"Neues Turnier…", QKeySequence::New}, {"Öffnen…", QKeySequence::Open}, {"Speichern", QKeySequence::Save},
+         {{"Neues Turnier…", QKeySequence::New}, {"Öffnen…", QKeySequence::Open}, {"Zuletzt geöffnet", {}}, {"Speichern", QKeySequence::Save},
           {"Speichern unter…", QKeySequence::SaveAs}, {"Tabelle speichern…", {}}, {"Drucken…", QKeySequence::Print},
           {"Als PDF speichern…", {}}, {"Beenden", QKeySequence::Quit}}},
         {m.turnier(), "Turnier",
@@ -42,7 +42,8 @@ TEST(Menueleiste, DateiTurnierAnsichtWithTheirEntriesAndShortcutsAboveThePageCon
           {"Spieler abmelden…", {}}, {"Spieler nachmelden…", {}}, {"Letzte Runde zurücknehmen", {}},
           {"Wertung…", {}}, {"Turnierdaten…", {}}, {"Rangliste", {}}}},
         {m.ansicht(), "Ansicht",
-         {{"Runde anzeigen", {}}, {"vorige Runde", {}}, {"nächste Runde", {}}, {"Aushang am Bildschirm", {}}}},
+         {{"Runde anzeigen", {}}, {"vorige Runde", {}}, {"nächste Runde", {}}, {"Tabellenformular", QKeySequence(Qt::CTRL | Qt::Key_T)},
+          {"Aushang am Bildschirm", {}}}},
     };
     const QList<QAction*> leiste = m.leiste().actions();
     ASSERT_EQ(leiste.size(), 3);
@@ -181,18 +182,42 @@ TEST_F(Rueckfrage, ATournamentWithoutAFileAsksBeforeClosingLosAndANewTournament)
     EXPECT_EQ(g.turnier->teilnehmer().size(), 8u);
 }
 
-TEST_F(Rueckfrage, LosEndsATournamentKeptInItsFileWithoutAQuestion) {
+TEST_F(Rueckfrage, LosAsksBeforeATournamentKeptInItsFileLeavesTheWindow) {
     neues_turnier(8, 3);
     const QString datei = QString::fromStdString((temp.pfad / "abend.vdt").string());
     dateiwahl->speichern = datei;
     ASSERT_TRUE(steuerung().speichern_unter());
     form->S_Anzahl_Spieler.setValue(12);
     form->Anzahl_Runden.setValue(2);
+    nachfrage->ja = false;
     form->Los.click();
-    EXPECT_TRUE(nachfrage->fragen.empty());
+    ASSERT_EQ(nachfrage->bestaetigungen.size(), 1u);
+    EXPECT_THAT(nachfrage->bestaetigungen[0].toStdString(), HasSubstr("„abend.vdt“ schließen"));
+    ASSERT_NE(steuerung().turnier(), nullptr) << "Nein: the tournament stays in the window";
+    EXPECT_TRUE(form->menue().naechste_runde.isEnabled());
+    EXPECT_EQ(form->turnier().anzahl_spieler, 8) << "and no table was drawn over its view";
+
+    nachfrage->ja = true;
+    form->Los.click();
+    EXPECT_TRUE(nachfrage->fragen.empty()) << "kept in its file: nothing to save";
     EXPECT_EQ(steuerung().turnier(), nullptr);
     EXPECT_EQ(form->turnier().anzahl_spieler, 12) << "the specified run drew its table";
     EXPECT_FALSE(form->menue().naechste_runde.isEnabled());
+}
+
+// The questions before a step hard to undo answer "Nein" to Enter; the others "Ja".
+TEST(NachfrageBoxTest, EnterAnswersNeinOnlyWhereTheQuestionSaysSo) {
+    QWidget eltern;
+    NachfrageBox box(&eltern);
+    const struct { bool vorsichtig; bool erwartet; } faelle[] = {{false, true}, {true, false}};
+    for (const auto& f : faelle) {
+        QTimer::singleShot(0, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) QTest::keyClick(w, Qt::Key_Return);
+        });
+        const bool ja = f.vorsichtig ? box.bestaetigen_sonst_nein(QStringLiteral("T"), QStringLiteral("Frage?"))
+                                     : box.bestaetigen(QStringLiteral("T"), QStringLiteral("Frage?"));
+        EXPECT_EQ(ja, f.erwartet) << (f.vorsichtig ? "sonst nein" : "bestaetigen");
+    }
 }
 
 // --- a tournament evening through the menu ---
@@ -291,7 +316,7 @@ TEST_F(Turnierabend, MenuPathFromNewTournamentThroughThreeRoundsWithResultsToThe
         ASSERT_EQ(d.tabelle.rowCount(), 10);
         for (int i = 0; i < 10; ++i) {
             const Ranglistenzeile& z = stand.zeilen[static_cast<std::size_t>(i)];
-            EXPECT_EQ(d.tabelle.item(i, RanglisteDialog::spalte_platz)->text(), QStringLiteral("%1.").arg(z.platz));
+            EXPECT_EQ(d.tabelle.item(i, RanglisteDialog::spalte_platz)->text().toStdString(), wertung::platz_text(z));
             EXPECT_EQ(d.tabelle.item(i, RanglisteDialog::spalte_nr)->text().toInt(), z.nr);
             EXPECT_EQ(d.tabelle.item(i, RanglisteDialog::spalte_siegpunkte)->text().toInt(), z.siegpunkte);
             EXPECT_EQ(d.tabelle.item(i, RanglisteDialog::spalte_spielpunkte)->text().toInt(), z.spielpunkte);
@@ -501,6 +526,127 @@ TEST_F(Turnierabend, WithdrawalLateEntryAndUndoThroughTheMenu) {
         for (const std::string& z : runde_zeilen(tl(), 1, form->Anzahl_Wiederbeg.isChecked())) s += z + '\n';
         return s;
     }());
+}
+
+
+// The entry opened on table t of the specified form's round view, nothing typed yet.
+void eingabe_oeffnen(TTurnierform& form, int t) {
+    form.menue().tabellenformular.setChecked(true);
+    form.Optionen.setCurrentWidget(&form.Tab_Runde);
+    form.Tisch_Grid.setFocus();
+    form.Tisch_Grid.setCurrentCell(0, t);
+    QTest::keyClick(&form.Tisch_Grid, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+void tippen_und_weiter(const QString& text, Qt::Key weiter) {
+    QWidget* feld = QApplication::focusWidget();
+    ASSERT_NE(feld, nullptr);
+    QTest::keyClicks(feld, text);
+    QTest::keyClick(feld, weiter);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(Turnierabend, RetypingARefusedEntryReplacesWhatWasTypedInsteadOfAppending) {
+    const struct {
+        const char *a, *b;  // the refused pair; b nullptr: a is refused alone
+    } faelle[] = {{"905", "600"}, {"9x5", nullptr}};
+    neues_turnier(8, 3);
+    taste(Qt::Key_F5);
+    for (const auto& f : faelle) {
+        eingabe_oeffnen(*form, 1);
+        ASSERT_FALSE(form->Respanel.isHidden());
+        tippen_und_weiter(QString::fromLatin1(f.a), Qt::Key_Tab);
+        if (f.b) tippen_und_weiter(QString::fromLatin1(f.b), Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), &form->Edit1) << f.a;
+        EXPECT_EQ(form->Edit1.selectedText(), form->Edit1.text()) << "the refused field is selected whole";
+        tippen_und_weiter(QStringLiteral("900"), Qt::Key_Tab);
+        EXPECT_EQ(form->Edit1.text(), QStringLiteral("900")) << f.a;
+        tippen_und_weiter(QStringLiteral("-800"), Qt::Key_Tab);
+        ASSERT_TRUE(tl().runde(1).tische[0].ergebnis) << f.a;
+        EXPECT_EQ(tl().runde(1).tische[0].ergebnis->a, 900);
+        EXPECT_EQ(tl().runde(1).tische[0].ergebnis->b, -800);
+    }
+}
+
+TEST_F(Turnierabend, AScoreFarBeyondTheUsualOnesIsTakenOnlyWhenConfirmedInTheViewAndTheDialog) {
+    neues_turnier(48, 3);
+    taste(Qt::Key_F5);
+    for (int t = 1; t <= 10; ++t) eintippen(t, QStringLiteral("60"), QStringLiteral("40"));
+    ASSERT_TRUE(tl().runde(1).tische[9].ergebnis);
+
+    // The results dialog: "Nein" keeps it open with what was typed.
+    nachfrage->ja = false;
+    bool offen_geblieben = false;
+    beim_dialog<ErgebnisseDialog>([&](ErgebnisseDialog& d) {
+        d.tabelle.item(10, ErgebnisseDialog::spalte_punkte_a)->setText(QStringLiteral("6000"));
+        d.tabelle.item(10, ErgebnisseDialog::spalte_punkte_b)->setText(QStringLiteral("-5900"));
+        d.accept();
+        offen_geblieben = d.isVisible();
+    });
+    form->menue().ergebnisse.trigger();
+    EXPECT_TRUE(offen_geblieben);
+    ASSERT_EQ(nachfrage->bestaetigungen.size(), 1u);
+    EXPECT_THAT(nachfrage->bestaetigungen[0].toStdString(), HasSubstr("Tisch 11: 6000 : -5900 liegt weit über"));
+    EXPECT_FALSE(tl().runde(1).tische[10].ergebnis);
+    aktivieren();
+
+    // The round view: "Nein" records nothing and opens the entry again; "Ja" takes it, asked once.
+    eintippen(12, QStringLiteral("905900"), QStringLiteral("-905800"));
+    EXPECT_EQ(nachfrage->bestaetigungen.size(), 2u) << steuerung().statuszeile().text().toStdString();
+    EXPECT_FALSE(tl().runde(1).tische[11].ergebnis);
+    EXPECT_FALSE(form->Respanel.isHidden()) << "open again to type it anew";
+    nachfrage->ja = true;
+    form->Respanel.hide();
+    eintippen(12, QStringLiteral("905900"), QStringLiteral("-905800"));
+    EXPECT_EQ(nachfrage->bestaetigungen.size(), 3u);
+    ASSERT_TRUE(tl().runde(1).tische[11].ergebnis);
+    EXPECT_EQ(tl().runde(1).tische[11].ergebnis->a, 905900);
+    eintippen(11, QStringLiteral("70"), QStringLiteral("30"));
+    EXPECT_EQ(nachfrage->bestaetigungen.size(), 3u) << "a usual score asks nothing";
+}
+
+TEST_F(Turnierabend, ALateEntryOfAStruckPlayerBringsHimBackAndANameInTheRosterWarns) {
+    neues_turnier(8, 3);
+    beim_dialog<AnwesenheitDialog>([](AnwesenheitDialog& d) {
+        d.tabelle.item(2, AnwesenheitDialog::spalte_name)->setText(QStringLiteral("Käthe Groß"));
+        d.tabelle.item(2, AnwesenheitDialog::spalte_anwesend)->setCheckState(Qt::Unchecked);
+        d.tabelle.item(4, AnwesenheitDialog::spalte_name)->setText(QStringLiteral("Hans Lößl"));
+        d.accept();
+    });
+    form->menue().anwesenheit.trigger();
+    ASSERT_FALSE(tl().teilnehmer_nr(3)->nimmt_teil());
+    taste(Qt::Key_F5);
+    const auto nachmelden = [&](const char* name) {
+        beim_dialog<NachmeldenDialog>([name](NachmeldenDialog& d) {
+            d.name.setText(QString::fromUtf8(name));
+            d.accept();
+        });
+        form->menue().nachmelden.trigger();
+    };
+    const struct {
+        const char* name;
+        bool ja;
+        std::size_t spieler;  // the roster afterwards
+        const char* frage;
+    } faelle[] = {
+        {"Hans Lößl", false, 8, "Ein Spieler namens Hans Lößl steht schon in der Liste (Nummer 5)"},
+        {"käthe groß", true, 8, "Käthe Groß (Nummer 3) ist in der Anwesenheit gestrichen"},
+        {"Hans Lößl", true, 9, "Ein Spieler namens Hans Lößl steht schon in der Liste (Nummer 5)"},
+    };
+    for (const auto& f : faelle) {
+        nachfrage->bestaetigungen.clear();
+        nachfrage->ja = f.ja;
+        nachmelden(f.name);
+        ASSERT_EQ(nachfrage->bestaetigungen.size(), 1u) << f.name;
+        EXPECT_THAT(nachfrage->bestaetigungen[0].toStdString(), HasSubstr(f.frage));
+        EXPECT_EQ(tl().teilnehmer().size(), f.spieler) << f.name;
+    }
+    EXPECT_TRUE(tl().teilnehmer_nr(3)->spielt_in(2)) << "back with his number";
+    nachfrage->bestaetigungen.clear();
+    nachmelden("Neu Hier");
+    EXPECT_TRUE(nachfrage->bestaetigungen.empty()) << "a new name asks nothing";
+    EXPECT_EQ(tl().teilnehmer().size(), 10u);
 }
 
 }  // namespace
