@@ -100,13 +100,13 @@ Antwort ergebnisse_eintragen(Turnierleitung& tl, const std::string& datei, std::
         fehlschlag = fehler(exit_aufruffehler, anzeigetext(datei) + ", Zeile " + std::to_string(g.fehler->zeile) + ": " + g.fehler->grund);
         return Antwort::abgelehnt({});
     }
+    std::vector<Ergebniseintrag> eintraege;
+    for (const auto& [wo, e] : g.ergebnisse) eintraege.push_back({wo.first, wo.second, e.a, e.b});
     // A batch is not stopped by a score far outside the usual ones: it is entered, and named in a warning line.
     std::string warnungen;
-    for (const auto& [wo, e] : g.ergebnisse) {
-        if (const auto warum = tl.ergebnis_ungewoehnlich(wo.first, wo.second, e.a, e.b))
-            warnungen += (warnungen.empty() ? "" : "\n") + ("Achtung: " + *warum + " Bitte prüfen.");
-        if (Antwort x = tl.ergebnis_eintragen(wo.first, wo.second, e.a, e.b); !x) return Antwort::abgelehnt(anzeigetext(datei) + ": " + x.meldung);
-    }
+    for (const std::string& warum : tl.ergebnisse_ungewoehnlich(eintraege))
+        warnungen += (warnungen.empty() ? "" : "\n") + ("Achtung: " + warum + " Bitte prüfen.");
+    if (Antwort x = tl.ergebnisse_eintragen(eintraege); !x) return Antwort::abgelehnt(anzeigetext(datei) + ": " + x.meldung);
     return Antwort::ok(warnungen);
 }
 

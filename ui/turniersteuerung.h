@@ -12,6 +12,7 @@
 #include "ui/nachfrage.h"
 #include "ui/turnierform.h"
 #include "ui/wiederherstellung.h"
+#include "ui/zuletzt_geoeffnet.h"
 
 #include <QLabel>
 #include <QObject>
@@ -45,6 +46,13 @@ public:
     void rangliste();
     void vorige_runde();
     void naechste_ansicht();
+    // Opens the tournament file at pfad (the command line's file, a recent file).
+    void datei_oeffnen(const QString& pfad);
+    // The desk's report: points a : b for table t of round r.
+    void ergebnis_gemeldet(int r, int t, std::int32_t a, std::int32_t b);
+    // The desk while a tournament is open, else (or when "Tabellenformular" is checked) the page control.
+    void ansicht_waehlen();
+    ZuletztGeoeffnet& zuletzt() { return zuletzt_; }
 
     // Before "Los" replaces the table: asks about unsaved changes and ends the tournament in the
     // window; false when the user cancels.
@@ -103,6 +111,12 @@ private:
     // Offers the recovery file of the slot just taken; true when the user chose to restore it.
     bool verlassene_anbieten();
 
+    // All of them or none, from the desk, the results dialog or the round view; false: refused, with why.
+    Antwort ergebnisse_melden(const std::vector<Ergebniseintrag>& eintraege, int r);
+    // Takes over a checked step's copy, saves it and refreshes the views; false: the file was reloaded instead.
+    bool uebertragen(const Turnierleitung& kopie, const Antwort& a, int r);
+    QString pult_titel() const;
+    QString pult_unterzeile() const;
     // --- the open file's lock, held while it is open, and its state on disk ---
     // Takes over the file just opened or saved with its lock, or with the reason it is only read.
     void datei_halten(const QString& pfad, std::optional<Dateisperre> sperre, Sperrstand stand);
@@ -113,6 +127,8 @@ private:
     bool neu_laden();  // false: the file no longer opens, nothing changed
 
     TTurnierform& form_;
+    ZuletztGeoeffnet zuletzt_;
+    QLabel tabelle_hinweis_;
     std::optional<Turnierleitung> tl_;
     QString pfad_;             // the tournament's file; empty: not named yet
     bool ungesichert_ = false; // the last save failed

@@ -164,6 +164,28 @@ TEST(Turnierleitung, RefusesBadResultsAndDrawsOnlyAfterAllResultsAreIn) {
     EXPECT_TRUE(tl.ergebnis_eintragen(1, 1, 300, -200));  // a correction is always possible
 }
 
+// A batch with one bad entry anywhere in it changes nothing; a good one takes every entry.
+TEST(Turnierleitung, ABatchOfResultsIsTakenWholeOrNotAtAll) {
+    Turnierleitung tl = neu(12, schweizer(5));
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    const std::string vorher = turnier_als_text(tl);
+    const struct { std::vector<Ergebniseintrag> eintraege; const char* grund; } abgelehnt[] = {
+        {{{1, 1, 60, 40}, {1, 2, 60, 50}}, "Runde 1, Tisch 2"},
+        {{{1, 9, 50, 50}, {1, 1, 60, 40}}, "kein voller Tisch"},
+        {{{1, 1, 60, 40}, {1, 2, 50, 50}, {2, 1, 50, 50}}, "nicht ausgelost"},
+    };
+    for (const auto& f : abgelehnt) {
+        const Antwort a = tl.ergebnisse_eintragen(f.eintraege);
+        EXPECT_FALSE(a);
+        EXPECT_THAT(a.meldung, HasSubstr(f.grund));
+        EXPECT_EQ(turnier_als_text(tl), vorher);
+    }
+    ASSERT_TRUE(tl.ergebnisse_eintragen({{1, 1, 60, 40}, {1, 2, 50, 50}, {1, 3, 1000, -900}}));
+    EXPECT_TRUE(tl.offene_tische().empty());
+    ASSERT_TRUE(tl.ergebnisse_eintragen({{1, 2, -1, -1}}));
+    EXPECT_EQ(tl.offene_tische(), std::vector<int>{2});
+}
+
 // Byes go to the players with the fewest byes among those present.
 void freilose_fair(const Turnierleitung& tl) {
     std::map<int, int> freilose;

@@ -136,6 +136,7 @@ protected:
 
     // The result entry opened on table t of the round shown, both values typed and left with Tab.
     void eintippen(int t, const QString& a, const QString& b) {
+        form->menue().tabellenformular.setChecked(true);  // the page control in place of the desk
         form->Optionen.setCurrentWidget(&form->Tab_Runde);
         form->Tisch_Grid.setFocus();
         form->Tisch_Grid.setCurrentCell(0, t);
