@@ -16,18 +16,13 @@ namespace {
 
 constexpr std::size_t stueckgroesse = std::size_t{64} << 10;
 
-}  // namespace
-
-EingeleseneDatei datei_einlesen(const std::string& pfad, std::size_t hoechstens) {
+// Reads what the descriptor gives until its end, refusing more than hoechstens bytes.
+EingeleseneDatei bis_zum_ende(int fd, std::size_t hoechstens) {
     using Art = EingeleseneDatei::Art;
-    const Deskriptor d(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat st {};
-    // A folder opens and reads as empty or fails late; it is no file to read.
-    if (!d.offen() || ::fstat(d.fd(), &st) != 0 || S_ISDIR(st.st_mode)) return {};
     EingeleseneDatei e;
     std::array<char, stueckgroesse> puffer{};
     while (true) {
-        const ssize_t n = ::read(d.fd(), puffer.data(), puffer.size());
+        const ssize_t n = ::read(fd, puffer.data(), puffer.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return {};
         if (n == 0) break;
@@ -37,5 +32,17 @@ EingeleseneDatei datei_einlesen(const std::string& pfad, std::size_t hoechstens)
     e.art = Art::gelesen;
     return e;
 }
+
+}  // namespace
+
+EingeleseneDatei datei_einlesen(const std::string& pfad, std::size_t hoechstens) {
+    const Deskriptor d(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat st {};
+    // A folder opens and reads as empty or fails late; it is no file to read.
+    if (!d.offen() || ::fstat(d.fd(), &st) != 0 || S_ISDIR(st.st_mode)) return {};
+    return bis_zum_ende(d.fd(), hoechstens);
+}
+
+EingeleseneDatei eingabe_einlesen(std::size_t hoechstens) { return bis_zum_ende(STDIN_FILENO, hoechstens); }
 
 }  // namespace vemdo

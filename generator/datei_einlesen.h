@@ -15,5 +15,7 @@ struct EingeleseneDatei {
 };
 
 EingeleseneDatei datei_einlesen(const std::string& pfad, std::size_t hoechstens);
+// The standard input to its end, with the same bound.
+EingeleseneDatei eingabe_einlesen(std::size_t hoechstens);
 
 }  // namespace vemdo
