@@ -20,6 +20,7 @@ struct Teilnehmer {
     std::string verein;  // may be empty
     int ab_runde = 1;          // first round taken part in
     int bis_runde = ohne_ende; // last round taken part in; below ab_runde: never taking part
+    std::string mitglied = {};  // the club's member number; empty: a guest or none known
 
     bool spielt_in(int r) const { return ab_runde <= r && r <= bis_runde; }
     bool nimmt_teil() const { return ab_runde <= bis_runde; }
@@ -28,6 +29,7 @@ struct Teilnehmer {
 struct Namenseintrag {
     std::string name;
     std::string verein;
+    std::string mitglied = {};  // member number, may be empty
 };
 
 }  // namespace vemdo

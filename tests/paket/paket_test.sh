@@ -34,6 +34,7 @@ for p in "${programme[@]}"; do
 done
 if hat vemdo-turnier "${programme[@]}"; then
     erwartet+=(./usr/share/applications/vemdo-turnier.desktop
+               ./usr/share/mime/packages/vemdo-turnier.xml
                ./usr/share/metainfo/org.example.vemdo_turnier.metainfo.xml
                ./usr/share/icons/hicolor/scalable/apps/vemdo-turnier.svg)
     for g in 16 24 32 48 64 128 256; do
@@ -127,7 +128,15 @@ if hat vemdo-turnier "${programme[@]}"; then
     [ -z "$rest" ] || falsch "desktop-file-validate meldet: $rest"
     grep -qx 'Categories=Game;CardGame;Utility;' "$eintrag" || falsch "Kategorien im Desktop-Eintrag"
     grep -qx 'Name=Vemdo Turnier' "$eintrag" || falsch "Name im Desktop-Eintrag"
-    grep -qx 'Exec=vemdo-turnier' "$eintrag" || falsch "Exec im Desktop-Eintrag"
+    grep -qx 'Exec=vemdo-turnier %f' "$eintrag" || falsch "Exec im Desktop-Eintrag gibt die Datei nicht weiter"
+    grep -qx 'MimeType=application/x-vemdo-turnier;' "$eintrag" || falsch "MimeType im Desktop-Eintrag"
+    # The file type as the desktop's MIME database reads it: *.vdt is a tournament file.
+    mkdir -p "$arbeit/mime/packages"
+    cp "$arbeit/wurzel/usr/share/mime/packages/vemdo-turnier.xml" "$arbeit/mime/packages/"
+    XDG_DATA_HOME="$arbeit" XDG_DATA_DIRS="$arbeit" update-mime-database "$arbeit/mime" >"$arbeit/mime.log" 2>&1 || falsch "update-mime-database: $(cat "$arbeit/mime.log")"
+    [ ! -s "$arbeit/mime.log" ] || falsch "update-mime-database meldet: $(cat "$arbeit/mime.log")"
+    grep -qx '50:application/x-vemdo-turnier:\*.vdt' "$arbeit/mime/globs2" 2>/dev/null ||
+        falsch "MIME-Datenbank kennt *.vdt nicht: $(cat "$arbeit/mime/globs2" 2>/dev/null)"
     for g in 16 24 32 48 64 128 256; do
         png=$arbeit/wurzel/usr/share/icons/hicolor/${g}x${g}/apps/vemdo-turnier.png
         file -b "$png" | grep -q "PNG image data, $g x $g," || falsch "Symbol ${g}x$g: $(file -b "$png")"
