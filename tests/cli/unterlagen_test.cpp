@@ -126,7 +126,9 @@ TEST_F(UnterlagenAufruf, StandingsAfterTheChosenRound) {
             const std::string t = pdf_text(ziel);
             EXPECT_THAT(t, HasSubstr("Rangliste nach Runde " + std::to_string(k))) << f.name;
             EXPECT_THAT(t, HasSubstr("R" + std::to_string(k)));
-            if (k < 3) EXPECT_THAT(t, testing::Not(HasSubstr("R" + std::to_string(k + 1)))) << f.name;
+            if (k < 3) {
+                EXPECT_THAT(t, testing::Not(HasSubstr("R" + std::to_string(k + 1)))) << f.name;
+            }
         }
         EXPECT_EQ(pdf_text(pdf(std::string(f.name) + "1.pdf")).find(std::to_string(100 * 2)), std::string::npos)
             << "round 2's 200 points are not yet counted after round 1";
