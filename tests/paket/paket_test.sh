@@ -29,9 +29,17 @@ arch=$(dpkg --print-architecture)
 # Exactly the expected files, owned by root, programs executable and everything else not.
 erwartet=(./usr/share/doc/vemdo-turnier/changelog.gz ./usr/share/doc/vemdo-turnier/copyright
           ./usr/share/lintian/overrides/vemdo-turnier)
+# The programs' files; the command line hands what needs Qt to a program of its own.
+binaries=()
 for p in "${programme[@]}"; do
     erwartet+=("./usr/bin/$p" "./usr/share/man/man1/$p.1.gz")
+    binaries+=("usr/bin/$p")
 done
+qt_programm=usr/libexec/vemdo-turnier/vemdo-tabelle-qt
+if hat vemdo-tabelle "${programme[@]}"; then
+    erwartet+=("./$qt_programm")
+    binaries+=("$qt_programm")
+fi
 if hat vemdo-turnier "${programme[@]}"; then
     erwartet+=(./usr/share/applications/vemdo-turnier.desktop
                ./usr/share/mime/packages/vemdo-turnier.xml
@@ -49,7 +57,7 @@ while read -r rechte besitzer _ _ _ pfad _; do
     [ "$besitzer" = root/root ] || falsch "$pfad gehört $besitzer"
     case $rechte in
     d*) [ "$rechte" = drwxr-xr-x ] || falsch "$pfad hat $rechte" ;;
-    *) if [[ $pfad == ./usr/bin/* ]]; then soll=-rwxr-xr-x; else soll=-rw-r--r--; fi
+    *) if [[ $pfad == ./usr/bin/* || $pfad == ./usr/libexec/* ]]; then soll=-rwxr-xr-x; else soll=-rw-r--r--; fi
        [ "$rechte" = "$soll" ] || falsch "$pfad hat $rechte statt $soll" ;;
     esac
 done <"$arbeit/inhalt"
@@ -76,8 +84,8 @@ for baum in "$(readlink -f "$bau")" "$(readlink -f "$quelle")"; do
     treffer=$(grep -rlF "$baum" "$arbeit/wurzel" || true)
     [ -z "$treffer" ] || falsch "Pfad $baum steckt in: $treffer"
 done
-for p in "${programme[@]}"; do
-    bin=$arbeit/wurzel/usr/bin/$p
+for p in "${binaries[@]}"; do
+    bin=$arbeit/wurzel/$p
     file -b "$bin" | grep -q ', stripped' || falsch "$p ist nicht gestrippt"
     if readelf -d "$bin" | grep -Eq 'RPATH|RUNPATH'; then falsch "$p hat einen RPATH"; fi
 done
@@ -107,6 +115,10 @@ fi
 
 # The manual page and --help name the same options.
 "$tabelle" --help >"$arbeit/hilfe.txt" || falsch "--help endet mit $?"
+# It starts without Qt, and hands a PDF to its Qt program from the unpacked root.
+if readelf -d "$tabelle" | grep -q 'NEEDED.*libQt'; then falsch "vemdo-tabelle lädt Qt"; fi
+"$tabelle" --spieler 8 --runden 1 -o "$arbeit/tabelle.pdf" || falsch "PDF aus dem Paket endet mit $?"
+[ "$(head -c 5 "$arbeit/tabelle.pdf" 2>/dev/null)" = %PDF- ] || falsch "PDF aus dem Paket ist keine PDF"
 MANWIDTH=80 man -l "$arbeit/wurzel/usr/share/man/man1/vemdo-tabelle.1.gz" >"$arbeit/tabelle.1.txt" 2>/dev/null
 optionen() { grep -oE '(^|[^A-Za-z0-9-])--?[a-z][a-z0-9-]*' "$1" | sed -E 's/^[^-]*//' | sort -u; }
 diff -u <(optionen "$arbeit/hilfe.txt") <(optionen "$arbeit/tabelle.1.txt") >&2 ||
@@ -173,8 +185,8 @@ awk 'lizenz && /^ / { text = 1 } { lizenz = ($0 == "License: GPL-3+") } END { ex
 if [ "$pruefling" = - ]; then
     echo "Hinweis: Bau ohne Härtung, hardening-check übersprungen"
 else
-    for p in "${programme[@]}"; do
-        bin=$arbeit/wurzel/usr/bin/$p
+    for p in "${binaries[@]}"; do
+        bin=$arbeit/wurzel/$p
         bericht=$(hardening-check --nofortify --nocfprotection "$bin") || falsch "hardening-check $p: $bericht"
         bericht=$(hardening-check -v --nopie --nostackprotector --norelro --nobindnow --nocfprotection "$bin") &&
             continue
