@@ -3,6 +3,7 @@
 
 #include "cli/optionen.h"
 #include "cli/pdf_ausgabe.h"
+#include "cli/serienbefehle.h"
 #include "cli/turnierbefehle.h"
 #include "core/gruendlich.h"
 #include "generator/anzeigetext.h"
@@ -59,6 +60,7 @@ std::string dateiinhalt(const Aufruf& a, const Turnier& tu, const Zeilensammler&
         return rtf_erzeugen(dokument_aus_zeilen(zeilen.zeilen, fenster_schrift, 2 * zeilen.schriftgroesse));
     case Ausgabeart::csv: return tabelle_als_csv(tu, a.eingaben.v_wiederbegegnungen);
     case Ausgabeart::text:
+    case Ausgabeart::html:
     case Ausgabeart::pdf: break;
     }
     return zeilen.als_text();
@@ -115,6 +117,12 @@ int vemdo_tabelle(const std::vector<std::string>& argumente, std::ostream& out, 
     if (g.fehler) return melden(err, exit_aufruffehler, *g.fehler);
     if (g.aufruf.hilfe) return ausgeben(out, err, hilfetext());
     if (g.aufruf.version) return ausgeben(out, err, std::string("vemdo-tabelle ") + VEMDO_VERSION + "\n");
+    if (g.aufruf.serie.datei) {
+        const Turnierschritt t = serie_ausfuehren(g.aufruf);
+        if (t.status != exit_ok) return melden(err, t.status, t.meldung);
+        for (const std::string& h : t.hinweise) err << h << '\n';
+        return ausgeben(out, err, t.ausgabe);
+    }
     if (g.aufruf.turnier.datei) {
         const Turnierschritt t = turnier_ausfuehren(g.aufruf);
         if (t.status != exit_ok) return melden(err, t.status, t.meldung);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/optionen.h"
+#include "leitung/serienwertung.h"
 #include "unterlagen/unterlagen_daten.h"
 
 #include <optional>
@@ -26,6 +27,9 @@ struct PdfGeschrieben {
 
 // The PDF into a.ausgabedatei, replaced as a whole.
 PdfGeschrieben pdf_schreiben(const Aufruf& a, const Unterlagen& u, const std::vector<std::string>& tabelle);
+
+// The season's standings into a.ausgabedatei.
+PdfGeschrieben serien_pdf_schreiben(const Aufruf& a, const Serienstand& s);
 
 // Name and date of the documents of a table run: the program's name and today.
 std::string heutiges_datum();

@@ -6,6 +6,7 @@
 #include "cli/optionen.h"
 
 #include <string>
+#include <vector>
 
 namespace vemdo {
 
@@ -14,6 +15,7 @@ struct Turnierschritt {
     std::string meldung;  // the one line of a failure, without the program's name
     std::string ausgabe;  // what goes to the standard output on success
     bool gespeichert = false;  // the step saved the tournament file
+    std::vector<std::string> hinweise = {};  // notes for the standard error (a season's missing evenings)
 };
 
 Turnierschritt turnier_ausfuehren(const Aufruf& a);
