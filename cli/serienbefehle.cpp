@@ -2,7 +2,6 @@
 #include "cli/serienbefehle.h"
 
 #include "cli/kommandozeile.h"
-#include "cli/pdf_ausgabe.h"
 #include "generator/anzeigetext.h"
 #include "leitung/dateisperre.h"
 #include "leitung/ranglisten_export.h"
@@ -79,12 +78,12 @@ Turnierschritt aendern(const Aufruf& a, const std::string& pfad) {
     return {exit_ok, {}, {}, true, {}};
 }
 
-Turnierschritt zeigen(const Aufruf& a, const std::string& pfad) {
+Turnierschritt zeigen(const Aufruf& a, const std::string& pfad, QtTeil* qt) {
     const GeleseneSerie g = serie_oeffnen(pfad);
     if (!g.serie) return fehler(exit_aufruffehler, seriendatei(pfad) + ": " + g.fehler);
     const Serienstand st = serie_werten(*g.serie, abende_laden(*g.serie, pfad));
     if (a.serie.serienrangliste) {
-        const PdfGeschrieben pdf = serien_pdf_schreiben(a, st);
+        const PdfGeschrieben pdf = qt->serie_pdf(a, st);
         return pdf.status == exit_ok ? Turnierschritt{} : fehler(pdf.status, pdf.meldung);
     }
     if (!a.ausgabedatei) return {exit_ok, {}, serienstand_als_csv(st), false, st.hinweise};
@@ -96,10 +95,10 @@ Turnierschritt zeigen(const Aufruf& a, const std::string& pfad) {
 
 }  // namespace
 
-Turnierschritt serie_ausfuehren(const Aufruf& a) {
+Turnierschritt serie_ausfuehren(const Aufruf& a, QtTeil* qt) {
     const std::string& pfad = *a.serie.datei;
     const bool aendert = a.turnier.neu || !a.serie.abende.empty() || a.serie.wertung || a.serie.punkte;
-    return aendert ? aendern(a, pfad) : zeigen(a, pfad);
+    return aendert ? aendern(a, pfad) : zeigen(a, pfad, qt);
 }
 
 }  // namespace vemdo

@@ -3,10 +3,12 @@
 // under the file's lock and saved as a whole; the standings as CSV, an export file or a PDF.
 #pragma once
 
+#include "cli/qt_teil.h"
 #include "cli/turnierbefehle.h"
 
 namespace vemdo {
 
-Turnierschritt serie_ausfuehren(const Aufruf& a);
+// qt: the part that writes the PDF; a call without --unterlagen needs none.
+Turnierschritt serie_ausfuehren(const Aufruf& a, QtTeil* qt);
 
 }  // namespace vemdo

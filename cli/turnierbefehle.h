@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/optionen.h"
+#include "cli/qt_teil.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct Turnierschritt {
     std::vector<std::string> hinweise = {};  // notes for the standard error (a season's missing evenings)
 };
 
-Turnierschritt turnier_ausfuehren(const Aufruf& a);
+// qt: present whenever braucht_qt(a).
+Turnierschritt turnier_ausfuehren(const Aufruf& a, QtTeil* qt);
 
 }  // namespace vemdo

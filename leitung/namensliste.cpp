@@ -150,7 +150,7 @@ GeleseneNamen namensliste_lesen(std::string_view bytes) {
 }
 
 GeleseneNamen namensliste_oeffnen(const std::string& pfad) {
-    const EingeleseneDatei e = datei_einlesen(pfad, max_dateigroesse);
+    const EingeleseneDatei e = datei_einlesen(pfad, max_dateigroesse, Quelle::nur_datei);
     if (e.art != EingeleseneDatei::Art::gelesen) return fehler(0, lesefehler_text(e, pfad));
     return namensliste_lesen(e.inhalt);
 }

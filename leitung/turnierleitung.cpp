@@ -566,6 +566,8 @@ Antwort Turnierleitung::wertung_aendern(const FesteEinstellungen& w) {
 Antwort Turnierleitung::netzadresse_setzen(const std::string& adresse) {
     if (auto f = netzadresse_pruefen(adresse)) return Antwort::abgelehnt(*f);
     d_.netzadresse = adresse;
+    // Once served, the tables' report links are printed: their secret comes with the first address.
+    if (!adresse.empty()) tischgeheimnis_anlegen();
     return Antwort::ok();
 }
 

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/qt_teil.h"
+
+namespace vemdo {
+
+bool braucht_qt(const Aufruf& a) { return a.ausgabedatei && a.ausgabeart == Ausgabeart::pdf; }
+
+}  // namespace vemdo
