@@ -10,6 +10,8 @@ namespace vemdo {
 
 // Names and clubs: any Unicode text without control characters, at most this many characters.
 inline constexpr int max_textlaenge = 60;
+// What an entry field takes before the check counts: one character seen may be several code units.
+inline constexpr int max_feldlaenge = 8 * max_textlaenge;
 
 // The last round a player takes part in when nobody withdrew him.
 inline constexpr int ohne_ende = max_runden;
