@@ -334,6 +334,7 @@ TTurnierform::TTurnierform(QWidget* parent)
     menue_verbinden();
     unterlagen_ = std::make_unique<UnterlagenMenue>(menue_->datei(), menue_->ansicht(), *this,
                                                     [this] { return fenster_unterlagen(*this); }, &menue_->beenden);
+    steuerung_->unterlagen_verbinden(*unterlagen_);
 
     connect(&Los, &QPushButton::clicked, this, &TTurnierform::LosClick, Qt::UniqueConnection);
     connect(&Speichern, &QPushButton::clicked, this, &TTurnierform::SpeichernClick, Qt::UniqueConnection);

@@ -35,7 +35,7 @@ TEST(Menueleiste, DateiTurnierAnsichtWithTheirEntriesAndShortcutsAboveThePageCon
     const struct { QMenu* menue; const char* titel; std::vector<std::pair<const char*, QKeySequence>> eintraege; } faelle[] = {
         {m.datei(), "Datei",
          {{"Neues Turnier…", QKeySequence::New}, {"Öffnen…", QKeySequence::Open}, {"Zuletzt geöffnet", {}}, {"Speichern", QKeySequence::Save},
-          {"Speichern unter…", QKeySequence::SaveAs}, {"Tabelle speichern…", {}}, {"Drucken…", QKeySequence::Print},
+          {"Speichern unter…", QKeySequence::SaveAs}, {"Tabelle speichern…", {}}, {"Drucken…", QKeySequence::Print}, {"Runde drucken", {}},
           {"Als PDF speichern…", {}}, {"Beenden", QKeySequence::Quit}}},
         {m.turnier(), "Turnier",
          {{"Nächste Runde auslosen", QKeySequence(Qt::Key_F5)}, {"Ergebnisse…", {}}, {"Anwesenheit…", {}},
