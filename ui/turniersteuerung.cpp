@@ -759,6 +759,8 @@ void Turniersteuerung::menue_aktualisieren() {
 
 void Turniersteuerung::unterlagen_verbinden(UnterlagenMenue& u) {
     unterlagen_ = &u;
+    form_.menue().turnier()->addSeparator();
+    form_.menue().turnier()->addAction(&u.runde_drucken);
     connect(&u.runde_drucken, &QAction::triggered, this, &Turniersteuerung::runde_drucken);
     menue_aktualisieren();
 }

@@ -14,7 +14,6 @@ UnterlagenMenue::UnterlagenMenue(QMenu* datei, QMenu* ansicht, QWidget& fenster,
     connect(&aushang, &QAction::triggered, &aushang_fenster_, &AushangFenster::zeigen);
     if (datei) {
         datei->insertAction(vor, &drucken);
-        datei->insertAction(vor, &runde_drucken);
         datei->insertAction(vor, &als_pdf);
         datei->insertSeparator(vor);
     }
