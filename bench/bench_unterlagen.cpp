@@ -41,14 +41,14 @@ void messen(const Groesse& g) {
     const vemdo::Druckauswahl alle{{vemdo::alle_unterlagen.begin(), vemdo::alle_unterlagen.end()}, {}};
     vemdo::Pdf pdf;
     const double zeit = vemdo::messung::median_ms(wiederholungen, [&] {
-        const vemdo::Unterlagen u = vemdo::unterlagen_aus_lauf(*tu, {"Vemdo Turnier", "1.1.2027", true});
+        const vemdo::Unterlagen u = vemdo::unterlagen_aus_lauf(*tu, {"Vemdo Turnier", "1.1.2027", &wertung});
         pdf = vemdo::unterlagen_pdf(u, alle, vemdo::Papier::a4);
     });
     std::printf("%d Spieler x %d Runden, alle fuenf Unterlagen in einer PDF (Median aus %d):\n", g.spieler, g.runden,
                 wiederholungen);
     std::printf("  Zeit:   %8.1f ms (Ziel unter %.0f)\n", zeit, g.ziel_ms);
     std::printf("  Groesse: %7.2f MB (Ziel unter 10), %d Seiten\n", pdf.daten.size() / 1e6, pdf.seiten);
-    const vemdo::Unterlagen u = vemdo::unterlagen_aus_lauf(*tu, {"Vemdo Turnier", "1.1.2027", true});
+    const vemdo::Unterlagen u = vemdo::unterlagen_aus_lauf(*tu, {"Vemdo Turnier", "1.1.2027", &wertung});
     for (const vemdo::Unterlage art : vemdo::alle_unterlagen) {
         vemdo::Pdf einzeln;
         const double t = vemdo::messung::median_ms(wiederholungen, [&] {

@@ -95,7 +95,7 @@ int ausfuehren(Aufruf& a, std::ostream& out, std::ostream& err) {
     }
     tabelle_erzeugen(*tu, Umgebung{a.einstellungen, ansicht, zufall}, a.eingaben, zeilen, ergebnisse, paarung);
     if (a.ausgabedatei && a.ausgabeart == Ausgabeart::pdf) {
-        const Laufangaben angaben{"Vemdo Turnier", heutiges_datum(), a.ergebnisdatei.has_value()};
+        const Laufangaben angaben{"Vemdo Turnier", heutiges_datum(), a.ergebnisdatei ? &a.einstellungen : nullptr};
         const PdfGeschrieben pdf = pdf_schreiben(a, unterlagen_aus_lauf(*tu, angaben), zeilen.zeilen);
         if (pdf.status != exit_ok) return melden(err, pdf.status, pdf.meldung);
     } else if (a.ausgabedatei) {
@@ -117,7 +117,12 @@ int vemdo_tabelle(const std::vector<std::string>& argumente, std::ostream& out, 
     if (g.aufruf.version) return ausgeben(out, err, std::string("vemdo-tabelle ") + VEMDO_VERSION + "\n");
     if (g.aufruf.turnier.datei) {
         const Turnierschritt t = turnier_ausfuehren(g.aufruf);
-        return t.status == exit_ok ? ausgeben(out, err, t.ausgabe) : melden(err, t.status, t.meldung);
+        if (t.status != exit_ok) return melden(err, t.status, t.meldung);
+        if (!t.gespeichert) return ausgeben(out, err, t.ausgabe);
+        if (out << t.ausgabe << std::flush) return exit_ok;
+        return melden(err, exit_gespeichert_ohne_ausgabe,
+                      "Turnierdatei " + anzeigetext(*g.aufruf.turnier.datei) +
+                          " ist gespeichert, aber das Schreiben auf die Standardausgabe ist mißlungen");
     }
     return ausfuehren(g.aufruf, out, err);
 }

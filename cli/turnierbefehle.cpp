@@ -7,6 +7,7 @@
 #include "generator/ergebnisdatei.h"
 #include "generator/uhrzeit.h"
 #include "generator/zeilensammler.h"
+#include "leitung/dateisperre.h"
 #include "leitung/lesefehler.h"
 #include "leitung/namensliste.h"
 #include "leitung/rundenzeilen.h"
@@ -14,13 +15,37 @@
 #include "leitung/turnierdatei.h"
 #include "unterlagen/aus_turnierleitung.h"
 
+#include <chrono>
 #include <filesystem>
 
 namespace vemdo {
 
 namespace {
 
+constexpr std::string_view programmname = "vemdo-tabelle";
+// Long enough for any step of another program to end, short enough for a person waiting.
+constexpr std::chrono::seconds sperrfrist{10};
+
 Turnierschritt fehler(int status, std::string meldung) { return {status, std::move(meldung), {}}; }
+
+// Every step that changes the file; the others only read it and take no lock.
+bool aendert_datei(const Aufruf& a) {
+    const Turnieraufruf& t = a.turnier;
+    return t.neu || t.naechste_runde || a.ergebnisdatei || t.abmelden || t.nachmelden || t.runde_zuruecknehmen;
+}
+
+// Waits for the lock of the tournament file; the refusal when another program keeps it.
+std::optional<Turnierschritt> sperren(Dateisperre& sperre, const std::string& pfad) {
+    switch (sperre.warten(sperrfrist)) {
+    case Sperrstand::gehalten: return std::nullopt;
+    case Sperrstand::besetzt:
+        return fehler(exit_aufruffehler, "Turnierdatei " + anzeigetext(pfad) + " ist " + sperre.inhaber_text() + "; nach " +
+                                             std::to_string(sperrfrist.count()) + " s Warten nichts geändert");
+    case Sperrstand::unmoeglich: break;
+    }
+    return fehler(exit_schreibfehler, "Turnierdatei " + anzeigetext(pfad) + " kann nicht gesperrt werden: " +
+                                          anzeigetext(sperre.sperrdatei()) + " lässt sich nicht anlegen");
+}
 
 std::string zeilen_text(const std::vector<std::string>& zeilen) {
     std::string s;
@@ -33,7 +58,7 @@ std::string mit_zeilenende(const std::string& hinweis) { return hinweis.empty() 
 Turnierschritt speichern(const Turnierleitung& tl, const std::string& pfad, std::string ausgabe) {
     if (turnier_speichern(tl, pfad) != Schreibergebnis::geschrieben)
         return fehler(exit_schreibfehler, "Datei " + anzeigetext(pfad) + " kann nicht geschrieben werden");
-    return {exit_ok, {}, std::move(ausgabe)};
+    return {exit_ok, {}, std::move(ausgabe), true};
 }
 
 Turnierschritt anlegen(const Aufruf& a, const std::string& pfad) {
@@ -75,13 +100,13 @@ Antwort ergebnisse_eintragen(Turnierleitung& tl, const std::string& datei, std::
         fehlschlag = fehler(exit_aufruffehler, anzeigetext(datei) + ", Zeile " + std::to_string(g.fehler->zeile) + ": " + g.fehler->grund);
         return Antwort::abgelehnt({});
     }
+    std::vector<Ergebniseintrag> eintraege;
+    for (const auto& [wo, e] : g.ergebnisse) eintraege.push_back({wo.first, wo.second, e.a, e.b});
     // A batch is not stopped by a score far outside the usual ones: it is entered, and named in a warning line.
     std::string warnungen;
-    for (const auto& [wo, e] : g.ergebnisse) {
-        if (const auto warum = tl.ergebnis_ungewoehnlich(wo.first, wo.second, e.a, e.b))
-            warnungen += (warnungen.empty() ? "" : "\n") + ("Achtung: " + *warum + " Bitte prüfen.");
-        if (Antwort x = tl.ergebnis_eintragen(wo.first, wo.second, e.a, e.b); !x) return Antwort::abgelehnt(anzeigetext(datei) + ": " + x.meldung);
-    }
+    for (const std::string& warum : tl.ergebnisse_ungewoehnlich(eintraege))
+        warnungen += (warnungen.empty() ? "" : "\n") + ("Achtung: " + warum + " Bitte prüfen.");
+    if (Antwort x = tl.ergebnisse_eintragen(eintraege); !x) return Antwort::abgelehnt(anzeigetext(datei) + ": " + x.meldung);
     return Antwort::ok(warnungen);
 }
 
@@ -128,6 +153,10 @@ Turnierschritt schritt(const Aufruf& a, const std::string& pfad) {
 
 Turnierschritt turnier_ausfuehren(const Aufruf& a) {
     const std::string& pfad = *a.turnier.datei;
+    if (!aendert_datei(a)) return schritt(a, pfad);
+    // Held from before the file is read until it is saved, so that no other step's change is lost.
+    Dateisperre sperre(pfad, std::string(programmname));
+    if (auto f = sperren(sperre, pfad)) return *f;
     return a.turnier.neu ? anlegen(a, pfad) : schritt(a, pfad);
 }
 

@@ -10,9 +10,10 @@
 namespace vemdo {
 
 struct Turnierschritt {
-    int status = 0;       // exit_ok, exit_aufruffehler (bad input, file or refused step), exit_schreibfehler
+    int status = 0;       // exit_ok, exit_aufruffehler (bad input, file, lock or refused step), exit_schreibfehler
     std::string meldung;  // the one line of a failure, without the program's name
     std::string ausgabe;  // what goes to the standard output on success
+    bool gespeichert = false;  // the step saved the tournament file
 };
 
 Turnierschritt turnier_ausfuehren(const Aufruf& a);

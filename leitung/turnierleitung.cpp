@@ -391,6 +391,26 @@ Antwort Turnierleitung::ergebnis_eintragen(int r, int t, std::int32_t a, std::in
     return Antwort::ok();
 }
 
+Antwort Turnierleitung::ergebnisse_eintragen(const std::vector<Ergebniseintrag>& eintraege, std::size_t* abgelehnt) {
+    Turnierleitung probe = *this;
+    for (std::size_t i = 0; i < eintraege.size(); ++i) {
+        const Ergebniseintrag& e = eintraege[i];
+        if (Antwort a = probe.ergebnis_eintragen(e.runde, e.tisch, e.a, e.b); !a) {
+            if (abgelehnt) *abgelehnt = i;
+            return a;
+        }
+    }
+    d_ = std::move(probe.d_);
+    return Antwort::ok();
+}
+
+std::vector<int> Turnierleitung::abwesend_in_runde_1() const {
+    std::vector<int> nummern;
+    for (const Teilnehmer& t : d_.teilnehmer)
+        if (!t.spielt_in(1)) nummern.push_back(t.nr);
+    return nummern;
+}
+
 std::optional<std::string> Turnierleitung::ergebnis_ungewoehnlich(int r, int t, std::int32_t a, std::int32_t b) const {
     if (a == kein_resultat && b == kein_resultat) return std::nullopt;
     int ergebnisse = 0;
@@ -409,6 +429,16 @@ std::optional<std::string> Turnierleitung::ergebnis_ungewoehnlich(int r, int t, 
     if (ergebnisse < ungewoehnlich_ab || neu <= 2 * groesste) return std::nullopt;
     return "Runde " + nr_text(r) + ", Tisch " + nr_text(t) + ": " + nr_text(a) + " : " + nr_text(b) +
            " liegt weit über allen bisherigen Ergebnissen (höchstens " + std::to_string(groesste) + ").";
+}
+
+std::vector<std::string> Turnierleitung::ergebnisse_ungewoehnlich(const std::vector<Ergebniseintrag>& eintraege) const {
+    std::vector<std::string> warnungen;
+    Turnierleitung probe = *this;
+    for (const Ergebniseintrag& e : eintraege) {
+        if (auto warum = probe.ergebnis_ungewoehnlich(e.runde, e.tisch, e.a, e.b)) warnungen.push_back(std::move(*warum));
+        probe.ergebnis_eintragen(e.runde, e.tisch, e.a, e.b);
+    }
+    return warnungen;
 }
 
 Antwort Turnierleitung::abmelden(int nr) {

@@ -74,6 +74,12 @@ std::optional<std::string> turnierdaten_pruefen(const Turnierdaten& d);
 
 struct Neuanlage;
 
+// One table's points as entered anywhere (desk, dialog, results file, phone): -1 : -1 clears them.
+struct Ergebniseintrag {
+    int runde = 0, tisch = 0;
+    std::int32_t a = -1, b = -1;
+};
+
 class Turnierleitung {
 public:
     Turnierleitung();  // a Swiss tournament without players
@@ -109,11 +115,18 @@ public:
     Antwort offene_tische_unentschieden();  // records 0 : 0 at every open table of the last round
     // a : b for a full table t of a drawn round r; -1 : -1 clears it (in the last round only).
     Antwort ergebnis_eintragen(int r, int t, std::int32_t a, std::int32_t b);
+    // All of them or none: the first refused entry (its index into abgelehnt) leaves the
+    // tournament as it was.
+    Antwort ergebnisse_eintragen(const std::vector<Ergebniseintrag>& eintraege, std::size_t* abgelehnt = nullptr);
+    // The players who do not take part in round 1, as the roster stands.
+    std::vector<int> abwesend_in_runde_1() const;
     // A score far beyond those entered so far (more than twice the largest other one, once
     // ungewoehnlich_ab results are in) is more likely mistyped: every entry path asks, or warns,
     // before it is entered. The text says why ("Runde 2, Tisch 3: 905900 ..."); nothing: usual.
     std::optional<std::string> ergebnis_ungewoehnlich(int r, int t, std::int32_t a, std::int32_t b) const;
     static constexpr int ungewoehnlich_ab = 10;
+    // The warnings of ergebnis_ungewoehnlich for a batch, each entry seen after those before it.
+    std::vector<std::string> ergebnisse_ungewoehnlich(const std::vector<Ergebniseintrag>& eintraege) const;
     Antwort abmelden(int nr);  // from the next round on
     // A new player with the next free number from the next round on, with 0 points; his number is
     // teilnehmer().back().nr afterwards.

@@ -121,7 +121,8 @@ std::string ranglistenseite(const Bau& b) {
     std::string s = "<p>nach Runde " + zahl(b.rangliste.nach_runde) +
                     "</p><table class=\"liste rangliste\"><thead><tr><th>Platz</th><th>Name</th><th>Siegp.</th><th>Spielp.</th></tr></thead><tbody>";
     for (const Ranglistenzeile& z : b.rangliste.zeilen)
-        s += "<tr><td>" + zahl(z.platz) + ".</td><td>" + b.name_link(z.nr) + (z.abgemeldet ? " <small>(abgemeldet)</small>" : "") +
+        s += "<tr><td>" + html_text(wertung::platz_text(z)) + "</td><td>" + b.name_link(z.nr) +
+             (wertung::vermerk(z).empty() ? "" : " <small>" + html_text(wertung::vermerk(z)) + "</small>") +
              "</td><td>" + zahl(z.siegpunkte) + "</td><td>" + zahl(z.spielpunkte) + "</td></tr>";
     return s + "</tbody></table>";
 }
@@ -131,7 +132,7 @@ std::string spielerseite(const Bau& b, const Teilnehmer& t, int runde) {
     if (!t.verein.empty()) s += "<p>" + html_text(t.verein) + "</p>";
     s += "<p>Startnummer " + zahl(t.nr);
     if (const Ranglistenzeile* z = b.zeile(t.nr); z && b.rangliste.nach_runde > 0)
-        s += " · <strong>Platz " + zahl(z->platz) + "</strong> nach Runde " + zahl(b.rangliste.nach_runde);
+        s += " · <strong>Platz " + html_text(wertung::platz_text(*z)) + "</strong> nach Runde " + zahl(b.rangliste.nach_runde);
     s += "</p>";
     if (t.bis_runde < ohne_ende) s += "<p>abgemeldet nach Runde " + zahl(t.bis_runde) + "</p>";
     if (t.ab_runde > 1) s += "<p>dabei ab Runde " + zahl(t.ab_runde) + "</p>";
@@ -143,7 +144,7 @@ std::string spielerseite(const Bau& b, const Teilnehmer& t, int runde) {
         s += "<li><h2>Runde " + zahl(r) + "</h2><p>" + sitz_text(b, r, t.nr) + "</p>";
         if (const std::string e = ergebnis_text(b, r, t.nr); !e.empty()) s += "<p>Ergebnis: " + e + "</p>";
         if (z && r <= b.rangliste.nach_runde) {
-            punkte += z->siegpunkte_je_runde[static_cast<std::size_t>(r - 1)];
+            punkte += z->je_runde[static_cast<std::size_t>(r - 1)].siegpunkte;
             s += "<p>Siegpunkte bisher: " + zahl(punkte) + "</p>";
         }
         s += "</li>";

@@ -109,14 +109,12 @@ void ErgebnisseDialog::accept() {
     // The tournament's own rule decides, on a copy: a refused pair keeps the dialog and all that was typed.
     Turnierleitung probe = tl_;
     QStringList ungewoehnlich;
-    for (const Eintrag& e : neu) {
-        if (const auto warum = probe.ergebnis_ungewoehnlich(e.runde, e.tisch, e.a, e.b))
-            ungewoehnlich << QString::fromStdString(*warum);
-        if (const Antwort a = probe.ergebnis_eintragen(e.runde, e.tisch, e.a, e.b); !a) {
-            fehler.setText(QString::fromStdString(a.meldung));
-            if (runde.value() != e.runde) runde.setValue(e.runde);
-            return;
-        }
+    for (const std::string& warum : probe.ergebnisse_ungewoehnlich(neu)) ungewoehnlich << QString::fromStdString(warum);
+    std::size_t stelle = 0;
+    if (const Antwort a = probe.ergebnisse_eintragen(neu, &stelle); !a) {
+        fehler.setText(QString::fromStdString(a.meldung));
+        if (runde.value() != neu[stelle].runde) runde.setValue(neu[stelle].runde);
+        return;
     }
     // One question for all of them; "Nein" keeps the dialog with what was typed.
     if (!ungewoehnlich.isEmpty() &&

@@ -27,10 +27,7 @@ public:
     // nachfrage asks before scores far beyond the tournament's usual ones are taken.
     ErgebnisseDialog(const Turnierleitung& tl, int runde, Nachfrage& nachfrage, QWidget* eltern);
 
-    struct Eintrag {
-        int runde = 0, tisch = 0;
-        std::int32_t a = -1, b = -1;  // -1 : -1 clears the result
-    };
+    using Eintrag = Ergebniseintrag;
     // The tables whose points differ from those recorded, in round and table order.
     std::vector<Eintrag> aenderungen() const { return aenderungen_; }
 

@@ -23,7 +23,7 @@ Unterlagen fenster_unterlagen(TTurnierform& f) {
         const QString datei = f.steuerung().datei();
         return unterlagen_aus_turnier(*tl, datei.isEmpty() ? ohne_namen : QFileInfo(datei).completeBaseName().toStdString(), datum);
     }
-    return unterlagen_aus_lauf(f.turnier(), {ohne_namen, datum, false});
+    return unterlagen_aus_lauf(f.turnier(), {ohne_namen, datum, nullptr});
 }
 
 }  // namespace vemdo

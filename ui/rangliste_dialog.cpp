@@ -26,10 +26,9 @@ RanglisteDialog::RanglisteDialog(const Rangliste& r, QWidget* eltern)
     tabelle.setRowCount(static_cast<int>(r.zeilen.size()));
     for (int i = 0; i < tabelle.rowCount(); ++i) {
         const Ranglistenzeile& z = r.zeilen[static_cast<std::size_t>(i)];
-        zelle_setzen(tabelle, i, spalte_platz, QStringLiteral("%1.").arg(z.platz));
+        zelle_setzen(tabelle, i, spalte_platz, QString::fromStdString(wertung::platz_text(z)));
         zahl_setzen(tabelle, i, spalte_nr, z.nr);
-        zelle_setzen(tabelle, i, spalte_name,
-                     QString::fromStdString(z.name) + (z.abgemeldet ? QStringLiteral(" (abgemeldet)") : QString()));
+        zelle_setzen(tabelle, i, spalte_name, QString::fromStdString(wertung::name_mit_vermerk(z)));
         zelle_setzen(tabelle, i, spalte_verein, QString::fromStdString(z.verein));
         zahl_setzen(tabelle, i, spalte_siegpunkte, z.siegpunkte);
         zahl_setzen(tabelle, i, spalte_spielpunkte, z.spielpunkte);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Rangliste": the standings after the evaluated rounds, places shared where players are level.
+// "Rangliste": the standings after the evaluated rounds, as the one standings rule orders them
+// and as the printed Rangliste shows them ("3.–5.", "(abgemeldet)").
 #pragma once
 
 #include "leitung/turnier_rangliste.h"

@@ -5,6 +5,7 @@
 #include "ui/fenster_unterlagen.h"
 #include "ui/fensterplatz.h"
 #include "ui/gruendlich_lauf.h"
+#include "ui/pult.h"
 #include "ui/tabellenbox.h"
 #include "ui/turniermenue.h"
 #include "ui/turniersteuerung.h"
@@ -328,6 +329,7 @@ TTurnierform::TTurnierform(QWidget* parent)
 
     // The menu bar above the page control, and the tournament run through it.
     menue_ = std::make_unique<TurnierMenue>(*this, Optionen);
+    pult_ = std::make_unique<Pult>(*this, menue_->hoehe());
     steuerung_ = std::make_unique<Turniersteuerung>(*this);
     menue_verbinden();
     unterlagen_ = std::make_unique<UnterlagenMenue>(menue_->datei(), menue_->ansicht(), *this,

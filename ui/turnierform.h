@@ -29,6 +29,7 @@
 namespace vemdo {
 
 class GruendlichLauf;
+class Pult;
 class Turniersteuerung;
 class TurnierMenue;
 class UnterlagenMenue;
@@ -74,6 +75,7 @@ public:
     // The menu bar and the tournament run round by round through it.
     TurnierMenue& menue() { return *menue_; }
     Turniersteuerung& steuerung() { return *steuerung_; }
+    Pult& pult() { return *pult_; }  // the desk, shown in place of the page control while a tournament is open
     UnterlagenMenue& unterlagen() { return *unterlagen_; }  // printing, PDF and the projector window
 
     // Why the result entry did not take a field or a pair.
@@ -159,6 +161,7 @@ private:
     void gruendlich_fertig(const Auslosungsplan& plan, bool zeitgrenze_erreicht);
     void eingaben_sperren(bool gesperrt);
     std::unique_ptr<TurnierMenue> menue_;
+    std::unique_ptr<Pult> pult_;
     std::unique_ptr<Turniersteuerung> steuerung_;
     std::unique_ptr<UnterlagenMenue> unterlagen_;  // after the menus: its entries leave them first
     void menue_verbinden();

@@ -38,10 +38,12 @@ TurnierMenue::TurnierMenue(QWidget& fenster, QWidget& seiten)
       runde_anzeigen(QStringLiteral("&Runde anzeigen")),
       vorige_runde(QStringLiteral("&vorige Runde")),
       naechste_ansicht(QStringLiteral("&nächste Runde")),
+      tabellenformular(QStringLiteral("&Tabellenformular")),
       fenster_(fenster),
       datei_(QStringLiteral("&Datei")),
       turnier_(QStringLiteral("&Turnier")),
-      ansicht_(QStringLiteral("&Ansicht")) {
+      ansicht_(QStringLiteral("&Ansicht")),
+      zuletzt_(QStringLiteral("&Zuletzt geöffnet")) {
     leiste_.setParent(&fenster);
     leiste_.setObjectName(QStringLiteral("Menueleiste"));
     datei_.setObjectName(QStringLiteral("Datei"));
@@ -56,19 +58,22 @@ TurnierMenue::TurnierMenue(QWidget& fenster, QWidget& seiten)
     naechste_runde.setShortcut(Qt::Key_F5);
     vorige_runde.setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
     naechste_ansicht.setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    tabellenformular.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    tabellenformular.setCheckable(true);
+    zuletzt_.setObjectName(QStringLiteral("ZuletztGeoeffnet"));
 
-    eintragen(datei_, {&neues_turnier, &oeffnen, nullptr, &speichern, &speichern_unter, &tabelle_speichern,
+    eintragen(datei_, {&neues_turnier, &oeffnen, zuletzt_.menuAction(), nullptr, &speichern, &speichern_unter, &tabelle_speichern,
                        nullptr, &beenden});
     eintragen(turnier_, {&naechste_runde, &ergebnisse, nullptr, &anwesenheit, &abmelden, &nachmelden, nullptr,
                          &zuruecknehmen, nullptr, &wertung, &turnierdaten, &rangliste});
-    eintragen(ansicht_, {&runde_anzeigen, &vorige_runde, &naechste_ansicht});
+    eintragen(ansicht_, {&runde_anzeigen, &vorige_runde, &naechste_ansicht, nullptr, &tabellenformular});
     leiste_.addMenu(&datei_);
     leiste_.addMenu(&turnier_);
     leiste_.addMenu(&ansicht_);
     // The shortcuts work wherever the focus is in the window, also while no menu was opened.
     for (QMenu* m : {&datei_, &turnier_, &ansicht_})
         for (QAction* a : m->actions())
-            if (!a->isSeparator()) fenster.addAction(a);
+            if (!a->isSeparator() && !a->menu()) fenster.addAction(a);
 
     hoehe_ = leiste_.sizeHint().height();
     leiste_.setGeometry(0, 0, fenster.width(), hoehe_);

@@ -27,6 +27,8 @@ public:
     QAction neues_turnier, oeffnen, speichern, speichern_unter, tabelle_speichern, beenden;
     QAction naechste_runde, ergebnisse, anwesenheit, abmelden, nachmelden, zuruecknehmen, wertung, turnierdaten, rangliste;
     QAction runde_anzeigen, vorige_runde, naechste_ansicht;
+    QAction tabellenformular;  // checked: the specified page control in place of the desk
+    QMenu* zuletzt() { return &zuletzt_; }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -34,7 +36,7 @@ protected:
 private:
     QWidget& fenster_;
     QMenuBar leiste_;
-    QMenu datei_, turnier_, ansicht_;
+    QMenu datei_, turnier_, ansicht_, zuletzt_;
     int hoehe_ = 0;
 };
 

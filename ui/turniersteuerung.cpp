@@ -13,6 +13,7 @@
 #include "ui/fenster_eingaben.h"
 #include "ui/nachmelden_dialog.h"
 #include "ui/neues_turnier_dialog.h"
+#include "ui/pult.h"
 #include "ui/rangliste_dialog.h"
 #include "ui/rundenansicht.h"
 #include "ui/tabellenbox.h"
@@ -28,6 +29,8 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace vemdo {
 
@@ -39,8 +42,16 @@ const QString vorschlag_name = QStringLiteral("Turnier.vdt");
 // No recovery file could be taken: other running windows hold every one, or the data folder takes no lock.
 const std::string ohne_sicherung = "Es wird nicht automatisch gesichert, bis es mit „Speichern unter…“ eine Datei hat.";
 
+const std::string ungesichert_text = "Die Änderung ist nicht gespeichert.";
+const std::string sperrprogramm = "vemdo-turnier";
+// A command-line step holds the file for a moment; the window waits that long before it reads only.
+constexpr std::chrono::seconds oeffnen_frist{2};
+
 constexpr int status_abstand = 4;  // below the page control, in the window's free strip
 constexpr int status_hoehe = 20;
+constexpr QRect tabelle_hinweis_platz{16, 467, 705, 16};  // right below the table box
+const QString tabelle_hinweis_text = QStringLiteral("Im Turnier zeigt die Tabelle die ausgelosten Runden; sie ist schreibgeschützt, "
+                                                    "damit beim nächsten Auslosen nichts Getipptes verloren geht.");
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 std::string pfad_text(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }
@@ -51,12 +62,10 @@ QString tische_text(const std::vector<int>& tische) {
     return t.join(QStringLiteral(", "));
 }
 
-// The players who do not take part in round 1, as the roster stands.
-std::vector<int> abwesende(const Turnierleitung& tl) {
-    std::vector<int> nummern;
-    for (const Teilnehmer& t : tl.teilnehmer())
-        if (!t.spielt_in(1)) nummern.push_back(t.nr);
-    return nummern;
+QString eingetragen_text(int r, int t, std::int32_t a, std::int32_t b) {
+    return a == kein_resultat && b == kein_resultat
+               ? QStringLiteral("Runde %1, Tisch %2: Ergebnis gelöscht.").arg(r).arg(t)
+               : QStringLiteral("Runde %1, Tisch %2: %3 : %4 eingetragen.").arg(r).arg(t).arg(a).arg(b);
 }
 
 // While a slow step runs (a thorough plan), the window shows that it is busy.
@@ -72,6 +81,7 @@ public:
 
 Turniersteuerung::Turniersteuerung(TTurnierform& form)
     : form_(form),
+      zuletzt_(*form.menue().zuletzt()),
       nachfrage_(std::make_unique<NachfrageBox>(&form)),
       dateiwahl_(std::make_unique<DateiwahlDialoge>(&form)) {
     status_.setParent(&form);
@@ -80,7 +90,24 @@ Turniersteuerung::Turniersteuerung(TTurnierform& form)
     status_.setGeometry(seiten.left() + status_abstand, seiten.bottom() + 1 + status_abstand,
                         seiten.width() - 2 * status_abstand, status_hoehe);
     status_.setTextFormat(Qt::PlainText);
+    tabelle_hinweis_.setParent(&form.TabSheet2);
+    tabelle_hinweis_.setObjectName(QStringLiteral("Tabellenhinweis"));
+    tabelle_hinweis_.setGeometry(tabelle_hinweis_platz);
+    tabelle_hinweis_.setText(tabelle_hinweis_text);
+    tabelle_hinweis_.hide();
+    connect(&zuletzt_, &ZuletztGeoeffnet::gewaehlt, this, [this](const QString& pfad) {
+        if (aenderungen_sichern()) datei_oeffnen(pfad);
+    });
+    connect(&form.pult(), &Pult::ergebnisGemeldet, this, &Turniersteuerung::ergebnis_gemeldet);
+    connect(&form.pult(), &Pult::rundeGewaehlt, this, [this](int r) {
+        if (!tl_ || r < 1 || r > tl_->gezogene_runden()) return;
+        ansicht_runde_ = r;
+        anzeigen();
+        form_.pult().erste_offene();
+    });
+    connect(&form.menue().tabellenformular, &QAction::toggled, this, &Turniersteuerung::ansicht_waehlen);
     form.installEventFilter(this);
+    status(QStringLiteral("Ein Turnier beginnen: Datei → Neues Turnier (Strg+N)"));
     // The box as laid out holds nothing that could be lost.
     form.Tabelle_Edit.document()->setModified(false);
     menue_aktualisieren();
@@ -122,10 +149,19 @@ bool Turniersteuerung::verlassene_anbieten() {
     const QString pfad = sicherung_.datei();
     const QFileInfo info(pfad);
     const QString zeit = info.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-    if (!nachfrage_->bestaetigen(programmname, QStringLiteral("Ein nicht gespeichertes Turnier vom %1 wurde gefunden. "
-                                                              "Wiederherstellen?")
-                                                   .arg(zeit))) {
-        sicherung_.verwerfen();
+    const QString frage = QStringLiteral("Ein nicht gespeichertes Turnier vom %1 wurde gefunden. Wiederherstellen?").arg(zeit);
+    switch (nachfrage_->waehlen(programmname, frage)) {
+    case Nachfrage::Wahl::ja: break;
+    case Nachfrage::Wahl::spaeter:
+        sicherung_.freigeben();  // offered again at the next start
+        return false;
+    case Nachfrage::Wahl::nein:
+        if (nachfrage_->bestaetigen(programmname, QStringLiteral("Das Turnier vom %1 wirklich verwerfen? Es wird im Ordner "
+                                                                 "„%2“ aufbewahrt.")
+                                                      .arg(zeit, QDir::toNativeSeparators(Wiederherstellung::beiseite_ordner()))))
+            sicherung_.verwerfen();
+        else
+            sicherung_.freigeben();
         return false;
     }
     GelesenesTurnier g = turnier_oeffnen(pfad_text(pfad));
@@ -192,12 +228,17 @@ void Turniersteuerung::beenden() {
     sicherung_.verwerfen();
     tl_.reset();
     pfad_.clear();
+    datei_halten(QString(), std::nullopt, Sperrstand::gehalten);
     ungesichert_ = false;
     ansicht_runde_ = 0;
     tabelle_zeilen_.clear();
     form_.Respanel.hide();
+    form_.Tabelle_Edit.setReadOnly(false);
+    tabelle_hinweis_.hide();
     status(QString());
     menue_aktualisieren();
+    ansicht_waehlen();
+    titel_aktualisieren();
 }
 
 // --- the file ---
@@ -205,22 +246,40 @@ void Turniersteuerung::beenden() {
 void Turniersteuerung::oeffnen() {
     if (!aenderungen_sichern()) return;
     const auto pfad = dateiwahl_->turnier_oeffnen();
-    if (!pfad) return;
-    GelesenesTurnier g = turnier_oeffnen(pfad_text(*pfad));
+    if (pfad) datei_oeffnen(*pfad);
+}
+
+void Turniersteuerung::datei_oeffnen(const QString& pfad) {
+    // Locked before it is read, so that what the window shows is what it later saves over; the
+    // file this window has open again keeps the window's own lock.
+    std::optional<Dateisperre> sperre;
+    Sperrstand gesperrt = Sperrstand::gehalten;
+    const bool dieselbe = pfad == pfad_ && sperre_;
+    if (dieselbe) std::swap(sperre, sperre_);
+    else gesperrt = sperre.emplace(pfad_text(pfad), sperrprogramm).warten(oeffnen_frist);
+    GelesenesTurnier g = turnier_oeffnen(pfad_text(pfad));
     if (!g.turnier) {
-        ablehnen("Datei " + QDir::toNativeSeparators(*pfad).toStdString() + " kann nicht geöffnet werden: " + g.fehler);
+        if (dieselbe) std::swap(sperre, sperre_);
+        ablehnen("Datei " + QDir::toNativeSeparators(pfad).toStdString() + " kann nicht geöffnet werden: " + g.fehler);
         return;
     }
     beenden();
     tl_ = std::move(*g.turnier);
-    pfad_ = *pfad;
-    uebernehmen("Geöffnet: " + QDir::toNativeSeparators(*pfad).toStdString());
+    datei_halten(pfad, std::move(sperre), gesperrt);
+    zuletzt_.hinzufuegen(pfad);
+    uebernehmen("Geöffnet: " + QDir::toNativeSeparators(pfad).toStdString() + (nur_lesen() ? " (nur zum Lesen)" : ""));
+    form_.pult().erste_offene();
+    if (nur_lesen()) nachfrage_->melden(programmname, text(sperrgrund_));
 }
 
 bool Turniersteuerung::speichern() {
     if (!tl_) return false;
     if (pfad_.isEmpty()) return speichern_unter();
-    sichern();
+    if (!schreiben_erlaubt()) return false;
+    if (sichern() == Gesichert::neu_geladen) {
+        uebernehmen("Die Datei ist neu geladen.");
+        return true;
+    }
     if (!ungesichert_) status(QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad_)));
     return !ungesichert_;
 }
@@ -229,25 +288,94 @@ bool Turniersteuerung::speichern_unter() {
     if (!tl_) return false;
     const auto pfad = dateiwahl_->turnier_speichern(pfad_.isEmpty() ? vorschlag_name : pfad_);
     if (!pfad) return false;
+    const std::string gezeigt = QDir::toNativeSeparators(*pfad).toStdString();
+    std::optional<Dateisperre> sperre;
+    if (*pfad != pfad_ || !sperre_) {
+        sperre.emplace(pfad_text(*pfad), sperrprogramm);
+        if (sperre->versuchen() == Sperrstand::besetzt) {
+            ablehnen("Datei " + gezeigt + " ist " + sperre->inhaber_text() + "; nicht gespeichert.");
+            return false;
+        }
+    }
     if (turnier_speichern(*tl_, pfad_text(*pfad)) != Schreibergebnis::geschrieben) {
-        ablehnen("Datei " + QDir::toNativeSeparators(*pfad).toStdString() + " kann nicht geschrieben werden.");
+        ablehnen("Datei " + gezeigt + " kann nicht geschrieben werden.");
         return false;
     }
-    sicherung_.verwerfen();
-    pfad_ = *pfad;
+    sicherung_.erledigt();
+    if (sperre) {
+        const Sperrstand stand = sperre->gehalten() ? Sperrstand::gehalten : Sperrstand::unmoeglich;
+        datei_halten(*pfad, std::move(sperre), stand);
+    }
+    stand_ = dateistand(pfad_text(pfad_));
     ungesichert_ = false;
+    zuletzt_.hinzufuegen(pfad_);
     titel_aktualisieren();
     status(QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad_)));
     return true;
 }
 
-void Turniersteuerung::sichern() {
-    if (pfad_.isEmpty() && !sicherung_.gehalten()) return;  // the status line says so
+Turniersteuerung::Gesichert Turniersteuerung::sichern() {
+    if (pfad_.isEmpty() && !sicherung_.gehalten()) return Gesichert::gespeichert;  // the status line says so
+    if (!pfad_.isEmpty()) {
+        switch (auf_platte_unveraendert()) {
+        case Nachfrage::Dateikonflikt::ueberschreiben: break;
+        case Nachfrage::Dateikonflikt::neu_laden: return neu_laden() ? Gesichert::neu_geladen : Gesichert::nicht_gespeichert;
+        case Nachfrage::Dateikonflikt::abbrechen: ungesichert_ = true; return Gesichert::nicht_gespeichert;
+        }
+    }
     const QString pfad = pfad_.isEmpty() ? sicherung_.datei() : pfad_;
     ungesichert_ = turnier_speichern(*tl_, pfad_text(pfad)) != Schreibergebnis::geschrieben;
-    if (ungesichert_)
-        ablehnen("Das Turnier konnte nicht in " + QDir::toNativeSeparators(pfad).toStdString() +
-                 " gesichert werden. Bitte mit „Speichern unter…“ an einem anderen Ort speichern.");
+    if (!pfad_.isEmpty()) stand_ = dateistand(pfad_text(pfad_));
+    if (!ungesichert_) return Gesichert::gespeichert;
+    ablehnen("Das Turnier konnte nicht in " + QDir::toNativeSeparators(pfad).toStdString() +
+             " gesichert werden. Bitte mit „Speichern unter…“ an einem anderen Ort speichern.");
+    return Gesichert::nicht_gespeichert;
+}
+
+// --- the open file's lock and its state on disk ---
+
+void Turniersteuerung::datei_halten(const QString& pfad, std::optional<Dateisperre> sperre, Sperrstand stand) {
+    pfad_ = pfad;
+    sperre_.reset();
+    sperrgrund_.clear();
+    stand_ = pfad.isEmpty() ? Dateistand{} : dateistand(pfad_text(pfad));
+    if (pfad.isEmpty()) return;
+    if (stand == Sperrstand::gehalten && sperre && sperre->gehalten()) {
+        sperre_ = std::move(sperre);
+        return;
+    }
+    const std::string wer = stand == Sperrstand::besetzt && sperre ? sperre->inhaber_text()
+                                                                 : "nicht zu sperren (die Sperrdatei lässt sich nicht anlegen)";
+    sperrgrund_ = "Die Datei " + QDir::toNativeSeparators(pfad).toStdString() + " ist " + wer +
+                  ". Sie ist nur zum Lesen geöffnet; Änderungen werden nicht gespeichert.";
+}
+
+bool Turniersteuerung::schreiben_erlaubt() {
+    if (!nur_lesen()) return true;
+    ablehnen(sperrgrund_);
+    return false;
+}
+
+Nachfrage::Dateikonflikt Turniersteuerung::auf_platte_unveraendert() {
+    if (!anders_als(pfad_text(pfad_), stand_)) return Nachfrage::Dateikonflikt::ueberschreiben;
+    const QString frage = QStringLiteral("%1 wurde seit dem letzten Öffnen oder Speichern von einem anderen Programm "
+                                         "geändert. Überschreiben, die Datei neu laden (die letzte Änderung geht "
+                                         "verloren) oder abbrechen (nichts wird gespeichert)?")
+                              .arg(QDir::toNativeSeparators(pfad_));
+    return nachfrage_->datei_geaendert(frage);
+}
+
+bool Turniersteuerung::neu_laden() {
+    GelesenesTurnier g = turnier_oeffnen(pfad_text(pfad_));
+    if (!g.turnier) {
+        ungesichert_ = true;
+        ablehnen("Die geänderte Datei lässt sich nicht lesen: " + g.fehler + ". Nichts gespeichert.");
+        return false;
+    }
+    tl_ = std::move(*g.turnier);
+    stand_ = dateistand(pfad_text(pfad_));
+    ungesichert_ = false;
+    return true;
 }
 
 // --- the steps ---
@@ -278,6 +406,7 @@ void Turniersteuerung::neues_turnier() {
         sichern();
         uebernehmen("Neues Turnier mit " + std::to_string(tl_->teilnehmer().size()) + " Spielern angelegt." +
                     (gesichert ? "" : " " + ohne_sicherung));
+        form_.pult().erste_offene();
         return;
     }
 }
@@ -291,12 +420,14 @@ void Turniersteuerung::naechste_runde() {
                                              "werten und die nächste Runde auslosen?")
                                   .arg(kopie.gezogene_runden())
                                   .arg(tische_text(offen));
-        if (!nachfrage_->bestaetigen(QStringLiteral("Nächste Runde auslosen"), frage)) return;
+        // Enter must not count the tables 0 : 0 unasked.
+        if (!nachfrage_->bestaetigen_sonst_nein(QStringLiteral("Nächste Runde auslosen"), frage)) return;
         if (const Antwort a = kopie.offene_tische_unentschieden(); !a) return ablehnen(a.meldung);
     }
     const Antwort a = kopie.naechste_runde_auslosen();
     if (!ausfuehren(kopie, a)) return;
     form_.anzeigen1Click();
+    form_.pult().erste_offene();
     if (a.meldung.empty()) status(QStringLiteral("Runde %1 ist ausgelost.").arg(tl_->gezogene_runden()));
 }
 
@@ -304,10 +435,7 @@ void Turniersteuerung::ergebnisse() {
     if (!tl_ || tl_->gezogene_runden() == 0) return;
     ErgebnisseDialog d(*tl_, std::max(1, ansicht_runde_), *nachfrage_, &form_);
     if (d.exec() != QDialog::Accepted) return;
-    Turnierleitung kopie = *tl_;
-    for (const ErgebnisseDialog::Eintrag& e : d.aenderungen())
-        if (const Antwort a = kopie.ergebnis_eintragen(e.runde, e.tisch, e.a, e.b); !a) return ablehnen(a.meldung);
-    ausfuehren(kopie, Antwort::ok(), ansicht_runde_);
+    if (const Antwort a = ergebnisse_melden(d.aenderungen(), ansicht_runde_); !a) ablehnen(a.meldung);
 }
 
 void Turniersteuerung::anwesenheit() {
@@ -318,7 +446,7 @@ void Turniersteuerung::anwesenheit() {
     for (const AnwesenheitDialog::Aenderung& a : d.aenderungen())
         if (const Antwort x = kopie.spieler_aendern(a.nr, a.name, a.verein); !x) return ablehnen(x.meldung);
     Antwort a = Antwort::ok();
-    if (d.anwesenheit_aenderbar() && d.abwesend() != abwesende(kopie)) a = kopie.anwesenheit_setzen(d.abwesend());
+    if (d.anwesenheit_aenderbar() && d.abwesend() != kopie.abwesend_in_runde_1()) a = kopie.anwesenheit_setzen(d.abwesend());
     ausfuehren(kopie, a, ansicht_runde_);
 }
 
@@ -427,31 +555,50 @@ bool Turniersteuerung::neu_auslosen_erlaubt(const QString& titel) {
 void Turniersteuerung::ergebnis_gespeichert(int t) {
     if (!tl_) return;
     const Turnier& tu = form_.turnier();
-    const tischtyp& tisch = tu.tisch(tu.runde, t);
-    if (const auto warum = tl_->ergebnis_ungewoehnlich(tu.runde, t, tisch.resultat_a, tisch.resultat_b);
+    const int r = tu.runde;
+    const std::int32_t a = tu.tisch(r, t).resultat_a, b = tu.tisch(r, t).resultat_b;
+    if (const auto warum = tl_->ergebnis_ungewoehnlich(r, t, a, b);
         warum && !nachfrage_->bestaetigen_sonst_nein(QStringLiteral("Ergebnis eintragen"),
                                                      text(*warum) + QStringLiteral(" Trotzdem eintragen?"))) {
         anzeigen();  // the view shows what is recorded, the entry open again to type it anew
         form_.ergebnis_oeffnen(t);
-        status(QStringLiteral("Runde %1, Tisch %2: nicht eingetragen.").arg(tu.runde).arg(t));
+        status(QStringLiteral("Runde %1, Tisch %2: nicht eingetragen.").arg(r).arg(t));
         return;
     }
-    Turnierleitung kopie = *tl_;
-    const Antwort a = kopie.ergebnis_eintragen(tu.runde, t, tisch.resultat_a, tisch.resultat_b);
-    if (!a) {
-        status(text(a.meldung));
+    if (const Antwort x = ergebnisse_melden({{r, t, a, b}}, r); !x) {
+        status(text(x.meldung));
         anzeigen();  // the view shows what is recorded
         return;
     }
-    const int r = tu.runde;
-    const QString eingetragen = tisch.resultat_a == -1 && tisch.resultat_b == -1
-                                    ? QStringLiteral("Runde %1, Tisch %2: Ergebnis gelöscht.").arg(r).arg(t)
-                                    : QStringLiteral("Runde %1, Tisch %2: %3 : %4 eingetragen.")
-                                          .arg(r)
-                                          .arg(t)
-                                          .arg(tisch.resultat_a)
-                                          .arg(tisch.resultat_b);
-    if (ausfuehren(kopie, a, r)) status(eingetragen);
+    status(eingetragen_text(r, t, a, b));
+}
+
+void Turniersteuerung::ergebnis_gemeldet(int r, int t, std::int32_t a, std::int32_t b) {
+    if (!tl_) return;
+    if (const auto warum = tl_->ergebnis_ungewoehnlich(r, t, a, b);
+        warum && !nachfrage_->bestaetigen_sonst_nein(QStringLiteral("Ergebnis eintragen"),
+                                                     text(*warum) + QStringLiteral(" Trotzdem eintragen?"))) {
+        form_.pult().ablehnen(QStringLiteral("Nicht eingetragen: bitte die Punktzahlen prüfen."));
+        return;
+    }
+    if (const Antwort x = ergebnisse_melden({{r, t, a, b}}, r); !x) {
+        form_.pult().ablehnen(text(x.meldung));
+        status(text(x.meldung));
+        return;
+    }
+    QString s = eingetragen_text(r, t, a, b);
+    const std::vector<int> offen = tl_->offene_tische();
+    if (r == tl_->gezogene_runden() && offen.empty()) s += QStringLiteral(" Alle Tische sind eingetragen – F5 lost die nächste Runde aus.");
+    status(s);
+}
+
+Antwort Turniersteuerung::ergebnisse_melden(const std::vector<Ergebniseintrag>& eintraege, int r) {
+    Turnierleitung kopie = *tl_;
+    Antwort a = kopie.ergebnisse_eintragen(eintraege);
+    if (a && nur_lesen()) a = Antwort::abgelehnt(sperrgrund_);
+    if (!a) return a;
+    if (!uebertragen(kopie, a, r)) return Antwort::abgelehnt("Die Datei ist neu geladen; die letzte Änderung ist nicht übernommen.");
+    return a;
 }
 
 void Turniersteuerung::ergebnis_abgelehnt(int t, TTurnierform::Ablehnung grund) {
@@ -480,8 +627,24 @@ bool Turniersteuerung::ausfuehren(const Turnierleitung& kopie, const Antwort& a,
         ablehnen(a.meldung);
         return false;
     }
+    if (!schreiben_erlaubt()) {
+        anzeigen();  // the view shows what is recorded
+        return false;
+    }
+    return uebertragen(kopie, a, r);
+}
+
+bool Turniersteuerung::uebertragen(const Turnierleitung& kopie, const Antwort& a, int r) {
     tl_ = kopie;
-    sichern();
+    switch (sichern()) {
+    case Gesichert::gespeichert: break;
+    case Gesichert::neu_geladen:
+        uebernehmen("Die Datei ist neu geladen; die letzte Änderung ist nicht übernommen.", r);
+        return false;
+    case Gesichert::nicht_gespeichert:
+        uebernehmen(ungesichert_text, r);
+        return true;
+    }
     uebernehmen(a.meldung, r);
     return true;
 }
@@ -492,6 +655,8 @@ void Turniersteuerung::uebernehmen(const std::string& hinweis, int r) {
     anzeigen();
     tabelle_aktualisieren();
     menue_aktualisieren();
+    ansicht_waehlen();
+    titel_aktualisieren();
     status(hinweis.empty() ? stand_text() : text(hinweis));
 }
 
@@ -503,7 +668,35 @@ void Turniersteuerung::anzeigen() {
     form_.ansicht().rang_zeilen_setzen(tu.anzahl_rang + 1);
     form_.Tisch_Grid.repaintNow();
     form_.Rang_Grid.repaintNow();
+    form_.pult().zeigen({*tl_, ansicht_runde_, pult_titel(), pult_unterzeile()});
     menue_aktualisieren();
+}
+
+QString Turniersteuerung::pult_titel() const {
+    if (!tl_->angaben().titel.empty()) return text(tl_->angaben().titel);
+    return pfad_.isEmpty() ? QStringLiteral("Turnier (noch ohne Datei)") : QFileInfo(pfad_).completeBaseName();
+}
+
+// Date, venue and start time under the desk's title, as far as they are set.
+QString Turniersteuerung::pult_unterzeile() const {
+    const Turnierangaben& a = tl_->angaben();
+    QStringList teile;
+    if (!a.datum.empty()) teile << text(datum_deutsch(a.datum));
+    if (!a.ort.empty()) teile << text(a.ort);
+    if (!a.beginn.empty()) teile << QStringLiteral("Beginn %1 Uhr").arg(text(a.beginn));
+    return teile.join(QStringLiteral(" · "));
+}
+
+void Turniersteuerung::ansicht_waehlen() {
+    const bool pult = tl_ && !form_.menue().tabellenformular.isChecked();
+    Pult& p = form_.pult();
+    if (pult == p.isVisible()) return;
+    form_.Optionen.setVisible(!pult);
+    status_.setVisible(!pult);
+    p.setVisible(pult);
+    if (!pult) return;
+    p.raise();
+    p.erste_offene();
 }
 
 void Turniersteuerung::tabelle_aktualisieren() {
@@ -520,6 +713,8 @@ void Turniersteuerung::tabelle_aktualisieren() {
     box.einfuegen();
     // The box shows the tournament, which is kept in its file.
     form_.Tabelle_Edit.document()->setModified(false);
+    form_.Tabelle_Edit.setReadOnly(true);
+    tabelle_hinweis_.show();
 }
 
 void Turniersteuerung::menue_aktualisieren() {
@@ -537,14 +732,15 @@ void Turniersteuerung::menue_aktualisieren() {
 }
 
 void Turniersteuerung::titel_aktualisieren() {
-    QString name;
+    QStringList teile;
     if (tl_ && !tl_->angaben().titel.empty()) {
-        name = text(tl_->angaben().titel);
+        QString name = text(tl_->angaben().titel);
         if (!tl_->angaben().datum.empty()) name += QStringLiteral(" – ") + text(datum_deutsch(tl_->angaben().datum));
-    } else if (tl_ && !pfad_.isEmpty()) {
-        name = QFileInfo(pfad_).fileName();
+        teile << name;
     }
-    form_.setWindowTitle(name.isEmpty() ? programmname : name + QStringLiteral(" – ") + programmname);
+    if (tl_ && !pfad_.isEmpty()) teile << QFileInfo(pfad_).fileName();
+    teile << programmname;
+    form_.setWindowTitle(teile.join(QStringLiteral(" – ")));
 }
 
 QString Turniersteuerung::stand_text() const {
@@ -562,7 +758,7 @@ QString Turniersteuerung::stand_text() const {
 
 QString Turniersteuerung::stand_vor_runde_1() const {
     // Counted are the players who take part in round 1: not those struck off or withdrawn.
-    const std::size_t fehlen = abwesende(*tl_).size();
+    const std::size_t fehlen = tl_->abwesend_in_runde_1().size();
     const std::size_t dabei = tl_->teilnehmer().size() - fehlen;
     if (fehlen == 0) return QStringLiteral("Turnier mit %1 Spielern, noch keine Runde ausgelost").arg(dabei);
     return QStringLiteral("Turnier mit %1 Spielern in Runde 1 (%2 nicht dabei), noch keine Runde ausgelost")
@@ -570,7 +766,10 @@ QString Turniersteuerung::stand_vor_runde_1() const {
         .arg(fehlen);
 }
 
-void Turniersteuerung::status(const QString& t) { status_.setText(t); }
+void Turniersteuerung::status(const QString& t) {
+    status_.setText(t);
+    form_.pult().status_setzen(t);
+}
 
 void Turniersteuerung::ablehnen(const std::string& grund) {
     status(text(grund));

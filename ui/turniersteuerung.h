@@ -5,11 +5,14 @@
 // of its own that the next start offers to restore). Without a tournament the window works as before.
 #pragma once
 
+#include "leitung/dateisperre.h"
+#include "leitung/dateistand.h"
 #include "leitung/turnierleitung.h"
 #include "ui/dateiwahl.h"
 #include "ui/nachfrage.h"
 #include "ui/turnierform.h"
 #include "ui/wiederherstellung.h"
+#include "ui/zuletzt_geoeffnet.h"
 
 #include <QLabel>
 #include <QObject>
@@ -43,6 +46,13 @@ public:
     void rangliste();
     void vorige_runde();
     void naechste_ansicht();
+    // Opens the tournament file at pfad (the command line's file, a recent file).
+    void datei_oeffnen(const QString& pfad);
+    // The desk's report: points a : b for table t of round r.
+    void ergebnis_gemeldet(int r, int t, std::int32_t a, std::int32_t b);
+    // The desk while a tournament is open, else (or when "Tabellenformular" is checked) the page control.
+    void ansicht_waehlen();
+    ZuletztGeoeffnet& zuletzt() { return zuletzt_; }
 
     // Before "Los" replaces the table: asks about unsaved changes and ends the tournament in the
     // window; false when the user cancels.
@@ -63,6 +73,8 @@ public:
 
     const Turnierleitung* turnier() const { return tl_ ? &*tl_ : nullptr; }
     const QString& datei() const { return pfad_; }
+    // Another program holds the open file's lock: the window only reads it.
+    bool nur_lesen() const { return !sperrgrund_.empty(); }
     int ansicht_runde() const { return ansicht_runde_; }
     QLabel& statuszeile() { return status_; }
     // Where this window keeps its tournament without a name; empty while it keeps none.
@@ -80,7 +92,8 @@ private:
     void uebernehmen(const std::string& hinweis, int r = 0);
     void anzeigen();
     void tabelle_aktualisieren();
-    void sichern();
+    enum class Gesichert { gespeichert, nicht_gespeichert, neu_geladen };  // neu_geladen: in place of the change
+    Gesichert sichern();
     void menue_aktualisieren();
     void titel_aktualisieren();  // the window's title names the tournament
     void status(const QString& text);
@@ -98,10 +111,30 @@ private:
     // Offers the recovery file of the slot just taken; true when the user chose to restore it.
     bool verlassene_anbieten();
 
+    // All of them or none, from the desk, the results dialog or the round view; false: refused, with why.
+    Antwort ergebnisse_melden(const std::vector<Ergebniseintrag>& eintraege, int r);
+    // Takes over a checked step's copy, saves it and refreshes the views; false: the file was reloaded instead.
+    bool uebertragen(const Turnierleitung& kopie, const Antwort& a, int r);
+    QString pult_titel() const;
+    QString pult_unterzeile() const;
+    // --- the open file's lock, held while it is open, and its state on disk ---
+    // Takes over the file just opened or saved with its lock, or with the reason it is only read.
+    void datei_halten(const QString& pfad, std::optional<Dateisperre> sperre, Sperrstand stand);
+    // Refuses saying why while the window only reads the file.
+    bool schreiben_erlaubt();
+    // Asks when the file changed on disk behind the window's back; ueberschreiben when it did not.
+    Nachfrage::Dateikonflikt auf_platte_unveraendert();
+    bool neu_laden();  // false: the file no longer opens, nothing changed
+
     TTurnierform& form_;
+    ZuletztGeoeffnet zuletzt_;
+    QLabel tabelle_hinweis_;
     std::optional<Turnierleitung> tl_;
     QString pfad_;             // the tournament's file; empty: not named yet
     bool ungesichert_ = false; // the last save failed
+    std::optional<Dateisperre> sperre_;  // of pfad_
+    std::string sperrgrund_;             // why the window only reads pfad_; empty: it may save
+    Dateistand stand_;                   // pfad_ as last read or written
     Wiederherstellung sicherung_;  // held while the tournament has no name
     int ansicht_runde_ = 0;
     QLabel status_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/wiederherstellung.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -52,7 +53,25 @@ void Wiederherstellung::freigeben() {
     platz_ = 0;
 }
 
+QString Wiederherstellung::beiseite_ordner() { return QDir(ordner()).filePath(QStringLiteral("verworfen")); }
+
 void Wiederherstellung::verwerfen() {
+    if (!gehalten()) return;
+    QDir beiseite(beiseite_ordner());
+    beiseite.mkpath(QStringLiteral("."));
+    // Named by the time, so that the names sort as the files were discarded.
+    const QString stempel = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    const auto name = [&](int n) { return beiseite.filePath(QStringLiteral("wiederherstellung-%1-%2.vdt").arg(stempel).arg(n, 2, 10, QLatin1Char('0'))); };
+    QString ziel = name(1);
+    for (int n = 2; QFile::exists(ziel); ++n) ziel = name(n);
+    if (QFile::rename(datei(), ziel)) {
+        const QStringList alle = beiseite.entryList({QStringLiteral("wiederherstellung-*.vdt")}, QDir::Files, QDir::Name);
+        for (qsizetype i = 0; i + beiseite_hoechstens < alle.size(); ++i) beiseite.remove(alle[i]);
+    }
+    freigeben();
+}
+
+void Wiederherstellung::erledigt() {
     if (!gehalten()) return;
     QFile::remove(datei());
     freigeben();

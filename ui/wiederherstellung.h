@@ -24,8 +24,13 @@ public:
     bool freie_nehmen();
     // Lets go of the slot held; its file stays.
     void freigeben();
-    // Removes the file of the slot held and lets go of it.
+    // Puts the file of the slot held aside (the last few discarded are kept) and lets go of it.
     void verwerfen();
+    // Removes the file of the slot held, whose tournament is now in a file of its own, and lets go of it.
+    void erledigt();
+    // Where discarded recovery files are kept, the newest beiseite_hoechstens of them.
+    static QString beiseite_ordner();
+    static constexpr int beiseite_hoechstens = 5;
 
     bool gehalten() const { return sperre_ != nullptr; }
     QString datei() const { return datei(platz_); }  // of the slot held

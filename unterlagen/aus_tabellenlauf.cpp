@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unterlagen/aus_tabellenlauf.h"
 
+#include "core/engine.h"
+
 #include <algorithm>
-#include <numeric>
+#include <memory>
 
 namespace vemdo {
 
@@ -25,52 +27,59 @@ Rundenplan runde_lesen(const Turnier& tu, int r, bool mit_ergebnissen) {
         Tischdaten b;
         b.nummer = t;
         for (int s = 1; s <= plaetze; ++s) b.sitz[s - 1] = tisch.sitz[s];
-        if (mit_ergebnissen && tisch.resultat_a >= 0 && tisch.resultat_b >= 0)
-            b.ergebnis = Tischergebnis{tisch.resultat_a, tisch.resultat_b};
+        // A negative score is a score: only the engine's mark in Team A's result means none.
+        if (mit_ergebnissen && gespielt(tisch)) b.ergebnis = Tischergebnis{tisch.resultat_a, tisch.resultat_b};
         plan.tische.push_back(b);
     }
     return plan;
 }
 
-// The points of one player in one round as the standings show them.
-std::string rundeneintrag(const Rundenplan& r, int p) {
-    if (std::find(r.freilose.begin(), r.freilose.end(), p) != r.freilose.end()) return "F";
+// Where the player sat in a round; the points come from the evaluation.
+wertung::Rundeneintrag sitz_eintrag(const Rundenplan& r, int p) {
+    wertung::Rundeneintrag e;
+    if (std::find(r.freilose.begin(), r.freilose.end(), p) != r.freilose.end()) {
+        e.teilnahme = wertung::Teilnahme::freilos;
+        return e;
+    }
     for (const Tischdaten& t : r.tische) {
         const auto it = std::find(t.sitz.begin(), t.sitz.end(), p);
         if (it == t.sitz.end()) continue;
-        if (!t.ergebnis) return "";
-        return std::to_string(it - t.sitz.begin() < 2 ? t.ergebnis->a : t.ergebnis->b);
+        e.teilnahme = t.ergebnis ? wertung::Teilnahme::gespielt : wertung::Teilnahme::offen;
+        if (t.ergebnis) e.gegenpunkte = it - t.sitz.begin() < 2 ? t.ergebnis->b : t.ergebnis->a;
+        return e;
     }
-    return "";
+    return e;
+}
+
+std::int32_t differenz_32(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+// The run's rounds evaluated once more on a copy, each round's points the difference it makes.
+std::vector<wertung::Spieler> wertungsdaten(const Turnier& tu, const Einstellungen& e, const Unterlagen& u) {
+    std::vector<wertung::Spieler> spieler;
+    for (const Spielerdaten& s : u.spieler) {
+        wertung::Spieler w{s.nummer, s.name, s.verein, {}, 1, false};
+        for (const Rundenplan& r : u.runden) w.runden.push_back(sitz_eintrag(r, s.nummer));
+        spieler.push_back(std::move(w));
+    }
+    auto kopie = std::make_unique<Turnier>(tu);
+    for (spielertyp& sp : kopie->spieler) sp.siegpunkte = sp.spielpunkte = 0;
+    for (std::size_t k = 0; k < u.runden.size(); ++k) {
+        for (wertung::Spieler& w : spieler) {
+            w.runden[k].siegpunkte = kopie->sp(w.nr).siegpunkte;
+            w.runden[k].spielpunkte = kopie->sp(w.nr).spielpunkte;
+        }
+        runde_auswerten(*kopie, e, u.runden[k].nummer);
+        for (wertung::Spieler& w : spieler) {
+            w.runden[k].siegpunkte = differenz_32(kopie->sp(w.nr).siegpunkte, w.runden[k].siegpunkte);
+            w.runden[k].spielpunkte = differenz_32(kopie->sp(w.nr).spielpunkte, w.runden[k].spielpunkte);
+        }
+    }
+    return spieler;
 }
 
 }  // namespace
-
-std::vector<Rangzeile> rangliste_aus_punkten(const Unterlagen& u, const std::vector<std::int64_t>& siegpunkte,
-                                                   const std::vector<std::int64_t>& spielpunkte) {
-    std::vector<std::size_t> folge(u.spieler.size());
-    std::iota(folge.begin(), folge.end(), std::size_t{0});
-    const auto besser = [&](std::size_t i, std::size_t j) {
-        if (siegpunkte[i] != siegpunkte[j]) return siegpunkte[i] > siegpunkte[j];
-        if (spielpunkte[i] != spielpunkte[j]) return spielpunkte[i] > spielpunkte[j];
-        return u.spieler[i].nummer < u.spieler[j].nummer;
-    };
-    std::sort(folge.begin(), folge.end(), besser);
-    std::vector<Rangzeile> zeilen;
-    for (std::size_t k = 0; k < folge.size(); ++k) {
-        const std::size_t i = folge[k];
-        Rangzeile z;
-        z.nummer = u.spieler[i].nummer;
-        z.siegpunkte = siegpunkte[i];
-        z.spielpunkte = spielpunkte[i];
-        const bool wie_vorher = k > 0 && siegpunkte[folge[k - 1]] == z.siegpunkte && spielpunkte[folge[k - 1]] == z.spielpunkte;
-        z.platz = wie_vorher ? zeilen.back().platz : static_cast<int>(k) + 1;
-        if (wie_vorher) zeilen.back().geteilt = z.geteilt = true;
-        for (const Rundenplan& r : u.runden) z.je_runde.push_back(rundeneintrag(r, z.nummer));
-        zeilen.push_back(std::move(z));
-    }
-    return zeilen;
-}
 
 Unterlagen unterlagen_aus_lauf(const Turnier& tu, const Laufangaben& angaben) {
     Unterlagen u;
@@ -78,15 +87,9 @@ Unterlagen unterlagen_aus_lauf(const Turnier& tu, const Laufangaben& angaben) {
     u.datum = angaben.datum;
     const int n = std::clamp(tu.anzahl_spieler, 0, max_spieler);
     for (int p = 1; p <= n; ++p) u.spieler.push_back({p, tu.sp(p).name, {}});
-    for (int r = 1; r <= max_runden && gezogen(tu, r); ++r) u.runden.push_back(runde_lesen(tu, r, angaben.mit_ergebnissen));
-    if (!angaben.mit_ergebnissen || u.runden.empty()) return u;
-    std::vector<std::int64_t> sieg, spiel;
-    for (int p = 1; p <= n; ++p) {
-        sieg.push_back(tu.sp(p).siegpunkte);
-        spiel.push_back(tu.sp(p).spielpunkte);
-    }
-    u.ausgewertet = u.runden.back().nummer;
-    u.rangliste = rangliste_aus_punkten(u, sieg, spiel);
+    for (int r = 1; r <= max_runden && gezogen(tu, r); ++r) u.runden.push_back(runde_lesen(tu, r, angaben.wertung != nullptr));
+    if (!angaben.wertung || u.runden.empty()) return u;
+    rangliste_setzen(u, wertungsdaten(tu, *angaben.wertung, u), u.runden.back().nummer);
     return u;
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The documents' data from the tournament state after a table run: the generated names, the
-// drawn rounds and, when the run had real results, the standings by victory and game points.
+// drawn rounds and, when the run had real results, the standings by the one standings rule.
 #pragma once
 
+#include "core/schnittstellen.h"
 #include "core/turnier.h"
 #include "unterlagen/unterlagen_daten.h"
 
@@ -11,14 +12,11 @@ namespace vemdo {
 struct Laufangaben {
     std::string turniername;
     std::string datum;
-    bool mit_ergebnissen = false;  // false: every 0 : 0 of the run is no result, and no standings
+    // The run's rules of points when it had real results: the standings are evaluated with them.
+    // None: every 0 : 0 of the run is no result, and there are no standings.
+    const Einstellungen* wertung = nullptr;
 };
 
 Unterlagen unterlagen_aus_lauf(const Turnier& tu, const Laufangaben& angaben);
-
-// Standings of the given players from their points, places shared where both sums are level;
-// je_runde is taken from the results of every round in u.runden.
-std::vector<Rangzeile> rangliste_aus_punkten(const Unterlagen& u, const std::vector<std::int64_t>& siegpunkte,
-                                                   const std::vector<std::int64_t>& spielpunkte);
 
 }  // namespace vemdo

@@ -21,30 +21,6 @@ Rundenplan runde_lesen(const Rundenbelegung& b, int r) {
     return plan;
 }
 
-// Game points of each round the standings count, "F" for a bye.
-std::vector<std::string> je_runde(const Turnierleitung& tl, const Ranglistenzeile& z, int ausgewertet) {
-    std::vector<std::string> eintraege;
-    for (int r = 1; r <= ausgewertet; ++r) {
-        const auto s = sitzplatz(tl.runde(r), z.nr);
-        const auto i = static_cast<std::size_t>(r - 1);
-        if (!s) eintraege.emplace_back();
-        else if (s->freilos) eintraege.emplace_back("F");
-        else eintraege.push_back(i < z.spielpunkte_je_runde.size() ? std::to_string(z.spielpunkte_je_runde[i]) : std::string());
-    }
-    return eintraege;
-}
-
-std::vector<Rangzeile> rangliste_lesen(const Turnierleitung& tl, const Rangliste& rl) {
-    std::vector<Rangzeile> zeilen;
-    for (std::size_t i = 0; i < rl.zeilen.size(); ++i) {
-        const Ranglistenzeile& z = rl.zeilen[i];
-        const bool wie_vorher = i > 0 && rl.zeilen[i - 1].platz == z.platz;
-        const bool wie_nachher = i + 1 < rl.zeilen.size() && rl.zeilen[i + 1].platz == z.platz;
-        zeilen.push_back({z.platz, wie_vorher || wie_nachher, z.nr, z.siegpunkte, z.spielpunkte, je_runde(tl, z, rl.nach_runde)});
-    }
-    return zeilen;
-}
-
 }  // namespace
 
 Unterlagen unterlagen_aus_turnier(const Turnierleitung& tl, const std::string& dateiname, const std::string& druckdatum) {
@@ -60,10 +36,7 @@ Unterlagen unterlagen_aus_turnier(const Turnierleitung& tl, const std::string& d
     for (const Teilnehmer& t : tl.teilnehmer())
         if (t.nimmt_teil()) u.spieler.push_back({t.nr, t.name, t.verein});
     for (int r = 1; r <= tl.gezogene_runden(); ++r) u.runden.push_back(runde_lesen(tl.runde(r), r));
-    if (tl.ausgewertete_runden() == 0) return u;
-    const Rangliste rl = turnier_rangliste(tl);
-    u.ausgewertet = rl.nach_runde;
-    u.rangliste = rangliste_lesen(tl, rl);
+    if (tl.ausgewertete_runden() > 0) rangliste_setzen(u, wertungsdaten(tl), tl.ausgewertete_runden());
     return u;
 }
 

@@ -52,7 +52,8 @@ std::unique_ptr<Dokument> dokument(Unterlage art, const Unterlagen& u, const std
     case Unterlage::aushang: return std::make_unique<Aushang>(u, runden, s);
     case Unterlage::rangliste: break;
     }
-    return std::make_unique<Ranglistenseiten>(u, s);
+    // One round chosen: the standings after it.
+    return std::make_unique<Ranglistenseiten>(u, runden.size() == 1 ? runden.front()->nummer : 0, s);
 }
 
 void fuss_malen(QPainter& p, const Satz& s, const Unterlagen& u, const QString& titel, int seite, int seiten) {

@@ -12,24 +12,19 @@ namespace {
 constexpr double kopf_schrift = 18.0, zeilen_schrift = 9.0, runden_schrift = 8.0;
 constexpr double zeilenabstand = 1.35;
 constexpr double runden_spalte_mm = 7.5;  // room for "-900" or "1234" at 8 points
-// Platz, Nr., Name, Verein, Siegp., Spielp.; the rounds take the rest of the width.
-const std::vector<double> spalten{14, 9, 46, 32, 13, 16};
-constexpr double feste_mm = 14 + 9 + 46 + 32 + 13 + 16;
+// Platz ("278.–280."), Nr., Name, Verein, Siegp., Spielp., Siege; the rounds take the rest.
+const std::vector<double> spalten{17, 8, 41, 28, 12, 14, 10};
+constexpr double feste_mm = 17 + 8 + 41 + 28 + 12 + 14 + 10;
+constexpr std::size_t erste_zahl_spalte = 4;  // the columns from here on are right-aligned numbers
 constexpr double breite_bezug_mm = 186.0;  // the widths above are for this width
 
 }  // namespace
 
-QString platz_text(const std::vector<Rangzeile>& zeilen, std::size_t i) {
-    const int platz = zeilen[i].platz;
-    if (!zeilen[i].geteilt) return QStringLiteral("%1.").arg(platz);
-    const auto gleich = std::count_if(zeilen.begin(), zeilen.end(), [platz](const Rangzeile& z) { return z.platz == platz; });
-    return QStringLiteral("%1.–%2.").arg(platz).arg(platz + static_cast<int>(gleich) - 1);
-}
-
-Ranglistenseiten::Ranglistenseiten(const Unterlagen& u, const Satz& satz) : Dokument(u, satz) {
+Ranglistenseiten::Ranglistenseiten(const Unterlagen& u, int nach_runde, const Satz& satz)
+    : Dokument(u, satz), stand_(u.rangliste_nach(nach_runde)) {
     const double block = satz.flaeche().width() * (1 - feste_mm / breite_bezug_mm);
     runden_je_zeile_ = std::max(1, static_cast<int>(block / satz.mm(runden_spalte_mm)));
-    const int runden = u.ausgewertet;
+    const int runden = stand_.nach_runde;
     zeilen_je_spieler_ = std::max(1, (runden + runden_je_zeile_ - 1) / runden_je_zeile_);
     zeilen_hoehe_ = satz.zeilenhoehe(satz.schrift(zeilen_schrift)) * zeilenabstand;
     const double zeile = zeilen_hoehe_ * zeilen_je_spieler_;
@@ -37,7 +32,7 @@ Ranglistenseiten::Ranglistenseiten(const Unterlagen& u, const Satz& satz) : Doku
 }
 
 int Ranglistenseiten::seitenzahl() const {
-    const int n = static_cast<int>(u().rangliste.size());
+    const int n = static_cast<int>(stand_.zeilen.size());
     return std::max(1, (n + je_seite_ - 1) / je_seite_);
 }
 
@@ -50,8 +45,8 @@ std::vector<QRectF> Ranglistenseiten::rundenzellen(const QRectF& block, int lini
 }
 
 void Ranglistenseiten::seite_malen(QPainter& p, int seite) const {
-    const auto& zeilen = u().rangliste;
-    const QString nach = u().ausgewertet == 0 ? QString() : QStringLiteral(" nach ") + runde_text(u().ausgewertet);
+    const auto& zeilen = stand_.zeilen;
+    const QString nach = stand_.nach_runde == 0 ? QString() : QStringLiteral(" nach ") + runde_text(stand_.nach_runde);
     ueberschrift(p, QStringLiteral("Rangliste") + nach, kopf_schrift);
     if (zeilen.empty()) {
         satz().schreiben(p, unter_ueberschrift(kopf_schrift), QStringLiteral("Noch keine Ergebnisse."), satz().schrift(zeilen_schrift * 2),
@@ -73,12 +68,12 @@ void Ranglistenseiten::kopf_malen(QPainter& p, const QRectF& zeile) const {
     anteile.push_back(breite_bezug_mm - feste_mm);
     const auto z = zellen(zeile, anteile);
     const QFont fett = satz().schrift(runden_schrift, true);
-    const char* titel[] = {"Platz", "Nr.", "Name", "Verein", "Siegp.", "Spielp."};
+    const char* titel[] = {"Platz", "Nr.", "Name", "Verein", "Siegp.", "Spielp.", "Siege"};
     for (std::size_t i = 0; i < spalten.size(); ++i) {
-        const int a = i >= 4 ? Qt::AlignRight | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
+        const int a = i >= erste_zahl_spalte ? Qt::AlignRight | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
         satz().schreiben(p, QRectF(z[i].left(), z[i].top(), z[i].width(), zeilen_hoehe_), QString::fromLatin1(titel[i]), fett, a);
     }
-    for (int r = 1; r <= u().ausgewertet; ++r) {
+    for (int r = 1; r <= stand_.nach_runde; ++r) {
         const int linie = (r - 1) / runden_je_zeile_;
         const QRectF c = rundenzellen(z.back(), linie)[static_cast<std::size_t>((r - 1) % runden_je_zeile_)];
         satz().schreiben(p, c, QStringLiteral("R%1").arg(r), fett, Qt::AlignRight | Qt::AlignTop);
@@ -87,26 +82,27 @@ void Ranglistenseiten::kopf_malen(QPainter& p, const QRectF& zeile) const {
 }
 
 void Ranglistenseiten::zeile_malen(QPainter& p, const QRectF& zeile, std::size_t i) const {
-    const Rangzeile& r = u().rangliste[i];
+    const wertung::Zeile& r = stand_.zeilen[i];
     std::vector<double> anteile = spalten;
     anteile.push_back(breite_bezug_mm - feste_mm);
     const auto z = zellen(zeile, anteile);
     const QFont f = satz().schrift(zeilen_schrift), fett = satz().schrift(zeilen_schrift, true);
     const auto oben = [&](std::size_t k) { return QRectF(z[k].left(), z[k].top(), z[k].width(), zeilen_hoehe_); };
-    const Spielerdaten* t = u().spieler_nr(r.nummer);
-    satz().schreiben(p, oben(0), platz_text(u().rangliste, i), fett);
-    satz().schreiben(p, oben(1), QString::number(r.nummer), f);
+    satz().schreiben(p, oben(0), als_qstring(wertung::platz_text(r)), fett);
+    satz().schreiben(p, oben(1), QString::number(r.nr), f);
     // A row of one line centres its texts; a taller row starts them at the top, where they may wrap.
     const int oben_links = zeilen_je_spieler_ == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignTop;
-    satz().schreiben(p, z[2], t ? als_qstring(t->name) : QString(), f, oben_links);
-    satz().schreiben(p, z[3], t ? als_qstring(t->verein) : QString(), f, oben_links);
-    satz().schreiben(p, oben(4), QString::number(r.siegpunkte), fett, Qt::AlignRight | Qt::AlignVCenter);
-    satz().schreiben(p, oben(5), QString::number(r.spielpunkte), f, Qt::AlignRight | Qt::AlignVCenter);
+    satz().schreiben(p, z[2], als_qstring(wertung::name_mit_vermerk(r)), f, oben_links);
+    satz().schreiben(p, z[3], als_qstring(r.verein), f, oben_links);
+    const int rechts = Qt::AlignRight | Qt::AlignVCenter;
+    satz().schreiben(p, oben(4), QString::number(r.siegpunkte), fett, rechts);
+    satz().schreiben(p, oben(5), QString::number(r.spielpunkte), f, rechts);
+    satz().schreiben(p, oben(6), QString::number(r.siege), f, rechts);
     const QFont rf = satz().schrift(runden_schrift);
-    for (std::size_t k = 0; k < r.je_runde.size() && k < static_cast<std::size_t>(u().ausgewertet); ++k) {
+    for (std::size_t k = 0; k < r.je_runde.size(); ++k) {
         const int linie = static_cast<int>(k) / runden_je_zeile_;
         const QRectF c = rundenzellen(z.back(), linie)[k % static_cast<std::size_t>(runden_je_zeile_)];
-        satz().schreiben(p, c, als_qstring(r.je_runde[k]), rf, Qt::AlignRight | Qt::AlignVCenter);
+        satz().schreiben(p, c, als_qstring(wertung::eintrag_text(r.je_runde[k])), rf, rechts);
     }
     QPen duenn(Qt::lightGray);
     p.save();

@@ -19,4 +19,15 @@ const T* nach_nummer(const std::vector<T>& liste, int nummer) {
 const Spielerdaten* Unterlagen::spieler_nr(int nummer) const { return nach_nummer(spieler, nummer); }
 const Rundenplan* Unterlagen::runde(int nummer) const { return nach_nummer(runden, nummer); }
 
+wertung::Rangliste Unterlagen::rangliste_nach(int k) const {
+    if (k <= 0 || k >= ausgewertet || wertung.empty()) return {ausgewertet, rangliste};
+    return wertung::rangliste(wertung, k);
+}
+
+void rangliste_setzen(Unterlagen& u, std::vector<wertung::Spieler> spieler, int ausgewertet) {
+    u.ausgewertet = ausgewertet;
+    u.wertung = std::move(spieler);
+    u.rangliste = wertung::rangliste(u.wertung, ausgewertet).zeilen;
+}
+
 }  // namespace vemdo

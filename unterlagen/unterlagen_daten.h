@@ -5,6 +5,7 @@
 #pragma once
 
 #include "leitung/turnierangaben.h"
+#include "wertung/rangliste.h"
 
 #include <array>
 #include <cstdint>
@@ -39,15 +40,6 @@ struct Rundenplan {
     std::vector<int> freilose;          // players with a bye, in drawn order
 };
 
-struct Rangzeile {
-    int platz = 0;
-    bool geteilt = false;  // another player holds the same place
-    int nummer = 0;
-    std::int64_t siegpunkte = 0;
-    std::int64_t spielpunkte = 0;
-    std::vector<std::string> je_runde;  // rounds 1 to Unterlagen::ausgewertet: the points, "F" or empty
-};
-
 struct Unterlagen {
     std::string turniername;  // the title, else the file's name
     std::string datum;        // as printed ("3.10.2027"); empty: none
@@ -57,12 +49,18 @@ struct Unterlagen {
     Namensfolge namensfolge = Namensfolge::nachname;  // of the alphabetical lists
     std::vector<Spielerdaten> spieler;       // by number
     std::vector<Rundenplan> runden;          // drawn rounds, by number
-    std::vector<Rangzeile> rangliste;        // best first; empty while no results exist
+    std::vector<wertung::Zeile> rangliste;   // after round ausgewertet, best first; empty while no results exist
     int ausgewertet = 0;                     // the rounds the standings count
+    std::vector<wertung::Spieler> wertung;   // the ranked players' rounds: the standings after earlier rounds
 
     const Spielerdaten* spieler_nr(int nummer) const;
     const Rundenplan* runde(int nummer) const;
+    // The standings after round k, or after ausgewertet when k is 0 or beyond it.
+    wertung::Rangliste rangliste_nach(int k) const;
 };
+
+// The standings of the given players after round ausgewertet, with what earlier ones are made from.
+void rangliste_setzen(Unterlagen& u, std::vector<wertung::Spieler> spieler, int ausgewertet);
 
 // Seats counted from 1: the partner's seat and the opponents' seats of seat s.
 constexpr int partner_sitz(int s) { return s % 2 == 1 ? s + 1 : s - 1; }

@@ -58,7 +58,7 @@ TEST_F(Turnierzeile, PlaysRoundByRoundAsTheTableRunWithTheResults) {
     ASSERT_EQ(lauf.status, 0) << lauf.err;
     EXPECT_EQ(tabelle.out, lauf.out);
     const Antwort stand = schritt({"--rangliste"});
-    EXPECT_THAT(stand.out, StartsWith("Platz;Nr;Name;Siegpunkte;Spielpunkte;Runden;Freilose\n"));
+    EXPECT_THAT(stand.out, StartsWith("Platz;Nr;Name;Verein;Siegpunkte;Spielpunkte;Siege;Runden;Freilose;Vermerk\n"));
     EXPECT_EQ(std::count(stand.out.begin(), stand.out.end(), '\n'), 24);
 }
 
@@ -139,7 +139,7 @@ TEST_F(Turnierzeile, AFixedPlanDrawnThoroughlyCountsResultsOnlyInTheStandings) {
     ASSERT_EQ(schritt({"--ergebnisse", datei("e.txt", "1 1 100 0\n1 2 0 0\n1 3 0 0\n")}).status, 0);
     const Antwort stand = schritt({"--rangliste"});
     EXPECT_THAT(stand.out, HasSubstr("\n1;"));
-    EXPECT_THAT(stand.out, HasSubstr(";1;100;1;0\n"));
+    EXPECT_THAT(stand.out, HasSubstr(";1;100;1;1;0;\n"));
 }
 
 }  // namespace

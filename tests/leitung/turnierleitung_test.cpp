@@ -164,6 +164,28 @@ TEST(Turnierleitung, RefusesBadResultsAndDrawsOnlyAfterAllResultsAreIn) {
     EXPECT_TRUE(tl.ergebnis_eintragen(1, 1, 300, -200));  // a correction is always possible
 }
 
+// A batch with one bad entry anywhere in it changes nothing; a good one takes every entry.
+TEST(Turnierleitung, ABatchOfResultsIsTakenWholeOrNotAtAll) {
+    Turnierleitung tl = neu(12, schweizer(5));
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    const std::string vorher = turnier_als_text(tl);
+    const struct { std::vector<Ergebniseintrag> eintraege; const char* grund; } abgelehnt[] = {
+        {{{1, 1, 60, 40}, {1, 2, 60, 50}}, "Runde 1, Tisch 2"},
+        {{{1, 9, 50, 50}, {1, 1, 60, 40}}, "kein voller Tisch"},
+        {{{1, 1, 60, 40}, {1, 2, 50, 50}, {2, 1, 50, 50}}, "nicht ausgelost"},
+    };
+    for (const auto& f : abgelehnt) {
+        const Antwort a = tl.ergebnisse_eintragen(f.eintraege);
+        EXPECT_FALSE(a);
+        EXPECT_THAT(a.meldung, HasSubstr(f.grund));
+        EXPECT_EQ(turnier_als_text(tl), vorher);
+    }
+    ASSERT_TRUE(tl.ergebnisse_eintragen({{1, 1, 60, 40}, {1, 2, 50, 50}, {1, 3, 1000, -900}}));
+    EXPECT_TRUE(tl.offene_tische().empty());
+    ASSERT_TRUE(tl.ergebnisse_eintragen({{1, 2, -1, -1}}));
+    EXPECT_EQ(tl.offene_tische(), std::vector<int>{2});
+}
+
 // Byes go to the players with the fewest byes among those present.
 void freilose_fair(const Turnierleitung& tl) {
     std::map<int, int> freilose;
@@ -223,7 +245,8 @@ TEST(Turnierleitung, WithdrawnAndLatePlayersSitOnlyInTheirRounds) {
         EXPECT_EQ(zeile(5).runden + zeile(5).freilose, 2);
         EXPECT_EQ(zeile(14).runden + zeile(14).freilose, 5);
         EXPECT_EQ(zeile(15).runden + zeile(15).freilose, 3);
-        EXPECT_EQ(zeile(14).spielpunkte_je_runde[0], 0);  // nothing for the rounds missed
+        EXPECT_EQ(zeile(14).je_runde[0].spielpunkte, 0);  // nothing for the rounds missed
+        EXPECT_EQ(zeile(14).je_runde[0].teilnahme, wertung::Teilnahme::keine);
     }
 }
 
@@ -292,11 +315,14 @@ TEST(Turnierleitung, StandingsOrderByPointsThenWinsAndShareLevelPlaces) {
     std::vector<std::pair<int, int>> platz_nr;
     for (const auto& z : stand.zeilen) platz_nr.emplace_back(z.platz, z.nr);
     EXPECT_EQ(platz_nr, (std::vector<std::pair<int, int>>{{1, 2}, {2, 6}, {3, 1}, {4, 7}, {4, 8}, {6, 3}, {6, 4}, {6, 5}}));
-    EXPECT_EQ(stand.zeilen[1].siegpunkte_je_runde, (std::vector<std::int32_t>{1, 2}));
-    EXPECT_EQ(stand.zeilen[1].spielpunkte_je_runde, (std::vector<std::int32_t>{50, 100}));
+    const auto& sechs = stand.zeilen[1].je_runde;
+    ASSERT_EQ(sechs.size(), 2u);
+    EXPECT_EQ(std::pair(sechs[0].siegpunkte, sechs[1].siegpunkte), std::pair(1, 2));
+    EXPECT_EQ(std::pair(sechs[0].spielpunkte, sechs[1].spielpunkte), std::pair(50, 100));
     EXPECT_EQ(rangliste_als_csv(stand),
-              "Platz;Nr;Name;Siegpunkte;Spielpunkte;Runden;Freilose\n1;2;S2;4;200;2;0\n2;6;S6;3;150;2;0\n3;1;S1;2;100;2;0\n"
-              "4;7;S7;2;100;2;0\n4;8;S8;2;100;2;0\n6;3;S3;1;50;2;0\n6;4;S4;1;50;2;0\n6;5;S5;1;50;2;0\n");
+              "Platz;Nr;Name;Verein;Siegpunkte;Spielpunkte;Siege;Runden;Freilose;Vermerk\n1;2;S2;;4;200;2;2;0;\n"
+              "2;6;S6;;3;150;1;2;0;\n3;1;S1;;2;100;1;2;0;\n4;7;S7;;2;100;0;2;0;\n4;8;S8;;2;100;0;2;0;\n"
+              "6;3;S3;;1;50;0;2;0;\n6;4;S4;;1;50;0;2;0;\n6;5;S5;;1;50;0;2;0;\n");
 
     // Without victory points the game points decide; all level at 0 share place 1.
     const Rangliste ohne = turnier_rangliste(von_hand({}), 0);

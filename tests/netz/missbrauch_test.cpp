@@ -141,10 +141,15 @@ TEST_F(Missbrauch, AClientFromOutsideTheLocalNetworksIsForbidden) {
 }
 
 TEST_F(Missbrauch, MoreThanAHundredConnectionsAtOnceGetServiceUnavailable) {
-    const auto stati = waehrenddessen([this] {
-        std::vector<int> offen;
-        for (int i = 0; i < max_verbindungen; ++i) offen.push_back(verbinden(port));
-        std::this_thread::sleep_for(300ms);  // all accepted before the next one
+    const std::vector<int> offen = waehrenddessen([this] {
+        std::vector<int> fds;
+        for (int i = 0; i < max_verbindungen; ++i) fds.push_back(verbinden(port));
+        return fds;
+    });
+    // All taken by the server before the next one comes.
+    for (int i = 0; i < 1000 && netz.waechter().offene_verbindungen() < max_verbindungen; ++i) laufen_lassen(10ms);
+    ASSERT_EQ(netz.waechter().offene_verbindungen(), max_verbindungen);
+    const auto stati = waehrenddessen([this, &offen] {
         const HttpAntwort zuviel = anfrage_roh(port, get("/"));
         schreiben(offen.front(), get("/"));
         const HttpAntwort erste = antwort_lesen(offen.front());
@@ -153,7 +158,7 @@ TEST_F(Missbrauch, MoreThanAHundredConnectionsAtOnceGetServiceUnavailable) {
     });
     EXPECT_EQ(stati.first, 503);
     EXPECT_EQ(stati.second, 200);
-    laufen_lassen(300ms);
+    for (int i = 0; i < 500 && netz.waechter().offene_verbindungen() > 0; ++i) laufen_lassen(10ms);
     EXPECT_EQ(netz.waechter().offene_verbindungen(), 0);
 }
 

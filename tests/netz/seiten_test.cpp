@@ -85,10 +85,10 @@ TEST(Seiten, StandingsAreTheTournamentsWithSharedPlaces) {
     bool geteilt = false;
     for (std::size_t i = 0; i < r.zeilen.size(); ++i) {
         const auto& z = r.zeilen[i];
-        const std::string zeile = "<tr><td>" + std::to_string(z.platz) + ".</td><td><a href=\"/spieler/" + std::to_string(z.nr) + "\">";
+        const std::string zeile = "<tr><td>" + wertung::platz_text(z) + "</td><td><a href=\"/spieler/" + std::to_string(z.nr) + "\">";
         pos = seite.find(zeile, pos);
         ASSERT_NE(pos, std::string::npos) << z.name;
-        if (i > 0 && r.zeilen[i - 1].platz == z.platz) geteilt = true;
+        if (z.geteilt()) geteilt = true;
     }
     EXPECT_TRUE(geteilt);
     EXPECT_THAT(seite, HasSubstr("(abgemeldet)"));

@@ -22,7 +22,10 @@ namespace vemdo {
 struct GemerkteNachfrage final : Nachfrage {
     std::deque<Antwort> antworten;  // for "Änderungen speichern?"; none left: Abbrechen
     bool ja = true;
-    std::vector<QString> fragen, bestaetigungen, meldungen;
+    std::deque<Wahl> wahlen;                   // for waehlen; none left: as ja says
+    std::deque<Dateikonflikt> konflikte;       // for datei_geaendert; none left: Abbrechen
+    std::vector<QString> fragen, bestaetigungen, meldungen, geaendert;
+    std::vector<QString> sonst_nein;           // the questions whose Enter answers Nein
 
     Antwort aenderungen_speichern(const QString& text) override {
         fragen.push_back(text);
@@ -34,6 +37,24 @@ struct GemerkteNachfrage final : Nachfrage {
     bool bestaetigen(const QString&, const QString& text) override {
         bestaetigungen.push_back(text);
         return ja;
+    }
+    bool bestaetigen_sonst_nein(const QString& titel, const QString& text) override {
+        sonst_nein.push_back(text);
+        return bestaetigen(titel, text);
+    }
+    Wahl waehlen(const QString&, const QString& text) override {
+        bestaetigungen.push_back(text);
+        if (wahlen.empty()) return ja ? Wahl::ja : Wahl::nein;
+        const Wahl w = wahlen.front();
+        wahlen.pop_front();
+        return w;
+    }
+    Dateikonflikt datei_geaendert(const QString& text) override {
+        geaendert.push_back(text);
+        if (konflikte.empty()) return Dateikonflikt::abbrechen;
+        const Dateikonflikt k = konflikte.front();
+        konflikte.pop_front();
+        return k;
     }
     void melden(const QString&, const QString& text) override { meldungen.push_back(text); }
 };
@@ -115,6 +136,7 @@ protected:
 
     // The result entry opened on table t of the round shown, both values typed and left with Tab.
     void eintippen(int t, const QString& a, const QString& b) {
+        form->menue().tabellenformular.setChecked(true);  // the page control in place of the desk
         form->Optionen.setCurrentWidget(&form->Tab_Runde);
         form->Tisch_Grid.setFocus();
         form->Tisch_Grid.setCurrentCell(0, t);

@@ -34,7 +34,7 @@ TEST(Menueleiste, DateiTurnierAnsichtWithTheirEntriesAndShortcutsAboveThePageCon
     EXPECT_EQ(form.Optionen.y(), m.hoehe()) << "the page control right below the bar";
     const struct { QMenu* menue; const char* titel; std::vector<std::pair<const char*, QKeySequence>> eintraege; } faelle[] = {
         {m.datei(), "Datei",
-         {{"Neues Turnier…", QKeySequence::New}, {"Öffnen…", QKeySequence::Open}, {"Speichern", QKeySequence::Save},
+         {{"Neues Turnier…", QKeySequence::New}, {"Öffnen…", QKeySequence::Open}, {"Zuletzt geöffnet", {}}, {"Speichern", QKeySequence::Save},
           {"Speichern unter…", QKeySequence::SaveAs}, {"Tabelle speichern…", {}}, {"Drucken…", QKeySequence::Print},
           {"Als PDF speichern…", {}}, {"Beenden", QKeySequence::Quit}}},
         {m.turnier(), "Turnier",
@@ -42,7 +42,8 @@ TEST(Menueleiste, DateiTurnierAnsichtWithTheirEntriesAndShortcutsAboveThePageCon
           {"Spieler abmelden…", {}}, {"Spieler nachmelden…", {}}, {"Letzte Runde zurücknehmen", {}},
           {"Wertung…", {}}, {"Turnierdaten…", {}}, {"Rangliste", {}}}},
         {m.ansicht(), "Ansicht",
-         {{"Runde anzeigen", {}}, {"vorige Runde", {}}, {"nächste Runde", {}}, {"Aushang am Bildschirm", {}}}},
+         {{"Runde anzeigen", {}}, {"vorige Runde", {}}, {"nächste Runde", {}}, {"Tabellenformular", QKeySequence(Qt::CTRL | Qt::Key_T)},
+          {"Aushang am Bildschirm", {}}}},
     };
     const QList<QAction*> leiste = m.leiste().actions();
     ASSERT_EQ(leiste.size(), 3);
@@ -315,7 +316,7 @@ TEST_F(Turnierabend, MenuPathFromNewTournamentThroughThreeRoundsWithResultsToThe
         ASSERT_EQ(d.tabelle.rowCount(), 10);
         for (int i = 0; i < 10; ++i) {
             const Ranglistenzeile& z = stand.zeilen[static_cast<std::size_t>(i)];
-            EXPECT_EQ(d.tabelle.item(i, RanglisteDialog::spalte_platz)->text(), QStringLiteral("%1.").arg(z.platz));
+            EXPECT_EQ(d.tabelle.item(i, RanglisteDialog::spalte_platz)->text().toStdString(), wertung::platz_text(z));
             EXPECT_EQ(d.tabelle.item(i, RanglisteDialog::spalte_nr)->text().toInt(), z.nr);
             EXPECT_EQ(d.tabelle.item(i, RanglisteDialog::spalte_siegpunkte)->text().toInt(), z.siegpunkte);
             EXPECT_EQ(d.tabelle.item(i, RanglisteDialog::spalte_spielpunkte)->text().toInt(), z.spielpunkte);
@@ -528,8 +529,9 @@ TEST_F(Turnierabend, WithdrawalLateEntryAndUndoThroughTheMenu) {
 }
 
 
-// The entry opened on table t of round view, nothing typed yet.
+// The entry opened on table t of the specified form's round view, nothing typed yet.
 void eingabe_oeffnen(TTurnierform& form, int t) {
+    form.menue().tabellenformular.setChecked(true);
     form.Optionen.setCurrentWidget(&form.Tab_Runde);
     form.Tisch_Grid.setFocus();
     form.Tisch_Grid.setCurrentCell(0, t);

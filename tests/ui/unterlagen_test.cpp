@@ -45,7 +45,7 @@ struct Meldungen final : Fehlermeldung {
 class UnterlagenImFenster : public testing::Test {
 protected:
     UnterlagenImFenster() : lauf(laufen(eingaben(62, 3), 4)) {}
-    Unterlagen daten() const { return unterlagen_aus_lauf(*lauf.tu, {"Vereinsabend", "5.5.2027", false}); }
+    Unterlagen daten() const { return unterlagen_aus_lauf(*lauf.tu, {"Vereinsabend", "5.5.2027", nullptr}); }
     Unterlagenquelle quelle() { return [this] { return daten(); }; }
 
     Lauf lauf;

@@ -60,29 +60,44 @@ TEST_F(Sicherung, EveryChangeIsSavedAtOnceToTheRecoveryFileOrTheOpenFile) {
     EXPECT_TRUE(nachfrage->fragen.empty());
 }
 
-TEST_F(Sicherung, AfterACrashTheNextStartOffersTheUnnamedTournamentAndRestoresIt) {
+// Only a "Nein" confirmed discards the recovered tournament, and even then it is kept aside; Esc
+// ("Später") and a "Nein" taken back leave it to be offered at the next start.
+TEST_F(Sicherung, AfterACrashTheNextStartOffersTheUnnamedTournamentAndDiscardsItOnlyWhenTwiceToldSo) {
+    QDir(Wiederherstellung::beiseite_ordner()).removeRecursively();
     runde_mit_ergebnis();
     const std::string vorher = turnier_als_text(tl());
     form.reset();  // gone without closing, as in a crash
     ASSERT_TRUE(QFile::exists(Wiederherstellung::datei(1)));
 
-    for (const bool annehmen : {false, true}) {
+    using W = Nachfrage::Wahl;
+    const struct { const char* fall; W wahl; bool verwerfen_bestaetigt; std::size_t fragen; bool bleibt; } faelle[] = {
+        {"Esc", W::spaeter, true, 1, true},
+        {"Nein, dann doch nicht", W::nein, false, 2, true},
+        {"Nein, bestätigt", W::nein, true, 2, false},
+        {"Ja", W::ja, true, 1, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        if (!QFile::exists(Wiederherstellung::datei(1))) {
+            QDir().mkpath(QFileInfo(Wiederherstellung::datei(1)).absolutePath());
+            QFile w(Wiederherstellung::datei(1));
+            ASSERT_TRUE(w.open(QIODevice::WriteOnly));
+            w.write(QByteArray::fromStdString(vorher));
+        }
         form = std::make_unique<TTurnierform>();
         antworten_an(*form);
-        nachfrage->ja = annehmen;
+        nachfrage->wahlen = {f.wahl};
+        nachfrage->ja = f.verwerfen_bestaetigt;
         form->steuerung().wiederherstellung_beim_start();
-        const QString kopie = QString::fromStdString((temp.pfad / "kopie.vdt").string());
-        if (!annehmen) QFile::copy(Wiederherstellung::datei(1), kopie);
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         QCoreApplication::processEvents();
-        ASSERT_EQ(nachfrage->bestaetigungen.size(), 1u);
+        ASSERT_EQ(nachfrage->bestaetigungen.size(), f.fragen);
         EXPECT_THAT(nachfrage->bestaetigungen[0].toStdString(), HasSubstr("Wiederherstellen"));
-        if (!annehmen) {
+        EXPECT_EQ(QFile::exists(Wiederherstellung::datei(1)), f.bleibt || f.wahl == W::ja);
+        if (f.wahl != W::ja) {
             EXPECT_EQ(steuerung().turnier(), nullptr);
-            EXPECT_FALSE(QFile::exists(Wiederherstellung::datei(1))) << "declined: not offered again";
-            QFile::copy(kopie, Wiederherstellung::datei(1));  // for the second start
             form.reset();
             continue;
         }
@@ -93,6 +108,28 @@ TEST_F(Sicherung, AfterACrashTheNextStartOffersTheUnnamedTournamentAndRestoresIt
         EXPECT_EQ(form->turnier().tisch(1, 1).resultat_a, 120);
         EXPECT_THAT(form->Tabelle_Edit.toPlainText().toStdString(), HasSubstr("Runde: 1"));
     }
+    const QStringList beiseite = QDir(Wiederherstellung::beiseite_ordner()).entryList(QDir::Files);
+    ASSERT_EQ(beiseite.size(), 1) << "the discarded one is kept aside";
+    EXPECT_EQ(gesichert(QDir(Wiederherstellung::beiseite_ordner()).filePath(beiseite[0])), vorher);
+}
+
+// Discarded recovery files are kept aside, the newest five of them.
+TEST_F(Sicherung, TheLastFiveDiscardedTournamentsAreKeptAside) {
+    QDir(Wiederherstellung::beiseite_ordner()).removeRecursively();
+    for (int i = 1; i <= 7; ++i) {
+        neues_turnier(4 + i, 7);
+        nachfrage->antworten = {Nachfrage::Antwort::verwerfen};
+        ASSERT_TRUE(steuerung().vor_neuer_tabelle());  // "Los" and "Verwerfen": the tournament leaves the window
+    }
+    QDir beiseite(Wiederherstellung::beiseite_ordner());
+    const QStringList alle = beiseite.entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(alle.size(), Wiederherstellung::beiseite_hoechstens);
+    for (int i = 0; i < alle.size(); ++i) {
+        const GelesenesTurnier g = turnier_oeffnen(QFile::encodeName(beiseite.filePath(alle[i])).toStdString());
+        ASSERT_TRUE(g.turnier) << g.fehler;
+        EXPECT_EQ(g.turnier->teilnehmer().size(), static_cast<std::size_t>(7 + i)) << "the newest five, oldest first";
+    }
+    beiseite.removeRecursively();
 }
 
 TEST_F(Sicherung, ASecondWindowLeavesTheFileOfARunningWindowAloneAndKeepsItsOwnTournamentInAnother) {

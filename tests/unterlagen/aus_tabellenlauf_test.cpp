@@ -14,7 +14,7 @@ namespace {
 
 TEST(UnterlagenAusDemLauf, EveryRoundHoldsEveryPlayerOnceAtTheSeatsOfTheState) {
     const Lauf l = laufen(eingaben(62, 5), 3);
-    const Unterlagen u = unterlagen_aus_lauf(*l.tu, {"Turnier", "1.1.2027", false});
+    const Unterlagen u = unterlagen_aus_lauf(*l.tu, {"Turnier", "1.1.2027", nullptr});
     ASSERT_EQ(u.spieler.size(), 62u);
     EXPECT_EQ(u.spieler[26].name, "A_Sp_27");
     ASSERT_EQ(u.runden.size(), 5u);
@@ -50,7 +50,7 @@ TEST(UnterlagenAusDemLauf, NoRoundsWithoutARunOrAfterARunOfNoRounds) {
     EXPECT_TRUE(unterlagen_aus_lauf(*l.tu, {}).runden.empty());
 }
 
-// Results decide the standings: victory points, then game points; level players share the place.
+// Results decide the standings by the one rule; level players share the range of their places.
 TEST(UnterlagenAusDemLauf, StandingsFollowThePointsAndShareLevelPlaces) {
     FesteEinstellungen wertung;
     wertung.v_sieg = 2;
@@ -60,36 +60,35 @@ TEST(UnterlagenAusDemLauf, StandingsFollowThePointsAndShareLevelPlaces) {
     ergebnisse[{1, 2}] = {70, 70};
     ergebnisse[{2, 1}] = {30, 90};
     const Lauf l = laufen(eingaben(9, 2), 5, ergebnisse, wertung);
-    const Unterlagen u = unterlagen_aus_lauf(*l.tu, {"T", "", true});
+    const Unterlagen u = unterlagen_aus_lauf(*l.tu, {"T", "", &wertung});
     ASSERT_EQ(u.rangliste.size(), 9u);
     for (std::size_t i = 1; i < u.rangliste.size(); ++i) {
-        const Rangzeile& a = u.rangliste[i - 1];
-        const Rangzeile& b = u.rangliste[i];
-        const bool level = a.siegpunkte == b.siegpunkte && a.spielpunkte == b.spielpunkte;
-        EXPECT_TRUE(a.siegpunkte > b.siegpunkte || (a.siegpunkte == b.siegpunkte && a.spielpunkte >= b.spielpunkte));
+        const wertung::Zeile& a = u.rangliste[i - 1];
+        const wertung::Zeile& b = u.rangliste[i];
+        const bool level = a.siegpunkte == b.siegpunkte && a.spielpunkte == b.spielpunkte && a.siege == b.siege;
+        EXPECT_TRUE(wertung::steht_vor(a, b));
         EXPECT_EQ(b.platz, level ? a.platz : static_cast<int>(i) + 1);
-        if (level) {
-            EXPECT_TRUE(a.geteilt && b.geteilt);
-            EXPECT_LT(a.nummer, b.nummer);
-        }
+        if (level) EXPECT_TRUE(a.geteilt() && b.geteilt());
     }
-    for (const Rangzeile& z : u.rangliste) {
-        EXPECT_EQ(z.siegpunkte, l.tu->sp(z.nummer).siegpunkte);
-        EXPECT_EQ(z.spielpunkte, l.tu->sp(z.nummer).spielpunkte);
+    for (const wertung::Zeile& z : u.rangliste) {
+        EXPECT_EQ(z.siegpunkte, l.tu->sp(z.nr).siegpunkte) << "the rounds evaluated once more add up to the run's sums";
+        EXPECT_EQ(z.spielpunkte, l.tu->sp(z.nr).spielpunkte);
         ASSERT_EQ(z.je_runde.size(), 2u);
         for (std::size_t r = 0; r < 2; ++r) {
             const Rundenplan& plan = u.runden[r];
-            const bool frei = std::find(plan.freilose.begin(), plan.freilose.end(), z.nummer) != plan.freilose.end();
-            EXPECT_EQ(z.je_runde[r] == "F", frei);
+            const bool frei = std::find(plan.freilose.begin(), plan.freilose.end(), z.nr) != plan.freilose.end();
+            EXPECT_EQ(wertung::eintrag_text(z.je_runde[r]) == "F", frei);
         }
     }
     // The winners of round 1, table 1 carry their 100 points.
     const Tischdaten& t = u.runden[0].tische[0];
     const auto zeile = [&](int nr) {
-        return *std::find_if(u.rangliste.begin(), u.rangliste.end(), [nr](const Rangzeile& z) { return z.nummer == nr; });
+        return *std::find_if(u.rangliste.begin(), u.rangliste.end(), [nr](const wertung::Zeile& z) { return z.nr == nr; });
     };
-    EXPECT_EQ(zeile(t.sitz[0]).je_runde[0], "100");
-    EXPECT_EQ(zeile(t.sitz[3]).je_runde[0], "50");
+    EXPECT_EQ(wertung::eintrag_text(zeile(t.sitz[0]).je_runde[0]), "100");
+    EXPECT_EQ(wertung::eintrag_text(zeile(t.sitz[3]).je_runde[0]), "50");
+    EXPECT_TRUE(zeile(t.sitz[0]).je_runde[0].gewonnen());
+    EXPECT_FALSE(zeile(t.sitz[3]).je_runde[0].gewonnen());
 }
 
 }  // namespace

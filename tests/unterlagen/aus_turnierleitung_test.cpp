@@ -63,15 +63,15 @@ TEST(UnterlagenAusDemTurnier, StandingsCountTheEvaluatedRoundsAndShareTheModelsP
     ASSERT_EQ(u.rangliste.size(), rl.zeilen.size());
     bool geteilt_gesehen = false;
     for (std::size_t i = 0; i < rl.zeilen.size(); ++i) {
-        const Rangzeile& z = u.rangliste[i];
-        EXPECT_EQ(z.nummer, rl.zeilen[i].nr);
-        EXPECT_EQ(z.platz, rl.zeilen[i].platz);
+        const wertung::Zeile& z = u.rangliste[i];
+        EXPECT_EQ(z.nr, rl.zeilen[i].nr);
+        EXPECT_EQ(wertung::platz_text(z), wertung::platz_text(rl.zeilen[i]));
         const auto gleich = std::count_if(rl.zeilen.begin(), rl.zeilen.end(), [&](const auto& x) { return x.platz == z.platz; });
-        EXPECT_EQ(z.geteilt, gleich > 1);
-        geteilt_gesehen |= z.geteilt;
+        EXPECT_EQ(z.platz_bis, z.platz + gleich - 1);
+        geteilt_gesehen |= z.geteilt();
         ASSERT_EQ(z.je_runde.size(), 1u);
-        const bool frei = std::count(u.runden[0].freilose.begin(), u.runden[0].freilose.end(), z.nummer) > 0;
-        EXPECT_EQ(z.je_runde[0], frei ? "F" : std::to_string(rl.zeilen[i].spielpunkte_je_runde[0]));
+        const bool frei = std::count(u.runden[0].freilose.begin(), u.runden[0].freilose.end(), z.nr) > 0;
+        EXPECT_EQ(wertung::eintrag_text(z.je_runde[0]), frei ? "F" : std::to_string(z.spielpunkte));
     }
     EXPECT_TRUE(geteilt_gesehen) << "the drawn table 50 : 50 leaves four players level";
 }

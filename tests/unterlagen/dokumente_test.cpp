@@ -42,7 +42,7 @@ protected:
         wertung.v_sieg = 2;
         wertung.v_unentschieden = 1;
         lauf = std::make_unique<Lauf>(laufen(eingaben(spieler, runden), 3, ergebnisse_fuer_alle(), wertung));
-        daten = std::make_unique<Unterlagen>(unterlagen_aus_lauf(*lauf->tu, {"Herbstturnier", "1.11.2027", true}));
+        daten = std::make_unique<Unterlagen>(unterlagen_aus_lauf(*lauf->tu, {"Herbstturnier", "1.11.2027", &wertung}));
     }
     static void TearDownTestSuite() {
         daten.reset();
@@ -290,9 +290,13 @@ Unterlagen deutsche_namen() {
     for (std::size_t i = 0; i < namen.size(); ++i)
         u.spieler.push_back({static_cast<int>(i) + 1, namen[i], i % 2 ? "SV Süßen" : ""});
     u.runden.push_back({1, {{1, {1, 2, 3, 4}, Tischergebnis{120, 40}}, {2, {5, 6, 7, 11}, Tischergebnis{80, 80}}}, {8, 9, 10}});
-    u.rangliste = {{1, false, 2, 2, 120, {"120"}}, {2, true, 5, 1, 80, {"80"}}, {2, true, 11, 1, 80, {"80"}},
-                   {4, false, 8, 0, 0, {"F"}}};
-    u.ausgewertet = 1;
+    using wertung::Teilnahme;
+    const auto gespielt = [&](int nr, std::int32_t sieg, std::int32_t eigen, std::int32_t fremd) {
+        return wertung::Spieler{nr, namen[static_cast<std::size_t>(nr - 1)], u.spieler[static_cast<std::size_t>(nr - 1)].verein,
+                                {{Teilnahme::gespielt, sieg, eigen, fremd}}};
+    };
+    rangliste_setzen(u, {gespielt(2, 2, 120, 40), gespielt(5, 1, 80, 80), gespielt(11, 1, 80, 80),
+                         {8, namen[7], "", {{Teilnahme::freilos, 0, 0, 0}}}}, 1);
     return u;
 }
 
@@ -325,7 +329,7 @@ TEST_F(Dokumente, UmlautsAndSixtyCharacterNamesStandWholeInEveryDocument) {
         for (const Spielerdaten& s : u.spieler) {
             // The standings show the ranked players only.
             const bool gezeigt = art != Unterlage::rangliste ||
-                                 std::any_of(u.rangliste.begin(), u.rangliste.end(), [&](const Rangzeile& z) { return z.nummer == s.nummer; });
+                                 std::any_of(u.rangliste.begin(), u.rangliste.end(), [&](const wertung::Zeile& z) { return z.nr == s.nummer; });
             if (gezeigt) {
                 EXPECT_THAT(text, HasSubstr(ohne_leerraum(s.name))) << unterlage_titel(art);
             }

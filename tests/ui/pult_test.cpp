@@ -1,0 +1,272 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desk as the person at it uses it: keys alone from the draw to the last table, refused
+// entries, the jump to a table, the next draw with an open table, and the window around it.
+#include "generator/datei_hilfe.h"
+#include "turnierfenster.h"
+#include "ui/pult.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+
+#include <gmock/gmock.h>
+
+namespace vemdo {
+namespace {
+
+using testing::HasSubstr;
+
+class Pultabend : public Turnierfenster {
+protected:
+    Pult& pult() { return form->pult(); }
+    Rundentafel& tafel() { return pult().tafel(); }
+    QWidget* fokus() { return QApplication::focusWidget(); }
+
+    void tippen(const QString& text) {
+        QTest::keyClicks(fokus(), text);
+        QCoreApplication::processEvents();
+    }
+    void druecken(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        ASSERT_NE(fokus(), nullptr);
+        QTest::keyClick(fokus(), k, m);
+        QCoreApplication::processEvents();
+    }
+    // A, Tab, B, Enter: what the person at the desk types for one table.
+    void tisch_eintippen(const QString& a, const QString& b) {
+        tippen(a);
+        druecken(Qt::Key_Tab);
+        tippen(b);
+        druecken(Qt::Key_Return);
+    }
+    test::TempOrdner temp{"vemdo_pult"};
+};
+
+TEST_F(Pultabend, ASixteenPlayerRoundIsEnteredByKeysAlone) {
+    neues_turnier(16, 31);
+    EXPECT_TRUE(pult().isVisible()) << "a tournament fills the window with the desk";
+    EXPECT_FALSE(form->Optionen.isVisible());
+    taste(Qt::Key_F5);
+    ASSERT_EQ(tl().gezogene_runden(), 1);
+    ASSERT_EQ(tl().runde(1).tische.size(), 4u);
+    EXPECT_EQ(fokus(), &tafel().feld_a()) << "after the draw the focus waits in table 1's Team A";
+    EXPECT_EQ(tafel().aktuell(), 0);
+
+    const std::pair<int, int> punkte[] = {{60, 40}, {1000, -900}, {50, 50}, {-30, 130}};
+    for (int t = 1; t <= 4; ++t) {
+        SCOPED_TRACE(t);
+        ASSERT_EQ(fokus(), &tafel().feld_a());
+        ASSERT_EQ(tafel().aktuell(), t - 1);
+        const auto [a, b] = punkte[t - 1];
+        tisch_eintippen(QString::number(a), QString::number(b));
+        ASSERT_TRUE(tl().runde(1).tische[static_cast<std::size_t>(t - 1)].ergebnis);
+        EXPECT_EQ(tl().runde(1).tische[static_cast<std::size_t>(t - 1)].ergebnis->a, a);
+        EXPECT_EQ(tl().runde(1).tische[static_cast<std::size_t>(t - 1)].ergebnis->b, b);
+        EXPECT_EQ(pult().kopfzeile_stand().text(), QStringLiteral("%1 von 4 Tischen eingetragen").arg(t));
+        if (t < 4) EXPECT_EQ(tafel().aktuell(), t) << "on to the next table without a result";
+    }
+    EXPECT_TRUE(tl().runde(1).vollstaendig());
+    EXPECT_TRUE(nachfrage->meldungen.empty()) << "no dialog on the way";
+    EXPECT_THAT(pult().statuszeile().text().toStdString(), HasSubstr("F5"));
+    EXPECT_EQ(pult().ranglistenmodell().stand().nach_runde, 1) << "the standings beside the round follow it";
+
+    // The standings highlight the players of the table being entered.
+    const Tischbelegung& erster = tl().runde(1).tische[3];
+    int hervorgehoben = 0;
+    for (int z = 0; z < pult().ranglistenmodell().rowCount(); ++z) {
+        if (!pult().ranglistenmodell().hervorgehoben(z)) continue;
+        ++hervorgehoben;
+        const int nr = pult().ranglistenmodell().stand().zeilen[static_cast<std::size_t>(z)].nr;
+        EXPECT_NE(std::find(erster.sitze.begin(), erster.sitze.end(), nr), erster.sitze.end());
+    }
+    EXPECT_EQ(hervorgehoben, 4);
+
+    // The next draw puts the focus in round 2's first table.
+    taste(Qt::Key_F5);
+    ASSERT_EQ(tl().gezogene_runden(), 2);
+    EXPECT_EQ(fokus(), &tafel().feld_a());
+    EXPECT_EQ(tafel().aktuell(), 0);
+    EXPECT_EQ(pult().kopfzeile_runde().text(), QStringLiteral("Runde 2"));
+}
+
+TEST_F(Pultabend, ShiftTabGoesBackAndEscRestoresTheField) {
+    neues_turnier(12, 7);
+    taste(Qt::Key_F5);
+    tisch_eintippen(QStringLiteral("60"), QStringLiteral("40"));
+    ASSERT_EQ(tafel().aktuell(), 1);
+    druecken(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), &tafel().feld_b()) << "Shift+Tab from Team A goes to the table before";
+    EXPECT_EQ(tafel().aktuell(), 0);
+    EXPECT_EQ(tafel().feld_b().text(), QStringLiteral("40"));
+    tippen(QStringLiteral("777"));
+    druecken(Qt::Key_Escape);
+    EXPECT_EQ(tafel().feld_b().text(), QStringLiteral("40")) << "Esc brings back what is recorded";
+    druecken(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), &tafel().feld_a());
+    EXPECT_EQ(tl().runde(1).tische[0].ergebnis->b, 40);
+}
+
+TEST_F(Pultabend, ARefusedEntryKeepsTheFocusInItsFieldSelectedWithTheReasonBesideIt) {
+    neues_turnier(8, 3);
+    taste(Qt::Key_F5);
+    const struct { const char *a, *b; bool in_a; const char* grund; } faelle[] = {
+        {"60", "50", false, "passt nicht zusammen"},
+        {"6x", "40", true, "keine Zahl (Punkte von Team A)"},
+        {"60", "vierzig", false, "keine Zahl (Punkte von Team B)"},
+        {"-1", "101", false, "kein Ergebnis"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.grund);
+        tafel().gehe_zu(0);
+        tisch_eintippen(QString::fromUtf8(f.a), QString::fromUtf8(f.b));
+        QLineEdit& feld = f.in_a ? tafel().feld_a() : tafel().feld_b();
+        EXPECT_EQ(fokus(), &feld);
+        EXPECT_EQ(feld.selectedText(), feld.text()) << "selected whole, to type over";
+        EXPECT_TRUE(tafel().meldung().isVisible());
+        EXPECT_THAT(tafel().meldung().text().toStdString(), HasSubstr(f.grund));
+        EXPECT_EQ(tafel().aktuell(), 0);
+        EXPECT_FALSE(tl().runde(1).tische[0].ergebnis);
+    }
+    EXPECT_TRUE(nachfrage->meldungen.empty()) << "beside the field, not in a dialog";
+    // Typing the right value over it takes it and moves on.
+    tafel().gehe_zu(0, true);
+    tippen(QStringLiteral("40"));
+    tafel().feld_a().setText(QStringLiteral("60"));
+    druecken(Qt::Key_Return);
+    EXPECT_TRUE(tl().runde(1).tische[0].ergebnis);
+    EXPECT_FALSE(tafel().meldung().isVisible());
+}
+
+TEST_F(Pultabend, CtrlGJumpsToATableByNumber) {
+    neues_turnier(20, 11);
+    taste(Qt::Key_F5);
+    druecken(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(fokus(), &pult().tischsprung());
+    tippen(QStringLiteral("4"));
+    druecken(Qt::Key_Return);
+    EXPECT_EQ(fokus(), &tafel().feld_a());
+    EXPECT_EQ(tafel().aktuell(), 3);
+    tisch_eintippen(QStringLiteral("70"), QStringLiteral("30"));
+    EXPECT_TRUE(tl().runde(1).tische[3].ergebnis);
+    EXPECT_EQ(tafel().aktuell(), 4) << "on from the table jumped to";
+
+    druecken(Qt::Key_G, Qt::ControlModifier);
+    tippen(QStringLiteral("9"));
+    druecken(Qt::Key_Return);
+    EXPECT_EQ(fokus(), &pult().tischsprung()) << "no such table: the jump field keeps the focus";
+    EXPECT_THAT(pult().statuszeile().text().toStdString(), HasSubstr("1 bis 5"));
+}
+
+TEST_F(Pultabend, F5WithAnOpenTableAsksWithNoAsTheDefault) {
+    neues_turnier(8, 5);
+    taste(Qt::Key_F5);
+    tisch_eintippen(QStringLiteral("60"), QStringLiteral("40"));
+    ASSERT_EQ(tl().offene_tische(), std::vector<int>{2});
+    form->steuerung().setNachfrage(std::make_unique<NachfrageBox>(form.get()));
+    QString vorgabe;
+    bool gefragt = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        gefragt = true;
+        vorgabe = box->defaultButton() ? box->defaultButton()->text() : QString();
+        QTest::keyClick(box, Qt::Key_Return);  // Enter takes the default
+    });
+    taste(Qt::Key_F5);
+    EXPECT_TRUE(gefragt);
+    EXPECT_EQ(vorgabe, QStringLiteral("Nein"));
+    EXPECT_EQ(tl().gezogene_runden(), 1) << "Enter at the question draws nothing";
+    EXPECT_FALSE(tl().runde(1).tische[1].ergebnis);
+}
+
+TEST_F(Pultabend, OpeningAFileWithOpenTablesPutsTheFocusInTheFirstOfThem) {
+    Neuanlage n = Turnierleitung::anlegen(16, [] {
+        Turniervorgaben v;
+        v.seed = 9;
+        return v;
+    }());
+    ASSERT_TRUE(n.turnier);
+    Turnierleitung& t = *n.turnier;
+    ASSERT_TRUE(t.naechste_runde_auslosen());
+    ASSERT_TRUE(t.ergebnisse_eintragen({{1, 1, 60, 40}, {1, 2, 60, 40}, {1, 4, 60, 40}}));
+    const QString pfad = QString::fromStdString((temp.pfad / "Stadtmeisterschaft.vdt").string());
+    ASSERT_EQ(turnier_speichern(t, pfad.toStdString()), Schreibergebnis::geschrieben);
+
+    form->steuerung().datei_oeffnen(pfad);
+    aktivieren();
+    EXPECT_EQ(fokus(), &tafel().feld_a());
+    EXPECT_EQ(tafel().aktuell(), 2) << "table 3 is the first without a result";
+    EXPECT_EQ(pult().kopfzeile_stand().text(), QStringLiteral("3 von 4 Tischen eingetragen"));
+    EXPECT_THAT(form->windowTitle().toStdString(), HasSubstr("Stadtmeisterschaft.vdt"));
+    EXPECT_EQ(form->steuerung().zuletzt().dateien().value(0), pfad);
+    EXPECT_TRUE(form->Tabelle_Edit.isReadOnly()) << "the box shows the tournament and takes no typing";
+}
+
+TEST_F(Pultabend, WithoutATournamentTheWindowIsTheFormAndTheViewMenuSwitches) {
+    EXPECT_FALSE(pult().isVisible());
+    EXPECT_TRUE(form->Optionen.isVisible());
+    EXPECT_EQ(steuerung().statuszeile().text(), QStringLiteral("Ein Turnier beginnen: Datei → Neues Turnier (Strg+N)"));
+    EXPECT_FALSE(form->Tabelle_Edit.isReadOnly());
+
+    neues_turnier(10, 2);
+    taste(Qt::Key_F5);
+    EXPECT_TRUE(pult().isVisible());
+    EXPECT_EQ(pult().geometry(), QRect(0, form->menue().hoehe(), form->width(), form->height() - form->menue().hoehe()));
+    form->resize(form->width() + 200, form->height() + 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pult().width(), form->width()) << "the desk grows with the window";
+
+    druecken(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_FALSE(pult().isVisible());
+    EXPECT_TRUE(form->Optionen.isVisible());
+    EXPECT_EQ(form->Optionen.currentWidget(), &form->Tab_Runde);
+    form->menue().tabellenformular.trigger();
+    EXPECT_TRUE(pult().isVisible());
+    EXPECT_EQ(fokus(), &tafel().feld_a());
+}
+
+TEST_F(Pultabend, TheSearchFiltersRoundAndStandingsAndAnEarlierRoundSaysItIsACorrection) {
+    neues_turnier(12, 13);
+    taste(Qt::Key_F5);
+    for (int t = 0; t < 3; ++t) tisch_eintippen(QStringLiteral("60"), QStringLiteral("40"));
+    taste(Qt::Key_F5);
+    ASSERT_EQ(tl().gezogene_runden(), 2);
+
+    const int gesucht = tl().runde(2).tische[1].sitze[2];
+    druecken(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(fokus(), &pult().suche());
+    tippen(QString::number(gesucht));
+    for (int z = 0; z < 3; ++z) EXPECT_EQ(tafel().isRowHidden(z), z != 1) << z;
+    int sichtbar = 0;
+    for (int z = 0; z < pult().ranglistenmodell().rowCount(); ++z) sichtbar += pult().rangliste().isRowHidden(z) ? 0 : 1;
+    EXPECT_EQ(sichtbar, 1);
+    druecken(Qt::Key_Escape);
+    EXPECT_TRUE(pult().suche().text().isEmpty());
+    EXPECT_FALSE(tafel().isRowHidden(0));
+
+    EXPECT_TRUE(pult().korrekturhinweis().text().isEmpty());
+    emit pult().rundenwahl().activated(0);
+    EXPECT_EQ(pult().runde(), 1);
+    EXPECT_EQ(pult().korrekturhinweis().text(),
+              QStringLiteral("Runde 2 ist schon ausgelost; die Korrektur ändert die Rangliste, nicht die Auslosung."));
+    tafel().gehe_zu(0);
+    tisch_eintippen(QStringLiteral("100"), QStringLiteral("0"));
+    EXPECT_EQ(tl().runde(1).tische[0].ergebnis->a, 100) << "a correction of the earlier round";
+    EXPECT_EQ(tl().gezogene_runden(), 2);
+}
+
+TEST_F(Pultabend, RecentFilesKeepTheLastEightNewestFirst) {
+    ZuletztGeoeffnet& z = form->steuerung().zuletzt();
+    for (int i = 1; i <= 10; ++i) z.hinzufuegen(QStringLiteral("/tmp/t%1.vdt").arg(i));
+    z.hinzufuegen(QStringLiteral("/tmp/t5.vdt"));
+    const QStringList d = z.dateien();
+    ASSERT_EQ(d.size(), ZuletztGeoeffnet::anzahl);
+    EXPECT_EQ(d.front(), QStringLiteral("/tmp/t5.vdt"));
+    EXPECT_EQ(d[1], QStringLiteral("/tmp/t10.vdt"));
+    EXPECT_FALSE(d.contains(QStringLiteral("/tmp/t2.vdt")));
+    EXPECT_EQ(form->menue().zuletzt()->actions().size(), ZuletztGeoeffnet::anzahl);
+    EXPECT_THAT(QSettings().fileName().toStdString(), HasSubstr(qgetenv("HOME").toStdString())) << "never the user's settings";
+    QSettings().clear();
+}
+
+}  // namespace
+}  // namespace vemdo

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window and its tournament file: the lock it holds while the file is open, a second window
+// that only reads, a file changed behind the window's back, and the questions' default answers.
+#include "turnierfenster.h"
+
+#include "../generator/datei_hilfe.h"
+
+#include <QMessageBox>
+
+#include <gmock/gmock.h>
+
+namespace vemdo {
+namespace {
+
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+class Dateifenster : public Turnierfenster {
+protected:
+    void SetUp() override {
+        Turnierfenster::SetUp();
+        Turniervorgaben v;
+        v.seed = 4;
+        ASSERT_EQ(turnier_speichern(*Turnierleitung::anlegen(8, v).turnier, pfad), Schreibergebnis::geschrieben);
+    }
+    void oeffnen(TTurnierform& f) {
+        dateiwahl->oeffnen = QString::fromStdString(pfad);
+        f.steuerung().oeffnen();
+    }
+    // The file as another program writes it, heedless of the lock: one more player.
+    std::string von_aussen_geaendert() {
+        Turnierleitung fremd = *turnier_oeffnen(pfad).turnier;
+        EXPECT_TRUE(fremd.nachmelden("Fremd"));
+        EXPECT_EQ(turnier_speichern(fremd, pfad), Schreibergebnis::geschrieben);
+        return test::datei_lesen(pfad);
+    }
+    test::TempOrdner temp{"vemdo_dateifenster"};
+    const std::string pfad = (temp.pfad / "Herbst.vdt").string();
+};
+
+TEST_F(Dateifenster, ASecondWindowOpensAFileInUseForReadingOnlyAndSaysWhyWhenItWouldSave) {
+    oeffnen(*form);
+    ASSERT_NE(steuerung().turnier(), nullptr);
+    EXPECT_FALSE(steuerung().nur_lesen());
+    EXPECT_TRUE(fs::exists(pfad + ".lock")) << "held while the file is open";
+    GemerkteNachfrage& erste = *nachfrage;
+
+    auto zweites = std::make_unique<TTurnierform>();
+    antworten_an(*zweites);
+    oeffnen(*zweites);
+    Turniersteuerung& lesend = zweites->steuerung();
+    ASSERT_NE(lesend.turnier(), nullptr) << "it opens all the same";
+    EXPECT_TRUE(lesend.nur_lesen());
+    ASSERT_EQ(nachfrage->meldungen.size(), 1u);
+    const std::string grund = nachfrage->meldungen[0].toStdString();
+    EXPECT_THAT(grund, HasSubstr("gesperrt von vemdo-turnier, Prozess " + std::to_string(::getpid())));
+    EXPECT_THAT(grund, HasSubstr("nur zum Lesen"));
+    EXPECT_THAT(lesend.statuszeile().text().toStdString(), HasSubstr("nur zum Lesen"));
+
+    const std::string vorher = test::datei_lesen(pfad);
+    lesend.naechste_runde();
+    EXPECT_FALSE(lesend.speichern());
+    EXPECT_EQ(lesend.turnier()->gezogene_runden(), 0) << "a step that cannot be saved is not taken";
+    ASSERT_EQ(nachfrage->meldungen.size(), 3u);
+    EXPECT_EQ(nachfrage->meldungen[1].toStdString(), nachfrage->meldungen[0].toStdString());
+    EXPECT_EQ(test::datei_lesen(pfad), vorher);
+
+    steuerung().naechste_runde();
+    EXPECT_EQ(turnier_oeffnen(pfad).turnier->gezogene_runden(), 1) << "the first window saves as before";
+    EXPECT_TRUE(erste.meldungen.empty());
+    EXPECT_TRUE(erste.geaendert.empty()) << "its own save is no change behind its back";
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(fs::exists(pfad + ".lock")) << "let go with the file";
+    EXPECT_EQ(Dateisperre(pfad, "vemdo-tabelle").versuchen(), Sperrstand::gehalten) << "the command line may change it now";
+}
+
+// Before it saves, the window sees that the file is no longer what it read, and asks.
+TEST_F(Dateifenster, AFileChangedBehindTheWindowsBackIsSavedOverOnlyWhenTheUserSaysSo) {
+    using K = Nachfrage::Dateikonflikt;
+    const struct { const char* fall; K antwort; bool gespeichert; int runden_im_fenster; } faelle[] = {
+        {"Abbrechen", K::abbrechen, false, 1},
+        {"Neu laden", K::neu_laden, false, 0},
+        {"Überschreiben", K::ueberschreiben, true, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        Turniervorgaben v;
+        v.seed = 4;
+        ASSERT_EQ(turnier_speichern(*Turnierleitung::anlegen(8, v).turnier, pfad), Schreibergebnis::geschrieben);
+        nachfrage->antworten = {Nachfrage::Antwort::verwerfen};  // the change of the case before
+        oeffnen(*form);
+        ASSERT_EQ(tl().gezogene_runden(), 0);
+        // Written again with the same content, as a backup program might: no change.
+        const std::string gelesen = test::datei_lesen(pfad);
+        fs::remove(pfad);
+        std::ofstream(pfad, std::ios::binary) << gelesen;
+        const std::string fremd = von_aussen_geaendert();
+        nachfrage->geaendert.clear();
+        nachfrage->konflikte = {f.antwort};
+        steuerung().naechste_runde();
+        ASSERT_EQ(nachfrage->geaendert.size(), 1u);
+        EXPECT_THAT(nachfrage->geaendert[0].toStdString(), HasSubstr("Herbst.vdt"));
+        EXPECT_EQ(steuerung().turnier()->gezogene_runden(), f.runden_im_fenster);
+        if (f.gespeichert) {
+            EXPECT_EQ(test::datei_lesen(pfad), turnier_als_text(tl()));
+        } else {
+            EXPECT_EQ(test::datei_lesen(pfad), fremd);
+        }
+        if (f.antwort == K::neu_laden) EXPECT_EQ(tl().teilnehmer().back().name, "Fremd") << "the window shows the file as it is now";
+        // Afterwards the window's own saves ask nothing more.
+        if (f.antwort != K::abbrechen) {
+            steuerung().naechste_runde();
+            EXPECT_EQ(nachfrage->geaendert.size(), 1u);
+            EXPECT_EQ(test::datei_lesen(pfad), turnier_als_text(tl()));
+        }
+    }
+    nachfrage->antworten = {Nachfrage::Antwort::verwerfen};
+    form->close();
+}
+
+// Enter on "Nächste Runde auslosen?" with tables still open must not count them 0 : 0.
+TEST_F(Dateifenster, EnterOnTheQuestionBeforeCountingOpenTablesAnswersNo) {
+    oeffnen(*form);
+    steuerung().naechste_runde();
+    ASSERT_EQ(tl().gezogene_runden(), 1);
+    steuerung().setNachfrage(std::make_unique<NachfrageBox>(form.get()));
+    for (const Qt::Key taste : {Qt::Key_Return, Qt::Key_Escape}) {
+        QTimer::singleShot(0, [taste] {
+            QWidget* w = QApplication::activeModalWidget();
+            ASSERT_NE(qobject_cast<QMessageBox*>(w), nullptr);
+            QTest::keyClick(w, taste);
+        });
+        steuerung().naechste_runde();
+        EXPECT_EQ(tl().gezogene_runden(), 1) << "nothing drawn";
+        EXPECT_FALSE(tl().runde(1).tische[0].ergebnis) << "nothing counted";
+    }
+}
+
+// "Wiederherstellen?": Enter restores, Esc puts the question off.
+TEST_F(Dateifenster, TheRecoveryQuestionTakesEnterAsYesAndEscAsLater) {
+    NachfrageBox box(form.get());
+    using W = Nachfrage::Wahl;
+    for (const auto& [taste, erwartet] : {std::pair{Qt::Key_Return, W::ja}, std::pair{Qt::Key_Escape, W::spaeter}}) {
+        QTimer::singleShot(0, [taste = taste] {
+            QWidget* w = QApplication::activeModalWidget();
+            ASSERT_NE(qobject_cast<QMessageBox*>(w), nullptr);
+            QTest::keyClick(w, taste);
+        });
+        EXPECT_EQ(box.waehlen(QStringLiteral("Vemdo Turnier"), QStringLiteral("Wiederherstellen?")), erwartet);
+    }
+}
+
+}  // namespace
+}  // namespace vemdo
