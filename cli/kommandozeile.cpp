@@ -3,6 +3,7 @@
 
 #include "cli/optionen.h"
 #include "cli/pdf_ausgabe.h"
+#include "cli/netz_befehl.h"
 #include "cli/turnierbefehle.h"
 #include "core/gruendlich.h"
 #include "generator/anzeigetext.h"
@@ -115,6 +116,9 @@ int vemdo_tabelle(const std::vector<std::string>& argumente, std::ostream& out, 
     if (g.fehler) return melden(err, exit_aufruffehler, *g.fehler);
     if (g.aufruf.hilfe) return ausgeben(out, err, hilfetext());
     if (g.aufruf.version) return ausgeben(out, err, std::string("vemdo-tabelle ") + VEMDO_VERSION + "\n");
+    // Both run Qt's network and event loop; neither changes the file.
+    if (g.aufruf.turnier.netz) return netz_bedienen(g.aufruf, out, err);
+    if (g.aufruf.turnier.webseite) return webseite_ausgeben(g.aufruf, out, err);
     if (g.aufruf.turnier.datei) {
         const Turnierschritt t = turnier_ausfuehren(g.aufruf);
         if (t.status != exit_ok) return melden(err, t.status, t.meldung);

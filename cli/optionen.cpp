@@ -221,6 +221,16 @@ const std::vector<Option>& optionen() {
         schalter("--runde-zuruecknehmen", "mit --turnier: die letzte ausgeloste Runde zurücknehmen",
                  [](Aufruf& a) { a.turnier.runde_zuruecknehmen = true; }),
         schalter("--rangliste", "mit --turnier: die Rangliste als CSV", [](Aufruf& a) { a.turnier.rangliste = true; }),
+        {"--netz", "[ADRESSE:]PORT", "mit --turnier: die Seiten für Telefone im Netz des Saals zeigen (bis Strg+C)",
+         [](Aufruf& a, std::string_view w) -> std::optional<std::string> {
+             a.turnier.netz = std::string(w);
+             return std::nullopt;
+         }},
+        {"--webseite", "ORDNER", "mit --turnier: Rangliste, Runden und Spieler als Webseite in den Ordner schreiben",
+         [](Aufruf& a, std::string_view w) -> std::optional<std::string> {
+             a.turnier.webseite = std::string(w);
+             return std::nullopt;
+         }},
         schalter("--version", "Version zeigen", [](Aufruf& a) { a.version = true; }),
         schalter("--help", "diese Hilfe zeigen", [](Aufruf& a) { a.hilfe = true; }),
     };
@@ -258,14 +268,16 @@ bool angegeben(const Aufruf& a, std::string_view name) {
 // Which options go with --turnier: every step alone, --neu with the tournament's settings.
 std::optional<std::string> turnier_pruefen(const Aufruf& a) {
     static constexpr std::string_view schritte[] = {"--neu", "--naechste-runde", "--ergebnisse", "--abmelden",
-                                                    "--nachmelden", "--runde-zuruecknehmen", "--rangliste"};
+                                                    "--nachmelden", "--runde-zuruecknehmen", "--rangliste", "--netz",
+                                                    "--webseite"};
     static constexpr std::string_view zur_anlage[] = {
         "--spieler", "--namen", "--seed", "--runden", "--plan", "--gruendlich", "--sieg", "--ueber-1000", "--unentschieden",
         "--freilos", "--spielpunkte-freilos", "--punktedifferenz", "--tausch-streng", "--vereine-trennen",
         "--titel", "--datum", "--ort", "--beginn", "--spielzeilen", "--namensfolge"};
     static constexpr std::string_view nur_turnier[] = {"--neu", "--namen", "--plan", "--vereine-trennen", "--titel", "--datum",
                                                        "--ort", "--beginn", "--spielzeilen", "--namensfolge", "--naechste-runde",
-                                                       "--abmelden", "--nachmelden", "--runde-zuruecknehmen", "--rangliste"};
+                                                       "--abmelden", "--nachmelden", "--runde-zuruecknehmen", "--rangliste",
+                                                       "--netz", "--webseite"};
     static constexpr std::string_view zur_ausgabe[] = {"-o", "--unterlagen", "--runde", "--papier"};
     const auto enthalten = [](const auto& liste, std::string_view o) {
         return std::find(std::begin(liste), std::end(liste), o) != std::end(liste);

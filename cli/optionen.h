@@ -30,6 +30,8 @@ struct Turnieraufruf {
     std::optional<std::string> nachmelden;
     bool runde_zuruecknehmen = false;
     bool rangliste = false;
+    std::optional<std::string> netz;      // --netz [ADRESSE:]PORT: serve the phone pages
+    std::optional<std::string> webseite;  // --webseite ORDNER: the pages as files
 };
 
 struct Aufruf {

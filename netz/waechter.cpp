@@ -108,6 +108,8 @@ Waechter::Waechter(QObject* parent)
     : QTcpServer(parent), gegenstelle_([](const QTcpSocket& s) { return s.peerAddress(); }), leerlauf_(max_leerlauf) {
     uhr_.start();
     setMaxPendingConnections(max_verbindungen_hart);
+    // A hall's phones arrive together after a draw; a short queue would drop their first tries.
+    setListenBacklogSize(max_warteschlange);
 }
 
 void Waechter::incomingConnection(qintptr deskriptor) {

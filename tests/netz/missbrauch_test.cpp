@@ -141,6 +141,7 @@ TEST_F(Missbrauch, AClientFromOutsideTheLocalNetworksIsForbidden) {
 }
 
 TEST_F(Missbrauch, MoreThanAHundredConnectionsAtOnceGetServiceUnavailable) {
+    netz.waechter().setLeerlauf(max_leerlauf);  // none of them idles out while the others come
     const std::vector<int> offen = waehrenddessen([this] {
         std::vector<int> fds;
         for (int i = 0; i < max_verbindungen; ++i) fds.push_back(verbinden(port));
