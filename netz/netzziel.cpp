@@ -52,3 +52,20 @@ quint16 freier_port(const QHostAddress& adresse, quint16 ab) {
 }
 
 }  // namespace vemdo
+
+namespace vemdo {
+
+std::string wlan_text(std::string_view name, std::string_view passwort) {
+    const auto maskiert = [](std::string_view s) {
+        std::string aus;
+        for (char c : s) {
+            if (c == '\\' || c == ';' || c == ',' || c == ':' || c == '"') aus += '\\';
+            aus += c;
+        }
+        return aus;
+    };
+    if (passwort.empty()) return "WIFI:T:nopass;S:" + maskiert(name) + ";;";
+    return "WIFI:T:WPA;S:" + maskiert(name) + ";P:" + maskiert(passwort) + ";;";
+}
+
+}  // namespace vemdo

@@ -28,3 +28,11 @@ QList<QHostAddress> netzadressen();
 quint16 freier_port(const QHostAddress& adresse, quint16 ab);
 
 }  // namespace vemdo
+
+namespace vemdo {
+
+// The text of a QR code that joins a phone to a WPA network: WIFI:T:WPA;S:name;P:password;;
+// with \ ; , : " escaped; without a password an open network.
+std::string wlan_text(std::string_view name, std::string_view passwort);
+
+}  // namespace vemdo
