@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // All five documents of a tournament in one PDF, for the largest size and the default: median
 // time from the drawn state to the finished file's bytes, its size and its pages per document.
-// Goals: 280 x 20 under 1.5 s and 10 MB, 60 x 7 under 0.3 s.
+// Goals: 280 x 20 under 1.5 s and 10 MB, 60 x 7 under 0.3 s; 280 x 20 under 1.5 s also with names
+// of 60 characters, plain or with a combining mark on every letter.
 #include "bench/fenster_messung.h"
 #include "unterlagen/aus_tabellenlauf.h"
 #include "unterlagen/druck.h"
@@ -17,6 +18,45 @@
 namespace {
 
 constexpr int wiederholungen = 5;
+constexpr int lange_namen = 60;  // characters, the longest a name may have
+
+enum class Namensart { gewoehnlich, ascii_lang, zeichen_lang };
+
+const char* const vornamen[] = {"Anna", "Jörg", "Sabine", "Klaus", "Zoë", "Hans-Peter", "Ute", "Mehmet"};
+const char* const nachnamen[] = {"Müller", "Schmidt", "Öztürk", "Weiß", "Zimmermann", "Lüdenscheidt", "Baumgärtner", "Ng"};
+const char* const silben[] = {"ka", "ro", "lin", "de", "mau", "ter", "si", "wel", "bo", "rin", "gu", "sta"};
+
+// Words of varying length up to lange_namen letters and blanks, different for every player.
+std::string langer_name(int nummer, bool mit_zeichen) {
+    std::string name;
+    int zeichen = 0;
+    for (int k = 0; zeichen < lange_namen; ++k) {
+        const bool wortende = k > 0 && (k + nummer) % 4 == 0;
+        const std::string teil = wortende ? " " : silben[(nummer * 7 + k * 5) % 12];
+        for (const char c : teil) {
+            if (zeichen == lange_namen) break;
+            name += (zeichen == 0 || name.back() == ' ') && c != ' ' ? static_cast<char>(c - 'a' + 'A') : c;
+            if (mit_zeichen && c != ' ') name += "\u0301";  // combining acute accent
+            ++zeichen;
+        }
+    }
+    return name;
+}
+
+std::string name_von(Namensart art, int nummer) {
+    if (art == Namensart::gewoehnlich)
+        return std::string(vornamen[nummer % 8]) + " " + nachnamen[(nummer / 8) % 8] + (nummer >= 64 ? " " + std::to_string(nummer) : "");
+    return langer_name(nummer, art == Namensart::zeichen_lang);
+}
+
+const char* art_text(Namensart art) {
+    switch (art) {
+    case Namensart::gewoehnlich: return "gewoehnliche Namen";
+    case Namensart::ascii_lang: return "60 ASCII-Zeichen";
+    case Namensart::zeichen_lang: return "60 Zeichen mit Akzent (Grundbuchstabe + Zeichen)";
+    }
+    return "";
+}
 
 struct Groesse {
     int spieler, runden;
@@ -48,7 +88,7 @@ void messen(const Groesse& g) {
                 wiederholungen);
     std::printf("  Zeit:   %8.1f ms (Ziel unter %.0f)\n", zeit, g.ziel_ms);
     std::printf("  Groesse: %7.2f MB (Ziel unter 10), %d Seiten\n", pdf.daten.size() / 1e6, pdf.seiten);
-    const vemdo::Unterlagen u = vemdo::unterlagen_aus_lauf(*tu, {"Vemdo Turnier", "1.1.2027", &wertung});
+    vemdo::Unterlagen u = vemdo::unterlagen_aus_lauf(*tu, {"Vemdo Turnier", "1.1.2027", &wertung});
     for (const vemdo::Unterlage art : vemdo::alle_unterlagen) {
         vemdo::Pdf einzeln;
         const double t = vemdo::messung::median_ms(wiederholungen, [&] {
@@ -56,6 +96,13 @@ void messen(const Groesse& g) {
         });
         std::printf("    %-12s %4d Seiten %8.1f ms %6.2f MB\n", std::string(vemdo::unterlage_titel(art)).c_str(),
                     einzeln.seiten, t, einzeln.daten.size() / 1e6);
+    }
+    if (g.spieler < vemdo::max_spieler) return;
+    std::printf("  alle fuenf Unterlagen je Namensart (Ziel unter %.0f ms):\n", g.ziel_ms);
+    for (const Namensart art : {Namensart::gewoehnlich, Namensart::ascii_lang, Namensart::zeichen_lang}) {
+        for (vemdo::Spielerdaten& sp : u.spieler) sp.name = name_von(art, sp.nummer);
+        const double t = vemdo::messung::median_ms(wiederholungen, [&] { pdf = vemdo::unterlagen_pdf(u, alle, vemdo::Papier::a4); });
+        std::printf("    %-50s %8.1f ms %5d Seiten\n", art_text(art), t, pdf.seiten);
     }
 }
 

@@ -2,8 +2,7 @@
 #include "cli/kommandozeile.h"
 
 #include "cli/optionen.h"
-#include "cli/pdf_ausgabe.h"
-#include "cli/netz_befehl.h"
+#include "cli/qt_teil.h"
 #include "cli/turnierbefehle.h"
 #include "core/gruendlich.h"
 #include "generator/anzeigetext.h"
@@ -17,7 +16,6 @@
 #include "generator/tabellenlauf.h"
 #include "generator/uhrzeit.h"
 #include "generator/zeilensammler.h"
-#include "unterlagen/aus_tabellenlauf.h"
 
 #include <memory>
 #include <ostream>
@@ -74,7 +72,8 @@ void statistik_melden(std::ostream& err, std::uint32_t seed, const Statistik& st
         << "Freilose je Spieler: " << st.freilose_min << ".." << st.freilose_max << '\n';
 }
 
-int ausfuehren(Aufruf& a, std::ostream& out, std::ostream& err) {
+// qt: present whenever braucht_qt(a).
+int ausfuehren(Aufruf& a, std::ostream& out, std::ostream& err, QtTeil* qt) {
     Ergebnisliste ergebnisse;
     if (const auto f = ergebnisse_laden(a, ergebnisse)) return melden(err, exit_aufruffehler, *f);
     const std::uint32_t seed = a.seed.value_or(millisekunden_seit_mitternacht_utc());
@@ -96,8 +95,7 @@ int ausfuehren(Aufruf& a, std::ostream& out, std::ostream& err) {
     }
     tabelle_erzeugen(*tu, Umgebung{a.einstellungen, ansicht, zufall}, a.eingaben, zeilen, ergebnisse, paarung);
     if (a.ausgabedatei && a.ausgabeart == Ausgabeart::pdf) {
-        const Laufangaben angaben{"Vemdo Turnier", heutiges_datum(), a.ergebnisdatei ? &a.einstellungen : nullptr};
-        const PdfGeschrieben pdf = pdf_schreiben(a, unterlagen_aus_lauf(*tu, angaben), zeilen.zeilen);
+        const PdfGeschrieben pdf = qt->lauf_pdf(a, *tu, zeilen.zeilen);
         if (pdf.status != exit_ok) return melden(err, pdf.status, pdf.meldung);
     } else if (a.ausgabedatei) {
         if (datei_ersetzen(*a.ausgabedatei, dateiinhalt(a, *tu, zeilen)) != Schreibergebnis::geschrieben)
@@ -111,16 +109,18 @@ int ausfuehren(Aufruf& a, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int vemdo_tabelle(const std::vector<std::string>& argumente, std::ostream& out, std::ostream& err) {
+int kommandozeile(const std::vector<std::string>& argumente, std::ostream& out, std::ostream& err, QtTeil* qt) {
     GelesenerAufruf g = aufruf_lesen(argumente);
     if (g.fehler) return melden(err, exit_aufruffehler, *g.fehler);
     if (g.aufruf.hilfe) return ausgeben(out, err, hilfetext());
     if (g.aufruf.version) return ausgeben(out, err, std::string("vemdo-tabelle ") + VEMDO_VERSION + "\n");
-    // Both run Qt's network and event loop; neither changes the file.
-    if (g.aufruf.turnier.netz) return netz_bedienen(g.aufruf, out, err);
-    if (g.aufruf.turnier.webseite) return webseite_ausgeben(g.aufruf, out, err);
+    if (braucht_qt(g.aufruf) && !qt) return an_qt_programm;
+    // Past this point a call that needs Qt has its part.
+    if (qt) {
+        if (const auto status = qt->befehl(g.aufruf, out, err)) return *status;
+    }
     if (g.aufruf.turnier.datei) {
-        const Turnierschritt t = turnier_ausfuehren(g.aufruf);
+        const Turnierschritt t = turnier_ausfuehren(g.aufruf, qt);
         if (t.status != exit_ok) return melden(err, t.status, t.meldung);
         if (!t.gespeichert) return ausgeben(out, err, t.ausgabe);
         if (out << t.ausgabe << std::flush) return exit_ok;
@@ -128,7 +128,7 @@ int vemdo_tabelle(const std::vector<std::string>& argumente, std::ostream& out, 
                       "Turnierdatei " + anzeigetext(*g.aufruf.turnier.datei) +
                           " ist gespeichert, aber das Schreiben auf die Standardausgabe ist mißlungen");
     }
-    return ausfuehren(g.aufruf, out, err);
+    return ausfuehren(g.aufruf, out, err, qt);
 }
 
 }  // namespace vemdo

@@ -2,7 +2,6 @@
 #include "cli/turnierbefehle.h"
 
 #include "cli/kommandozeile.h"
-#include "cli/pdf_ausgabe.h"
 #include "generator/anzeigetext.h"
 #include "generator/ergebnisdatei.h"
 #include "generator/uhrzeit.h"
@@ -13,7 +12,6 @@
 #include "leitung/rundenzeilen.h"
 #include "leitung/turnier_rangliste.h"
 #include "leitung/turnierdatei.h"
-#include "unterlagen/aus_turnierleitung.h"
 
 #include <chrono>
 #include <filesystem>
@@ -111,13 +109,13 @@ Antwort ergebnisse_eintragen(Turnierleitung& tl, const std::string& datei, std::
 }
 
 // The documents of the tournament, named after its file.
-Turnierschritt turnier_pdf(const Aufruf& a, const Turnierleitung& tl, const std::string& pfad, const std::vector<std::string>& tabelle) {
-    const std::string name = std::filesystem::path(pfad).stem().string();
-    const PdfGeschrieben pdf = pdf_schreiben(a, unterlagen_aus_turnier(tl, name, heutiges_datum()), tabelle);
+Turnierschritt turnier_pdf(const Aufruf& a, QtTeil& qt, const Turnierleitung& tl, const std::string& pfad,
+                           const std::vector<std::string>& tabelle) {
+    const PdfGeschrieben pdf = qt.turnier_pdf(a, tl, pfad, tabelle);
     return pdf.status == exit_ok ? Turnierschritt{} : fehler(pdf.status, pdf.meldung);
 }
 
-Turnierschritt schritt(const Aufruf& a, const std::string& pfad) {
+Turnierschritt schritt(const Aufruf& a, const std::string& pfad, QtTeil* qt) {
     GelesenesTurnier g = turnier_oeffnen(pfad);
     if (!g.turnier) return fehler(exit_aufruffehler, "Turnierdatei " + anzeigetext(pfad) + ": " + g.fehler);
     Turnierleitung& tl = *g.turnier;
@@ -142,7 +140,7 @@ Turnierschritt schritt(const Aufruf& a, const std::string& pfad) {
         FesteEingaben ein;
         Zeilensammler zeilen;
         tabelle_schreiben(tl, ein, zeilen);
-        if (a.ausgabedatei) return turnier_pdf(a, tl, pfad, zeilen.zeilen);
+        if (a.ausgabedatei) return turnier_pdf(a, *qt, tl, pfad, zeilen.zeilen);
         return {exit_ok, {}, zeilen.als_text()};
     }
     if (!antwort) return fehler(exit_aufruffehler, antwort.meldung);
@@ -151,13 +149,13 @@ Turnierschritt schritt(const Aufruf& a, const std::string& pfad) {
 
 }  // namespace
 
-Turnierschritt turnier_ausfuehren(const Aufruf& a) {
+Turnierschritt turnier_ausfuehren(const Aufruf& a, QtTeil* qt) {
     const std::string& pfad = *a.turnier.datei;
-    if (!aendert_datei(a)) return schritt(a, pfad);
+    if (!aendert_datei(a)) return schritt(a, pfad, qt);
     // Held from before the file is read until it is saved, so that no other step's change is lost.
     Dateisperre sperre(pfad, std::string(programmname));
     if (auto f = sperren(sperre, pfad)) return *f;
-    return a.turnier.neu ? anlegen(a, pfad) : schritt(a, pfad);
+    return a.turnier.neu ? anlegen(a, pfad) : schritt(a, pfad, qt);
 }
 
 }  // namespace vemdo

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/optionen.h"
+#include "cli/qt_teil.h"
 
 #include <string>
 
@@ -16,6 +17,7 @@ struct Turnierschritt {
     bool gespeichert = false;  // the step saved the tournament file
 };
 
-Turnierschritt turnier_ausfuehren(const Aufruf& a);
+// qt: present whenever braucht_qt(a).
+Turnierschritt turnier_ausfuehren(const Aufruf& a, QtTeil* qt);
 
 }  // namespace vemdo

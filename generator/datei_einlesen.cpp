@@ -18,12 +18,15 @@ constexpr std::size_t stueckgroesse = std::size_t{64} << 10;
 
 }  // namespace
 
-EingeleseneDatei datei_einlesen(const std::string& pfad, std::size_t hoechstens) {
+EingeleseneDatei datei_einlesen(const std::string& pfad, std::size_t hoechstens, Quelle quelle) {
     using Art = EingeleseneDatei::Art;
-    const Deskriptor d(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC));
+    // Opening a pipe without a writer would wait for one; without blocking it opens at once.
+    const bool nur_datei = quelle == Quelle::nur_datei;
+    const Deskriptor d(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | (nur_datei ? O_NONBLOCK : 0)));
     struct stat st {};
     // A folder opens and reads as empty or fails late; it is no file to read.
     if (!d.offen() || ::fstat(d.fd(), &st) != 0 || S_ISDIR(st.st_mode)) return {};
+    if (nur_datei && !S_ISREG(st.st_mode)) return {Art::keine_datei, {}};
     EingeleseneDatei e;
     std::array<char, stueckgroesse> puffer{};
     while (true) {

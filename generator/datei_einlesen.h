@@ -8,12 +8,17 @@
 
 namespace vemdo {
 
+// A file of the program's own (a tournament, a names list) is a regular file; results may come
+// from a pipe too.
+enum class Quelle { nur_datei, auch_strom };
+
 struct EingeleseneDatei {
-    enum class Art { gelesen, nicht_lesbar, zu_gross };
+    enum class Art { gelesen, nicht_lesbar, zu_gross, keine_datei };
     Art art = Art::nicht_lesbar;
     std::string inhalt;  // only when gelesen
 };
 
-EingeleseneDatei datei_einlesen(const std::string& pfad, std::size_t hoechstens);
+// With nur_datei, a named pipe or a device is refused as keine_datei without waiting for a writer.
+EingeleseneDatei datei_einlesen(const std::string& pfad, std::size_t hoechstens, Quelle quelle = Quelle::auch_strom);
 
 }  // namespace vemdo

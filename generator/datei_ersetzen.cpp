@@ -9,6 +9,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,10 +39,41 @@ std::optional<fs::path> verweisen_folgen(fs::path p) {
 
 fs::path ordner_von(const fs::path& ziel) { return ziel.parent_path().empty() ? fs::path(".") : ziel.parent_path(); }
 
+constexpr std::string_view zwilling_anfang = ".vemdo-";
+
+// The process that wrote a twin, from its name ".vemdo-PID-N"; none for any other name.
+std::optional<pid_t> zwilling_von(std::string_view name) {
+    if (name.substr(0, zwilling_anfang.size()) != zwilling_anfang) return std::nullopt;
+    name.remove_prefix(zwilling_anfang.size());
+    const std::size_t strich = name.find('-');
+    if (strich == 0 || strich == std::string_view::npos || strich + 1 == name.size()) return std::nullopt;
+    if (name.find_first_not_of("0123456789-") != std::string_view::npos || name.find('-', strich + 1) != std::string_view::npos)
+        return std::nullopt;
+    pid_t pid = 0;
+    for (const char c : name.substr(0, strich)) {
+        if (pid > 4'000'000) return std::nullopt;  // beyond any process number
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+// A writer killed between the link and the rename leaves its twin; once its process is gone it
+// is nobody's, and the next write into the folder takes it away.
+void verwaiste_zwillinge_entfernen(const fs::path& ordner) {
+    std::error_code fehler;
+    for (fs::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+        const auto pid = zwilling_von(it->path().filename().native());
+        if (!pid || *pid == ::getpid() || *pid <= 0) continue;
+        if (::kill(*pid, 0) == 0 || errno != ESRCH) continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(it->path().c_str());
+    }
+}
+
 // Short whatever the target's name, so that a target of the longest allowed name still has a twin.
 fs::path kurzer_name(const fs::path& ziel) {
     static unsigned zaehler = 0;
-    return ordner_von(ziel) / (".vemdo-" + std::to_string(::getpid()) + "-" + std::to_string(++zaehler));
+    return ordner_von(ziel) / (std::string(zwilling_anfang) + std::to_string(::getpid()) + "-" + std::to_string(++zaehler));
 }
 
 bool alles_schreiben(int fd, std::string_view inhalt) {
@@ -133,9 +165,11 @@ Schreibergebnis datei_ersetzen(const std::string& pfad, std::string_view inhalt,
     if (pfad.empty()) return Schreibergebnis::nicht_erstellt;
     const auto ziel = verweisen_folgen(fs::path(pfad));
     if (!ziel || schreibgeschuetzt(*ziel)) return Schreibergebnis::nicht_erstellt;
-    if (zwischen == Zwischendatei::unbenannt_wo_moeglich)
-        if (const auto e = unbenannt_ersetzen(*ziel, inhalt)) return *e;
-    return benannt_ersetzen(*ziel, inhalt);
+    std::optional<Schreibergebnis> e;
+    if (zwischen == Zwischendatei::unbenannt_wo_moeglich) e = unbenannt_ersetzen(*ziel, inhalt);
+    if (!e) e = benannt_ersetzen(*ziel, inhalt);
+    if (*e == Schreibergebnis::geschrieben) verwaiste_zwillinge_entfernen(ordner_von(*ziel));
+    return *e;
 }
 
 }  // namespace vemdo

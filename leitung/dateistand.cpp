@@ -35,7 +35,7 @@ Dateistand nur_stat(const std::string& pfad) {
 
 Dateistand dateistand(const std::string& pfad) {
     Dateistand d = nur_stat(pfad);
-    const EingeleseneDatei e = datei_einlesen(pfad, vergleich_hoechstens);
+    const EingeleseneDatei e = datei_einlesen(pfad, vergleich_hoechstens, Quelle::nur_datei);
     if (e.art == EingeleseneDatei::Art::gelesen) d.pruefsumme = pruefsumme(e.inhalt);
     return d;
 }
@@ -46,7 +46,7 @@ bool anders_als(const std::string& pfad, const Dateistand& stand) {
     if (!jetzt.vorhanden) return false;
     if (jetzt.groesse == stand.groesse && jetzt.geaendert_ns == stand.geaendert_ns) return false;
     if (jetzt.groesse != stand.groesse) return true;
-    const EingeleseneDatei e = datei_einlesen(pfad, vergleich_hoechstens);
+    const EingeleseneDatei e = datei_einlesen(pfad, vergleich_hoechstens, Quelle::nur_datei);
     return e.art != EingeleseneDatei::Art::gelesen || pruefsumme(e.inhalt) != stand.pruefsumme;
 }
 

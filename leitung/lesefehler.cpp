@@ -8,6 +8,7 @@ namespace vemdo {
 std::string lesefehler_text(const EingeleseneDatei& e, const std::string& pfad) {
     namespace fs = std::filesystem;
     if (e.art == EingeleseneDatei::Art::zu_gross) return "die Datei ist zu groß";
+    if (e.art == EingeleseneDatei::Art::keine_datei) return "keine gewöhnliche Datei (eine benannte Pipe oder ein Gerät)";
     std::error_code fehler;
     const fs::file_status status = fs::symlink_status(pfad, fehler);
     if (status.type() == fs::file_type::not_found) return "die Datei gibt es nicht";

@@ -92,12 +92,15 @@ int erste_ungueltige_zeile(std::string_view text) {
 
 }  // namespace
 
-GeleseneNamen namensliste_lesen(std::string_view bytes) {
-    GeleseneNamen g;
+GeleseneZeilen tabellenzeilen_lesen(std::string_view bytes) {
+    GeleseneZeilen g;
     std::string text;
     if (bytes.starts_with(bom)) {
         bytes.remove_prefix(bom.size());
-        if (!ist_utf8(bytes)) return fehler(erste_ungueltige_zeile(bytes), "kein gültiges UTF-8, obwohl die Datei es ankündigt");
+        if (!ist_utf8(bytes)) {
+            g.fehler = Namensfehler{erste_ungueltige_zeile(bytes), "kein gültiges UTF-8, obwohl die Datei es ankündigt"};
+            return g;
+        }
         text = std::string(bytes);
     } else if (ist_utf8(bytes)) {
         text = std::string(bytes);
@@ -112,18 +115,34 @@ GeleseneNamen namensliste_lesen(std::string_view bytes) {
         if (ueberspringen(z.text)) continue;
         if (erste) trenner = trenner_von(z.text);
         auto f = felder(z.text, trenner);
-        if (!f) return fehler(z.nr, "ein Anführungszeichen ist nicht geschlossen");
+        if (!f) {
+            g.fehler = Namensfehler{z.nr, "ein Anführungszeichen ist nicht geschlossen"};
+            g.zeilen.clear();
+            return g;
+        }
         bool leer = true;
         for (const std::string& feld : *f) leer = leer && feld.empty();
         if (leer) continue;  // a row of separators, as spreadsheets write below the data
         const bool kopf = erste && ist_kopf((*f)[0]);
         erste = false;
         if (kopf) continue;
-        Namenseintrag e{(*f)[0], f->size() > 1 ? (*f)[1] : std::string()};
-        if (auto grund = text_fehler(e.name, "Name", false)) return fehler(z.nr, *grund);
-        if (auto grund = text_fehler(e.verein, "Verein", true)) return fehler(z.nr, *grund);
+        g.zeilen.push_back({z.nr, std::move(*f)});
+    }
+    return g;
+}
+
+GeleseneNamen namensliste_lesen(std::string_view bytes) {
+    GeleseneZeilen z = tabellenzeilen_lesen(bytes);
+    if (z.fehler) return fehler(z.fehler->zeile, z.fehler->grund);
+    GeleseneNamen g;
+    g.windows_1252 = z.windows_1252;
+    for (const Tabellenzeile& zeile : z.zeilen) {
+        const auto& f = zeile.felder;
+        Namenseintrag e{f[0], f.size() > 1 ? f[1] : std::string(), {}};
+        if (auto grund = text_fehler(e.name, "Name", false)) return fehler(zeile.nr, *grund);
+        if (auto grund = text_fehler(e.verein, "Verein", true)) return fehler(zeile.nr, *grund);
         if (g.namen.size() >= static_cast<std::size_t>(max_spieler))
-            return fehler(z.nr, "mehr als " + std::to_string(max_spieler) + " Namen");
+            return fehler(zeile.nr, "mehr als " + std::to_string(max_spieler) + " Namen");
         g.namen.push_back(std::move(e));
     }
     if (g.namen.empty()) return fehler(0, "die Liste enthält keinen Namen");
@@ -131,7 +150,7 @@ GeleseneNamen namensliste_lesen(std::string_view bytes) {
 }
 
 GeleseneNamen namensliste_oeffnen(const std::string& pfad) {
-    const EingeleseneDatei e = datei_einlesen(pfad, max_dateigroesse);
+    const EingeleseneDatei e = datei_einlesen(pfad, max_dateigroesse, Quelle::nur_datei);
     if (e.art != EingeleseneDatei::Art::gelesen) return fehler(0, lesefehler_text(e, pfad));
     return namensliste_lesen(e.inhalt);
 }

@@ -25,6 +25,18 @@ struct GeleseneNamen {
     bool windows_1252 = false;             // the bytes were not UTF-8 and were read as Windows-1252
 };
 
+// The rows of such a list with all their fields, for lists with further columns (the members list).
+struct Tabellenzeile {
+    int nr = 0;  // line in the file, counted from 1
+    std::vector<std::string> felder;  // at least one
+};
+struct GeleseneZeilen {
+    std::vector<Tabellenzeile> zeilen;
+    std::optional<Namensfehler> fehler;
+    bool windows_1252 = false;
+};
+GeleseneZeilen tabellenzeilen_lesen(std::string_view bytes);
+
 GeleseneNamen namensliste_lesen(std::string_view bytes);
 GeleseneNamen namensliste_oeffnen(const std::string& pfad);
 

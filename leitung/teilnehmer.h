@@ -10,6 +10,8 @@ namespace vemdo {
 
 // Names and clubs: any Unicode text without control characters, at most this many characters.
 inline constexpr int max_textlaenge = 60;
+// What an entry field takes before the check counts: one character seen may be several code units.
+inline constexpr int max_feldlaenge = 8 * max_textlaenge;
 
 // The last round a player takes part in when nobody withdrew him.
 inline constexpr int ohne_ende = max_runden;
@@ -20,6 +22,7 @@ struct Teilnehmer {
     std::string verein;  // may be empty
     int ab_runde = 1;          // first round taken part in
     int bis_runde = ohne_ende; // last round taken part in; below ab_runde: never taking part
+    std::string mitglied = {};  // the club's member number; empty: a guest or none known
 
     bool spielt_in(int r) const { return ab_runde <= r && r <= bis_runde; }
     bool nimmt_teil() const { return ab_runde <= bis_runde; }
@@ -28,6 +31,7 @@ struct Teilnehmer {
 struct Namenseintrag {
     std::string name;
     std::string verein;
+    std::string mitglied = {};  // member number, may be empty
 };
 
 }  // namespace vemdo

@@ -11,7 +11,10 @@ namespace vemdo {
 
 bool ist_utf8(std::string_view s);
 std::string windows_1252_als_utf8(std::string_view s);
-std::size_t zeichenzahl(std::string_view utf8);  // code points
+// The characters a person sees (grapheme clusters): a letter with its combining marks, an emoji
+// with its modifiers and joined parts, a flag of two regional letters count once. Bytes that are
+// no UTF-8 count one each.
+std::size_t zeichenzahl(std::string_view utf8);
 
 // Why the text is no acceptable name ("der Name ist leer", ...), or nothing. was: "Name", "Verein".
 std::optional<std::string> text_fehler(std::string_view text, std::string_view was, bool darf_leer_sein);

@@ -2,6 +2,7 @@
 #include "leitung/turnierdatei.h"
 
 #include "generator/anzeigetext.h"
+#include "leitung/json_leser.h"
 #include "leitung/lesefehler.h"
 
 #include <nlohmann/json.hpp>
@@ -58,7 +59,10 @@ ojson angaben_json(const Turnierangaben& a) {
 }
 
 ojson spieler_json(const Teilnehmer& t) {
-    return ojson{{"nr", t.nr}, {"name", t.name}, {"verein", t.verein}, {"ab_runde", t.ab_runde}, {"bis_runde", t.bis_runde}};
+    ojson j{{"nr", t.nr}, {"name", t.name}, {"verein", t.verein}, {"ab_runde", t.ab_runde}, {"bis_runde", t.bis_runde}};
+    // Only where known, so that files without member numbers stay as they were.
+    if (!t.mitglied.empty()) j["mitglied"] = t.mitglied;
+    return j;
 }
 
 ojson tisch_json(const Tischbelegung& t) {
@@ -103,9 +107,15 @@ struct Fehler {
     std::string text;
 };
 
-std::string in_anfuehrung(std::string_view s) { return "„" + std::string(s) + "“"; }
+// Every key and value a message shows goes through the one echo of file contents.
+std::string in_anfuehrung(std::string_view s) { return json_ort_schluessel(s); }
+
+// The keys taken while a file is read, so that the keys no reader takes are refused as unknown;
+// every reading helper goes through wert(), so a key read there is declared by that alone.
+thread_local Schluesselbuch* schluesselbuch = nullptr;
 
 const json& wert(const json& obj, std::string_view key, const std::string& ort) {
+    if (schluesselbuch) schluesselbuch->genommen(obj, key);
     const auto it = obj.find(key);
     if (it == obj.end()) throw Fehler{ort + in_anfuehrung(key) + " fehlt"};
     return *it;
@@ -193,6 +203,7 @@ Teilnehmer spieler_lesen(const json& j, std::size_t i) {
     t.verein = text(j, "verein", ort);
     t.ab_runde = static_cast<int>(ganz(j, "ab_runde", 1, max_runden, ort, true));
     t.bis_runde = static_cast<int>(ganz(j, "bis_runde", 0, max_runden, ort, true));
+    if (j.contains("mitglied")) t.mitglied = text(j, "mitglied", ort);  // older files have none
     return t;
 }
 
@@ -272,6 +283,7 @@ Auslosungsart art_lesen(const json& j) {
 
 void kopf_pruefen(const json& j) {
     if (!j.is_object()) throw Fehler{"keine Turnierdatei: der Inhalt ist kein JSON-Objekt {…}"};
+    if (schluesselbuch) schluesselbuch->genommen(j, "format");
     const auto format = j.find("format");
     if (format == j.end() || !format->is_string() || format->get<std::string>() != turnierdatei_format)
         throw Fehler{"keine Turnierdatei von Vemdo Turnier (" + in_anfuehrung("format") + " ist nicht " +
@@ -304,14 +316,6 @@ Turnierdaten daten_lesen(const json& j) {
     for (std::size_t i = 0; i < runden.size(); ++i) d.runden.push_back(runde_lesen(runden[i], i));
     if (j.contains("tischmeldung")) d.tischmeldung = tischmeldung_lesen(objekt(j, "tischmeldung", ""));
     return d;
-}
-
-std::string json_fehler(std::string_view inhalt, const json::parse_error& e) {
-    if (e.byte > inhalt.size()) return "die Datei endet mitten im Inhalt (unvollständig gespeichert oder abgeschnitten)";
-    const std::string_view davor = inhalt.substr(0, e.byte > 0 ? e.byte - 1 : 0);
-    const std::size_t zeile = static_cast<std::size_t>(std::count(davor.begin(), davor.end(), '\n')) + 1;
-    const std::size_t zeilenanfang = davor.rfind('\n') == std::string_view::npos ? 0 : davor.rfind('\n') + 1;
-    return "kein gültiges JSON in Zeile " + std::to_string(zeile) + ", Spalte " + std::to_string(davor.size() - zeilenanfang + 1);
 }
 
 }  // namespace
@@ -350,18 +354,22 @@ std::string turnier_als_text(const Turnierleitung& tl) {
 
 GelesenesTurnier turnier_aus_text(std::string_view inhalt) {
     if (inhalt.find_first_not_of(" \t\r\n") == std::string_view::npos) return {std::nullopt, "die Datei ist leer"};
-    json j;
+    const GelesenesJson j = json_lesen(inhalt);
+    if (!j.fehler.empty()) return {std::nullopt, j.fehler};
+    Schluesselbuch buch;
+    schluesselbuch = &buch;
+    struct Ende {
+        ~Ende() { schluesselbuch = nullptr; }
+    } ende;
     try {
-        j = json::parse(inhalt);
-    } catch (const json::parse_error& e) {
-        return {std::nullopt, json_fehler(inhalt, e)};
-    }
-    try {
-        Turnierdaten d = daten_lesen(j);
+        Turnierdaten d = daten_lesen(j.wert);
+        if (auto f = buch.unbekannter(j.wert)) return {std::nullopt, *f};
         if (auto f = turnierdaten_pruefen(d)) return {std::nullopt, *f};
         return {Turnierleitung(std::move(d)), {}};
     } catch (const Fehler& f) {
         return {std::nullopt, f.text};
+    } catch (const json::exception&) {
+        return {std::nullopt, "ein Wert hat nicht die Form, die eine Turnierdatei an dieser Stelle hat"};
     }
 }
 
@@ -370,7 +378,7 @@ Schreibergebnis turnier_speichern(const Turnierleitung& tl, const std::string& p
 }
 
 GelesenesTurnier turnier_oeffnen(const std::string& pfad) {
-    const EingeleseneDatei e = datei_einlesen(pfad, max_dateigroesse);
+    const EingeleseneDatei e = datei_einlesen(pfad, max_dateigroesse, Quelle::nur_datei);
     if (e.art != EingeleseneDatei::Art::gelesen) return {std::nullopt, lesefehler_text(e, pfad)};
     return turnier_aus_text(e.inhalt);
 }

@@ -22,6 +22,7 @@ std::optional<std::string> teilnehmer_pruefen(const std::vector<Teilnehmer>& lis
         const std::string wer = "Spieler " + t(s.nr) + ": ";
         if (auto f = text_fehler(s.name, "Name", false)) return wer + *f;
         if (auto f = text_fehler(s.verein, "Verein", true)) return wer + *f;
+        if (auto f = text_fehler(s.mitglied, "Mitgliedsnummer", true)) return wer + *f;
         if (s.ab_runde < 1 || s.ab_runde > max_runden) return wer + "ab_runde " + t(s.ab_runde) + " liegt außerhalb von 1 bis " + t(max_runden);
         if (s.bis_runde < 0 || s.bis_runde > max_runden) return wer + "bis_runde " + t(s.bis_runde) + " liegt außerhalb von 0 bis " + t(max_runden);
     }

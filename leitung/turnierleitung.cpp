@@ -220,7 +220,7 @@ Turnierleitung::Turnierleitung(Turnierdaten daten) : d_(std::move(daten)) { asse
 Neuanlage Turnierleitung::anlegen(int spieler, const Turniervorgaben& v) {
     if (auto f = vorgaben_pruefen(spieler, v)) return {std::nullopt, *f};
     std::vector<Namenseintrag> namen;
-    for (int p = 1; p <= spieler; ++p) namen.push_back({spieler_name(p), {}});
+    for (int p = 1; p <= spieler; ++p) namen.push_back({spieler_name(p), {}, {}});
     return anlegen(namen, v);
 }
 
@@ -239,7 +239,10 @@ Neuanlage Turnierleitung::anlegen(const std::vector<Namenseintrag>& namen, const
     for (std::size_t i = 0; i < namen.size(); ++i) {
         const std::string name(beschnitten(namen[i].name)), verein(beschnitten(namen[i].verein));
         if (auto f = namen_pruefen(name, verein)) return {std::nullopt, "Spieler " + nr_text(static_cast<int>(i + 1)) + ": " + *f + "."};
-        d.teilnehmer.push_back({static_cast<int>(i + 1), name, verein, 1, ohne_ende});
+        const std::string mitglied(beschnitten(namen[i].mitglied));
+        if (auto f = text_fehler(mitglied, "Mitgliedsnummer", true))
+            return {std::nullopt, "Spieler " + nr_text(static_cast<int>(i + 1)) + ": " + *f + "."};
+        d.teilnehmer.push_back({static_cast<int>(i + 1), name, verein, 1, ohne_ende, mitglied});
     }
     if (v.auslosung != Auslosungsart::schweizer) {
         d.runden.resize(static_cast<std::size_t>(v.runden));
@@ -472,7 +475,7 @@ Antwort Turnierleitung::nachmelden(const std::string& name, const std::string& v
     const int ab = d_.gezogene_runden + 1;
     const int nr = hoechste(d_) + 1;
     Turnierdaten neu = d_;
-    neu.teilnehmer.push_back({nr, n, v, ab, ohne_ende});
+    neu.teilnehmer.push_back({nr, n, v, ab, ohne_ende, {}});
     std::string hinweis = "Spieler " + nr_text(nr) + " (" + n + ") spielt ab Runde " + nr_text(ab) + " mit.";
     if (neu.auslosung != Auslosungsart::schweizer) hinweis += " " + plan_neu_auslosen(neu);
     d_ = std::move(neu);
@@ -563,6 +566,8 @@ Antwort Turnierleitung::wertung_aendern(const FesteEinstellungen& w) {
 Antwort Turnierleitung::netzadresse_setzen(const std::string& adresse) {
     if (auto f = netzadresse_pruefen(adresse)) return Antwort::abgelehnt(*f);
     d_.netzadresse = adresse;
+    // Once served, the tables' report links are printed: their secret comes with the first address.
+    if (!adresse.empty()) tischgeheimnis_anlegen();
     return Antwort::ok();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/aushang_fenster.h"
 
+#include "unterlagen/qr_zeichnen.h"
 #include "unterlagen/schriften.h"
 
 #include <QFontMetricsF>
@@ -21,6 +22,7 @@ constexpr double zeile_je_pixel = 1.17;   // a line's height per font pixel size
 constexpr double kopf_anteil = 1.6;       // heading's size per the names' size
 constexpr double rand_anteil = 0.02;      // of the window's width on each side
 constexpr int hoechstens_spalten = 4;
+constexpr double code_anteil = 0.22;      // the address's code, of the window's height
 const QColor hintergrund(0x10, 0x20, 0x40);
 const QColor schrift_farbe(Qt::white);
 const QColor zahl_farbe(0xff, 0xd8, 0x60);
@@ -42,6 +44,7 @@ AushangFenster::AushangFenster(Unterlagenquelle quelle, QWidget* eltern)
 
 void AushangFenster::lesen() {
     const Unterlagen u = quelle_();
+    adresse_ = u.netzadresse;
     if (u.runden.empty()) {
         runde_ = 0;
         eintraege_.clear();
@@ -64,7 +67,8 @@ void AushangFenster::anordnen() {
     const QFontMetricsF m(schrift_), mf(fett_);
     kopf_hoehe_ = QFontMetricsF(kopf_).height() * zeilenabstand;
     zeilen_hoehe_ = m.height() * zeilenabstand;
-    zeilen_ = std::max(1, static_cast<int>((height() - 2 * kopf_hoehe_) / zeilen_hoehe_));
+    code_seite_ = adresse_.empty() ? 0.0 : height() * code_anteil;
+    zeilen_ = std::max(1, static_cast<int>((height() - 2 * kopf_hoehe_ - code_seite_) / zeilen_hoehe_));
     double breiteste = 0;
     for (const Platzeintrag& e : eintraege_)
         breiteste = std::max(breiteste, m.horizontalAdvance(e.name + QStringLiteral("  ")) + mf.horizontalAdvance(ort(e)));
@@ -121,6 +125,23 @@ void AushangFenster::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
+// The code at the bottom right, on white as readers need it, the address in text beside it.
+void AushangFenster::adresse_malen(QPainter& p) const {
+    const auto m = QrMatrix::aus_text(adresse_);
+    if (!m) return;
+    const double rand = width() * rand_anteil;
+    const QRectF code(width() - rand - code_seite_, height() - code_seite_, code_seite_, code_seite_);
+    qr_zeichnen(p, code, *m);
+    const QRectF text(rand, code.top(), code.left() - 2 * rand, code.height());
+    p.setPen(schrift_farbe);
+    p.setFont(schrift_);
+    p.drawText(text.adjusted(0, 0, 0, -text.height() / 2), Qt::AlignRight | Qt::AlignBottom,
+               QStringLiteral("Tischplan, Platz und Rangliste auf dem Telefon:"));
+    p.setPen(zahl_farbe);
+    p.setFont(kopf_);
+    p.drawText(text.adjusted(0, text.height() / 2, 0, 0), Qt::AlignRight | Qt::AlignTop, QString::fromStdString(adresse_));
+}
+
 void AushangFenster::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), hintergrund);
@@ -143,6 +164,7 @@ void AushangFenster::paintEvent(QPaintEvent*) {
         p.setFont(fett_);
         p.drawText(zeile, Qt::AlignRight | Qt::AlignVCenter, ort(liste[i]));
     }
+    if (!adresse_.empty()) adresse_malen(p);
 }
 
 }  // namespace vemdo

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <string>
 #include <vector>
 
 namespace vemdo {
@@ -31,6 +32,8 @@ public:
     // The entries on page s, as painted.
     std::vector<Platzeintrag> eintraege_auf(int s) const;
     const QTimer& uhr() const { return uhr_; }
+    // The phone pages' address the window shows with its code; empty: none.
+    const std::string& adresse() const { return adresse_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -41,14 +44,16 @@ private:
     Unterlagenquelle quelle_;
     int runde_ = 0;
     std::vector<Platzeintrag> eintraege_;
+    std::string adresse_;
     int seite_ = 0;
     // The layout for the window's size, set by anordnen().
     QFont schrift_, fett_, kopf_;
     int spalten_ = 1, zeilen_ = 1;
-    double zeilen_hoehe_ = 0, kopf_hoehe_ = 0;
+    double zeilen_hoehe_ = 0, kopf_hoehe_ = 0, code_seite_ = 0;
     QTimer uhr_;
 
     void lesen();
+    void adresse_malen(QPainter& p) const;
     void anordnen();
     int je_seite() const { return spalten_ * zeilen_; }
 };

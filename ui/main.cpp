@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start: the application, the one window, the message loop until the window is closed.
+// Start: the application, the one window (with the tournament file named on the command line),
+// the message loop until the window is closed.
+#include "ui/fenstergedaechtnis.h"
+#include "ui/startaufruf.h"
 #include "ui/symbol.h"
 #include "ui/turnierform.h"
 #include "ui/turniersteuerung.h"
 #include "ui/uebersetzung.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -26,11 +30,22 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
+    // Where the settings live: recent files, the window's place, the last scoring.
+    QApplication::setOrganizationName(QStringLiteral("vemdo"));
+    QApplication::setApplicationName(QStringLiteral("vemdo-turnier"));
+    const vemdo::Startaufruf aufruf = vemdo::startaufruf_lesen(app.arguments().mid(1));
+    if (!aufruf.fehler.isEmpty()) {
+        std::fprintf(stderr, "vemdo-turnier: %s\n", aufruf.fehler.toLocal8Bit().constData());
+        return 2;
+    }
     QTranslator qt_deutsch;
     vemdo::qt_deutsch_laden(qt_deutsch);  // without it, Qt's own texts stay English
     vemdo::TTurnierform Turnierform;
     vemdo::programmsymbol_anbringen(Turnierform);
-    Turnierform.steuerung().wiederherstellung_beim_start();  // a tournament left by a crash
+    const vemdo::Fenstergedaechtnis gedaechtnis(Turnierform);
     Turnierform.show();
+    // Opened from the running loop, so that a file that does not open is said over the window.
+    if (aufruf.datei) QTimer::singleShot(0, &Turnierform, [&] { Turnierform.steuerung().datei_oeffnen(*aufruf.datei); });
+    else Turnierform.steuerung().wiederherstellung_beim_start();  // a tournament left by a crash
     return app.exec();
 }

@@ -13,8 +13,8 @@ NachmeldenDialog::NachmeldenDialog(const Turnierleitung& tl, QWidget* eltern)
     setObjectName(QStringLiteral("NachmeldenDialog"));
     hinweis.setWordWrap(true);
     hinweis.setText(QStringLiteral("Spielt ab Runde %1 mit, mit 0 Punkten für die Runden davor.").arg(tl.gezogene_runden() + 1));
-    name.setMaxLength(max_textlaenge);
-    verein.setMaxLength(max_textlaenge);
+    name.setMaxLength(max_feldlaenge);
+    verein.setMaxLength(max_feldlaenge);
     knoepfe.button(QDialogButtonBox::Ok)->setText(QStringLiteral("Nachmelden"));
     knoepfe.button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
     felder_.addRow(QStringLiteral("Name:"), &name);

@@ -49,9 +49,9 @@ QVariant Ranglistenmodell::data(const QModelIndex& i, int rolle) const {
                                                                         : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (rolle != Qt::DisplayRole) return {};
     switch (i.column()) {
-    case spalte_platz: return QStringLiteral("%1.").arg(z.platz);
+    case spalte_platz: return QString::fromStdString(wertung::platz_text(z));
     case spalte_nr: return z.nr;
-    case spalte_name: return QString::fromStdString(z.name) + (z.abgemeldet ? QStringLiteral(" (abgemeldet)") : QString());
+    case spalte_name: return QString::fromStdString(wertung::name_mit_vermerk(z));
     case spalte_verein: return QString::fromStdString(z.verein);
     case spalte_siegpunkte: return z.siegpunkte;
     case spalte_spielpunkte: return z.spielpunkte;

@@ -7,15 +7,13 @@ namespace vemdo {
 
 namespace {
 
-// A name of 60 characters a person sees may hold several code units per character.
-constexpr int feld_hoechstens = 8 * max_textlaenge;
 constexpr int datum_laenge = 10, beginn_laenge = 5;
 
 }  // namespace
 
 Turnierangabenfelder::Turnierangabenfelder(QWidget* eltern) : QWidget(eltern) {
-    titel.setMaxLength(feld_hoechstens);
-    ort.setMaxLength(feld_hoechstens);
+    titel.setMaxLength(max_feldlaenge);
+    ort.setMaxLength(max_feldlaenge);
     titel.setPlaceholderText(QStringLiteral("z. B. Herbstturnier 2027"));
     datum.setPlaceholderText(QStringLiteral("JJJJ-MM-TT"));
     datum.setMaxLength(datum_laenge);

@@ -11,6 +11,7 @@
 #include "ui/anwesenheit_dialog.h"
 #include "ui/ergebnisse_dialog.h"
 #include "ui/fenster_eingaben.h"
+#include "ui/fensterplatz.h"
 #include "ui/nachmelden_dialog.h"
 #include "ui/neues_turnier_dialog.h"
 #include "ui/pult.h"
@@ -26,6 +27,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -49,6 +51,7 @@ constexpr std::chrono::seconds oeffnen_frist{2};
 
 constexpr int status_abstand = 4;  // below the page control, in the window's free strip
 constexpr int status_hoehe = 20;
+constexpr int pult_breite = 1024, pult_hoehe = 700;  // the least the desk shows its round and standings in
 constexpr QRect tabelle_hinweis_platz{16, 467, 705, 16};  // right below the table box
 const QString tabelle_hinweis_text = QStringLiteral("Im Turnier zeigt die Tabelle die ausgelosten Runden; sie ist schreibgeschützt, "
                                                     "damit beim nächsten Auslosen nichts Getipptes verloren geht.");
@@ -131,7 +134,10 @@ bool Turniersteuerung::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Turniersteuerung::nach_aktivierung() {
-    if (tl_) anzeigen();
+    if (tl_) {
+        anzeigen();
+        form_.pult().erste_offene();
+    }
     if (wiederherstellung_offen_) {
         wiederherstellung_offen_ = false;
         wiederherstellung_anbieten();
@@ -703,6 +709,12 @@ void Turniersteuerung::ansicht_waehlen() {
     status_.setVisible(!pult);
     p.setVisible(pult);
     if (!pult) return;
+    // The form's frame is too small for the desk: it grows, within the screen.
+    if (form_.width() < pult_breite || form_.height() < pult_hoehe) {
+        const QRect frei = form_.screen() ? form_.screen()->availableGeometry() : QRect();
+        QRect ziel(form_.geometry().topLeft(), QSize(std::max(form_.width(), pult_breite), std::max(form_.height(), pult_hoehe)));
+        form_.setGeometry(frei.isValid() ? im_bereich(ziel, frei) : ziel);
+    }
     p.raise();
     p.erste_offene();
 }

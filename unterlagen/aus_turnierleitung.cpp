@@ -7,7 +7,15 @@ namespace vemdo {
 
 namespace {
 
-Rundenplan runde_lesen(const Rundenbelegung& b, int r) {
+// Each team's report link, where the tournament has both an address and a secret.
+void meldelinks_setzen(const Turnierleitung& tl, int r, Tischdaten& t) {
+    if (tl.netzadresse().empty()) return;
+    for (const Team team : {Team::a, Team::b})
+        if (const auto link = tl.tischlink(r, t.nummer, team))
+            t.meldelink[team == Team::a ? 0 : 1] = tl.netzadresse() + "tisch/" + *link;
+}
+
+Rundenplan runde_lesen(const Turnierleitung& tl, const Rundenbelegung& b, int r) {
     Rundenplan plan;
     plan.nummer = r;
     for (std::size_t i = 0; i < b.tische.size(); ++i) {
@@ -15,6 +23,7 @@ Rundenplan runde_lesen(const Rundenbelegung& b, int r) {
         t.nummer = static_cast<int>(i) + 1;
         t.sitz = b.tische[i].sitze;
         if (b.tische[i].ergebnis) t.ergebnis = Tischergebnis{b.tische[i].ergebnis->a, b.tische[i].ergebnis->b};
+        meldelinks_setzen(tl, r, t);
         plan.tische.push_back(t);
     }
     plan.freilose = b.freilose;
@@ -32,10 +41,11 @@ Unterlagen unterlagen_aus_turnier(const Turnierleitung& tl, const std::string& d
     u.beginn = a.beginn;
     u.spielzeilen = a.spielzeilen;
     u.namensfolge = a.namensfolge;
+    u.netzadresse = tl.netzadresse();
     // Struck off before round 1: on no page.
     for (const Teilnehmer& t : tl.teilnehmer())
         if (t.nimmt_teil()) u.spieler.push_back({t.nr, t.name, t.verein});
-    for (int r = 1; r <= tl.gezogene_runden(); ++r) u.runden.push_back(runde_lesen(tl.runde(r), r));
+    for (int r = 1; r <= tl.gezogene_runden(); ++r) u.runden.push_back(runde_lesen(tl, tl.runde(r), r));
     if (tl.ausgewertete_runden() > 0) rangliste_setzen(u, wertungsdaten(tl), tl.ausgewertete_runden());
     return u;
 }

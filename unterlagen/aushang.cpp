@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unterlagen/aushang.h"
 
+#include "unterlagen/qr_hinweis.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -26,7 +28,7 @@ Aushang::Aushang(const Unterlagen& u, const std::vector<const Rundenplan*>& rund
     : Dokument(u, satz) {
     const double team = satz.zeilenhoehe(satz.schrift(team_schrift, true));
     zeilen_hoehe_ = team + 2 * satz.zeilenhoehe(satz.schrift(name_schrift)) + satz.mm(luecke_mm);
-    je_seite_ = std::max(1, static_cast<int>(unter_ueberschrift(kopf_schrift).height() / zeilen_hoehe_));
+    je_seite_ = std::max(1, static_cast<int>(ohne_adressleiste(satz, unter_ueberschrift(kopf_schrift), u.netzadresse).height() / zeilen_hoehe_));
     const std::size_t je = static_cast<std::size_t>(je_seite_);
     for (const Rundenplan* r : runden) {
         const int teile = std::max(1, static_cast<int>((zeilen(*r) + je - 1) / je));
@@ -38,7 +40,8 @@ void Aushang::seite_malen(QPainter& p, int seite) const {
     if (seiten_.empty()) return hinweis_malen(p, QStringLiteral("Keine Runde ausgelost."));
     const Seite& s = seiten_[static_cast<std::size_t>(seite)];
     ueberschrift(p, kopf(s.runde->nummer, s.teil, s.teile), kopf_schrift);
-    const QRectF f = unter_ueberschrift(kopf_schrift);
+    adressleiste_malen(p, satz(), unter_ueberschrift(kopf_schrift), u().netzadresse);
+    const QRectF f = ohne_adressleiste(satz(), unter_ueberschrift(kopf_schrift), u().netzadresse);
     QPen stift(Qt::black);
     stift.setWidthF(satz().mm(linie_mm));
     p.setPen(stift);

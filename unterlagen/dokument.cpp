@@ -16,7 +16,7 @@ constexpr double strich_mm = 2.0;
 
 }  // namespace
 
-QString als_qstring(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString als_qstring(const std::string& utf8) { return QString::fromStdString(utf8).normalized(QString::NormalizationForm_C); }
 
 QString termin_text(const Unterlagen& u) {
     QStringList teile;
@@ -40,9 +40,16 @@ QString titel_von(Unterlage a) {
     return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
 }
 
+Dokument::Dokument(const Unterlagen& u, const Satz& satz) : u_(u), satz_(satz) {
+    for (const Spielerdaten& t : u.spieler) {
+        if (t.nummer < 0) continue;
+        if (static_cast<std::size_t>(t.nummer) >= namen_.size()) namen_.resize(static_cast<std::size_t>(t.nummer) + 1);
+        namen_[static_cast<std::size_t>(t.nummer)] = als_qstring(t.name);
+    }
+}
+
 QString Dokument::name(int nummer) const {
-    const Spielerdaten* t = u_.spieler_nr(nummer);
-    return t ? als_qstring(t->name) : QString();
+    return nummer >= 0 && static_cast<std::size_t>(nummer) < namen_.size() ? namen_[static_cast<std::size_t>(nummer)] : QString();
 }
 
 QString Dokument::spieler_text(int nummer) const {

@@ -17,7 +17,7 @@ namespace vemdo {
 
 class Dokument {
 public:
-    Dokument(const Unterlagen& u, const Satz& satz) : u_(u), satz_(satz) {}
+    Dokument(const Unterlagen& u, const Satz& satz);
     virtual ~Dokument() = default;
     Dokument(const Dokument&) = delete;
     Dokument& operator=(const Dokument&) = delete;
@@ -45,11 +45,13 @@ protected:
 private:
     const Unterlagen& u_;
     const Satz& satz_;
+    std::vector<QString> namen_;  // by number, converted once
 };
 
 // A row split into cells whose widths keep the given proportions.
 std::vector<QRectF> zellen(const QRectF& zeile, const std::vector<double>& anteile);
 
+// Composed where Unicode has one character for a letter and its marks: one glyph to draw, not two.
 QString als_qstring(const std::string& utf8);
 // "3.10.2027, 19:30 Uhr" as far as known.
 QString termin_text(const Unterlagen& u);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unterlagen/laufzettel.h"
 
+#include "unterlagen/qr_hinweis.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -27,7 +29,9 @@ Laufzettel::Laufzettel(const Unterlagen& u, const std::vector<const Rundenplan*>
         for (const int f : r->freilose) m[f] = {};
     }
     const double kopf = satz.zeilenhoehe(satz.schrift(kopf_schrift, true)) + satz.mm(luecke_mm);
-    zettel_hoehe_ = kopf + satz.mm(zeile_mm) * static_cast<double>(runden_.size() + 1) + 2 * satz.mm(rand_mm);
+    double tabelle = satz.mm(zeile_mm) * static_cast<double>(runden_.size() + 1);
+    if (!u.netzadresse.empty()) tabelle = std::max(tabelle, satz.mm(kleiner_code_mm));  // room for the address's code
+    zettel_hoehe_ = kopf + tabelle + 2 * satz.mm(rand_mm);
     je_seite_ = std::max(1, static_cast<int>(satz.flaeche().height() / zettel_hoehe_));
 }
 
@@ -58,7 +62,12 @@ void Laufzettel::zettel_malen(QPainter& p, const QRectF& feld, const Spielerdate
     satz().schreiben(p, oben[1], als_qstring(t.name) + verein, satz().schrift(kopf_schrift));
     satz().schreiben(p, oben[2], als_qstring(u().turniername), satz().schrift(klein_schrift), Qt::AlignRight | Qt::AlignVCenter);
     const double zh = satz().mm(zeile_mm);
-    const QRectF kopfzeile(feld.left(), feld.top() + kh + satz().mm(luecke_mm), feld.width(), zh);
+    QRectF kopfzeile(feld.left(), feld.top() + kh + satz().mm(luecke_mm), feld.width(), zh);
+    if (!u().netzadresse.empty()) {
+        const double breite = satz().mm(wo_sitze_ich_breite_mm);
+        wo_sitze_ich_malen(p, satz(), QRectF(feld.right() - breite, kopfzeile.top(), breite, feld.bottom() - kopfzeile.top()), u().netzadresse);
+        kopfzeile.setRight(kopfzeile.right() - breite - satz().mm(luecke_mm));
+    }
     const QFont fett = satz().schrift(klein_schrift, true);
     const auto k = zellen(kopfzeile, spalten);
     const char* titel[] = {"Runde", "Tisch", "Platz", "Team", "Partner", "Gegner", "Gegner", "Punkte"};

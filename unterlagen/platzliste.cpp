@@ -3,6 +3,8 @@
 
 #include <QCollator>
 #include <QLocale>
+#include "unterlagen/qr_hinweis.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -75,7 +77,7 @@ double Platzliste::zahl_breite(double punkte) const {
 }
 
 Platzliste::Satzbild Platzliste::setzen(const std::vector<Platzeintrag>& liste) const {
-    const QRectF f = unter_ueberschrift(kopf_schrift);
+    const QRectF f = ohne_adressleiste(satz(), unter_ueberschrift(kopf_schrift), u().netzadresse);
     const double luecke = satz().mm(spalten_luecke_mm);
     const auto zeilen = [&](double pt) {
         return std::max(1, static_cast<int>(f.height() / (satz().zeilenhoehe(satz().schrift(pt)) * zeilenabstand)) - 1);
@@ -106,7 +108,8 @@ void Platzliste::seite_malen(QPainter& p, int seite) const {
     const Satzbild& b = bilder_[s.runde];
     const auto& liste = listen_[s.runde];
     ueberschrift(p, kopf(runden_[s.runde]->nummer, s.teil, s.teile), kopf_schrift);
-    const QRectF f = unter_ueberschrift(kopf_schrift);
+    adressleiste_malen(p, satz(), unter_ueberschrift(kopf_schrift), u().netzadresse);
+    const QRectF f = ohne_adressleiste(satz(), unter_ueberschrift(kopf_schrift), u().netzadresse);
     const double luecke = satz().mm(spalten_luecke_mm);
     const double sw = (f.width() - (b.spalten - 1) * luecke) / b.spalten;
     const QFont font = satz().schrift(b.punkte), fett = satz().schrift(b.punkte, true);

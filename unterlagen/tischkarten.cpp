@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unterlagen/tischkarten.h"
 
+#include "unterlagen/qr_hinweis.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -59,7 +61,13 @@ void Tischkarten::karte_malen(QPainter& p, const QRectF& feld, const Karte& k) c
     rest.setTop(rest.top() + team_malen(p, rest, *k.tisch, 3) + luecke);
     const double unten = satz().mm(unterschrift_kopf_mm) + satz().mm(unterschrift_zeile_mm) * unterschrift_zeilen;
     spielraster_malen(p, QRectF(rest.left(), rest.top(), rest.width(), rest.height() - unten - luecke), *k.tisch);
-    unterschriften_malen(p, QRectF(rest.left(), rest.bottom() - unten, rest.width(), unten));
+    QRectF unterschriften(rest.left(), rest.bottom() - unten, rest.width(), unten);
+    if (!u().netzadresse.empty()) {
+        const double breite = satz().mm(wo_sitze_ich_breite_mm);
+        wo_sitze_ich_malen(p, satz(), unterschriften.adjusted(unterschriften.width() - breite, 0, 0, 0), u().netzadresse);
+        unterschriften.setRight(unterschriften.right() - breite - luecke);
+    }
+    unterschriften_malen(p, unterschriften);
 }
 
 // Tournament and date small, round and table large; the height it took.
@@ -80,6 +88,10 @@ double Tischkarten::kopf_malen(QPainter& p, const QRectF& feld, const Karte& k) 
 double Tischkarten::team_malen(QPainter& p, QRectF zeile, const Tischdaten& t, int erster_sitz) const {
     const double th = satz().mm(team_zeile_mm), sh = satz().mm(sitz_zeile_mm);
     const QString team = QStringLiteral("Team %1 (Platz %2 + %3)").arg(QChar(team_von(erster_sitz))).arg(erster_sitz).arg(erster_sitz + 1);
+    // The team's own report link beside its seats.
+    const std::string& link = t.meldelink[erster_sitz == 1 ? 0 : 1];
+    if (!link.empty() && link_code_malen(p, QRectF(zeile.left(), zeile.top(), zeile.width(), th + 2 * sh), link))
+        zeile.setRight(zeile.right() - th - 2 * sh - satz().mm(luecke_mm));
     satz().schreiben(p, QRectF(zeile.left(), zeile.top(), zeile.width(), th), team, satz().schrift(team_schrift, true));
     const QFont name_f = satz().schrift(name_schrift), nummer_f = satz().schrift(name_schrift, true);
     for (int s = erster_sitz; s <= erster_sitz + 1; ++s) {

@@ -32,6 +32,7 @@ struct Tischdaten {
     int nummer = 0;
     std::array<int, sitze_am_tisch> sitz{};  // player numbers on seats 1..4
     std::optional<Tischergebnis> ergebnis;
+    std::array<std::string, 2> meldelink;  // Team A's and Team B's report links; empty: none
 };
 
 struct Rundenplan {
@@ -52,6 +53,7 @@ struct Unterlagen {
     std::vector<wertung::Zeile> rangliste;   // after round ausgewertet, best first; empty while no results exist
     int ausgewertet = 0;                     // the rounds the standings count
     std::vector<wertung::Spieler> wertung;   // the ranked players' rounds: the standings after earlier rounds
+    std::string netzadresse;                 // the phone pages ("http://…/"), served now or last; empty: never
 
     const Spielerdaten* spieler_nr(int nummer) const;
     const Rundenplan* runde(int nummer) const;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/kommandozeile.h"
+#include "cli/qt_programm.h"
 #include "generator/anzeigetext.h"
 #include "generator/datei_ersetzen.h"
 #include "generator/eingabebereiche.h"
@@ -312,6 +313,37 @@ TEST_F(Kommandozeile, AClosedPipeEndsTheProgramQuietlyAsTheManualPageSays) {
     EXPECT_EQ(WTERMSIG(status), SIGPIPE);
     EXPECT_EQ(datei_lesen(err), "");
     EXPECT_THAT(datei_lesen(VEMDO_TABELLE_HANDBUCH), HasSubstr("durch das Signal SIGPIPE"));
+}
+
+// vemdo-tabelle links no Qt: a PDF is made by its Qt program, found beside it or in libexec.
+TEST_F(Kommandozeile, TheLeanProgramHandsWhatNeedsQtToItsQtProgramAndSaysWhenItIsMissing) {
+    const std::vector<std::string> orte = qt_programm_orte("/opt/v/bin/vemdo-tabelle");
+    ASSERT_EQ(orte.size(), 3u) << "beside it, in libexec beside bin, where it was installed";
+    EXPECT_EQ(orte[0], "/opt/v/bin/vemdo-tabelle-qt");
+    EXPECT_EQ(orte[1], "/opt/v/libexec/vemdo-turnier/vemdo-tabelle-qt");
+    const fs::path allein = ordner / "allein";
+    fs::create_directories(allein);
+    fs::copy_file(VEMDO_TABELLE_PROGRAMM, allein / "vemdo-tabelle");
+    const struct {
+        std::string programm, args;
+        int status;
+        const char* meldung;
+        bool pdf;
+    } faelle[] = {
+        {VEMDO_TABELLE_PROGRAMM, "--spieler 8 --runden 1 -o " + (ordner / "a.pdf").string(), 0, "", true},
+        {(allein / "vemdo-tabelle").string(), "--spieler 8 --runden 1", 0, "", false},
+        {(allein / "vemdo-tabelle").string(), "--spieler 8 --runden 1 -o " + (ordner / "b.pdf").string(), 2,
+         "vemdo-tabelle: dieser Aufruf braucht das Programm vemdo-tabelle-qt, das sich nicht starten lässt", false},
+    };
+    for (const auto& f : faelle) {
+        const std::string befehl = f.programm + " " + f.args + " >/dev/null 2>" + (ordner / "err").string();
+        const int roh = std::system(befehl.c_str());
+        ASSERT_TRUE(WIFEXITED(roh)) << f.args;
+        EXPECT_EQ(WEXITSTATUS(roh), f.status) << f.programm << " " << f.args;
+        EXPECT_THAT(datei_lesen(ordner / "err"), HasSubstr(f.meldung)) << f.args;
+    }
+    EXPECT_EQ(datei_lesen(ordner / "a.pdf").substr(0, 5), "%PDF-");
+    EXPECT_FALSE(fs::exists(ordner / "b.pdf"));
 }
 
 TEST_F(Kommandozeile, TheProgramBehavesLikeTheFunction) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 
 #include <sys/wait.h>
 
@@ -39,6 +40,26 @@ TEST_P(DateiErsetzen, CreatesAndReplacesWholeFilesKeepingTheModeWithNothingLeftB
     EXPECT_EQ(datei_lesen(ziel), "zweite");
     EXPECT_EQ(fs::status(ziel).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(dateien(), 1u);
+}
+
+// A twin left by a writer killed between its link and its rename goes with the next write into
+// the folder once its process has ended; the twins of running processes and other files stay.
+TEST_P(DateiErsetzen, TheNextWriteRemovesTheTwinOfAWriterThatIsGone) {
+    const pid_t weg = ::fork();
+    if (weg == 0) ::_exit(0);
+    ASSERT_GT(weg, 0);
+    ::waitpid(weg, nullptr, 0);
+    const std::string tot = ".vemdo-" + std::to_string(weg) + "-";
+    const std::string lebt = ".vemdo-" + std::to_string(::getppid()) + "-1";
+    for (const std::string& name : {tot + "1", tot + "27", lebt, std::string(".vemdo-notiz"), tot + "1x", std::string("vemdo-") + std::to_string(weg) + "-1"})
+        std::ofstream(ordner / name) << "halb geschrieben";
+    fs::create_directory(ordner / (tot + "2"));
+    EXPECT_EQ(ersetzen(ordner / "t.vdt", "neu"), Schreibergebnis::geschrieben);
+    EXPECT_FALSE(fs::exists(ordner / (tot + "1")));
+    EXPECT_FALSE(fs::exists(ordner / (tot + "27")));
+    for (const std::string& name : {lebt, std::string(".vemdo-notiz"), tot + "1x", tot + "2", std::string("vemdo-") + std::to_string(weg) + "-1"})
+        EXPECT_TRUE(fs::exists(ordner / name)) << name;
+    EXPECT_EQ(datei_lesen(ordner / "t.vdt"), "neu");
 }
 
 TEST_P(DateiErsetzen, TakesNamesUpToTheLongestTheSystemAllows) {

@@ -118,6 +118,23 @@ TEST(Turnierdatei, RefusesABrokenFileNamingTheProblemAndLeavesItUnchanged) {
         {"Netzadresse fremd", ersetzt(gut, "  \"vereine_trennen\": false,\n", "  \"vereine_trennen\": false,\n  \"netzadresse\": \"javascript:x\",\n"),
          "die Netzadresse beginnt nicht mit http://"},
         {"kein UTF-8", ersetzt(gut, "\"A_Sp_1\"", "\"A\xFF\""), "kein gültiges JSON"},
+        {"Seed jenseits von double", ersetzt(gut, "\"seed\": 3", "\"seed\": 1e400"), "in Zeile 5, Spalte 11 ist die Zahl 1e400 zu groß"},
+        {"Seed jenseits von -double", ersetzt(gut, "\"seed\": 3", "\"seed\": -1e400"), "ist die Zahl -1e400 zu groß"},
+        {"Ergebnis jenseits von double", ersetzt(gut, sitze, "\"sitze\":[$1,$2,$3,$4],\"ergebnis\":[1e400,$6]"), "ist die Zahl 1e400 zu groß"},
+        {"Zahl mit riesigem Exponenten", ersetzt(gut, "\"seed\": 3", "\"seed\": 1e99999999999999999999"), "zu groß"},
+        {"Schlüssel doppelt", ersetzt(gut, "\"seed\": 3,", "\"seed\": 3, \"seed\": 4,"), "„seed“ steht zweimal im selben Objekt"},
+        {"Schlüssel doppelt im Spieler", ersetzt(gut, "\"nr\":2,", "\"nr\":2,\"nr\":2,"), "„spieler“, Nr. 2: „nr“ steht zweimal"},
+        {"Schlüssel doppelt im Tisch", ersetzt(gut, sitze, "\"sitze\":[$1,$2,$3,$4],\"ergebnis\":[$5,$6],\"ergebnis\":null"),
+         "„runden“, Nr. 1, „tische“, Nr. 1: „ergebnis“ steht zweimal"},
+        {"Schlüssel unbekannt", ersetzt(gut, "\"seed\": 3,", "\"seed\": 3, \"farbe\": \"rot\","), "„farbe“ ist unbekannt"},
+        {"Schlüssel unbekannt im Tisch", ersetzt(gut, sitze, "\"sitze\":[$1,$2,$3,$4],\"ergebnis\":[$5,$6],\"notiz\":{}"),
+         "„runden“, Nr. 1, „tische“, Nr. 1: „notiz“ ist unbekannt"},
+        {"Schlüssel unbekannt in der Wertung", ersetzt(gut, "\"sieg\":2,", "\"sieg\":2,\"sieg \":2,"), "„wertung“: „sieg “ ist unbekannt"},
+        {"Steuerzeichen im unbekannten Schlüssel", ersetzt(gut, "\"seed\": 3,", "\"seed\": 3, \"a\\nb\\u001b[31m\": 1,"),
+         "„a\\nb\\x1b[31m“ ist unbekannt"},
+        {"tief verschachtelt", std::string(100000, '[') + std::string(100000, ']'), "tiefer verschachtelt"},
+        {"Steuerzeichen im Wert", ersetzt(gut, "\"schweizer\"", "\"schweizer\\n…\\u001b[31m\""),
+         "„auslosung“ ist „schweizer\\n…\\x1b[31m“, erwartet"},
         {"Ergebnis im Plan voraus", ersetzt(plan, "\"ergebnis\":null(?![\\s\\S]*\"ergebnis\":null)", "\"ergebnis\":[0,0]"),
          "Runde 3, Tisch 2: ein Ergebnis in einer Runde, die noch nicht ausgelost ist"},
     };
@@ -131,6 +148,8 @@ TEST(Turnierdatei, RefusesABrokenFileNamingTheProblemAndLeavesItUnchanged) {
         const Aufrufantwort a = cli({"--turnier", pfad, "--naechste-runde"});
         EXPECT_EQ(a.status, 2) << f.fall;
         EXPECT_THAT(a.err, HasSubstr(f.meldung)) << f.fall;
+        EXPECT_EQ(std::count(a.err.begin(), a.err.end(), '\n'), 1) << f.fall << ": one line";
+        EXPECT_EQ(a.err.find('\x1b'), std::string::npos) << f.fall << ": no terminal escape";
         EXPECT_EQ(datei_lesen(pfad), f.text) << f.fall;
     }
 }

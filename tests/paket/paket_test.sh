@@ -29,11 +29,20 @@ arch=$(dpkg --print-architecture)
 # Exactly the expected files, owned by root, programs executable and everything else not.
 erwartet=(./usr/share/doc/vemdo-turnier/changelog.gz ./usr/share/doc/vemdo-turnier/copyright
           ./usr/share/lintian/overrides/vemdo-turnier)
+# The programs' files; the command line hands what needs Qt to a program of its own.
+binaries=()
 for p in "${programme[@]}"; do
     erwartet+=("./usr/bin/$p" "./usr/share/man/man1/$p.1.gz")
+    binaries+=("usr/bin/$p")
 done
+qt_programm=usr/libexec/vemdo-turnier/vemdo-tabelle-qt
+if hat vemdo-tabelle "${programme[@]}"; then
+    erwartet+=("./$qt_programm")
+    binaries+=("$qt_programm")
+fi
 if hat vemdo-turnier "${programme[@]}"; then
     erwartet+=(./usr/share/applications/vemdo-turnier.desktop
+               ./usr/share/mime/packages/vemdo-turnier.xml
                ./usr/share/metainfo/org.example.vemdo_turnier.metainfo.xml
                ./usr/share/icons/hicolor/scalable/apps/vemdo-turnier.svg)
     for g in 16 24 32 48 64 128 256; do
@@ -48,7 +57,7 @@ while read -r rechte besitzer _ _ _ pfad _; do
     [ "$besitzer" = root/root ] || falsch "$pfad gehört $besitzer"
     case $rechte in
     d*) [ "$rechte" = drwxr-xr-x ] || falsch "$pfad hat $rechte" ;;
-    *) if [[ $pfad == ./usr/bin/* ]]; then soll=-rwxr-xr-x; else soll=-rw-r--r--; fi
+    *) if [[ $pfad == ./usr/bin/* || $pfad == ./usr/libexec/* ]]; then soll=-rwxr-xr-x; else soll=-rw-r--r--; fi
        [ "$rechte" = "$soll" ] || falsch "$pfad hat $rechte statt $soll" ;;
     esac
 done <"$arbeit/inhalt"
@@ -75,8 +84,8 @@ for baum in "$(readlink -f "$bau")" "$(readlink -f "$quelle")"; do
     treffer=$(grep -rlF "$baum" "$arbeit/wurzel" || true)
     [ -z "$treffer" ] || falsch "Pfad $baum steckt in: $treffer"
 done
-for p in "${programme[@]}"; do
-    bin=$arbeit/wurzel/usr/bin/$p
+for p in "${binaries[@]}"; do
+    bin=$arbeit/wurzel/$p
     file -b "$bin" | grep -q ', stripped' || falsch "$p ist nicht gestrippt"
     if readelf -d "$bin" | grep -Eq 'RPATH|RUNPATH'; then falsch "$p hat einen RPATH"; fi
 done
@@ -106,6 +115,10 @@ fi
 
 # The manual page and --help name the same options.
 "$tabelle" --help >"$arbeit/hilfe.txt" || falsch "--help endet mit $?"
+# It starts without Qt, and hands a PDF to its Qt program from the unpacked root.
+if readelf -d "$tabelle" | grep -q 'NEEDED.*libQt'; then falsch "vemdo-tabelle lädt Qt"; fi
+"$tabelle" --spieler 8 --runden 1 -o "$arbeit/tabelle.pdf" || falsch "PDF aus dem Paket endet mit $?"
+[ "$(head -c 5 "$arbeit/tabelle.pdf" 2>/dev/null)" = %PDF- ] || falsch "PDF aus dem Paket ist keine PDF"
 MANWIDTH=80 man -l "$arbeit/wurzel/usr/share/man/man1/vemdo-tabelle.1.gz" >"$arbeit/tabelle.1.txt" 2>/dev/null
 optionen() { grep -oE '(^|[^A-Za-z0-9-])--?[a-z][a-z0-9-]*' "$1" | sed -E 's/^[^-]*//' | sort -u; }
 diff -u <(optionen "$arbeit/hilfe.txt") <(optionen "$arbeit/tabelle.1.txt") >&2 ||
@@ -127,7 +140,15 @@ if hat vemdo-turnier "${programme[@]}"; then
     [ -z "$rest" ] || falsch "desktop-file-validate meldet: $rest"
     grep -qx 'Categories=Game;CardGame;Utility;' "$eintrag" || falsch "Kategorien im Desktop-Eintrag"
     grep -qx 'Name=Vemdo Turnier' "$eintrag" || falsch "Name im Desktop-Eintrag"
-    grep -qx 'Exec=vemdo-turnier' "$eintrag" || falsch "Exec im Desktop-Eintrag"
+    grep -qx 'Exec=vemdo-turnier %f' "$eintrag" || falsch "Exec im Desktop-Eintrag gibt die Datei nicht weiter"
+    grep -qx 'MimeType=application/x-vemdo-turnier;' "$eintrag" || falsch "MimeType im Desktop-Eintrag"
+    # The file type as the desktop's MIME database reads it: *.vdt is a tournament file.
+    mkdir -p "$arbeit/mime/packages"
+    cp "$arbeit/wurzel/usr/share/mime/packages/vemdo-turnier.xml" "$arbeit/mime/packages/"
+    XDG_DATA_HOME="$arbeit" XDG_DATA_DIRS="$arbeit" update-mime-database "$arbeit/mime" >"$arbeit/mime.log" 2>&1 || falsch "update-mime-database: $(cat "$arbeit/mime.log")"
+    [ ! -s "$arbeit/mime.log" ] || falsch "update-mime-database meldet: $(cat "$arbeit/mime.log")"
+    grep -qx '50:application/x-vemdo-turnier:\*.vdt' "$arbeit/mime/globs2" 2>/dev/null ||
+        falsch "MIME-Datenbank kennt *.vdt nicht: $(cat "$arbeit/mime/globs2" 2>/dev/null)"
     for g in 16 24 32 48 64 128 256; do
         png=$arbeit/wurzel/usr/share/icons/hicolor/${g}x${g}/apps/vemdo-turnier.png
         file -b "$png" | grep -q "PNG image data, $g x $g," || falsch "Symbol ${g}x$g: $(file -b "$png")"
@@ -164,8 +185,8 @@ awk 'lizenz && /^ / { text = 1 } { lizenz = ($0 == "License: GPL-3+") } END { ex
 if [ "$pruefling" = - ]; then
     echo "Hinweis: Bau ohne Härtung, hardening-check übersprungen"
 else
-    for p in "${programme[@]}"; do
-        bin=$arbeit/wurzel/usr/bin/$p
+    for p in "${binaries[@]}"; do
+        bin=$arbeit/wurzel/$p
         bericht=$(hardening-check --nofortify --nocfprotection "$bin") || falsch "hardening-check $p: $bericht"
         bericht=$(hardening-check -v --nopie --nostackprotector --norelro --nobindnow --nocfprotection "$bin") &&
             continue

@@ -118,6 +118,32 @@ TEST_F(Dateifenster, AFileChangedBehindTheWindowsBackIsSavedOverOnlyWhenTheUserS
     form->close();
 }
 
+// Whatever the file holds, the window says why it does not open it and stays.
+TEST_F(Dateifenster, AHostileFileIsRefusedWithOneLineAndTheWindowStays) {
+    const std::string gut = test::datei_lesen(pfad);
+    const std::string seed = "\"seed\": 4";
+    ASSERT_NE(gut.find(seed), std::string::npos);
+    const struct { std::string ersatz; const char* meldung; } faelle[] = {
+        {"\"seed\": 1e400", "ist die Zahl 1e400 zu groß"},
+        {"\"seed\": 4, \"seed\": 5", "„seed“ steht zweimal"},
+        {"\"seed\": 4, \"neu\": 1", "„neu“ ist unbekannt"},
+    };
+    for (const auto& f : faelle) {
+        std::string text = gut;
+        text.replace(text.find(seed), seed.size(), f.ersatz);
+        std::ofstream(pfad, std::ios::binary | std::ios::trunc) << text;
+        nachfrage->meldungen.clear();
+        oeffnen(*form);
+        EXPECT_EQ(steuerung().turnier(), nullptr);
+        ASSERT_EQ(nachfrage->meldungen.size(), 1u);
+        EXPECT_THAT(nachfrage->meldungen[0].toStdString(), HasSubstr(f.meldung));
+        EXPECT_FALSE(nachfrage->meldungen[0].contains(u'\n'));
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(test::datei_lesen(pfad), text) << "left as it is";
+        EXPECT_FALSE(fs::exists(pfad + ".lock"));
+    }
+}
+
 // Enter on "Nächste Runde auslosen?" with tables still open must not count them 0 : 0.
 TEST_F(Dateifenster, EnterOnTheQuestionBeforeCountingOpenTablesAnswersNo) {
     oeffnen(*form);

@@ -230,5 +230,31 @@ TEST_F(UnterlagenImFenster, TheScreenFollowsANewRound) {
     a.close();
 }
 
+TEST_F(UnterlagenImFenster, TheScreenCarriesThePhonePagesAddressAsCodeAndText) {
+    const std::string adresse = "http://192.168.178.20:8080/";
+    AushangFenster a(
+        [&] {
+            Unterlagen u = daten();
+            u.netzadresse = adresse;
+            return u;
+        },
+        &fenster);
+    a.zeigen();
+    a.resize(1280, 720);
+    EXPECT_EQ(a.adresse(), adresse);
+    const fs::path png = temp.pfad / "aushang.png";
+    ASSERT_TRUE(a.grab().save(QString::fromStdString(png.string())));
+    EXPECT_EQ(befehl("zbarimg --quiet --raw " + in_hochkommas(png) + " 2>/dev/null"), adresse + "\n");
+    a.close();
+
+    AushangFenster ohne(quelle(), &fenster);
+    ohne.zeigen();
+    ohne.resize(1280, 720);
+    EXPECT_TRUE(ohne.adresse().empty());
+    ASSERT_TRUE(ohne.grab().save(QString::fromStdString(png.string())));
+    EXPECT_EQ(befehl("zbarimg --quiet --raw " + in_hochkommas(png) + " 2>/dev/null"), "");
+    ohne.close();
+}
+
 }  // namespace
 }  // namespace vemdo::test

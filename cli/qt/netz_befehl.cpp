@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/netz_befehl.h"
+#include "cli/qt/netz_befehl.h"
 
 #include "cli/kommandozeile.h"
 #include "generator/anzeigetext.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/pdf_ausgabe.h"
+#include "cli/qt/pdf_ausgabe.h"
 
 #include "cli/kommandozeile.h"
 #include "generator/datei_ersetzen.h"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/optionen.h"
+#include "cli/qt_teil.h"
 #include "unterlagen/unterlagen_daten.h"
 
 #include <optional>
@@ -18,11 +19,6 @@ struct PdfAusgabe {
 };
 
 PdfAusgabe pdf_ausgabe(const Aufruf& a, const Unterlagen& u, const std::vector<std::string>& tabelle);
-
-struct PdfGeschrieben {
-    int status = 0;       // exit_ok, exit_aufruffehler (a request the data cannot answer), exit_schreibfehler
-    std::string meldung;  // the one line of a failure, without the program's name
-};
 
 // The PDF into a.ausgabedatei, replaced as a whole.
 PdfGeschrieben pdf_schreiben(const Aufruf& a, const Unterlagen& u, const std::vector<std::string>& tabelle);

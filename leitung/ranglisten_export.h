@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The standings the program shows, as tables to export: an evening's and a season's.
+#pragma once
+
+#include "leitung/serienwertung.h"
+#include "leitung/tabellen_export.h"
+#include "leitung/turnier_rangliste.h"
+
+#include <string>
+
+namespace vemdo {
+
+// Platz;Nr;Name;Verein;Siegpunkte;Spielpunkte;Siege;Runden;Freilose
+Exporttabelle abend_exporttabelle(const Rangliste& r, const std::string& turniername);
+// Platz;Name;Verein;Wertung;Abend 1;…;Abend M: an evening that does not count in parentheses,
+// a missed one empty, an average with two decimals; the notes below.
+Exporttabelle serien_exporttabelle(const Serienstand& s);
+
+// The season's standings as the command line prints them: the table above without the notes.
+std::string serienstand_als_csv(const Serienstand& s);
+
+// The cell of a player's evening and his total as the table shows them.
+std::string abendzelle_text(const Abendzelle& c);
+std::string wertung_text(const Serienstand& s, const Serienzeile& z);
+
+}  // namespace vemdo

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "netz/tischmeldestelle.h"
+
+#include "core/zahl_lesen.h"
+#include "netz/tischseite.h"
+
+#include <optional>
+
+namespace vemdo {
+
+namespace {
+
+std::optional<int> hexziffer(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return std::nullopt;
+}
+
+std::optional<std::string> url_dekodiert(std::string_view s) {
+    std::string r;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '+') {
+            r += ' ';
+        } else if (s[i] == '%') {
+            if (i + 2 >= s.size()) return std::nullopt;
+            const auto h = hexziffer(s[i + 1]), l = hexziffer(s[i + 2]);
+            if (!h || !l) return std::nullopt;
+            r += static_cast<char>(*h * 16 + *l);
+            i += 2;
+        } else {
+            r += s[i];
+        }
+    }
+    return r;
+}
+
+struct Formular {
+    std::optional<std::string> a, b;
+};
+
+// "a=60&b=40" as a browser sends it; nothing when malformed or a field comes twice.
+std::optional<Formular> formular_lesen(std::string_view inhalt) {
+    Formular f;
+    while (!inhalt.empty()) {
+        const std::size_t und = inhalt.find('&');
+        const std::string_view paar = inhalt.substr(0, und);
+        inhalt = und == std::string_view::npos ? std::string_view() : inhalt.substr(und + 1);
+        if (paar.empty()) continue;
+        const std::size_t gleich = paar.find('=');
+        if (gleich == std::string_view::npos) return std::nullopt;
+        const auto name = url_dekodiert(paar.substr(0, gleich));
+        const auto wert = url_dekodiert(paar.substr(gleich + 1));
+        if (!name || !wert) return std::nullopt;
+        std::optional<std::string>* ziel = *name == "a" ? &f.a : *name == "b" ? &f.b : nullptr;
+        if (!ziel) continue;
+        if (*ziel) return std::nullopt;
+        *ziel = *wert;
+    }
+    return f;
+}
+
+std::string_view ohne_parameter(std::string_view typ) { return typ.substr(0, typ.find(';')); }
+
+std::string klein(std::string_view s) {
+    std::string r(s);
+    for (char& c : r)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    while (!r.empty() && r.back() == ' ') r.pop_back();
+    return r;
+}
+
+int status_von(Meldeantwort a) {
+    switch (a) {
+    case Meldeantwort::angenommen: return 200;
+    case Meldeantwort::abgeschlossen: return 409;
+    case Meldeantwort::abgelehnt: return 422;
+    case Meldeantwort::unbekannt: return 404;
+    }
+    return 500;
+}
+
+Tischantwort hinweis(int status, const std::string& titel, const std::string& text) { return {status, tisch_hinweisseite(titel, text)}; }
+
+}  // namespace
+
+Tischmeldestelle::Tischmeldestelle(Lesen lesen, Melden melden, Meldegrenze::Uhr uhr)
+    : lesen_(std::move(lesen)), melden_(std::move(melden)), grenze_(std::move(uhr)) {}
+
+Tischantwort Tischmeldestelle::beantworten(const Tischanfrage& anfrage) {
+    if (anfrage.methode != "GET" && anfrage.methode != "HEAD" && anfrage.methode != "POST")
+        return hinweis(405, "Nicht erlaubt", "Diese Seite nimmt nur Meldungen über ihr Formular an.");
+    if (anfrage.methode == "POST") return melden(anfrage);
+    const Turnierleitung* tl = lesen_();
+    const auto link = tl ? tischlink_lesen(tl->tischmeldedaten().geheimnis, anfrage.link) : std::nullopt;
+    if (!link) return hinweis(403, "Unbekannter Link", "Dieser Link gehört zu keinem Tisch dieses Turniers.");
+    if (link->runde > tl->gezogene_runden() || link->tisch > static_cast<int>(tl->runde(link->runde).tische.size()))
+        return hinweis(404, "Kein solcher Tisch", "Diesen Tisch gibt es in dieser Runde nicht.");
+    return {200, tischseite_html(*tl, {*link, anfrage.link, annehmen_, {}, false, {}})};
+}
+
+Tischantwort Tischmeldestelle::melden(const Tischanfrage& anfrage) {
+    if (anfrage.inhalt.size() > max_meldung_bytes) return hinweis(413, "Zu groß", "Eine Meldung besteht nur aus zwei Zahlen.");
+    if (!grenze_.zulassen(anfrage.link, anfrage.adresse))
+        return hinweis(429, "Zu viele Meldungen", "Bitte eine Minute warten und dann noch einmal melden.");
+    const Turnierleitung* tl = lesen_();
+    const auto link = tl ? tischlink_lesen(tl->tischmeldedaten().geheimnis, anfrage.link) : std::nullopt;
+    if (!link) return hinweis(403, "Unbekannter Link", "Dieser Link gehört zu keinem Tisch dieses Turniers.");
+    if (link->runde > tl->gezogene_runden() || link->tisch > static_cast<int>(tl->runde(link->runde).tische.size()))
+        return hinweis(404, "Kein solcher Tisch", "Diesen Tisch gibt es in dieser Runde nicht.");
+    Tischseite seite{*link, anfrage.link, annehmen_, {}, true, {}};
+    const auto antwort = [&](int status, std::string text) {
+        seite.hinweis = std::move(text);
+        return Tischantwort{status, tischseite_html(*tl, seite)};
+    };
+    if (!annehmen_) return antwort(403, "Die Turnierleitung nimmt gerade keine Ergebnisse von den Tischen an.");
+    if (klein(ohne_parameter(anfrage.inhaltstyp)) != "application/x-www-form-urlencoded")
+        return hinweis(415, "Falsches Format", "Die Meldung kommt als Formular (application/x-www-form-urlencoded).");
+    const auto f = formular_lesen(anfrage.inhalt);
+    if (!f) return hinweis(400, "Unlesbare Meldung", "Die Meldung ist kein gültiges Formular.");
+    if (!f->a || !f->b || f->a->empty() || f->b->empty()) return antwort(422, "Bitte die Summen beider Teams eintragen.");
+    const auto a = zahl_lesen(*f->a), b = zahl_lesen(*f->b);
+    if (!a || !b) return antwort(422, "Bitte die Summen als ganze Zahlen eintragen.");
+    seite.eingabe = Teammeldung{*a, *b};
+    const Meldeeingang e = melden_(link->runde, link->tisch, link->team, *a, *b);
+    // The page shows the tournament the report went into, not one a server may still be reloading.
+    if (e.danach) tl = e.danach.get();
+    if (!e.gespeichert) return antwort(503, "Nicht gespeichert: " + e.fehler + " Bitte noch einmal melden.");
+    if (e.ergebnis.art != Meldeantwort::angenommen) return antwort(status_von(e.ergebnis.art), e.ergebnis.meldung);
+    seite.hinweis_fehler = false;
+    seite.eingabe.reset();
+    return antwort(200, "Ihre Meldung " + std::to_string(*a) + " : " + std::to_string(*b) + " ist eingegangen.");
+}
+
+}  // namespace vemdo

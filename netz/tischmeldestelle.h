@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tables' own page, /tisch/LINK: GET shows the round, the table, the four names by team and
+// the state of its reports; POST with the form fields a and b reports Team A's and Team B's sums.
+// Everything from the request is read here; the tournament is changed only through the callback,
+// which applies the report with the tournament layer and saves it before the phone hears of it.
+#pragma once
+
+#include "leitung/meldegrenze.h"
+#include "leitung/turnierleitung.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace vemdo {
+
+inline constexpr std::string_view tisch_pfad = "/tisch/";
+inline constexpr std::size_t max_meldung_bytes = 256;  // "a=…&b=…" takes some 20
+
+struct Tischanfrage {
+    std::string methode;     // "GET", "POST", ...
+    std::string link;        // the path after /tisch/
+    std::string inhalt;      // the body
+    std::string inhaltstyp;  // Content-Type
+    std::string adresse;     // the client's address
+};
+
+struct Tischantwort {
+    int status = 200;
+    std::string html;
+};
+
+// What the tournament made of a report handed in.
+struct Meldeeingang {
+    Meldeergebnis ergebnis;
+    bool gespeichert = true;  // false: the file could not take it, the phone is told so
+    std::string fehler;       // why not, for the phone
+    std::shared_ptr<const Turnierleitung> danach;  // the tournament after it; none: as lesen() gives it
+};
+
+class Tischmeldestelle {
+public:
+    // The tournament as it stands (nullptr: none), and the one way to hand in a report.
+    using Lesen = std::function<const Turnierleitung*()>;
+    using Melden = std::function<Meldeeingang(int r, int t, Team team, std::int32_t a, std::int32_t b)>;
+
+    Tischmeldestelle(Lesen lesen, Melden melden, Meldegrenze::Uhr uhr = [] { return std::chrono::steady_clock::now(); });
+
+    // Off, the links show their table but take no report.
+    void annehmen_setzen(bool an) { annehmen_ = an; }
+    bool annehmen() const { return annehmen_; }
+
+    Tischantwort beantworten(const Tischanfrage& anfrage);
+
+private:
+    Tischantwort melden(const Tischanfrage& anfrage);
+
+    Lesen lesen_;
+    Melden melden_;
+    Meldegrenze grenze_;
+    bool annehmen_ = false;
+};
+
+}  // namespace vemdo

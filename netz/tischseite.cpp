@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "netz/tischseite.h"
+
+namespace vemdo {
+
+namespace {
+
+constexpr std::string_view kopf = R"(<!DOCTYPE html>
+<html lang="de"><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<meta name="referrer" content="no-referrer">
+<title>)";
+
+constexpr std::string_view stil = R"(</title>
+<style>
+body{font-family:sans-serif;font-size:20px;margin:0 auto;padding:12px;max-width:34em;color:#111;background:#fff}
+h1{font-size:26px;margin:4px 0 12px}
+.team{border:2px solid #888;border-radius:8px;padding:8px 10px;margin:8px 0}
+.team.du{border-color:#1565c0;background:#e8f0fe}
+.team b{display:block;font-size:16px;color:#444}
+.stand{font-size:24px;font-weight:bold;padding:10px;border-radius:8px;background:#eee;margin:12px 0}
+.stand.gut{background:#d8f5d8}.stand.streit{background:#ffd6d6}.stand.warte{background:#fff3c4}
+.fehler{color:#b00020;font-weight:bold}
+form label{display:block;margin:10px 0 4px}
+input{font-size:28px;width:100%;box-sizing:border-box;padding:8px}
+button{font-size:24px;width:100%;margin-top:14px;padding:12px;background:#1565c0;color:#fff;border:0;border-radius:8px}
+.klein{font-size:16px;color:#444}
+</style></head><body>
+)";
+
+std::string zahl(std::int32_t n) { return std::to_string(n); }
+
+std::string paar(const Teammeldung& m) { return zahl(m.a) + " : " + zahl(m.b); }
+
+std::string name_von(const Turnierleitung& tl, int nr) {
+    const Teilnehmer* t = tl.teilnehmer_nr(nr);
+    return t ? t->name : "Nr. " + std::to_string(nr);
+}
+
+std::string team_kasten(const Turnierleitung& tl, const Tischbelegung& tisch, Team team, bool eigenes) {
+    const std::size_t erster = team == Team::a ? 0 : 2;
+    std::string s = "<div class=\"team" + std::string(eigenes ? " du" : "") + "\"><b>Team " + (team == Team::a ? "A" : "B") +
+                    (eigenes ? " (Ihr Team)" : "") + "</b>";
+    s += html_text(name_von(tl, tisch.sitze[erster])) + "<br>" + html_text(name_von(tl, tisch.sitze[erster + 1])) + "</div>\n";
+    return s;
+}
+
+std::string stand_klasse(Meldestand m) {
+    switch (m) {
+    case Meldestand::gespeichert:
+    case Meldestand::bestaetigt:
+    case Meldestand::von_hand: return "stand gut";
+    case Meldestand::widerspruch: return "stand streit";
+    case Meldestand::gemeldet: return "stand warte";
+    case Meldestand::offen: break;
+    }
+    return "stand";
+}
+
+std::string meldungen_text(const Tischstand& st) {
+    std::string s;
+    if (st.von_a) s += "Team A meldet " + paar(*st.von_a) + ". ";
+    if (st.von_b) s += "Team B meldet " + paar(*st.von_b) + ".";
+    return s.empty() ? s : "<p>" + s + "</p>\n";
+}
+
+std::string formular(const Tischseite& s, const Tischstand& st) {
+    // Prefilled with what is there to confirm: this team's own report, else the other's.
+    const auto& eigene = s.link.team == Team::a ? st.von_a : st.von_b;
+    const auto& andere = s.link.team == Team::a ? st.von_b : st.von_a;
+    const std::optional<Teammeldung> wert = s.eingabe ? s.eingabe : eigene ? eigene : andere;
+    const bool bestaetigen = !eigene && andere;
+    const auto feld = [&](const char* name, const char* titel, std::optional<std::int32_t> v) {
+        return std::string("<label for=\"") + name + "\">" + titel + "</label><input id=\"" + name + "\" name=\"" + name +
+               "\" inputmode=\"numeric\" autocomplete=\"off\" maxlength=\"11\" required value=\"" + (v ? zahl(*v) : "") + "\">\n";
+    };
+    std::string f = "<form method=\"post\" action=\"/tisch/" + html_text(s.link_text) + "\">\n";
+    f += feld("a", "Team A", wert ? std::optional(wert->a) : std::nullopt);
+    f += feld("b", "Team B", wert ? std::optional(wert->b) : std::nullopt);
+    f += std::string("<button type=\"submit\">") + (bestaetigen ? "Bestätigen" : eigene ? "Meldung ändern" : "Melden") + "</button>\n</form>\n";
+    return f;
+}
+
+}  // namespace
+
+std::string tisch_hinweisseite(const std::string& titel, const std::string& text) {
+    return std::string(kopf) + html_text(titel) + std::string(stil) + "<h1>" + html_text(titel) + "</h1>\n<p>" + html_text(text) +
+           "</p>\n<p class=\"klein\"><a href=\"/\">Zur Startseite</a></p>\n</body></html>\n";
+}
+
+std::string tischseite_html(const Turnierleitung& tl, const Tischseite& s) {
+    const int r = s.link.runde, t = s.link.tisch;
+    const Tischbelegung& tisch = tl.runde(r).tische[static_cast<std::size_t>(t - 1)];
+    const Tischstand st = tl.tischstand(r, t);
+    const bool laufend = r == tl.gezogene_runden();
+    const std::string titel = "Runde " + std::to_string(r) + " · Tisch " + std::to_string(t);
+    std::string h = std::string(kopf) + titel + std::string(stil) + "<h1>" + titel + "</h1>\n";
+    h += team_kasten(tl, tisch, Team::a, s.link.team == Team::a);
+    h += team_kasten(tl, tisch, Team::b, s.link.team == Team::b);
+    if (!s.hinweis.empty()) h += std::string("<p class=\"") + (s.hinweis_fehler ? "fehler" : "klein") + "\">" + html_text(s.hinweis) + "</p>\n";
+    if (!laufend) {
+        h += "<p class=\"stand\">Runde abgeschlossen</p>\n";
+        if (st.ergebnis) h += "<p>Ergebnis: " + paar(*st.ergebnis) + "</p>\n";
+        h += "<p class=\"klein\">Das Ergebnis ändert nur noch die Turnierleitung.</p>\n";
+    } else {
+        h += "<p class=\"" + stand_klasse(st.stand) + "\" id=\"stand\">" + html_text(meldestand_text(st)) + "</p>\n";
+        if (st.ergebnis) {
+            h += "<p>Ergebnis: " + paar(*st.ergebnis) + "</p>\n";
+        } else {
+            h += meldungen_text(st);
+            if (s.annehmen) {
+                h += formular(s, st);
+            } else {
+                h += "<p class=\"klein\">Die Turnierleitung nimmt gerade keine Ergebnisse von den Tischen an; bitte am Tisch der Turnierleitung melden.</p>\n";
+            }
+        }
+    }
+    h += "<p class=\"klein\"><a href=\"/tisch/" + html_text(s.link_text) + "\">Aktualisieren</a> · <a href=\"/rangliste\">Rangliste</a></p>\n";
+    return h + "</body></html>\n";
+}
+
+}  // namespace vemdo

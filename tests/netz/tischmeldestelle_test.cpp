@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "leitung/turnierdatei.h"
+#include "netz/tischmeldestelle.h"
+#include "netz/tischseite.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace vemdo::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// A tournament of 16 in round 2 (round 1 finished), its reports handed in as the desk would.
+struct Stelle {
+    Turnierleitung tl;
+    Meldegrenze::Zeitpunkt jetzt{};
+    int gespeichert = 0;
+    bool datei_nimmt = true;
+    Tischmeldestelle stelle{[this] { return &tl; },
+                            [this](int r, int t, Team team, std::int32_t a, std::int32_t b) {
+                                Meldeeingang e{tl.tisch_melden(r, t, team, a, b), datei_nimmt, datei_nimmt ? "" : "Platte voll.", {}};
+                                gespeichert += e.ergebnis.geaendert && datei_nimmt;
+                                return e;
+                            },
+                            [this] { return jetzt; }};
+
+    Stelle() {
+        Neuanlage n = Turnierleitung::anlegen(16, Turniervorgaben{});
+        tl = *n.turnier;
+        tl.naechste_runde_auslosen();
+        for (int t = 1; t <= 4; ++t) tl.ergebnis_eintragen(1, t, 50, 50);
+        tl.naechste_runde_auslosen();
+        tl.tischgeheimnis_anlegen();
+        stelle.annehmen_setzen(true);
+    }
+    std::string link(int r, int t, Team team) const { return *tl.tischlink(r, t, team); }
+    Tischantwort post(const std::string& link, const std::string& inhalt, const std::string& typ = "application/x-www-form-urlencoded",
+                      const std::string& adresse = "127.0.0.1") {
+        return stelle.beantworten({"POST", link, inhalt, typ, adresse});
+    }
+    Tischantwort get(const std::string& link) { return stelle.beantworten({"GET", link, "", "", "127.0.0.1"}); }
+};
+
+TEST(Tischmeldestelle, ThePageShowsTheTableAndAPlainForm) {
+    Stelle s;
+    const Tischantwort g = s.get(s.link(2, 3, Team::b));
+    EXPECT_EQ(g.status, 200);
+    EXPECT_THAT(g.html, HasSubstr("Runde 2 · Tisch 3"));
+    EXPECT_THAT(g.html, HasSubstr("Team B (Ihr Team)"));
+    for (int sitz : s.tl.runde(2).tische[2].sitze) EXPECT_THAT(g.html, HasSubstr(html_text(s.tl.teilnehmer_nr(sitz)->name)));
+    EXPECT_THAT(g.html, HasSubstr("<form method=\"post\" action=\"/tisch/" + s.link(2, 3, Team::b) + "\">"));
+    EXPECT_THAT(g.html, HasSubstr("name=\"a\""));
+    EXPECT_THAT(g.html, HasSubstr("name=\"b\""));
+    EXPECT_THAT(g.html, Not(HasSubstr(s.tl.tischmeldedaten().geheimnis)));
+    EXPECT_THAT(g.html, Not(HasSubstr(s.link(2, 3, Team::a)))) << "a team never sees the other team's link";
+    EXPECT_THAT(g.html, Not(HasSubstr("<script")));
+
+    EXPECT_EQ(s.post(s.link(2, 3, Team::a), "a=60&b=40").status, 200);
+    const Tischantwort b = s.get(s.link(2, 3, Team::b));
+    EXPECT_THAT(b.html, HasSubstr("gemeldet, wartet auf Team B"));
+    EXPECT_THAT(b.html, HasSubstr("Team A meldet 60 : 40"));
+    EXPECT_THAT(b.html, HasSubstr(">Bestätigen<"));
+    EXPECT_THAT(b.html, HasSubstr("value=\"60\""));
+    const Tischantwort fertig = s.post(s.link(2, 3, Team::b), "a=60&b=40");
+    EXPECT_EQ(fertig.status, 200);
+    EXPECT_THAT(fertig.html, HasSubstr(">gespeichert<"));
+    EXPECT_THAT(fertig.html, Not(HasSubstr("<form")));
+}
+
+TEST(Tischmeldestelle, HostileReportsGetTheirStatusAndChangeNothing) {
+    Stelle s;
+    ASSERT_EQ(s.post(s.link(2, 1, Team::a), "a=60&b=40").status, 200);
+    const std::string vorher = turnier_als_text(s.tl);
+    const int gespeichert = s.gespeichert;
+    const std::string mein = s.link(2, 2, Team::a);
+    const std::string mac = mein.substr(mein.rfind('-') + 1);
+    struct Fall {
+        const char* was;
+        Tischanfrage anfrage;
+        int status;
+    };
+    const std::string form = "application/x-www-form-urlencoded";
+    const Fall faelle[] = {
+        {"wrong secret", {"POST", "2-2-A-AAAAAAAAAAAAAAAAAAAAAAAA", "a=60&b=40", form, "10.0.0.1"}, 403},
+        {"another table's MAC", {"POST", "2-3-A-" + mac, "a=60&b=40", form, "10.0.0.1"}, 403},
+        {"no such table", {"POST", s.link(2, 9, Team::a), "a=60&b=40", form, "10.0.0.1"}, 404},
+        {"a round not drawn", {"POST", s.link(3, 1, Team::a), "a=60&b=40", form, "10.0.0.1"}, 404},
+        {"finished round", {"POST", s.link(1, 2, Team::a), "a=60&b=40", form, "10.0.0.1"}, 409},
+        {"rule refuses", {"POST", mein, "a=61&b=40", form, "10.0.0.1"}, 422},
+        {"a field missing", {"POST", mein, "a=60", form, "10.0.0.1"}, 422},
+        {"not a number", {"POST", mein, "a=sechzig&b=40", form, "10.0.0.1"}, 422},
+        {"beyond 32 bits", {"POST", mein, "a=99999999999&b=40", form, "10.0.0.1"}, 422},
+        {"a field twice", {"POST", mein, "a=60&b=40&a=70", form, "10.0.0.1"}, 400},
+        {"broken escape", {"POST", mein, "a=6%G0&b=40", form, "10.0.0.1"}, 400},
+        {"escape cut off", {"POST", mein, "a=60&b=4%", form, "10.0.0.1"}, 400},
+        {"no equals sign", {"POST", mein, "a60&b40", form, "10.0.0.1"}, 400},
+        {"oversized", {"POST", mein, "a=60&b=40&x=" + std::string(4000, 'x'), form, "10.0.0.1"}, 413},
+        {"JSON body", {"POST", mein, "{\"a\":60,\"b\":40}", "application/json", "10.0.0.1"}, 415},
+        {"GET with the fields", {"GET", mein, "a=60&b=40", form, "10.0.0.1"}, 200},
+        {"PUT", {"PUT", mein, "a=60&b=40", form, "10.0.0.1"}, 405},
+        {"DELETE", {"DELETE", mein, "", form, "10.0.0.1"}, 405},
+        {"desk's table", {"POST", s.link(2, 4, Team::b), "a=60&b=40", form, "10.0.0.1"}, 409},
+    };
+    s.tl.ergebnis_eintragen(2, 4, 80, 20);  // the desk's own entry for table 4
+    const std::string mit_tisch_4 = turnier_als_text(s.tl);
+    for (const Fall& f : faelle) {
+        const Tischantwort a = s.stelle.beantworten(f.anfrage);
+        EXPECT_EQ(a.status, f.status) << f.was;
+        EXPECT_THAT(a.html, HasSubstr("</html>")) << f.was;
+    }
+    EXPECT_EQ(turnier_als_text(s.tl), mit_tisch_4);
+    EXPECT_NE(vorher, mit_tisch_4);
+    EXPECT_EQ(s.gespeichert, gespeichert);
+    // A plain GET of the link shows the table and changes nothing either.
+    EXPECT_EQ(s.get(mein).status, 200);
+}
+
+TEST(Tischmeldestelle, PastTheLimitReportsGet429UntilAMinuteIsOver) {
+    Stelle s;
+    const std::string link = s.link(2, 1, Team::a);
+    for (int i = 0; i < meldungen_je_link; ++i) ASSERT_EQ(s.post(link, i % 2 ? "a=60&b=40" : "a=70&b=30").status, 200) << i;
+    const std::string vorher = turnier_als_text(s.tl);
+    EXPECT_EQ(s.post(link, "a=100&b=0").status, 429);
+    EXPECT_EQ(turnier_als_text(s.tl), vorher);
+    // Forged links from one address run into the address's limit as well.
+    int bis_429 = 0;
+    while (s.post("2-1-A-FALSCH" + std::to_string(bis_429), "a=1&b=2", "application/x-www-form-urlencoded", "10.9.9.9").status == 403) ++bis_429;
+    EXPECT_EQ(bis_429, meldungen_je_adresse);
+    s.jetzt += std::chrono::minutes(1);
+    EXPECT_EQ(s.post(link, "a=100&b=0").status, 200);
+}
+
+TEST(Tischmeldestelle, SwitchedOffOrUnsavedNothingIsClaimed) {
+    Stelle s;
+    s.stelle.annehmen_setzen(false);
+    const std::string link = s.link(2, 1, Team::a);
+    const Tischantwort aus = s.post(link, "a=60&b=40");
+    EXPECT_EQ(aus.status, 403);
+    EXPECT_THAT(aus.html, HasSubstr("keine Ergebnisse von den Tischen"));
+    EXPECT_EQ(s.tl.tischstand(2, 1).stand, Meldestand::offen);
+    EXPECT_EQ(s.get(link).status, 200) << "off, the link still shows its table";
+    EXPECT_THAT(s.get(link).html, Not(HasSubstr("<form")));
+
+    s.stelle.annehmen_setzen(true);
+    s.datei_nimmt = false;
+    const Tischantwort voll = s.post(link, "a=60&b=40");
+    EXPECT_EQ(voll.status, 503);
+    EXPECT_THAT(voll.html, HasSubstr("Nicht gespeichert: Platte voll."));
+    EXPECT_THAT(voll.html, Not(HasSubstr(">gespeichert<")));
+}
+
+TEST(Tischmeldestelle, NamesShowAsTyped) {
+    Stelle s;
+    ASSERT_TRUE(s.tl.spieler_aendern(s.tl.runde(2).tische[0].sitze[0], "<script>alert(1)</script>", "\"><img src=x>"));
+    const Tischantwort g = s.get(s.link(2, 1, Team::a));
+    EXPECT_THAT(g.html, HasSubstr("&lt;script&gt;alert(1)&lt;/script&gt;"));
+    EXPECT_THAT(g.html, Not(HasSubstr("<script>")));
+}
+
+}  // namespace
+}  // namespace vemdo::test

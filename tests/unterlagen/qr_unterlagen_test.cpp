@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The phone pages' codes on paper, read back as a phone would: the PDF rendered by pdftoppm and
+// every code on the page decoded by zbarimg.
+#include "unterlagen/aus_turnierleitung.h"
+#include "unterlagen/druck.h"
+#include "unterlagen/qr_hinweis.h"
+
+#include "generator/datei_hilfe.h"
+#include "unterlagen/pdf_lesen.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+namespace vemdo::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string adresse = "http://192.168.178.20:8080/";
+
+Turnierleitung runde_eins(bool bedient) {
+    Turnierleitung tl = *Turnierleitung::anlegen(18, Turniervorgaben{}).turnier;
+    EXPECT_TRUE(tl.naechste_runde_auslosen());
+    if (bedient) EXPECT_TRUE(tl.netzadresse_setzen(adresse));
+    return tl;
+}
+
+// Every code on page seite, as a set of the texts.
+std::multiset<std::string> codes(const fs::path& pdf, int seite) {
+    const fs::path png = pdf.parent_path() / ("s" + std::to_string(seite));
+    befehl("pdftoppm -r 300 -gray -png -f " + std::to_string(seite) + " -l " + std::to_string(seite) + " -singlefile " + in_hochkommas(pdf) +
+           " " + in_hochkommas(png));
+    std::istringstream aus(befehl("zbarimg --quiet --raw " + in_hochkommas(png.string() + ".png") + " 2>/dev/null"));
+    std::multiset<std::string> texte;
+    for (std::string zeile; std::getline(aus, zeile);)
+        if (!zeile.empty()) texte.insert(zeile);
+    return texte;
+}
+
+// The page's text with every run of blanks and line breaks as one blank (none after a hyphen
+// that broke a line): wrapped lines read on.
+std::string fliesstext(const fs::path& pdf, int seite) {
+    std::string t;
+    for (char c : pdf_text(pdf, seite, "-raw")) {
+        const bool leer = c == ' ' || c == '\n' || c == '\f';
+        if (!leer) t += c;
+        else if (!t.empty() && t.back() != ' ' && t.back() != '-') t += ' ';
+    }
+    return t;
+}
+
+fs::path pdf_von(const TempOrdner& t, const Unterlagen& u, Unterlage art) {
+    const Pdf p = unterlagen_pdf(u, {{art}, {}}, Papier::a4);
+    EXPECT_GT(p.seiten, 0);
+    const fs::path datei = t.pfad / (std::string(unterlage_name(art)) + ".pdf");
+    schreiben(datei, p.daten.toStdString());
+    return datei;
+}
+
+TEST(CodesAufPapier, EachTeamsCardCarriesItsOwnLinkAndEveryDocumentTheAddress) {
+    TempOrdner t("qr_unterlagen");
+    const Turnierleitung tl = runde_eins(true);
+    const Unterlagen u = unterlagen_aus_turnier(tl, "Pokal", "1.1.2027");
+    // Tischkarten: four cards on page 1, each with Team A's and Team B's link and the address.
+    std::multiset<std::string> karten;
+    for (int tisch = 1; tisch <= 4; ++tisch) {
+        karten.insert(adresse);
+        for (const Team team : {Team::a, Team::b}) karten.insert(adresse + "tisch/" + *tl.tischlink(1, tisch, team));
+    }
+    const fs::path tk = pdf_von(t, u, Unterlage::tischkarten);
+    EXPECT_EQ(codes(tk, 1), karten);
+    EXPECT_THAT(fliesstext(tk, 1), HasSubstr(wo_sitze_ich_text));
+    // Laufzettel: the address only, small, with its line.
+    const fs::path lz = pdf_von(t, u, Unterlage::laufzettel);
+    const auto zettel = codes(lz, 1);
+    ASSERT_FALSE(zettel.empty());
+    EXPECT_EQ(std::set<std::string>(zettel.begin(), zettel.end()), std::set<std::string>{adresse});
+    EXPECT_THAT(fliesstext(lz, 1), HasSubstr(wo_sitze_ich_text));
+    // Aushang and Platzliste: the address large and in text.
+    for (const Unterlage art : {Unterlage::aushang, Unterlage::platzliste}) {
+        const fs::path d = pdf_von(t, u, art);
+        EXPECT_EQ(codes(d, 1), std::multiset<std::string>{adresse}) << unterlage_name(art);
+        EXPECT_THAT(pdf_text(d, 1), HasSubstr(adresse)) << unterlage_name(art);
+    }
+}
+
+TEST(CodesAufPapier, NeverServedNoCodeAndNoLine) {
+    TempOrdner t("qr_unterlagen_ohne");
+    const Turnierleitung tl = runde_eins(false);
+    const Unterlagen u = unterlagen_aus_turnier(tl, "Pokal", "1.1.2027");
+    for (const Unterlage art : {Unterlage::tischkarten, Unterlage::laufzettel, Unterlage::aushang, Unterlage::platzliste}) {
+        const fs::path d = pdf_von(t, u, art);
+        EXPECT_TRUE(codes(d, 1).empty()) << unterlage_name(art);
+        EXPECT_THAT(pdf_text(d, 1), Not(HasSubstr("Wo sitze ich"))) << unterlage_name(art);
+    }
+}
+
+}  // namespace
+}  // namespace vemdo::test

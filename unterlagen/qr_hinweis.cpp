@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "unterlagen/qr_hinweis.h"
+
+#include "unterlagen/qr_zeichnen.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace vemdo {
+
+namespace {
+
+constexpr double hinweis_schrift = 14.0, adress_schrift = 26.0, klein_schrift = 7.0;
+constexpr double luecke_mm = 2.0;
+
+QRectF quadrat_rechts(const QRectF& feld, double seite) {
+    return QRectF(feld.right() - seite, feld.top() + (feld.height() - seite) / 2, seite, seite);
+}
+
+}  // namespace
+
+double adressleiste_hoehe(const Satz& s, const std::string& adresse) { return adresse.empty() ? 0.0 : s.mm(adressleiste_mm); }
+
+QRectF ohne_adressleiste(const Satz& s, const QRectF& f, const std::string& adresse) {
+    return f.adjusted(0, 0, 0, -adressleiste_hoehe(s, adresse));
+}
+
+bool link_code_malen(QPainter& p, const QRectF& feld, const std::string& link) {
+    const auto m = QrMatrix::aus_text(link);
+    if (!m) return false;
+    qr_zeichnen(p, quadrat_rechts(feld, std::min(feld.width(), feld.height())), *m);
+    return true;
+}
+
+void adressleiste_malen(QPainter& p, const Satz& s, const QRectF& f, const std::string& adresse) {
+    if (adresse.empty()) return;
+    const double h = adressleiste_hoehe(s, adresse), luecke = s.mm(luecke_mm);
+    const QRectF leiste(f.left(), f.bottom() - h + luecke, f.width(), h - luecke);
+    if (!link_code_malen(p, leiste, adresse)) return;
+    const QRectF text(leiste.left(), leiste.top(), leiste.width() - leiste.height() - luecke, leiste.height() / 2);
+    s.schreiben(p, text, QStringLiteral("Tischplan, Platz und Rangliste auf dem Telefon:"), s.schrift(hinweis_schrift),
+                Qt::AlignRight | Qt::AlignBottom);
+    s.schreiben(p, text.translated(0, text.height()), QString::fromStdString(adresse), s.schrift(adress_schrift, true),
+                Qt::AlignRight | Qt::AlignTop);
+}
+
+void wo_sitze_ich_malen(QPainter& p, const Satz& s, const QRectF& feld, const std::string& adresse) {
+    if (adresse.empty()) return;
+    const double seite = std::min({feld.height(), feld.width(), s.mm(kleiner_code_mm)});
+    const QRectF code = quadrat_rechts(feld, seite);
+    if (!link_code_malen(p, code, adresse)) return;
+    const QRectF text(feld.left(), code.top(), code.left() - feld.left() - s.mm(luecke_mm) / 2, code.height());
+    s.schreiben(p, text, QString::fromUtf8(wo_sitze_ich_text), s.schrift(klein_schrift, true), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+}  // namespace vemdo
