@@ -3,6 +3,7 @@
 
 #include "generator/zeichen.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vemdo {
@@ -40,6 +41,14 @@ constexpr bool zeichen_zusatz(char32_t c) {
 
 void falten(std::string& aus, std::string_view text) {
     while (!text.empty()) {
+        // A number sorts by its value: its count of digits first ("9" before "10").
+        if (text.front() >= '0' && text.front() <= '9') {
+            const std::size_t n = std::min(text.find_first_not_of("0123456789"), text.size());
+            aus += static_cast<char>('0' + std::min<std::size_t>(n, 9));
+            aus += text.substr(0, n);
+            text.remove_prefix(n);
+            continue;
+        }
         const auto z = utf8_zeichen(text);
         if (!z) {  // not UTF-8: the byte as it is
             aus += text.front();

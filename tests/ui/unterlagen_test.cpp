@@ -86,7 +86,7 @@ TEST_F(UnterlagenImFenster, SaveAsPdfWritesTheChosenDocumentsOfTheCurrentData) {
     m.als_pdf.trigger();
     ASSERT_EQ(gefragt, std::vector{UnterlagenDialog::Zweck::pdf});
     const PdfInfo i = pdf_info(ziel);
-    EXPECT_EQ(i.seiten, 1);
+    EXPECT_EQ(i.seiten, 2) << "round 2 alone: 62 names at 20 points on two pages";
     EXPECT_NEAR(i.breite_pt, 612, 0.5);
     const std::string t = pdf_text(ziel);
     EXPECT_THAT(t, HasSubstr("Runde 2 – Wer sitzt wo?"));
