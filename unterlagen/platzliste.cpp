@@ -31,20 +31,6 @@ std::vector<QRectF> spalten(const QRectF& zeile, double zahl_breite) {
     return z;
 }
 
-// Rows [von, ...) filled into columns of at most grenze: where each column ends.
-std::vector<std::size_t> spalten_enden(const std::vector<double>& hoehen, std::size_t von, std::size_t bis, double grenze, int spalten) {
-    std::vector<std::size_t> enden;
-    std::size_t i = von;
-    for (int s = 0; s < spalten && i < bis; ++s) {
-        double belegt = 0;
-        std::size_t ende = i;
-        while (ende < bis && (ende == i || belegt + hoehen[ende] <= grenze)) belegt += hoehen[ende++];
-        enden.push_back(ende);
-        i = ende;
-    }
-    return enden;
-}
-
 }  // namespace
 
 std::vector<Platzeintrag> platzliste_eintraege(const Unterlagen& u, const Rundenplan& r) {
@@ -123,23 +109,16 @@ void Platzliste::umbrechen(std::size_t runde) {
     const double platz = unter_ueberschrift(kopf_schrift).height() - b.zeile;  // below the column heads
     const std::size_t erste_seite = seiten_.size();
     for (std::size_t von = 0; von < n;) {
-        std::size_t bis = spalten_enden(b.hoehen, von, n, platz, b.spalten).back();
+        std::size_t bis = abschnitte(b.hoehen, von, n, platz, b.spalten).back();
         if (bis < n && liste[bis - 1].buchstabe == liste[bis].buchstabe) {
             std::size_t grenze = bis - 1;
             while (grenze > von && liste[grenze - 1].buchstabe == liste[grenze].buchstabe) --grenze;
             if (grenze > von && static_cast<double>(grenze - von) >= buchstabengrenze * static_cast<double>(bis - von)) bis = grenze;
         }
-        // The least column height that still takes these rows: the columns come out even.
-        double unten = *std::max_element(b.hoehen.begin() + static_cast<long>(von), b.hoehen.begin() + static_cast<long>(bis));
-        double oben = platz;
-        for (int k = 0; k < 30; ++k) {
-            const double mitte = (unten + oben) / 2;
-            if (spalten_enden(b.hoehen, von, bis, mitte, b.spalten).back() == bis) oben = mitte;
-            else unten = mitte;
-        }
         Seite s{runde, {}, 0, 0};
         std::size_t anfang = von;
-        for (const std::size_t ende : spalten_enden(b.hoehen, von, bis, oben, b.spalten)) {
+        const double gleich = ausgeglichen(b.hoehen, von, bis, platz, b.spalten);
+        for (const std::size_t ende : abschnitte(b.hoehen, von, bis, gleich, b.spalten)) {
             s.spalten.emplace_back(anfang, ende);
             anfang = ende;
         }
