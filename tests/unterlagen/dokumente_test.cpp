@@ -4,6 +4,10 @@
 #include "unterlagen/aus_tabellenlauf.h"
 #include "unterlagen/druck.h"
 
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPdfWriter>
+
 #include "generator/datei_hilfe.h"
 #include "generator/lauf_hilfe.h"
 #include "unterlagen/pdf_lesen.h"
@@ -448,6 +452,59 @@ TEST_F(Dokumente, SeatFinderFilesBySurnameUnlessSetAsTypedAndItsHeadsNameTheirLe
                 EXPECT_GE(punkte, 19.5) << wort << " auf Seite " << s;
     }
     EXPECT_EQ(gezaehlt, 160u);
+}
+
+}  // namespace
+}  // namespace vemdo::test
+
+namespace vemdo::test {
+namespace {
+
+// The game rows of every card on a page, as pdftotext reads them between the grid's head and its sums.
+std::vector<int> spielzeilen_der_karten(const std::string& text) {
+    std::vector<int> zahlen;
+    int n = -1;
+    for (const std::string& z : zeilen(text)) {
+        if (z == "Spiel Team A Team B") n = 0;
+        else if (z.starts_with("Summe") && n >= 0) zahlen.push_back(std::exchange(n, -1));
+        else if (n >= 0) ++n;
+    }
+    return zahlen;
+}
+
+// The tournament's setting decides the game rows, whatever the margins and resolution of the
+// device: a printer prints what the PDF shows.
+TEST_F(Dokumente, ScoreSheetsHaveTheTournamentsGameRowsOnEveryDevice) {
+    for (const int zeilen_zahl : {standard_spielzeilen, 4, max_spielzeilen}) {
+        Unterlagen u = *daten;
+        u.spielzeilen = zeilen_zahl;
+        const std::vector<int> vier(4, zeilen_zahl);
+        EXPECT_EQ(spielzeilen_der_karten(pdf_text(pdf(u, {Unterlage::tischkarten}), 1, "-raw")), vier);
+        // As a printer would lay it: narrower margins, another resolution.
+        QByteArray daten_drucker;
+        QBuffer puffer(&daten_drucker);
+        puffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter drucker(&puffer);
+            drucker.setResolution(1200);
+            drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter));
+            ASSERT_GT(unterlagen_malen(drucker, u, {{Unterlage::tischkarten}, {}}), 0);
+        }
+        const fs::path gedruckt = temp.pfad / ("gedruckt" + std::to_string(zeilen_zahl) + ".pdf");
+        schreiben(gedruckt, daten_drucker.toStdString());
+        EXPECT_EQ(spielzeilen_der_karten(pdf_text(gedruckt, 1, "-raw")), vier) << zeilen_zahl;
+    }
+}
+
+// The footer's middle word stands clear of the vertical cut line between the cards.
+TEST_F(Dokumente, TheFooterWordStandsClearOfTheCutLine) {
+    const fs::path d = pdf(*daten, {Unterlage::tischkarten});
+    const std::string xml = befehl("pdftotext -bbox -f 1 -l 1 " + in_hochkommas(d) + " -");
+    const std::regex wort(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="([\d.]+)">Tischkarten</word>)re");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(xml, m, wort));
+    const double mitte = a4_breite_pt / 2;
+    EXPECT_TRUE(std::stod(m[2]) < mitte - 2 || std::stod(m[1]) > mitte + 2) << m[1] << " bis " << m[2];
 }
 
 }  // namespace
