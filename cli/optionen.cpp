@@ -139,6 +139,23 @@ std::optional<std::string> namensfolge_setzen(Aufruf& a, std::string_view name) 
     return std::nullopt;
 }
 
+// "3,17": each number from 1 to 280, none twice.
+std::optional<std::string> abmelden_setzen(Aufruf& a, std::string_view liste) {
+    a.turnier.abmelden.clear();
+    for (std::size_t von = 0; von <= liste.size();) {
+        const std::size_t bis = std::min(liste.find(',', von), liste.size());
+        const std::string_view text = liste.substr(von, bis - von);
+        const auto z = zahl_lesen(text);
+        if (!z || !bereich_startnummer.enthaelt(*z)) return zahl_fehler("--abmelden", bereich_text(bereich_startnummer), text);
+        auto& nummern = a.turnier.abmelden;
+        if (std::find(nummern.begin(), nummern.end(), *z) != nummern.end())
+            return "--abmelden nennt Spieler " + std::to_string(*z) + " zweimal";
+        nummern.push_back(*z);
+        von = bis + 1;
+    }
+    return std::nullopt;
+}
+
 // Adding an option is adding a row here.
 const std::vector<Option>& optionen() {
     static const std::vector<Option> liste = {
@@ -175,7 +192,8 @@ const std::vector<Option>& optionen() {
         {"-o", "DATEI", "in eine Datei schreiben: .rtf, .txt, .csv oder .pdf", ausgabe_setzen},
         {"--unterlagen", "ART[,ART...]",
          "Unterlagen in die .pdf: tischkarten, laufzettel, platzliste, aushang, rangliste", unterlagen_setzen},
-        zahl_option("--runde", "K", "Unterlagen nur für Runde K (alle ausgelosten)", bereich_runde_der_unterlagen,
+        zahl_option("--runde", "K", "Unterlagen nur für Runde K, die Rangliste nach Runde K (alle ausgelosten)",
+                    bereich_runde_der_unterlagen,
                     [](Aufruf& a) -> std::int32_t& { return a.runde; }),
         {"--papier", "GROESSE", "Papier der .pdf: a4 oder letter (a4)", papier_setzen},
         schalter("--statistik", "Kennzahlen der Auslosung auf die Standardfehlerausgabe",
@@ -206,18 +224,19 @@ const std::vector<Option>& optionen() {
         {"--namensfolge", "FOLGE", "mit --neu: Namenslisten nach nachname oder wie-eingegeben (nachname)", namensfolge_setzen},
         schalter("--naechste-runde", "mit --turnier: die nächste Runde auslosen und zeigen",
                  [](Aufruf& a) { a.turnier.naechste_runde = true; }),
-        {"--abmelden", "P", "mit --turnier: Spieler P ab der nächsten Runde abmelden",
-         [](Aufruf& a, std::string_view text) -> std::optional<std::string> {
-             const auto z = zahl_lesen(text);
-             if (!z || !bereich_startnummer.enthaelt(*z)) return zahl_fehler("--abmelden", bereich_text(bereich_startnummer), text);
-             a.turnier.abmelden = *z;
-             return std::nullopt;
-         }},
+        {"--abmelden", "P[,P...]", "mit --turnier: Spieler P ab der nächsten Runde abmelden", abmelden_setzen},
         {"--nachmelden", "NAME", "mit --turnier: einen Spieler ab der nächsten Runde nachmelden",
          [](Aufruf& a, std::string_view name) -> std::optional<std::string> {
              a.turnier.nachmelden = std::string(name);
              return std::nullopt;
          }},
+        {"--verein", "TEXT", "mit --nachmelden: der Verein des Nachgemeldeten",
+         [](Aufruf& a, std::string_view v) -> std::optional<std::string> {
+             a.turnier.verein = std::string(v);
+             return std::nullopt;
+         }},
+        schalter("--offene-null", "mit --naechste-runde: fehlende Ergebnisse der letzten Runde als 0 : 0 werten",
+                 [](Aufruf& a) { a.turnier.offene_null = true; }),
         schalter("--runde-zuruecknehmen", "mit --turnier: die letzte ausgeloste Runde zurücknehmen",
                  [](Aufruf& a) { a.turnier.runde_zuruecknehmen = true; }),
         schalter("--rangliste", "mit --turnier: die Rangliste als CSV", [](Aufruf& a) { a.turnier.rangliste = true; }),
@@ -246,7 +265,9 @@ std::optional<std::string> unterlagen_pruefen(const Aufruf& a) {
         if (a.runde != 0 && a.unterlagen.empty()) return std::string("--runde gilt nur zusammen mit --unterlagen");
         return std::nullopt;
     }
-    if (!a.unterlagen.empty() || a.runde != 0 || a.papier)
+    // The standings as CSV may be those after an earlier round.
+    const bool runde_der_rangliste = a.turnier.rangliste && a.unterlagen.empty() && !a.papier;
+    if (!a.unterlagen.empty() || (a.runde != 0 && !runde_der_rangliste) || a.papier)
         return std::string("--unterlagen, --runde und --papier erwarten -o DATEI.pdf");
     return std::nullopt;
 }
@@ -265,7 +286,11 @@ std::optional<std::string> turnier_pruefen(const Aufruf& a) {
         "--titel", "--datum", "--ort", "--beginn", "--spielzeilen", "--namensfolge"};
     static constexpr std::string_view nur_turnier[] = {"--neu", "--namen", "--plan", "--vereine-trennen", "--titel", "--datum",
                                                        "--ort", "--beginn", "--spielzeilen", "--namensfolge", "--naechste-runde",
-                                                       "--abmelden", "--nachmelden", "--runde-zuruecknehmen", "--rangliste"};
+                                                       "--abmelden", "--nachmelden", "--runde-zuruecknehmen", "--rangliste",
+                                                       "--verein", "--offene-null"};
+    // Options that only go with one step.
+    static constexpr std::pair<std::string_view, std::string_view> zum_schritt[] = {
+        {"--verein", "--nachmelden"}, {"--offene-null", "--naechste-runde"}, {"--runde", "--rangliste"}};
     static constexpr std::string_view zur_ausgabe[] = {"-o", "--unterlagen", "--runde", "--papier"};
     const auto enthalten = [](const auto& liste, std::string_view o) {
         return std::find(std::begin(liste), std::end(liste), o) != std::end(liste);
@@ -281,8 +306,14 @@ std::optional<std::string> turnier_pruefen(const Aufruf& a) {
         if (schritt && *schritt != o) return "--turnier: nur ein Schritt je Aufruf, nicht " + *schritt + " und " + o;
         schritt = o;
     }
+    for (const auto& [o, zu] : zum_schritt) {
+        if (!angegeben(a, o) || (o == "--runde" && a.ausgabeart == Ausgabeart::pdf)) continue;
+        if (schritt != zu) return std::string(o) + " gilt nur zusammen mit " + std::string(zu);
+    }
     for (const auto& o : a.angegeben) {
         if (o == "--turnier" || enthalten(schritte, o)) continue;
+        const auto begleitet = [&](const auto& z) { return z.first == o && schritt == z.second; };
+        if (std::any_of(std::begin(zum_schritt), std::end(zum_schritt), begleitet)) continue;
         // The documents are of the tournament as it stands, not of a step.
         const bool zur_pdf = enthalten(zur_ausgabe, o) && a.ausgabeart == Ausgabeart::pdf;
         if (zur_pdf && schritt) return o + " gilt mit --turnier nicht zusammen mit " + *schritt;

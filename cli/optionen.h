@@ -26,8 +26,10 @@ struct Turnieraufruf {
     bool vereine_trennen = false;
     Turnierangaben angaben;  // of --neu: title, date, venue, start, document settings
     bool naechste_runde = false;
-    std::optional<std::int32_t> abmelden;
+    bool offene_null = false;         // --naechste-runde counts the last round's open tables 0 : 0 first
+    std::vector<std::int32_t> abmelden;  // numbers, each once, in the order given
     std::optional<std::string> nachmelden;
+    std::optional<std::string> verein;  // of the player entered late
     bool runde_zuruecknehmen = false;
     bool rangliste = false;
 };

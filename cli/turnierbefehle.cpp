@@ -13,6 +13,7 @@
 #include "leitung/turnier_rangliste.h"
 #include "leitung/turnierdatei.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -29,7 +30,7 @@ Turnierschritt fehler(int status, std::string meldung) { return {status, std::mo
 // Every step that changes the file; the others only read it and take no lock.
 bool aendert_datei(const Aufruf& a) {
     const Turnieraufruf& t = a.turnier;
-    return t.neu || t.naechste_runde || a.ergebnisdatei || t.abmelden || t.nachmelden || t.runde_zuruecknehmen;
+    return t.neu || t.naechste_runde || a.ergebnisdatei || !t.abmelden.empty() || t.nachmelden || t.runde_zuruecknehmen;
 }
 
 // Waits for the lock of the tournament file; the refusal when another program keeps it.
@@ -51,12 +52,25 @@ std::string zeilen_text(const std::vector<std::string>& zeilen) {
     return s;
 }
 
-std::string mit_zeilenende(const std::string& hinweis) { return hinweis.empty() ? hinweis : hinweis + '\n'; }
+std::string mit_zeilenende(const std::string& hinweis) {
+    return hinweis.empty() || hinweis.ends_with('\n') ? hinweis : hinweis + '\n';
+}
 
 Turnierschritt speichern(const Turnierleitung& tl, const std::string& pfad, std::string ausgabe) {
     if (turnier_speichern(tl, pfad) != Schreibergebnis::geschrieben)
         return fehler(exit_schreibfehler, "Datei " + anzeigetext(pfad) + " kann nicht geschrieben werden");
     return {exit_ok, {}, std::move(ausgabe), true};
+}
+
+std::string anzahl_text(std::size_t n, const char* eins, const char* mehrere) {
+    return std::to_string(n) + ' ' + (n == 1 ? eins : mehrere);
+}
+
+// "Turnier angelegt: 26 Spieler, fester Plan über 7 Runden"
+std::string angelegt_text(const Turnierleitung& tl) {
+    std::string s = "Turnier angelegt: " + std::to_string(tl.teilnehmer().size()) + " Spieler";
+    if (tl.ist_plan()) s += ", fester Plan über " + anzahl_text(static_cast<std::size_t>(tl.geplante_runden()), "Runde", "Runden");
+    return s + '\n';
 }
 
 Turnierschritt anlegen(const Aufruf& a, const std::string& pfad) {
@@ -83,29 +97,127 @@ Turnierschritt anlegen(const Aufruf& a, const std::string& pfad) {
         neu = Turnierleitung::anlegen(a.eingaben.v_spieler, v);
     }
     if (!neu.turnier) return fehler(exit_aufruffehler, neu.fehler);
-    return speichern(*neu.turnier, pfad, {});
+    return speichern(*neu.turnier, pfad, angelegt_text(*neu.turnier));
 }
 
-// Every line of the file, or none: the tournament is saved only when all of them are taken.
+constexpr std::string_view standardeingabe = "-";
+
+std::string ergebnis_text(const Ergebnis& e) { return std::to_string(e.a) + " : " + std::to_string(e.b); }
+
+std::string nummern_text(const std::vector<int>& n) {
+    std::string s;
+    for (std::size_t i = 0; i < n.size(); ++i) s += (i == 0 ? "" : i + 1 == n.size() ? " und " : ", ") + std::to_string(n[i]);
+    return s;
+}
+
+// The results a batch changes, before it is entered: "Runde 1, Tisch 3: 120 : 80 ersetzt durch 100 : 100".
+std::string ersetzte_text(const Turnierleitung& tl, const std::vector<Ergebniseintrag>& eintraege) {
+    std::string s;
+    for (const Ergebniseintrag& e : eintraege) {
+        if (e.runde < 1 || e.runde > tl.gezogene_runden()) continue;
+        const auto& tische = tl.runde(e.runde).tische;
+        if (e.tisch < 1 || e.tisch > static_cast<int>(tische.size())) continue;
+        const auto& alt = tische[static_cast<std::size_t>(e.tisch - 1)].ergebnis;
+        if (!alt || (alt->a == e.a && alt->b == e.b)) continue;
+        const bool loeschen = e.a == kein_resultat && e.b == kein_resultat;
+        s += "Runde " + std::to_string(e.runde) + ", Tisch " + std::to_string(e.tisch) + ": " + ergebnis_text(*alt) +
+             (loeschen ? " gelöscht" : " ersetzt durch " + ergebnis_text({e.a, e.b})) + '\n';
+    }
+    return s;
+}
+
+// "4 Ergebnisse eingetragen, Runde 2 vollständig", with the state of each round the batch touched.
+std::string eingetragen_text(const Turnierleitung& tl, const std::vector<Ergebniseintrag>& eintraege) {
+    std::vector<int> runden;
+    for (const Ergebniseintrag& e : eintraege)
+        if (std::find(runden.begin(), runden.end(), e.runde) == runden.end()) runden.push_back(e.runde);
+    std::sort(runden.begin(), runden.end());
+    std::string s = anzahl_text(eintraege.size(), "Ergebnis", "Ergebnisse") + " eingetragen";
+    for (const int r : runden) {
+        std::vector<int> offen;
+        const auto& tische = tl.runde(r).tische;
+        for (std::size_t t = 0; t < tische.size(); ++t)
+            if (!tische[t].ergebnis) offen.push_back(static_cast<int>(t) + 1);
+        s += offen.empty()       ? ", Runde " + std::to_string(r) + " vollständig"
+             : offen.size() == 1 ? ", in Runde " + std::to_string(r) + " fehlt noch Tisch " + nummern_text(offen)
+                                 : ", in Runde " + std::to_string(r) + " fehlen noch die Tische " + nummern_text(offen);
+    }
+    return s + '\n';
+}
+
+// Every line of the file (or of the standard input, "-"), or none: the tournament is saved only
+// when all of them are taken.
 Antwort ergebnisse_eintragen(Turnierleitung& tl, const std::string& datei, std::optional<Turnierschritt>& fehlschlag) {
-    const EingeleseneDatei inhalt = datei_einlesen(datei, ergebnisdatei_groesste);
+    const bool eingabe = datei == standardeingabe;
+    const std::string name = eingabe ? std::string("Standardeingabe") : anzeigetext(datei);
+    const EingeleseneDatei inhalt = eingabe ? eingabe_einlesen(ergebnisdatei_groesste) : datei_einlesen(datei, ergebnisdatei_groesste);
     if (inhalt.art != EingeleseneDatei::Art::gelesen) {
-        fehlschlag = fehler(exit_aufruffehler, "Ergebnisdatei " + anzeigetext(datei) + ": " + lesefehler_text(inhalt, datei));
+        const std::string grund = eingabe && inhalt.art == EingeleseneDatei::Art::nicht_lesbar ? "sie kann nicht gelesen werden"
+                                                                                               : lesefehler_text(inhalt, datei);
+        fehlschlag = fehler(exit_aufruffehler, (eingabe ? name : "Ergebnisdatei " + name) + ": " + grund);
         return Antwort::abgelehnt({});
     }
     const GeleseneErgebnisse g = ergebnisse_lesen(inhalt.inhalt, max_spieler, max_runden);
     if (g.fehler) {
-        fehlschlag = fehler(exit_aufruffehler, anzeigetext(datei) + ", Zeile " + std::to_string(g.fehler->zeile) + ": " + g.fehler->grund);
+        fehlschlag = fehler(exit_aufruffehler, name + ", Zeile " + std::to_string(g.fehler->zeile) + ": " + g.fehler->grund);
         return Antwort::abgelehnt({});
     }
     std::vector<Ergebniseintrag> eintraege;
     for (const auto& [wo, e] : g.ergebnisse) eintraege.push_back({wo.first, wo.second, e.a, e.b});
     // A batch is not stopped by a score far outside the usual ones: it is entered, and named in a warning line.
     std::string warnungen;
-    for (const std::string& warum : tl.ergebnisse_ungewoehnlich(eintraege))
-        warnungen += (warnungen.empty() ? "" : "\n") + ("Achtung: " + warum + " Bitte prüfen.");
-    if (Antwort x = tl.ergebnisse_eintragen(eintraege); !x) return Antwort::abgelehnt(anzeigetext(datei) + ": " + x.meldung);
-    return Antwort::ok(warnungen);
+    for (const std::string& warum : tl.ergebnisse_ungewoehnlich(eintraege)) warnungen += "Achtung: " + warum + " Bitte prüfen.\n";
+    const std::string ersetzt = ersetzte_text(tl, eintraege);
+    if (Antwort x = tl.ergebnisse_eintragen(eintraege); !x) return Antwort::abgelehnt(name + ": " + x.meldung);
+    return Antwort::ok(eingetragen_text(tl, eintraege) + ersetzt + warnungen);
+}
+
+// Each of the numbers, or none of them.
+Antwort abmelden(Turnierleitung& tl, const std::vector<std::int32_t>& nummern) {
+    std::string meldungen;
+    for (const std::int32_t nr : nummern) {
+        const Antwort a = tl.abmelden(nr);
+        if (!a) return a;
+        meldungen += mit_zeilenende(a.meldung);
+    }
+    return Antwort::ok(meldungen);
+}
+
+// The round's tables with the names beside the numbers, after the table run's lines.
+std::string runde_mit_namen(const Turnierleitung& tl, int r) {
+    const auto spieler = [&tl](int nr) {
+        const Teilnehmer* t = tl.teilnehmer_nr(nr);
+        return std::to_string(nr) + ' ' + (t ? t->name : std::string());
+    };
+    const Rundenbelegung& rb = tl.runde(r);
+    std::string s = zeilen_text(runde_zeilen(tl, r));
+    for (std::size_t i = 0; i < rb.tische.size(); ++i) {
+        const auto& p = rb.tische[i].sitze;
+        s += "Tisch " + std::to_string(i + 1) + ": " + spieler(p[0]) + " + " + spieler(p[1]) + " gegen " + spieler(p[2]) + " + " +
+             spieler(p[3]) + '\n';
+    }
+    for (std::size_t i = 0; i < rb.freilose.size(); ++i) s += (i == 0 ? "Freilos: " : ", ") + spieler(rb.freilose[i]);
+    return rb.freilose.empty() ? s : s + '\n';
+}
+
+Antwort naechste_runde(Turnierleitung& tl, bool offene_null, std::string& ausgabe) {
+    if (offene_null && !tl.offene_tische().empty()) {
+        const std::vector<int> offen = tl.offene_tische();
+        if (Antwort a = tl.offene_tische_unentschieden(); !a) return a;
+        ausgabe += "Runde " + std::to_string(tl.gezogene_runden()) + (offen.size() == 1 ? ", Tisch " : ", Tische ") +
+                   nummern_text(offen) + " mit 0 : 0 gewertet\n";
+    }
+    Antwort a = tl.naechste_runde_auslosen();
+    if (a) ausgabe += runde_mit_namen(tl, tl.gezogene_runden());
+    return a;
+}
+
+// The standings after round K (0: after the last evaluated one).
+Turnierschritt rangliste(const Turnierleitung& tl, int k) {
+    if (k > tl.ausgewertete_runden())
+        return fehler(exit_aufruffehler, "nach Runde " + std::to_string(k) + " gibt es noch keine Rangliste; ausgewertet " +
+                                             (tl.ausgewertete_runden() == 1 ? "ist 1 Runde" : "sind " + std::to_string(tl.ausgewertete_runden()) + " Runden"));
+    return {exit_ok, {}, rangliste_als_csv(turnier_rangliste(tl, k == 0 ? tl.ausgewertete_runden() : k))};
 }
 
 // The documents of the tournament, named after its file.
@@ -120,20 +232,19 @@ Turnierschritt schritt(const Aufruf& a, const std::string& pfad, QtTeil* qt) {
     if (!g.turnier) return fehler(exit_aufruffehler, "Turnierdatei " + anzeigetext(pfad) + ": " + g.fehler);
     Turnierleitung& tl = *g.turnier;
     const Turnieraufruf& t = a.turnier;
-    if (t.rangliste) return {exit_ok, {}, rangliste_als_csv(turnier_rangliste(tl))};
+    if (t.rangliste) return rangliste(tl, a.runde);
     Antwort antwort = Antwort::abgelehnt({});
     std::string ausgabe;
     if (t.naechste_runde) {
-        antwort = tl.naechste_runde_auslosen();
-        if (antwort) ausgabe = zeilen_text(runde_zeilen(tl, tl.gezogene_runden()));
+        antwort = naechste_runde(tl, t.offene_null, ausgabe);
     } else if (a.ergebnisdatei) {
         std::optional<Turnierschritt> fehlschlag;
         antwort = ergebnisse_eintragen(tl, *a.ergebnisdatei, fehlschlag);
         if (fehlschlag) return *fehlschlag;
-    } else if (t.abmelden) {
-        antwort = tl.abmelden(*t.abmelden);
+    } else if (!t.abmelden.empty()) {
+        antwort = abmelden(tl, t.abmelden);
     } else if (t.nachmelden) {
-        antwort = tl.nachmelden(*t.nachmelden);
+        antwort = tl.nachmelden(*t.nachmelden, t.verein.value_or(""));
     } else if (t.runde_zuruecknehmen) {
         antwort = tl.letzte_runde_zuruecknehmen();
     } else {

@@ -16,6 +16,23 @@ namespace {
 
 constexpr std::size_t stueckgroesse = std::size_t{64} << 10;
 
+// Reads what the descriptor gives until its end, refusing more than hoechstens bytes.
+EingeleseneDatei bis_zum_ende(int fd, std::size_t hoechstens) {
+    using Art = EingeleseneDatei::Art;
+    EingeleseneDatei e;
+    std::array<char, stueckgroesse> puffer{};
+    while (true) {
+        const ssize_t n = ::read(fd, puffer.data(), puffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return {};
+        if (n == 0) break;
+        if (static_cast<std::size_t>(n) > hoechstens - e.inhalt.size()) return {Art::zu_gross, {}};
+        e.inhalt.append(puffer.data(), static_cast<std::size_t>(n));
+    }
+    e.art = Art::gelesen;
+    return e;
+}
+
 }  // namespace
 
 EingeleseneDatei datei_einlesen(const std::string& pfad, std::size_t hoechstens, Quelle quelle) {
@@ -27,18 +44,9 @@ EingeleseneDatei datei_einlesen(const std::string& pfad, std::size_t hoechstens,
     // A folder opens and reads as empty or fails late; it is no file to read.
     if (!d.offen() || ::fstat(d.fd(), &st) != 0 || S_ISDIR(st.st_mode)) return {};
     if (nur_datei && !S_ISREG(st.st_mode)) return {Art::keine_datei, {}};
-    EingeleseneDatei e;
-    std::array<char, stueckgroesse> puffer{};
-    while (true) {
-        const ssize_t n = ::read(d.fd(), puffer.data(), puffer.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return {};
-        if (n == 0) break;
-        if (static_cast<std::size_t>(n) > hoechstens - e.inhalt.size()) return {Art::zu_gross, {}};
-        e.inhalt.append(puffer.data(), static_cast<std::size_t>(n));
-    }
-    e.art = Art::gelesen;
-    return e;
+    return bis_zum_ende(d.fd(), hoechstens);
 }
+
+EingeleseneDatei eingabe_einlesen(std::size_t hoechstens) { return bis_zum_ende(STDIN_FILENO, hoechstens); }
 
 }  // namespace vemdo

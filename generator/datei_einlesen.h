@@ -20,5 +20,7 @@ struct EingeleseneDatei {
 
 // With nur_datei, a named pipe or a device is refused as keine_datei without waiting for a writer.
 EingeleseneDatei datei_einlesen(const std::string& pfad, std::size_t hoechstens, Quelle quelle = Quelle::auch_strom);
+// The standard input to its end, with the same bound.
+EingeleseneDatei eingabe_einlesen(std::size_t hoechstens);
 
 }  // namespace vemdo

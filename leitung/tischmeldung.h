@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,6 +67,16 @@ struct Meldeergebnis {
     std::string meldung;
     Tischstand stand;
     bool geaendert = false;  // the tournament changed: save it before answering
+};
+
+class Turnierleitung;
+
+// What became of a report handed in by a server: taken by the tournament and saved, or why not.
+struct Meldeeingang {
+    Meldeergebnis ergebnis;
+    bool gespeichert = true;  // false: the file could not take it, the phone is told so
+    std::string fehler;       // why not, for the phone
+    std::shared_ptr<const Turnierleitung> danach;  // the tournament after it; none: as the server reads it
 };
 
 // "offen", "gemeldet, wartet auf Team B", "Widerspruch", ... as phones and the desk say it.

@@ -30,14 +30,6 @@ struct Tischantwort {
     std::string html;
 };
 
-// What the tournament made of a report handed in.
-struct Meldeeingang {
-    Meldeergebnis ergebnis;
-    bool gespeichert = true;  // false: the file could not take it, the phone is told so
-    std::string fehler;       // why not, for the phone
-    std::shared_ptr<const Turnierleitung> danach;  // the tournament after it; none: as lesen() gives it
-};
-
 class Tischmeldestelle {
 public:
     // The tournament as it stands (nullptr: none), and the one way to hand in a report.

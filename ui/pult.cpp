@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -15,17 +16,19 @@ namespace vemdo {
 
 namespace {
 
-constexpr int titel_punkte = 16;
-constexpr int kopf_punkte = 12;
+// The desk's type grows with its height: read across a room on a large screen, still whole on a small one.
+constexpr int schrift_min = 12, schrift_max = 18, zeilen_je_hoehe = 54;
+constexpr double titel_faktor = 1.6, kopf_faktor = 1.25;
 constexpr int rand = 8;
+constexpr int rang_zeilenabstand = 6;
 constexpr int sprung_breite = 60;
 constexpr int suche_breite = 220;
 constexpr int links_anteil = 3, rechts_anteil = 2;
 const QString hinweis_stil = QStringLiteral("color: #7a4b00;");
 
-void punkte_setzen(QLabel& l, int punkte, bool fett) {
+void groesse_setzen(QLabel& l, int pixel, bool fett) {
     QFont f = l.font();
-    f.setPointSize(punkte);
+    f.setPixelSize(pixel);
     f.setBold(fett);
     l.setFont(f);
 }
@@ -48,14 +51,12 @@ Pult::Pult(QWidget& fenster, int oben) : QWidget(&fenster), fenster_(fenster), o
     aufbauen();
     fenster.installEventFilter(this);
     setGeometry(0, oben_, fenster.width(), fenster.height() - oben_);
+    schrift_anpassen();
     hide();
 }
 
 void Pult::aufbauen() {
     titel_.setObjectName(QStringLiteral("Turniertitel"));
-    punkte_setzen(titel_, titel_punkte, true);
-    punkte_setzen(runde_text_, kopf_punkte, true);
-    punkte_setzen(stand_text_, kopf_punkte, false);
     for (QLabel* l : {&titel_, &unterzeile_, &runde_text_, &stand_text_, &hinweis_, &freilose_, &rang_titel_, &status_})
         l->setTextFormat(Qt::PlainText);
     runde_text_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -107,8 +108,11 @@ void Pult::aufbauen() {
     rang_.setSelectionMode(QAbstractItemView::SingleSelection);
     rang_.setEditTriggers(QAbstractItemView::NoEditTriggers);
     rang_.setTabKeyNavigation(false);
+    rang_.setWordWrap(false);
+    rang_.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Names in full; the club gives way when the column is narrow.
     rang_.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    rang_.horizontalHeader()->setSectionResizeMode(Ranglistenmodell::spalte_name, QHeaderView::Stretch);
+    rang_.horizontalHeader()->setSectionResizeMode(Ranglistenmodell::spalte_verein, QHeaderView::Stretch);
     rechts_spalte_.setContentsMargins(0, 0, 0, 0);
     rechts_spalte_.addWidget(&rang_titel_);
     rechts_spalte_.addWidget(&rang_, 1);
@@ -119,6 +123,7 @@ void Pult::aufbauen() {
     teilung_.setStretchFactor(0, links_anteil);
     teilung_.setStretchFactor(1, rechts_anteil);
     teilung_.setChildrenCollapsible(false);
+    teilung_.setSizes({links_anteil * 1000, rechts_anteil * 1000});
 
     status_.setObjectName(QStringLiteral("Pultstatus"));
     ganz_.setContentsMargins(rand, rand, rand, rand);
@@ -157,6 +162,25 @@ void Pult::aufbauen() {
     });
     sprung_.installEventFilter(this);
     suche_.installEventFilter(this);
+}
+
+void Pult::schrift_anpassen() {
+    const int pixel = std::clamp(height() / zeilen_je_hoehe, schrift_min, schrift_max);
+    if (pixel == schrift_) return;
+    schrift_ = pixel;
+    QFont f = font();
+    f.setFamilies(QFont().families());  // the desktop's face, not the form's laid-out one
+    f.setPixelSize(pixel);
+    setFont(f);
+    groesse_setzen(titel_, static_cast<int>(pixel * titel_faktor), true);
+    groesse_setzen(runde_text_, static_cast<int>(pixel * kopf_faktor), true);
+    groesse_setzen(stand_text_, static_cast<int>(pixel * kopf_faktor), false);
+    rang_.verticalHeader()->setDefaultSectionSize(QFontMetrics(f).lineSpacing() + rang_zeilenabstand);
+}
+
+void Pult::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    schrift_anpassen();
 }
 
 bool Pult::eventFilter(QObject* o, QEvent* e) {

@@ -15,6 +15,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QResizeEvent>
 #include <QWidget>
 
 #include <optional>
@@ -61,6 +62,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void kopf_zeigen(const Turnierleitung& tl);
@@ -71,6 +73,8 @@ private:
     void gesucht(const QString& text);
     void spieler_zeigen(int nr);
     void aufbauen();
+    void schrift_anpassen();
+    int schrift_ = 0;  // the pixel size set last
 
     QWidget& fenster_;
     int oben_;

@@ -94,7 +94,7 @@ QVariant Rundenmodell::data(const QModelIndex& i, int rolle) const {
 
 QVariant Rundenmodell::headerData(int abschnitt, Qt::Orientation o, int rolle) const {
     if (o != Qt::Horizontal || rolle != Qt::DisplayRole) return {};
-    static const char* const koepfe[spalten] = {"Tisch", "Team A", "Team B", "Punkte A", "Punkte B"};
+    static const char* const koepfe[spalten] = {"Tisch", "Team A", "Team B", "A", "B"};
     return abschnitt >= 0 && abschnitt < spalten ? QString::fromUtf8(koepfe[abschnitt]) : QVariant();
 }
 

@@ -14,7 +14,7 @@ namespace vemdo {
 namespace {
 
 constexpr int zeilen_abstand = 8;      // around the two lines of a row
-constexpr int punkte_breite_zeichen = 9;
+constexpr int punkte_breite_zeichen = 7;
 constexpr int tisch_breite_zeichen = 6;
 const QString meldung_stil = QStringLiteral("background: #fff4f4; color: #a00000; border: 1px solid #c00000; padding: 2px 6px;");
 
@@ -31,18 +31,13 @@ Rundentafel::Rundentafel(QWidget* eltern) : QTableView(eltern) {
     setTabKeyNavigation(false);
     setWordWrap(false);
     verticalHeader()->hide();
-    const QFontMetrics fm(font());
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(2 * fm.lineSpacing() + zeilen_abstand);
     QHeaderView& kopf = *horizontalHeader();
     kopf.setSectionResizeMode(Rundenmodell::spalte_team_a, QHeaderView::Stretch);
     kopf.setSectionResizeMode(Rundenmodell::spalte_team_b, QHeaderView::Stretch);
     for (const int s : {Rundenmodell::spalte_tisch, Rundenmodell::spalte_a, Rundenmodell::spalte_b})
         kopf.setSectionResizeMode(s, QHeaderView::Fixed);
-    const int zeichen = fm.horizontalAdvance(u'0');
-    kopf.resizeSection(Rundenmodell::spalte_tisch, tisch_breite_zeichen * zeichen);
-    kopf.resizeSection(Rundenmodell::spalte_a, punkte_breite_zeichen * zeichen);
-    kopf.resizeSection(Rundenmodell::spalte_b, punkte_breite_zeichen * zeichen);
+    masse_setzen();
 
     for (QLineEdit* f : {&feld_a_, &feld_b_}) {
         f->setParent(viewport());
@@ -60,6 +55,22 @@ Rundentafel::Rundentafel(QWidget* eltern) : QTableView(eltern) {
     meldung_.setTextFormat(Qt::PlainText);
     meldung_.hide();
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) { gehe_zu(i.row(), i.column() == Rundenmodell::spalte_b); });
+}
+
+void Rundentafel::masse_setzen() {
+    const QFontMetrics fm(font());
+    verticalHeader()->setDefaultSectionSize(2 * fm.lineSpacing() + zeilen_abstand);
+    const int zeichen = fm.horizontalAdvance(u'0');
+    QHeaderView& kopf = *horizontalHeader();
+    kopf.resizeSection(Rundenmodell::spalte_tisch, tisch_breite_zeichen * zeichen);
+    kopf.resizeSection(Rundenmodell::spalte_a, punkte_breite_zeichen * zeichen);
+    kopf.resizeSection(Rundenmodell::spalte_b, punkte_breite_zeichen * zeichen);
+    felder_platzieren();
+}
+
+void Rundentafel::changeEvent(QEvent* e) {
+    QTableView::changeEvent(e);
+    if (e->type() == QEvent::FontChange) masse_setzen();
 }
 
 void Rundentafel::setzen(const Turnierleitung& tl, int r) {

@@ -42,12 +42,14 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
+    void changeEvent(QEvent* e) override;
 
 private:
     bool taste(QLineEdit& feld, int key, Qt::KeyboardModifiers mod);
     void melden();
     void felder_fuellen();
     void felder_platzieren();
+    void masse_setzen();  // rows and fixed columns to the font
     void feld_ablehnen(QLineEdit& feld, const QString& grund);
     QLineEdit* meldendes_ = nullptr;
 

@@ -109,6 +109,7 @@ Turniersteuerung::Turniersteuerung(TTurnierform& form)
         form_.pult().erste_offene();
     });
     connect(&form.menue().tabellenformular, &QAction::toggled, this, &Turniersteuerung::ansicht_waehlen);
+    tischmeldungen_verbinden();
     form.installEventFilter(this);
     status(QStringLiteral("Ein Turnier beginnen: Datei → Neues Turnier (Strg+N)"));
     // The box as laid out holds nothing that could be lost.
@@ -233,6 +234,7 @@ void Turniersteuerung::beenden() {
     if (!tl_) return;
     sicherung_.verwerfen();
     tl_.reset();
+    tischmeldungen_->zeigen(nullptr);
     pfad_.clear();
     datei_halten(QString(), std::nullopt, Sperrstand::gehalten);
     ungesichert_ = false;
@@ -675,6 +677,7 @@ void Turniersteuerung::anzeigen() {
     form_.Tisch_Grid.repaintNow();
     form_.Rang_Grid.repaintNow();
     form_.pult().zeigen({*tl_, ansicht_runde_, pult_titel(), pult_unterzeile()});
+    tischmeldungen_->zeigen(&*tl_);
     menue_aktualisieren();
 }
 

@@ -10,10 +10,12 @@
 #include "leitung/turnierleitung.h"
 #include "ui/dateiwahl.h"
 #include "ui/nachfrage.h"
+#include "ui/tischmeldungen_panel.h"
 #include "ui/turnierform.h"
 #include "ui/wiederherstellung.h"
 #include "ui/zuletzt_geoeffnet.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QObject>
 #include <QString>
@@ -72,6 +74,10 @@ public:
     void ergebnis_abgelehnt(int t, TTurnierform::Ablehnung grund);
 
     const Turnierleitung* turnier() const { return tl_ ? &*tl_ : nullptr; }
+    // A team's report from a phone, taken in like a result typed at the desk and saved before the
+    // phone hears of it; never a dialog, so that a report cannot block the desk.
+    Meldeeingang tisch_melden(int r, int t, Team team, std::int32_t a, std::int32_t b);
+    TischmeldungenPanel& tischmeldungen() { return *tischmeldungen_; }
     const QString& datei() const { return pfad_; }
     // Another program holds the open file's lock: the window only reads it.
     bool nur_lesen() const { return !sperrgrund_.empty(); }
@@ -91,6 +97,10 @@ private:
     // the file and the status line follow.
     void uebernehmen(const std::string& hinweis, int r = 0);
     void anzeigen();
+    void tischmeldungen_verbinden();
+    void tisch_oeffnen(int t, const QString& meldungen);
+    void bestaetigte_uebernehmen();
+    void tischmeldung_sofort_setzen(bool sofort);
     void tabelle_aktualisieren();
     enum class Gesichert { gespeichert, nicht_gespeichert, neu_geladen };  // neu_geladen: in place of the change
     Gesichert sichern();
@@ -144,6 +154,8 @@ private:
     bool wiederherstellung_offen_ = false;
     std::vector<std::string> tabelle_zeilen_;  // the lines last written into the box
     int erzeugt_stand_ = -1;                   // the box's revision right after "Los" drew into it
+    std::unique_ptr<TischmeldungenPanel> tischmeldungen_;
+    QAction tischmeldungen_zeigen_;
 };
 
 }  // namespace vemdo

@@ -90,6 +90,7 @@ TEST_F(Turnierzeile, ARefusedStepLeavesTheFileByteForByte) {
         {{"--ergebnisse", datei("e3.txt", "1 1 sechzig 40\n")}, 2, "e3.txt, Zeile 1"},
         {{"--ergebnisse", (temp.pfad / "fehlt.txt").string()}, 2, "gibt es nicht"},
         {{"--abmelden", "9"}, 2, "keinen Spieler mit der Nummer 9"},
+        {{"--abmelden", "2,9"}, 2, "keinen Spieler mit der Nummer 9"},  // all of them or none
         {{"--nachmelden", ""}, 2, "Name ist leer"},
     };
     for (const auto& f : faelle) {
@@ -124,6 +125,16 @@ TEST_F(Turnierzeile, AcceptsOnlyTheOptionsOfTheStep) {
         {{"--turnier", "t.vdt", "--spieler", "8"}, "--spieler gilt mit --turnier nur zusammen mit --neu"},
         {{"--turnier", "t.vdt", "-o", "x.rtf"}, "-o gilt nicht zusammen mit --turnier"},
         {{"--turnier", "t.vdt", "--abmelden", "0"}, "--abmelden erwartet eine ganze Zahl von 1 bis 280"},
+        {{"--turnier", "t.vdt", "--abmelden", "3,"}, "--abmelden erwartet eine ganze Zahl von 1 bis 280, nicht „“"},
+        {{"--turnier", "t.vdt", "--abmelden", "3,x"}, "nicht „x“"},
+        {{"--turnier", "t.vdt", "--abmelden", "3,17,3"}, "--abmelden nennt Spieler 3 zweimal"},
+        {{"--turnier", "t.vdt", "--verein", "Nord"}, "--verein gilt nur zusammen mit --nachmelden"},
+        {{"--turnier", "t.vdt", "--abmelden", "3", "--verein", "Nord"}, "--verein gilt nur zusammen mit --nachmelden"},
+        {{"--turnier", "t.vdt", "--offene-null"}, "--offene-null gilt nur zusammen mit --naechste-runde"},
+        {{"--turnier", "t.vdt", "--runde", "2"}, "--runde gilt nur zusammen mit --rangliste"},
+        {{"--turnier", "t.vdt", "--naechste-runde", "--runde", "2"}, "--runde gilt nur zusammen mit --rangliste"},
+        {{"--verein", "Nord"}, "--verein gilt nur mit --turnier DATEI"},
+        {{"--spieler", "8", "--runde", "2"}, "--unterlagen, --runde und --papier erwarten -o DATEI.pdf"},
     };
     for (const auto& f : faelle) {
         const Antwort a = aufrufen(f.args);
@@ -140,6 +151,79 @@ TEST_F(Turnierzeile, AFixedPlanDrawnThoroughlyCountsResultsOnlyInTheStandings) {
     const Antwort stand = schritt({"--rangliste"});
     EXPECT_THAT(stand.out, HasSubstr("\n1;"));
     EXPECT_THAT(stand.out, HasSubstr(";1;100;1;1;0;\n"));
+}
+
+// Each change says in one line what it did; a result that replaces another names both.
+TEST_F(Turnierzeile, EveryChangeSaysWhatItDid) {
+    EXPECT_EQ(schritt({"--neu", "--spieler", "10", "--seed", "3"}).out, "Turnier angelegt: 10 Spieler\n");
+    const Antwort runde = schritt({"--naechste-runde"});
+    ASSERT_EQ(runde.status, 0) << runde.err;
+    // The table run's lines stay as they are; the names follow, table by table.
+    EXPECT_EQ(runde.out, "Runde: 1\n1. Tisch: 1+2 - 8+3\t\tAuslosung: 0\n2. Tisch: 7+4 - 6+5\t\tAuslosung: 0\nFreilose: 10, 9, \n\n"
+                         "Tisch 1: 1 A_Sp_1 + 2 B_Sp_2 gegen 8 H_Sp_8 + 3 C_Sp_3\n"
+                         "Tisch 2: 7 G_Sp_7 + 4 D_Sp_4 gegen 6 F_Sp_6 + 5 E_Sp_5\nFreilos: 10 J_Sp_10, 9 I_Sp_9\n");
+    const struct { std::string ergebnisse, ausgabe; } faelle[] = {
+        {"1 1 100 0\n", "1 Ergebnis eingetragen, in Runde 1 fehlt noch Tisch 2\n"},
+        {"1 1 100 0\n1 2 -100 200\n", "2 Ergebnisse eingetragen, Runde 1 vollständig\n"},  // the same again replaces nothing
+        {"1 2 50 50\n1 1 60 40\n",
+         "2 Ergebnisse eingetragen, Runde 1 vollständig\nRunde 1, Tisch 1: 100 : 0 ersetzt durch 60 : 40\n"
+         "Runde 1, Tisch 2: -100 : 200 ersetzt durch 50 : 50\n"},
+        {"1 2 -1 -1\n", "1 Ergebnis eingetragen, in Runde 1 fehlt noch Tisch 2\nRunde 1, Tisch 2: 50 : 50 gelöscht\n"},
+    };
+    for (std::size_t i = 0; i < std::size(faelle); ++i) {
+        const Antwort a = schritt({"--ergebnisse", datei("e" + std::to_string(i) + ".txt", faelle[i].ergebnisse)});
+        ASSERT_EQ(a.status, 0) << a.err;
+        EXPECT_EQ(a.out, faelle[i].ausgabe) << faelle[i].ergebnisse;
+    }
+    EXPECT_EQ(aufrufen({"--turnier", (temp.pfad / "p.vdt").string(), "--neu", "--spieler", "8", "--plan", "--runden", "3"}).out,
+              "Turnier angelegt: 8 Spieler, fester Plan über 3 Runden\n");
+}
+
+// Withdrawing several, a club for a late entry, results from a pipe, the standings after an
+// earlier round, and open tables counted 0 : 0 before the next draw.
+TEST_F(Turnierzeile, StepsTakeWhatAPersonTypes) {
+    ASSERT_EQ(schritt({"--neu", "--spieler", "10", "--seed", "3", "--sieg", "2"}).status, 0);
+    ASSERT_EQ(schritt({"--naechste-runde"}).status, 0);
+    const std::string befehl = "printf '1 1 100 0\\n1 2 -100 200\\n' | " + std::string(VEMDO_TABELLE_PROGRAMM) + " --turnier " +
+                               turnier + " --ergebnisse - 2>&1";
+    std::FILE* rohr = ::popen(befehl.c_str(), "r");
+    ASSERT_NE(rohr, nullptr);
+    std::string aus;
+    for (int c; (c = std::fgetc(rohr)) != EOF;) aus += static_cast<char>(c);
+    EXPECT_EQ(::pclose(rohr), 0) << aus;
+    EXPECT_EQ(aus, "2 Ergebnisse eingetragen, Runde 1 vollständig\n");
+
+    const Antwort ab = schritt({"--abmelden", "3,7"});
+    ASSERT_EQ(ab.status, 0) << ab.err;
+    EXPECT_EQ(ab.out, "Spieler 3 (C_Sp_3) spielt ab Runde 2 nicht mehr mit.\nSpieler 7 (G_Sp_7) spielt ab Runde 2 nicht mehr mit.\n");
+    ASSERT_EQ(schritt({"--nachmelden", "Zoë Berg", "--verein", "SV Süd"}).status, 0);
+    const Antwort stand = schritt({"--rangliste"});
+    EXPECT_THAT(stand.out, HasSubstr("\n3;1;A_Sp_1;;2;100;1;1;0;\n"));
+    EXPECT_THAT(stand.out, HasSubstr("\n5;3;C_Sp_3;;0;0;0;1;0;abgemeldet\n"));
+    EXPECT_THAT(stand.out, HasSubstr("\n5;11;Zoë Berg;SV Süd;0;0;0;0;0;nachgemeldet\n"));
+
+    const Antwort zwei = schritt({"--naechste-runde"});
+    ASSERT_EQ(zwei.status, 0) << zwei.err;
+    EXPECT_THAT(zwei.out, HasSubstr("11 Zoë Berg"));
+    ASSERT_EQ(schritt({"--ergebnisse", datei("r2.txt", "2 1 0 100\n")}).status, 0);
+    EXPECT_EQ(schritt({"--naechste-runde"}).status, 2) << "table 2 of round 2 is still open";
+    const Antwort mit_null = schritt({"--naechste-runde", "--offene-null"});
+    ASSERT_EQ(mit_null.status, 0) << mit_null.err;
+    EXPECT_THAT(mit_null.out, StartsWith("Runde 2, Tisch 2 mit 0 : 0 gewertet\nRunde: 3\n"));
+    GelesenesTurnier g = turnier_oeffnen(turnier);
+    ASSERT_TRUE(g.turnier);
+    ASSERT_TRUE(g.turnier->runde(2).tische[1].ergebnis);
+    EXPECT_EQ(g.turnier->runde(2).tische[1].ergebnis->a, 0);
+
+    // After round 1 the standings are those before round 2's results; after round 3 there are none yet.
+    const Antwort nach_eins = schritt({"--rangliste", "--runde", "1"});
+    ASSERT_EQ(nach_eins.status, 0) << nach_eins.err;
+    EXPECT_EQ(nach_eins.out, stand.out);
+    EXPECT_NE(schritt({"--rangliste", "--runde", "2"}).out, stand.out);
+    EXPECT_EQ(schritt({"--rangliste", "--runde", "2"}).out, schritt({"--rangliste"}).out);
+    const Antwort zu_frueh = schritt({"--rangliste", "--runde", "3"});
+    EXPECT_EQ(zu_frueh.status, 2);
+    EXPECT_EQ(zu_frueh.err, "vemdo-tabelle: nach Runde 3 gibt es noch keine Rangliste; ausgewertet sind 2 Runden\n");
 }
 
 }  // namespace

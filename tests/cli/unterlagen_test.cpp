@@ -99,6 +99,42 @@ TEST_F(UnterlagenAufruf, StandingsFromTheResultsFile) {
     EXPECT_THAT(t, testing::ContainsRegex("7\\.–8\\. +[0-9]+ +[A-Z]_Sp_[0-9]+ +0 +30"));
 }
 
+// --runde K prints the standings after round K, from a tournament file and from a table run.
+TEST_F(UnterlagenAufruf, StandingsAfterTheChosenRound) {
+    const std::string datei = (temp.pfad / "k.vdt").string();
+    ASSERT_EQ(aufrufen({"--turnier", datei, "--neu", "--spieler", "8", "--seed", "2", "--sieg", "2"}).status, 0);
+    std::string alle;
+    for (int r = 1; r <= 3; ++r) {
+        ASSERT_EQ(aufrufen({"--turnier", datei, "--naechste-runde"}).status, 0);
+        const std::string zeilen = std::to_string(r) + " 1 " + std::to_string(100 * r) + " 0\n" + std::to_string(r) + " 2 -50 150\n";
+        alle += zeilen;
+        schreiben(temp.pfad / "e.txt", zeilen);
+        ASSERT_EQ(aufrufen({"--turnier", datei, "--ergebnisse", (temp.pfad / "e.txt").string()}).status, 0);
+    }
+    schreiben(temp.pfad / "alle.txt", alle);
+    const struct { std::vector<std::string> args; const char* name; } faelle[] = {
+        {{"--turnier", datei}, "turnier"},
+        {{"--spieler", "8", "--runden", "3", "--seed", "2", "--sieg", "2", "--ergebnisse", (temp.pfad / "alle.txt").string()}, "lauf"},
+    };
+    for (const auto& f : faelle) {
+        for (int k = 1; k <= 3; ++k) {
+            std::vector<std::string> args = f.args;
+            const std::string ziel = pdf(std::string(f.name) + std::to_string(k) + ".pdf");
+            args.insert(args.end(), {"--unterlagen", "rangliste", "--runde", std::to_string(k), "-o", ziel});
+            const Antwort a = aufrufen(args);
+            ASSERT_EQ(a.status, 0) << a.err;
+            const std::string t = pdf_text(ziel);
+            EXPECT_THAT(t, HasSubstr("Rangliste nach Runde " + std::to_string(k))) << f.name;
+            EXPECT_THAT(t, HasSubstr("R" + std::to_string(k)));
+            if (k < 3) {
+                EXPECT_THAT(t, testing::Not(HasSubstr("R" + std::to_string(k + 1)))) << f.name;
+            }
+        }
+        EXPECT_EQ(pdf_text(pdf(std::string(f.name) + "1.pdf")).find(std::to_string(100 * 2)), std::string::npos)
+            << "round 2's 200 points are not yet counted after round 1";
+    }
+}
+
 TEST_F(UnterlagenAufruf, DocumentsOfATournamentFileNamedAfterIt) {
     const std::string datei = (temp.pfad / "Herbstpokal.vdt").string();
     ASSERT_EQ(aufrufen({"--turnier", datei, "--neu", "--spieler", "9", "--seed", "2"}).status, 0);

@@ -32,10 +32,11 @@ constexpr double a4_breite_mm = 210.0, a4_hoehe_mm = 297.0;
 constexpr double a4_breite_pt = 595.28, a4_hoehe_pt = 841.89, letter_breite_pt = 612, letter_hoehe_pt = 792;
 constexpr int spieler = 62, runden = 5;  // two byes in every round
 
+// Team A's score is negative at about a quarter of the tables: a negative score is a score.
 Ergebnisliste ergebnisse_fuer_alle() {
     Ergebnisliste e;
     for (int r = 1; r <= runden; ++r)
-        for (int t = 1; t <= spieler / 4; ++t) e[{r, t}] = {(r * 37 + t * 11) % 160, (r * 13 + t * 29) % 160};
+        for (int t = 1; t <= spieler / 4; ++t) e[{r, t}] = {(r * 37 + t * 11) % 16 * 10 - 40, (r * 13 + t * 29) % 160};
     return e;
 }
 
@@ -222,6 +223,26 @@ TEST_F(Dokumente, EveryCardNamesTheFourPlayersOfItsTableInSeatOrder) {
     }
     EXPECT_EQ(karten.size(), static_cast<std::size_t>(runden * (spieler / 4)));
     EXPECT_EQ(notizen, runden);
+}
+
+// Every round cell of the standings holds the team's score the engine's table holds, negative or not.
+TEST_F(Dokumente, StandingsCellsHoldEveryScoreOfTheRun) {
+    ASSERT_EQ(daten->rangliste.size(), static_cast<std::size_t>(spieler));
+    int negativ = 0;
+    for (const wertung::Zeile& z : daten->rangliste) {
+        ASSERT_EQ(z.je_runde.size(), static_cast<std::size_t>(runden));
+        for (int r = 1; r <= runden; ++r) {
+            const std::string zelle = wertung::eintrag_text(z.je_runde[static_cast<std::size_t>(r - 1)]);
+            std::string erwartet = "F";
+            for (int t = 1; t <= spieler / 4; ++t)
+                for (int s = 1; s <= 4; ++s)
+                    if (tisch(r, t).sitz[s] == z.nr) erwartet = std::to_string(s <= 2 ? tisch(r, t).resultat_a : tisch(r, t).resultat_b);
+            EXPECT_EQ(zelle, erwartet) << "Spieler " << z.nr << ", Runde " << r;
+            negativ += zelle.starts_with('-');
+        }
+    }
+    EXPECT_GT(negativ, 0);
+    EXPECT_THAT(pdf_text(pdf(*daten, {Unterlage::rangliste})), testing::ContainsRegex(" -[0-9]+"));
 }
 
 struct Eintrag {
