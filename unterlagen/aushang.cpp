@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unterlagen/aushang.h"
 
+#include "unterlagen/qr_hinweis.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -26,7 +28,7 @@ QString kopf(int runde, int teil, int teile) {
 
 Aushang::Aushang(const Unterlagen& u, const std::vector<const Rundenplan*>& runden, const Satz& satz)
     : Dokument(u, satz), runden_(runden) {
-    const double platz = unter_ueberschrift(kopf_schrift).height();
+    const double platz = listenflaeche().height();
     for (std::size_t i = 0; i < runden_.size(); ++i) {
         // The largest names at which the round fits one page; at the least size it takes more.
         Satzbild b = setzen(*runden_[i], kleinste_namen);
@@ -47,7 +49,7 @@ Aushang::Satzbild Aushang::setzen(const Rundenplan& r, double punkte) const {
     Satzbild b{punkte, {}};
     const QFont name_f = satz().schrift(punkte);
     const double th = satz().zeilenhoehe(satz().schrift(team_schrift, true)), nh = satz().zeilenhoehe(name_f);
-    const auto z = zellen(QRectF(0, 0, unter_ueberschrift(kopf_schrift).width(), nh), spalten);
+    const auto z = zellen(QRectF(0, 0, listenflaeche().width(), nh), spalten);
     const double luecke = satz().mm(luecke_mm);
     for (const Tischdaten& t : r.tische) {
         double teams = 0;
@@ -67,7 +69,7 @@ Aushang::Satzbild Aushang::setzen(const Rundenplan& r, double punkte) const {
 void Aushang::umbrechen(std::size_t runde) {
     const std::vector<double>& h = bilder_[runde].hoehen;
     const std::size_t n = h.size();
-    const double platz = unter_ueberschrift(kopf_schrift).height();
+    const double platz = listenflaeche().height();
     if (n == 0) {
         seiten_.push_back({runde, 0, 0, 0, 1});
         return;
@@ -96,7 +98,8 @@ void Aushang::seite_malen(QPainter& p, int seite) const {
     const Rundenplan& r = *runden_[s.runde];
     const Satzbild& b = bilder_[s.runde];
     ueberschrift(p, kopf(r.nummer, s.teil, s.teile), kopf_schrift);
-    const QRectF f = unter_ueberschrift(kopf_schrift);
+    adressleiste_malen(p, satz(), unter_ueberschrift(kopf_schrift), u().netzadresse);
+    const QRectF f = listenflaeche();
     QPen stift(Qt::black);
     stift.setWidthF(satz().mm(linie_mm));
     p.setPen(stift);
@@ -139,6 +142,10 @@ void Aushang::freilose_malen(QPainter& p, const QRectF& zeile, const Rundenplan&
     satz().schreiben(p, QRectF(z[0].left(), text.top(), z[0].width(), satz().zeilenhoehe(name_f)), QStringLiteral("Freilos"),
                      satz().schrift(tisch_schrift, true), Qt::AlignLeft | Qt::AlignVCenter, aushang_mindestschrift);
     satz().schreiben(p, text, freilos_text(r), name_f, Qt::AlignLeft | Qt::AlignTop, kleinste_namen);
+}
+
+QRectF Aushang::listenflaeche() const {
+    return ohne_adressleiste(satz(), unter_ueberschrift(kopf_schrift), u().netzadresse);
 }
 
 }  // namespace vemdo

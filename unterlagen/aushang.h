@@ -31,6 +31,9 @@ private:
     std::vector<Satzbild> bilder_;
     std::vector<Seite> seiten_;
 
+    // Below the heading, above the strip with the phone pages' address.
+    QRectF listenflaeche() const;
+
     static std::size_t zeilen(const Rundenplan& r) { return r.tische.size() + (r.freilose.empty() ? 0 : 1); }
     Satzbild setzen(const Rundenplan& r, double punkte) const;
     void umbrechen(std::size_t runde);

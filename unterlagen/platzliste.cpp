@@ -3,6 +3,8 @@
 
 #include "leitung/namensschluessel.h"
 
+#include "unterlagen/qr_hinweis.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -71,7 +73,7 @@ double Platzliste::zahl_breite(double punkte) const {
 }
 
 double Platzliste::spaltenbreite(int n) const {
-    return (unter_ueberschrift(kopf_schrift).width() - (n - 1) * satz().mm(spalten_luecke_mm)) / n;
+    return (listenflaeche().width() - (n - 1) * satz().mm(spalten_luecke_mm)) / n;
 }
 
 // The largest type from 24 points down to 20 at which every name of ordinary length stands on one
@@ -106,7 +108,7 @@ void Platzliste::umbrechen(std::size_t runde) {
     const Satzbild& b = bilder_[runde];
     const std::size_t n = listen_[runde].size();
     const auto& liste = listen_[runde];
-    const double platz = unter_ueberschrift(kopf_schrift).height() - b.zeile;  // below the column heads
+    const double platz = listenflaeche().height() - b.zeile;  // below the column heads
     const std::size_t erste_seite = seiten_.size();
     for (std::size_t von = 0; von < n;) {
         std::size_t bis = abschnitte(b.hoehen, von, n, platz, b.spalten).back();
@@ -148,7 +150,8 @@ void Platzliste::seite_malen(QPainter& p, int seite) const {
     const Satzbild& b = bilder_[s.runde];
     const auto& liste = listen_[s.runde];
     ueberschrift(p, kopf(s), kopf_schrift);
-    const QRectF f = unter_ueberschrift(kopf_schrift);
+    adressleiste_malen(p, satz(), unter_ueberschrift(kopf_schrift), u().netzadresse);
+    const QRectF f = listenflaeche();
     const double luecke = satz().mm(spalten_luecke_mm);
     const double sw = spaltenbreite(b.spalten);
     const QFont font = satz().schrift(b.punkte), fett = satz().schrift(b.punkte, true);
@@ -177,6 +180,10 @@ void Platzliste::seite_malen(QPainter& p, int seite) const {
             satz().schreiben(p, c[3], QString::number(e.sitz), fett, rechts);
         }
     }
+}
+
+QRectF Platzliste::listenflaeche() const {
+    return ohne_adressleiste(satz(), unter_ueberschrift(kopf_schrift), u().netzadresse);
 }
 
 }  // namespace vemdo

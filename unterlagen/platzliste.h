@@ -47,6 +47,9 @@ private:
     std::vector<Satzbild> bilder_;
     std::vector<Seite> seiten_;
 
+    // Below the heading, above the strip with the phone pages' address.
+    QRectF listenflaeche() const;
+
     Satzbild setzen(const std::vector<Platzeintrag>& liste) const;
     double zahl_breite(double punkte) const;
     double spaltenbreite(int spalten) const;
