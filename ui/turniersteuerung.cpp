@@ -21,6 +21,7 @@
 #include "ui/turnierdaten_dialog.h"
 #include "ui/turniermenue.h"
 #include "ui/wertung_dialog.h"
+#include "ui/wertungsvorlagen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -407,6 +408,7 @@ void Turniersteuerung::neues_turnier() {
             ablehnen(n.fehler);
             continue;
         }
+        Wertungsvorlagen().zuletzt_merken(v->wertung);
         beenden();
         tl_ = std::move(*n.turnier);
         pfad_.clear();
