@@ -5,6 +5,7 @@
 
 #include "core/schnittstellen.h"
 #include "generator/lauf_schnittstellen.h"
+#include "leitung/serienregel.h"
 #include "leitung/turnierangaben.h"
 #include "unterlagen/unterlage.h"
 
@@ -15,7 +16,7 @@
 
 namespace vemdo {
 
-enum class Ausgabeart { text, rtf, csv, pdf };
+enum class Ausgabeart { text, rtf, csv, pdf, html };
 
 // A tournament kept in a file, one step per call.
 struct Turnieraufruf {
@@ -34,6 +35,16 @@ struct Turnieraufruf {
     bool rangliste = false;
 };
 
+// A season kept in a file (--serie): created, evenings added, its rule set, its standings shown.
+struct Serienaufruf {
+    std::optional<std::string> datei;
+    std::vector<std::string> abende;  // --abend, in their order
+    Serienregel regel;                // as --wertung and --punkte set it
+    bool wertung = false;             // --wertung given
+    bool punkte = false;              // --punkte given
+    bool serienrangliste = false;     // --unterlagen serienrangliste
+};
+
 struct Aufruf {
     FesteEingaben eingaben;
     FesteEinstellungen einstellungen;
@@ -49,6 +60,7 @@ struct Aufruf {
     bool hilfe = false;
     bool version = false;
     Turnieraufruf turnier;
+    Serienaufruf serie;
     std::vector<std::string> angegeben;  // the options given, in their order
 };
 

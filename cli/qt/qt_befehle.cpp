@@ -23,6 +23,8 @@ PdfGeschrieben QtBefehle::turnier_pdf(const Aufruf& a, const Turnierleitung& tl,
     return pdf_schreiben(a, unterlagen_aus_turnier(tl, name, heutiges_datum()), tabelle);
 }
 
+PdfGeschrieben QtBefehle::serie_pdf(const Aufruf& a, const Serienstand& s) { return serien_pdf_schreiben(a, s); }
+
 int vemdo_tabelle(const std::vector<std::string>& argumente, std::ostream& out, std::ostream& err) {
     QtBefehle qt;
     return kommandozeile(argumente, out, err, &qt);
