@@ -337,7 +337,7 @@ TTurnierform::TTurnierform(QWidget* parent)
     unterlagen_ = std::make_unique<UnterlagenMenue>(menue_->datei(), menue_->ansicht(), *this,
                                                     [this] { return fenster_unterlagen(*this); }, &menue_->beenden);
     steuerung_->unterlagen_verbinden(*unterlagen_);
-    telefone_ = std::make_unique<Telefonfreigabe>(menue_->turnier(), *steuerung_, *this);
+    telefone_ = std::make_unique<Telefonfreigabe>(menue_->turnier(), menue_->datei(), &menue_->beenden, *steuerung_, *this);
     // The round clock: its window and menu entry, and the projector's clock, from the tournament.
     rundenuhr_ = std::make_unique<RundenuhrSteuerung>([this] { return steuerung_->rundenuhr(); }, this);
     menue_->turnier()->addAction(&rundenuhr_->oeffnen);
