@@ -9,6 +9,7 @@
 #include "ui/tabellenbox.h"
 #include "ui/turniermenue.h"
 #include "ui/turniersteuerung.h"
+#include "ui/serien_menue.h"
 #include "ui/unterlagen_menue.h"
 
 #include <QEvent>
@@ -334,6 +335,7 @@ TTurnierform::TTurnierform(QWidget* parent)
     menue_verbinden();
     unterlagen_ = std::make_unique<UnterlagenMenue>(menue_->datei(), menue_->ansicht(), *this,
                                                     [this] { return fenster_unterlagen(*this); }, &menue_->beenden);
+    serie_ = std::make_unique<SerienMenue>(menue_->leiste(), *this);
 
     connect(&Los, &QPushButton::clicked, this, &TTurnierform::LosClick, Qt::UniqueConnection);
     connect(&Speichern, &QPushButton::clicked, this, &TTurnierform::SpeichernClick, Qt::UniqueConnection);
