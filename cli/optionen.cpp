@@ -270,6 +270,16 @@ const std::vector<Option>& optionen() {
              a.serie.punkte = true;
              return punkte_lesen(d, a.serie.regel, "--punkte");
          }},
+        {"--netz", "[ADRESSE:]PORT", "mit --turnier: die Seiten für Telefone im Netz des Saals zeigen (bis Strg+C)",
+         [](Aufruf& a, std::string_view w) -> std::optional<std::string> {
+             a.turnier.netz = std::string(w);
+             return std::nullopt;
+         }},
+        {"--webseite", "ORDNER", "mit --turnier: Rangliste, Runden und Spieler als Webseite in den Ordner schreiben",
+         [](Aufruf& a, std::string_view w) -> std::optional<std::string> {
+             a.turnier.webseite = std::string(w);
+             return std::nullopt;
+         }},
         schalter("--version", "Version zeigen", [](Aufruf& a) { a.version = true; }),
         schalter("--help", "diese Hilfe zeigen", [](Aufruf& a) { a.hilfe = true; }),
     };
@@ -310,7 +320,8 @@ bool angegeben(const Aufruf& a, std::string_view name) {
 // Which options go with --turnier: every step alone, --neu with the tournament's settings.
 std::optional<std::string> turnier_pruefen(const Aufruf& a) {
     static constexpr std::string_view schritte[] = {"--neu", "--naechste-runde", "--ergebnisse", "--abmelden",
-                                                    "--nachmelden", "--runde-zuruecknehmen", "--rangliste"};
+                                                    "--nachmelden", "--runde-zuruecknehmen", "--rangliste", "--netz",
+                                                    "--webseite"};
     static constexpr std::string_view zur_anlage[] = {
         "--spieler", "--namen", "--seed", "--runden", "--plan", "--gruendlich", "--sieg", "--ueber-1000", "--unentschieden",
         "--freilos", "--spielpunkte-freilos", "--punktedifferenz", "--tausch-streng", "--vereine-trennen",
@@ -318,7 +329,7 @@ std::optional<std::string> turnier_pruefen(const Aufruf& a) {
     static constexpr std::string_view nur_turnier[] = {"--neu", "--namen", "--plan", "--vereine-trennen", "--titel", "--datum",
                                                        "--ort", "--beginn", "--spielzeilen", "--namensfolge", "--naechste-runde",
                                                        "--abmelden", "--nachmelden", "--runde-zuruecknehmen", "--rangliste",
-                                                       "--verein", "--offene-null"};
+                                                       "--verein", "--offene-null", "--netz", "--webseite"};
     // Options that only go with one step.
     static constexpr std::pair<std::string_view, std::string_view> zum_schritt[] = {
         {"--verein", "--nachmelden"}, {"--offene-null", "--naechste-runde"}, {"--runde", "--rangliste"}};

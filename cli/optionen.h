@@ -33,6 +33,8 @@ struct Turnieraufruf {
     std::optional<std::string> verein;  // of the player entered late
     bool runde_zuruecknehmen = false;
     bool rangliste = false;
+    std::optional<std::string> netz;      // --netz [ADRESSE:]PORT: serve the phone pages
+    std::optional<std::string> webseite;  // --webseite ORDNER: the pages as files
 };
 
 // A season kept in a file (--serie): created, evenings added, its rule set, its standings shown.

@@ -354,7 +354,7 @@ std::string turnier_als_text(const Turnierleitung& tl) {
 
 GelesenesTurnier turnier_aus_text(std::string_view inhalt) {
     if (inhalt.find_first_not_of(" \t\r\n") == std::string_view::npos) return {std::nullopt, "die Datei ist leer"};
-    const GelesenesJson j = json_lesen(inhalt);
+    const GelesenesJson j = json_streng_lesen(inhalt);
     if (!j.fehler.empty()) return {std::nullopt, j.fehler};
     Schluesselbuch buch;
     schluesselbuch = &buch;

@@ -10,6 +10,7 @@
 #include "ui/turniermenue.h"
 #include "ui/turniersteuerung.h"
 #include "ui/serien_menue.h"
+#include "ui/telefonfreigabe.h"
 #include "ui/unterlagen_menue.h"
 
 #include <QEvent>
@@ -336,6 +337,7 @@ TTurnierform::TTurnierform(QWidget* parent)
     unterlagen_ = std::make_unique<UnterlagenMenue>(menue_->datei(), menue_->ansicht(), *this,
                                                     [this] { return fenster_unterlagen(*this); }, &menue_->beenden);
     serie_ = std::make_unique<SerienMenue>(menue_->leiste(), *this);
+    telefone_ = std::make_unique<Telefonfreigabe>(menue_->turnier(), *steuerung_, *this);
 
     connect(&Los, &QPushButton::clicked, this, &TTurnierform::LosClick, Qt::UniqueConnection);
     connect(&Speichern, &QPushButton::clicked, this, &TTurnierform::SpeichernClick, Qt::UniqueConnection);

@@ -248,6 +248,7 @@ void Turniersteuerung::beenden() {
     menue_aktualisieren();
     ansicht_waehlen();
     titel_aktualisieren();
+    emit turnier_gezeigt();
 }
 
 // --- the file ---
@@ -541,6 +542,12 @@ void Turniersteuerung::rangliste() {
     d.exec();
 }
 
+void Turniersteuerung::netzadresse_merken(const std::string& adresse) {
+    if (!tl_ || tl_->netzadresse() == adresse || nur_lesen()) return;
+    Turnierleitung kopie = *tl_;
+    ausfuehren(kopie, kopie.netzadresse_setzen(adresse), ansicht_runde_);
+}
+
 void Turniersteuerung::vorige_runde() { blaettern(-1); }
 
 void Turniersteuerung::naechste_ansicht() { blaettern(+1); }
@@ -681,6 +688,7 @@ void Turniersteuerung::anzeigen() {
     form_.pult().zeigen({*tl_, ansicht_runde_, pult_titel(), pult_unterzeile()});
     tischmeldungen_->zeigen(&*tl_);
     menue_aktualisieren();
+    emit turnier_gezeigt();
 }
 
 QString Turniersteuerung::pult_titel() const {
