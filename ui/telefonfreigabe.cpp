@@ -3,17 +3,29 @@
 
 #include "ui/turniersteuerung.h"
 
+#include "netz/webseite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 
 namespace vemdo {
 
-Telefonfreigabe::Telefonfreigabe(QMenu* turnier, Turniersteuerung& steuerung, QWidget& fenster)
-    : freigeben(QStringLiteral("Für Telefone freigeben…")), steuerung_(steuerung), fenster_(fenster) {
+Telefonfreigabe::Telefonfreigabe(QMenu* turnier, QMenu* datei, QAction* vor, Turniersteuerung& steuerung, QWidget& fenster)
+    : freigeben(QStringLiteral("Für Telefone freigeben…")), als_webseite(QStringLiteral("Als Webseite speichern…")),
+      ordnerwahl([&fenster] {
+          return QFileDialog::getExistingDirectory(&fenster, QStringLiteral("Als Webseite speichern: Ordner wählen"));
+      }),
+      steuerung_(steuerung), fenster_(fenster) {
     if (turnier) {
         turnier->addSeparator();
         turnier->addAction(&freigeben);
     }
+    if (datei) datei->insertAction(vor, &als_webseite);
     connect(&freigeben, &QAction::triggered, this, &Telefonfreigabe::anzeigen);
+    connect(&als_webseite, &QAction::triggered, this, &Telefonfreigabe::webseite_speichern);
     connect(&steuerung, &Turniersteuerung::turnier_gezeigt, this, &Telefonfreigabe::zeigen);
     zeigen();
 }
@@ -36,6 +48,19 @@ void Telefonfreigabe::anzeigen() {
 void Telefonfreigabe::zeigen() {
     const Turnierleitung* tl = steuerung_.turnier();
     server_.zeigen(tl ? *tl : Turnierleitung());
+    als_webseite.setEnabled(tl != nullptr);
+}
+
+void Telefonfreigabe::webseite_speichern() {
+    const Turnierleitung* tl = steuerung_.turnier();
+    if (!tl) return;
+    const QString ordner = ordnerwahl();
+    if (ordner.isEmpty()) return;
+    if (const auto f = webseite_schreiben(*tl, QFile::encodeName(ordner).toStdString(), stand_jetzt())) {
+        QMessageBox::warning(&fenster_, als_webseite.text().remove(QStringLiteral("…")), QString::fromStdString(*f));
+        return;
+    }
+    steuerung_.statuszeile().setText(QStringLiteral("Webseite gespeichert: %1/index.html").arg(QDir::toNativeSeparators(ordner)));
 }
 
 }  // namespace vemdo

@@ -338,7 +338,7 @@ TTurnierform::TTurnierform(QWidget* parent)
                                                     [this] { return fenster_unterlagen(*this); }, &menue_->beenden);
     serie_ = std::make_unique<SerienMenue>(menue_->leiste(), *this);
     steuerung_->unterlagen_verbinden(*unterlagen_);
-    telefone_ = std::make_unique<Telefonfreigabe>(menue_->turnier(), *steuerung_, *this);
+    telefone_ = std::make_unique<Telefonfreigabe>(menue_->turnier(), menue_->datei(), &menue_->beenden, *steuerung_, *this);
 
     connect(&Los, &QPushButton::clicked, this, &TTurnierform::LosClick, Qt::UniqueConnection);
     connect(&Speichern, &QPushButton::clicked, this, &TTurnierform::SpeichernClick, Qt::UniqueConnection);
