@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "leitung/turnier_rangliste.h"
 
+#include "core/engine.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -29,8 +31,10 @@ wertung::Rundeneintrag sitz_eintrag(const Rundenbelegung& rb, int nr) {
 
 }  // namespace
 
-std::vector<wertung::Spieler> wertungsdaten(const Turnierleitung& tl) {
-    const int runden = tl.ausgewertete_runden();
+std::vector<wertung::Spieler> wertungsdaten(const Turnierleitung& tl, bool mit_laufender_runde) {
+    const int ausgewertet = tl.ausgewertete_runden();
+    const int laufend = mit_laufender_runde && tl.gezogene_runden() > ausgewertet ? tl.gezogene_runden() : 0;
+    const int runden = std::max(ausgewertet, laufend);
     std::vector<wertung::Spieler> spieler;
     std::vector<std::size_t> index_von(max_spieler + 1, 0);  // 0: none, else index + 1
     for (const Teilnehmer& t : tl.teilnehmer()) {
@@ -58,7 +62,15 @@ std::vector<wertung::Spieler> wertungsdaten(const Turnierleitung& tl) {
     };
     auto tu = std::make_unique<Turnier>();
     tl.einspielen(*tu, runden, [&](const Turnier& zustand) { festhalten(zustand, zustand.runde); });
+    // The engine counts an open table as byes: its players' entries are set back to open below.
+    if (laufend > 0) runde_auswerten(*tu, tl.wertung(), laufend);
     festhalten(*tu, runden + 1);
+    if (laufend > 0) {
+        for (wertung::Spieler& s : spieler) {
+            wertung::Rundeneintrag& e = s.runden[static_cast<std::size_t>(laufend - 1)];
+            if (e.teilnahme == wertung::Teilnahme::offen) e = wertung::Rundeneintrag{wertung::Teilnahme::offen};
+        }
+    }
     return spieler;
 }
 
@@ -66,6 +78,10 @@ Rangliste turnier_rangliste(const Turnierleitung& tl) { return turnier_rangliste
 
 Rangliste turnier_rangliste(const Turnierleitung& tl, int nach_runde) {
     return wertung::rangliste(wertungsdaten(tl), std::clamp(nach_runde, 0, tl.ausgewertete_runden()));
+}
+
+Rangliste turnier_rangliste_laufend(const Turnierleitung& tl) {
+    return wertung::rangliste(wertungsdaten(tl, true), tl.gezogene_runden());
 }
 
 std::string rangliste_als_csv(const Rangliste& r) { return wertung::als_csv(r); }

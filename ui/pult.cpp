@@ -217,6 +217,17 @@ bool Pult::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
+namespace {
+
+// The round in play counts with the results entered so far.
+QString rang_titel(int nach_runde, int ausgewertet) {
+    if (nach_runde > ausgewertet) return QStringLiteral("Zwischenstand in Runde %1").arg(nach_runde);
+    return nach_runde > 0 ? QStringLiteral("Rangliste nach Runde %1").arg(nach_runde)
+                          : QStringLiteral("Rangliste: noch keine Runde ausgewertet");
+}
+
+}  // namespace
+
 void Pult::zeigen(const Pultstand& s) {
     const Turnierleitung& tl = s.turnier;
     turnier_ = tl;
@@ -229,9 +240,8 @@ void Pult::zeigen(const Pultstand& s) {
     tafel_.suchen(suche_.text());
     freilose_zeigen();
     kopf_zeigen(tl);
-    Rangliste stand = turnier_rangliste(tl);
-    rang_titel_.setText(stand.nach_runde > 0 ? QStringLiteral("Rangliste nach Runde %1").arg(stand.nach_runde)
-                                             : QStringLiteral("Rangliste: noch keine Runde ausgewertet"));
+    Rangliste stand = turnier_rangliste_laufend(tl);
+    rang_titel_.setText(rang_titel(stand.nach_runde, tl.ausgewertete_runden()));
     const bool andere_spieler = stand.zeilen.size() != rang_modell_.stand().zeilen.size();
     rang_modell_.setzen(std::move(stand));
     if (andere_spieler) rang_spalten_setzen();

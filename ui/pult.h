@@ -54,6 +54,7 @@ public:
     QLabel& kopfzeile_stand() { return stand_text_; }
     QLabel& korrekturhinweis() { return hinweis_; }
     QLabel& statuszeile() { return status_; }
+    QLabel& ranglistentitel() { return rang_titel_; }
     int runde() const { return runde_; }
 
 signals:

@@ -330,6 +330,41 @@ TEST(Turnierleitung, StandingsOrderByPointsThenWinsAndShareLevelPlaces) {
     for (const auto& z : ohne.zeilen) EXPECT_EQ(z.platz, 1);
 }
 
+TEST(Turnierleitung, TheStandingsInPlayCountTheTablesEnteredAndLeaveOpenTablesOpen) {
+    Turnierleitung tl = neu(9, schweizer(6, punktwertung()));  // two full tables and a bye
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    ergebnisse_der_runde(tl, 1);
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    ASSERT_TRUE(tl.ergebnis_eintragen(2, 1, 300, 100));
+    const Rangliste nach_eins = turnier_rangliste(tl);
+    const Rangliste jetzt = turnier_rangliste_laufend(tl);
+    EXPECT_EQ(nach_eins.nach_runde, 1) << "the evaluated standings stay as they were";
+    EXPECT_EQ(jetzt.nach_runde, 2);
+    const auto zeile = [](const Rangliste& r, int nr) {
+        return *std::find_if(r.zeilen.begin(), r.zeilen.end(), [&](auto& z) { return z.nr == nr; });
+    };
+    const Rundenbelegung& rb = tl.runde(2);
+    const struct { int nr; wertung::Teilnahme teilnahme; std::int32_t sieg, spiel; } erwartet[] = {
+        {rb.tische[0].sitze[0], wertung::Teilnahme::gespielt, 2, 300},
+        {rb.tische[0].sitze[3], wertung::Teilnahme::gespielt, 0, 100},
+        {rb.tische[1].sitze[0], wertung::Teilnahme::offen, 0, 0},  // no bye points for an open table
+        {rb.tische[1].sitze[2], wertung::Teilnahme::offen, 0, 0},
+        {rb.freilose.at(0), wertung::Teilnahme::freilos, 2, 50},
+    };
+    for (const auto& e : erwartet) {
+        SCOPED_TRACE(e.nr);
+        const Ranglistenzeile& z = zeile(jetzt, e.nr);
+        ASSERT_EQ(z.je_runde.size(), 2u);
+        EXPECT_EQ(z.je_runde[1].teilnahme, e.teilnahme);
+        EXPECT_EQ(z.je_runde[1].siegpunkte, e.sieg);
+        EXPECT_EQ(z.je_runde[1].spielpunkte, e.spiel);
+        EXPECT_EQ(z.siegpunkte, zeile(nach_eins, e.nr).siegpunkte + e.sieg);
+    }
+    ASSERT_TRUE(tl.ergebnis_eintragen(2, 2, 200, 200));
+    EXPECT_EQ(rangliste_als_csv(turnier_rangliste_laufend(tl)), rangliste_als_csv(turnier_rangliste(tl)))
+        << "a complete round is the evaluated one";
+}
+
 TEST(Turnierleitung, ClubMatesAreKeptApartWhereTheDrawCan) {
     std::vector<Namenseintrag> namen;
     for (int p = 1; p <= 16; ++p) namen.push_back({kurzname(p), p <= 4 ? "Nord" : ""});

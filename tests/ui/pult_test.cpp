@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QSettings>
 
+#include <map>
+
 #include <gmock/gmock.h>
 
 namespace vemdo {
@@ -91,6 +93,27 @@ TEST_F(Pultabend, ASixteenPlayerRoundIsEnteredByKeysAlone) {
     EXPECT_EQ(fokus(), &tafel().feld_a());
     EXPECT_EQ(tafel().aktuell(), 0);
     EXPECT_EQ(pult().kopfzeile_runde().text(), QStringLiteral("Runde 2"));
+}
+
+TEST_F(Pultabend, TheStandingsBesideTheRoundTakeEachTableAsItIsEntered) {
+    neues_turnier(16, 31);
+    taste(Qt::Key_F5);
+    ASSERT_EQ(tafel().aktuell(), 0);
+    tisch_eintippen(QStringLiteral("60"), QStringLiteral("40"));
+    ASSERT_FALSE(tl().runde(1).vollstaendig());
+    const Rangliste& stand = pult().ranglistenmodell().stand();
+    EXPECT_EQ(stand.nach_runde, 1);
+    EXPECT_EQ(pult().ranglistentitel().text(), QStringLiteral("Zwischenstand in Runde 1"));
+    const auto& sitze = tl().runde(1).tische[0].sitze;
+    std::map<int, std::int32_t> spielpunkte;
+    for (const Ranglistenzeile& z : stand.zeilen) spielpunkte[z.nr] = z.spielpunkte;
+    for (std::size_t s = 0; s < sitze.size(); ++s) {
+        EXPECT_EQ(spielpunkte[sitze[s]], s < 2 ? 60 : 40) << "seat " << s + 1;
+    }
+    EXPECT_EQ(stand.zeilen.front().spielpunkte, 60) << "the winners of table 1 lead already";
+    int ohne = 0;
+    for (const auto& [nr, p] : spielpunkte) ohne += p == 0 ? 1 : 0;
+    EXPECT_EQ(ohne, 12) << "the players at open tables have nothing yet";
 }
 
 TEST_F(Pultabend, ShiftTabGoesBackAndEscRestoresTheField) {
