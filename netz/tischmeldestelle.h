@@ -28,6 +28,7 @@ struct Tischanfrage {
 struct Tischantwort {
     int status = 200;
     std::string html;
+    std::string typ = "text/html; charset=utf-8";
 };
 
 class Tischmeldestelle {
