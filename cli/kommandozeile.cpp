@@ -3,6 +3,7 @@
 
 #include "cli/optionen.h"
 #include "cli/qt_teil.h"
+#include "cli/serienbefehle.h"
 #include "cli/turnierbefehle.h"
 #include "core/gruendlich.h"
 #include "generator/anzeigetext.h"
@@ -58,6 +59,7 @@ std::string dateiinhalt(const Aufruf& a, const Turnier& tu, const Zeilensammler&
         return rtf_erzeugen(dokument_aus_zeilen(zeilen.zeilen, fenster_schrift, 2 * zeilen.schriftgroesse));
     case Ausgabeart::csv: return tabelle_als_csv(tu, a.eingaben.v_wiederbegegnungen);
     case Ausgabeart::text:
+    case Ausgabeart::html:
     case Ausgabeart::pdf: break;
     }
     return zeilen.als_text();
@@ -118,6 +120,12 @@ int kommandozeile(const std::vector<std::string>& argumente, std::ostream& out, 
     // Past this point a call that needs Qt has its part.
     if (qt) {
         if (const auto status = qt->befehl(g.aufruf, out, err)) return *status;
+    }
+    if (g.aufruf.serie.datei) {
+        const Turnierschritt t = serie_ausfuehren(g.aufruf, qt);
+        if (t.status != exit_ok) return melden(err, t.status, t.meldung);
+        for (const std::string& h : t.hinweise) err << h << '\n';
+        return ausgeben(out, err, t.ausgabe);
     }
     if (g.aufruf.turnier.datei) {
         const Turnierschritt t = turnier_ausfuehren(g.aufruf, qt);

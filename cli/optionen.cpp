@@ -20,6 +20,7 @@ inline constexpr std::string_view seed_bereich = "von 0 bis 4294967295";
 inline constexpr Bereich bereich_startnummer{1, max_spieler};
 inline constexpr std::size_t hilfe_spalte = 28;
 inline constexpr Bereich bereich_runde_der_unterlagen{1, max_runden};
+inline constexpr std::string_view serienrangliste_name = "serienrangliste";
 
 std::string in_anfuehrung(std::string_view s) {
     std::string t = "„";
@@ -69,7 +70,8 @@ std::string kleingeschrieben(std::string s) {
 std::optional<std::string> ausgabe_setzen(Aufruf& a, std::string_view datei) {
     const std::string name = kleingeschrieben(std::string(datei));
     const struct { std::string_view endung; Ausgabeart art; } arten[] = {
-        {".rtf", Ausgabeart::rtf}, {".txt", Ausgabeart::text}, {".csv", Ausgabeart::csv}, {".pdf", Ausgabeart::pdf}};
+        {".rtf", Ausgabeart::rtf}, {".txt", Ausgabeart::text}, {".csv", Ausgabeart::csv}, {".pdf", Ausgabeart::pdf},
+        {".html", Ausgabeart::html}};
     for (const auto& e : arten) {
         if (name.size() > e.endung.size() && name.ends_with(e.endung)) {
             a.ausgabedatei = std::string(datei);
@@ -77,7 +79,7 @@ std::optional<std::string> ausgabe_setzen(Aufruf& a, std::string_view datei) {
             return std::nullopt;
         }
     }
-    return "-o erwartet eine Datei mit der Endung .rtf, .txt, .csv oder .pdf, nicht " + in_anfuehrung(datei);
+    return "-o erwartet eine Datei mit der Endung .rtf, .txt, .csv, .pdf oder .html, nicht " + in_anfuehrung(datei);
 }
 
 std::optional<std::string> seed_setzen(Aufruf& a, std::string_view text) {
@@ -100,7 +102,13 @@ std::optional<std::string> unterlagen_setzen(Aufruf& a, std::string_view liste) 
         const std::size_t bis = std::min(liste.find(',', von), liste.size());
         const std::string_view name = liste.substr(von, bis - von);
         const auto art = unterlage_lesen(name);
-        if (!art) return "--unterlagen kennt " + in_anfuehrung(name) + " nicht; möglich sind " + unterlagen_namen();
+        if (name == serienrangliste_name) {
+            a.serie.serienrangliste = true;
+            von = bis + 1;
+            continue;
+        }
+        if (!art) return "--unterlagen kennt " + in_anfuehrung(name) + " nicht; möglich sind " + unterlagen_namen() + ", " +
+                         std::string(serienrangliste_name);
         if (std::find(a.unterlagen.begin(), a.unterlagen.end(), *art) == a.unterlagen.end()) a.unterlagen.push_back(*art);
         von = bis + 1;
     }
@@ -191,7 +199,8 @@ const std::vector<Option>& optionen() {
          }},
         {"-o", "DATEI", "in eine Datei schreiben: .rtf, .txt, .csv oder .pdf", ausgabe_setzen},
         {"--unterlagen", "ART[,ART...]",
-         "Unterlagen in die .pdf: tischkarten, laufzettel, platzliste, aushang, rangliste", unterlagen_setzen},
+         "Unterlagen in die .pdf: tischkarten, laufzettel, platzliste, aushang, rangliste; mit --serie: serienrangliste",
+         unterlagen_setzen},
         zahl_option("--runde", "K", "Unterlagen nur für Runde K, die Rangliste nach Runde K (alle ausgelosten)",
                     bereich_runde_der_unterlagen,
                     [](Aufruf& a) -> std::int32_t& { return a.runde; }),
@@ -239,7 +248,38 @@ const std::vector<Option>& optionen() {
                  [](Aufruf& a) { a.turnier.offene_null = true; }),
         schalter("--runde-zuruecknehmen", "mit --turnier: die letzte ausgeloste Runde zurücknehmen",
                  [](Aufruf& a) { a.turnier.runde_zuruecknehmen = true; }),
-        schalter("--rangliste", "mit --turnier: die Rangliste als CSV", [](Aufruf& a) { a.turnier.rangliste = true; }),
+        schalter("--rangliste", "mit --turnier oder --serie: die Rangliste als CSV (mit -o als .csv oder .html)",
+                 [](Aufruf& a) { a.turnier.rangliste = true; }),
+        {"--serie", "DATEI", "eine Serie von Abenden in dieser Datei (.vds) führen",
+         [](Aufruf& a, std::string_view d) -> std::optional<std::string> {
+             a.serie.datei = std::string(d);
+             return std::nullopt;
+         }},
+        {"--abend", "DATEI", "mit --serie: diesen Abend (.vdt) hinzufügen, mehrfach möglich",
+         [](Aufruf& a, std::string_view d) -> std::optional<std::string> {
+             a.serie.abende.emplace_back(d);
+             return std::nullopt;
+         }},
+        {"--wertung", "REGEL", "mit --serie: summe, beste:N oder schnitt:MIN (summe)",
+         [](Aufruf& a, std::string_view d) -> std::optional<std::string> {
+             a.serie.wertung = true;
+             return zaehlweise_lesen(d, a.serie.regel, "--wertung");
+         }},
+        {"--punkte", "ART", "mit --serie: sieg, spiel oder platz:P1,P2,... (sieg)",
+         [](Aufruf& a, std::string_view d) -> std::optional<std::string> {
+             a.serie.punkte = true;
+             return punkte_lesen(d, a.serie.regel, "--punkte");
+         }},
+        {"--netz", "[ADRESSE:]PORT", "mit --turnier: die Seiten für Telefone im Netz des Saals zeigen (bis Strg+C)",
+         [](Aufruf& a, std::string_view w) -> std::optional<std::string> {
+             a.turnier.netz = std::string(w);
+             return std::nullopt;
+         }},
+        {"--webseite", "ORDNER", "mit --turnier: Rangliste, Runden und Spieler als Webseite in den Ordner schreiben",
+         [](Aufruf& a, std::string_view w) -> std::optional<std::string> {
+             a.turnier.webseite = std::string(w);
+             return std::nullopt;
+         }},
         schalter("--version", "Version zeigen", [](Aufruf& a) { a.version = true; }),
         schalter("--help", "diese Hilfe zeigen", [](Aufruf& a) { a.hilfe = true; }),
     };
@@ -261,6 +301,7 @@ std::optional<std::string> gruendlich_pruefen(const Aufruf& a) {
 
 // Documents, their round and the paper size belong to a PDF.
 std::optional<std::string> unterlagen_pruefen(const Aufruf& a) {
+    if (a.ausgabeart == Ausgabeart::html && !a.turnier.rangliste) return std::string("-o DATEI.html gilt nur mit --rangliste");
     if (a.ausgabeart == Ausgabeart::pdf) {
         if (a.runde != 0 && a.unterlagen.empty()) return std::string("--runde gilt nur zusammen mit --unterlagen");
         return std::nullopt;
@@ -279,7 +320,8 @@ bool angegeben(const Aufruf& a, std::string_view name) {
 // Which options go with --turnier: every step alone, --neu with the tournament's settings.
 std::optional<std::string> turnier_pruefen(const Aufruf& a) {
     static constexpr std::string_view schritte[] = {"--neu", "--naechste-runde", "--ergebnisse", "--abmelden",
-                                                    "--nachmelden", "--runde-zuruecknehmen", "--rangliste"};
+                                                    "--nachmelden", "--runde-zuruecknehmen", "--rangliste", "--netz",
+                                                    "--webseite"};
     static constexpr std::string_view zur_anlage[] = {
         "--spieler", "--namen", "--seed", "--runden", "--plan", "--gruendlich", "--sieg", "--ueber-1000", "--unentschieden",
         "--freilos", "--spielpunkte-freilos", "--punktedifferenz", "--tausch-streng", "--vereine-trennen",
@@ -287,7 +329,7 @@ std::optional<std::string> turnier_pruefen(const Aufruf& a) {
     static constexpr std::string_view nur_turnier[] = {"--neu", "--namen", "--plan", "--vereine-trennen", "--titel", "--datum",
                                                        "--ort", "--beginn", "--spielzeilen", "--namensfolge", "--naechste-runde",
                                                        "--abmelden", "--nachmelden", "--runde-zuruecknehmen", "--rangliste",
-                                                       "--verein", "--offene-null"};
+                                                       "--verein", "--offene-null", "--netz", "--webseite"};
     // Options that only go with one step.
     static constexpr std::pair<std::string_view, std::string_view> zum_schritt[] = {
         {"--verein", "--nachmelden"}, {"--offene-null", "--naechste-runde"}, {"--runde", "--rangliste"}};
@@ -296,6 +338,7 @@ std::optional<std::string> turnier_pruefen(const Aufruf& a) {
         return std::find(std::begin(liste), std::end(liste), o) != std::end(liste);
     };
     if (!a.turnier.datei) {
+        if (a.serie.datei) return std::nullopt;  // its own check
         for (const auto& o : a.angegeben)
             if (enthalten(nur_turnier, o)) return o + " gilt nur mit --turnier DATEI";
         return std::nullopt;
@@ -316,6 +359,9 @@ std::optional<std::string> turnier_pruefen(const Aufruf& a) {
         if (std::any_of(std::begin(zum_schritt), std::end(zum_schritt), begleitet)) continue;
         // The documents are of the tournament as it stands, not of a step.
         const bool zur_pdf = enthalten(zur_ausgabe, o) && a.ausgabeart == Ausgabeart::pdf;
+        // The standings go to a file for the club.
+        const bool export_datei = o == "-o" && a.turnier.rangliste && (a.ausgabeart == Ausgabeart::csv || a.ausgabeart == Ausgabeart::html);
+        if (export_datei) continue;
         if (zur_pdf && schritt) return o + " gilt mit --turnier nicht zusammen mit " + *schritt;
         if (zur_pdf) continue;
         if (!enthalten(zur_anlage, o)) return o + " gilt nicht zusammen mit --turnier";
@@ -325,6 +371,36 @@ std::optional<std::string> turnier_pruefen(const Aufruf& a) {
     if (angegeben(a, "--spieler") == angegeben(a, "--namen")) return "--neu erwartet entweder --spieler N oder --namen LISTE";
     if (a.turnier.plan != angegeben(a, "--runden")) return "--runden R und --plan gehören zusammen: ein fester Plan von R Runden";
     if (a.gruendlich && !a.turnier.plan) return "--gruendlich gilt mit --turnier nur für einen festen Plan (--plan)";
+    return std::nullopt;
+}
+
+// What goes with --serie: --neu with evenings and the rule; evenings and the rule added or changed;
+// the standings as CSV (or a file) or as a PDF.
+std::optional<std::string> serie_pruefen(const Aufruf& a) {
+    static constexpr std::string_view nur_serie[] = {"--abend", "--wertung", "--punkte"};
+    static constexpr std::string_view zur_serie[] = {"--serie", "--neu", "--abend", "--wertung", "--punkte", "--rangliste",
+                                                     "-o", "--unterlagen", "--papier"};
+    const auto enthalten = [](const auto& liste, std::string_view o) {
+        return std::find(std::begin(liste), std::end(liste), o) != std::end(liste);
+    };
+    if (!a.serie.datei) {
+        for (const auto& o : a.angegeben)
+            if (enthalten(nur_serie, o)) return o + " gilt nur mit --serie DATEI";
+        if (a.serie.serienrangliste) return std::string("--unterlagen serienrangliste gilt nur mit --serie DATEI");
+        return std::nullopt;
+    }
+    for (const auto& o : a.angegeben)
+        if (!enthalten(zur_serie, o)) return o + " gilt nicht zusammen mit --serie";
+    if (!a.unterlagen.empty()) return std::string("--serie kennt nur --unterlagen serienrangliste");
+    const bool aendern = a.turnier.neu || !a.serie.abende.empty() || a.serie.wertung || a.serie.punkte;
+    const bool zeigen = a.turnier.rangliste || a.serie.serienrangliste;
+    if (aendern && zeigen) return std::string("--serie: ändern (--neu, --abend, --wertung, --punkte) und zeigen (--rangliste, --unterlagen) je Aufruf getrennt");
+    if (!aendern && !zeigen) return std::string("--serie erwartet --neu, --abend, --wertung, --punkte, --rangliste oder --unterlagen serienrangliste");
+    if (a.turnier.rangliste && a.serie.serienrangliste) return std::string("--serie: --rangliste oder --unterlagen serienrangliste, nicht beides");
+    if (a.serie.serienrangliste && a.ausgabeart != Ausgabeart::pdf) return std::string("--unterlagen serienrangliste erwartet -o DATEI.pdf");
+    if (a.turnier.rangliste && a.ausgabedatei && a.ausgabeart != Ausgabeart::csv && a.ausgabeart != Ausgabeart::html)
+        return std::string("--rangliste schreibt in eine .csv oder .html");
+    if (aendern && a.ausgabedatei) return std::string("-o gilt mit --serie nur zusammen mit --rangliste oder --unterlagen");
     return std::nullopt;
 }
 
@@ -369,6 +445,8 @@ GelesenerAufruf aufruf_lesen(const std::vector<std::string>& argumente) {
         g.aufruf.angegeben.emplace_back(o->name);
     }
     g.fehler = gruendlich_pruefen(g.aufruf);
+    if (!g.fehler && g.aufruf.serie.datei && g.aufruf.turnier.datei) g.fehler = "--serie und --turnier gelten nicht zusammen";
+    if (!g.fehler) g.fehler = serie_pruefen(g.aufruf);
     if (!g.fehler) g.fehler = turnier_pruefen(g.aufruf);
     if (!g.fehler) g.fehler = unterlagen_pruefen(g.aufruf);
     return g;

@@ -5,6 +5,7 @@
 
 #include "core/schnittstellen.h"
 #include "generator/lauf_schnittstellen.h"
+#include "leitung/serienregel.h"
 #include "leitung/turnierangaben.h"
 #include "unterlagen/unterlage.h"
 
@@ -15,7 +16,7 @@
 
 namespace vemdo {
 
-enum class Ausgabeart { text, rtf, csv, pdf };
+enum class Ausgabeart { text, rtf, csv, pdf, html };
 
 // A tournament kept in a file, one step per call.
 struct Turnieraufruf {
@@ -32,6 +33,18 @@ struct Turnieraufruf {
     std::optional<std::string> verein;  // of the player entered late
     bool runde_zuruecknehmen = false;
     bool rangliste = false;
+    std::optional<std::string> netz;      // --netz [ADRESSE:]PORT: serve the phone pages
+    std::optional<std::string> webseite;  // --webseite ORDNER: the pages as files
+};
+
+// A season kept in a file (--serie): created, evenings added, its rule set, its standings shown.
+struct Serienaufruf {
+    std::optional<std::string> datei;
+    std::vector<std::string> abende;  // --abend, in their order
+    Serienregel regel;                // as --wertung and --punkte set it
+    bool wertung = false;             // --wertung given
+    bool punkte = false;              // --punkte given
+    bool serienrangliste = false;     // --unterlagen serienrangliste
 };
 
 struct Aufruf {
@@ -49,6 +62,7 @@ struct Aufruf {
     bool hilfe = false;
     bool version = false;
     Turnieraufruf turnier;
+    Serienaufruf serie;
     std::vector<std::string> angegeben;  // the options given, in their order
 };
 

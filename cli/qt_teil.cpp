@@ -3,6 +3,8 @@
 
 namespace vemdo {
 
-bool braucht_qt(const Aufruf& a) { return a.ausgabedatei && a.ausgabeart == Ausgabeart::pdf; }
+bool braucht_qt(const Aufruf& a) {
+    return (a.ausgabedatei && a.ausgabeart == Ausgabeart::pdf) || a.turnier.netz || a.turnier.webseite;
+}
 
 }  // namespace vemdo

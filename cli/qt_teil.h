@@ -19,6 +19,7 @@ namespace vemdo {
 
 struct Turnier;
 class Turnierleitung;
+struct Serienstand;
 
 struct PdfGeschrieben {
     int status = 0;       // exit_ok, exit_aufruffehler (a request the data cannot answer), exit_schreibfehler
@@ -36,6 +37,8 @@ public:
     // The documents of the tournament kept in the file pfad, into a.ausgabedatei.
     virtual PdfGeschrieben turnier_pdf(const Aufruf& a, const Turnierleitung& tl, const std::string& pfad,
                                        const std::vector<std::string>& tabelle) = 0;
+    // The season's standings (--unterlagen serienrangliste), into a.ausgabedatei.
+    virtual PdfGeschrieben serie_pdf(const Aufruf& a, const Serienstand& s) = 0;
 };
 
 // Whether the call needs the Qt program; decided from the options alone, before anything is done.

@@ -9,6 +9,7 @@
 #include "leitung/dateisperre.h"
 #include "leitung/lesefehler.h"
 #include "leitung/namensliste.h"
+#include "leitung/ranglisten_export.h"
 #include "leitung/rundenzeilen.h"
 #include "leitung/turnier_rangliste.h"
 #include "leitung/turnierdatei.h"
@@ -227,11 +228,22 @@ Turnierschritt turnier_pdf(const Aufruf& a, QtTeil& qt, const Turnierleitung& tl
     return pdf.status == exit_ok ? Turnierschritt{} : fehler(pdf.status, pdf.meldung);
 }
 
+// The evening's standings for the club: a spreadsheet's CSV or a web page.
+Turnierschritt rangliste_exportieren(const Aufruf& a, const Turnierleitung& tl, const std::string& pfad) {
+    const std::string name = tl.angaben().titel.empty() ? std::filesystem::path(pfad).stem().string() : tl.angaben().titel;
+    const Exporttabelle t = abend_exporttabelle(turnier_rangliste(tl, a.runde == 0 ? tl.ausgewertete_runden() : a.runde), name);
+    const std::string inhalt = a.ausgabeart == Ausgabeart::html ? als_html(t) : als_csv(t);
+    if (datei_ersetzen(*a.ausgabedatei, inhalt) != Schreibergebnis::geschrieben)
+        return fehler(exit_schreibfehler, "Datei " + anzeigetext(*a.ausgabedatei) + " kann nicht geschrieben werden");
+    return {};
+}
+
 Turnierschritt schritt(const Aufruf& a, const std::string& pfad, QtTeil* qt) {
     GelesenesTurnier g = turnier_oeffnen(pfad);
     if (!g.turnier) return fehler(exit_aufruffehler, "Turnierdatei " + anzeigetext(pfad) + ": " + g.fehler);
     Turnierleitung& tl = *g.turnier;
     const Turnieraufruf& t = a.turnier;
+    if (t.rangliste && a.ausgabedatei) return rangliste_exportieren(a, tl, pfad);
     if (t.rangliste) return rangliste(tl, a.runde);
     Antwort antwort = Antwort::abgelehnt({});
     std::string ausgabe;

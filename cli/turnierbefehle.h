@@ -7,6 +7,7 @@
 #include "cli/qt_teil.h"
 
 #include <string>
+#include <vector>
 
 namespace vemdo {
 
@@ -15,6 +16,7 @@ struct Turnierschritt {
     std::string meldung;  // the one line of a failure, without the program's name
     std::string ausgabe;  // what goes to the standard output on success
     bool gespeichert = false;  // the step saved the tournament file
+    std::vector<std::string> hinweise = {};  // notes for the standard error (a season's missing evenings)
 };
 
 // qt: present whenever braucht_qt(a).

@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <filesystem>
 #include <thread>
 #include <utility>
 
@@ -61,6 +62,15 @@ std::string naechste_zeile(std::string_view& rest) {
     return zeile;
 }
 
+// A file reached through a symbolic link is locked beside the file itself, as it is also written
+// there, so that every name of it shares one lock.
+std::string sperrort(const std::string& datei) {
+    std::error_code fehler;
+    if (!std::filesystem::is_symlink(datei, fehler)) return datei;
+    const std::filesystem::path ziel = std::filesystem::canonical(datei, fehler);
+    return fehler ? datei : ziel.string();
+}
+
 }  // namespace
 
 std::string sperrinhaber_text(const std::optional<Sperrinhaber>& inhaber) {
@@ -70,7 +80,7 @@ std::string sperrinhaber_text(const std::optional<Sperrinhaber>& inhaber) {
 }
 
 Dateisperre::Dateisperre(const std::string& datei, std::string programm)
-    : sperrdatei_(datei + std::string(sperrdatei_endung)), programm_(std::move(programm)) {}
+    : sperrdatei_(sperrort(datei) + std::string(sperrdatei_endung)), programm_(std::move(programm)) {}
 
 Dateisperre::~Dateisperre() { freigeben(); }
 

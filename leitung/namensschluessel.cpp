@@ -69,6 +69,12 @@ std::string_view ohne_raender(std::string_view s) {
 
 }  // namespace
 
+std::string namen_falten(std::string_view text) {
+    std::string aus;
+    falten(aus, text);
+    return aus;
+}
+
 std::string sortierschluessel(std::string_view name, Namensfolge folge) {
     std::string schluessel;
     const std::string_view ganz = ohne_raender(name);

@@ -15,6 +15,10 @@ namespace vemdo {
 // without accents (ä as a, ß as ss), the name itself last so that no two spellings tie.
 std::string sortierschluessel(std::string_view name, Namensfolge folge);
 
+// The text folded as the keys fold it: lower case, letters without accents (ä as a, ß as ss),
+// a hyphen as a blank.
+std::string namen_falten(std::string_view text);
+
 // The letter a key files under ("M" for Müller): an upper-case A to Z, or the key's first character.
 std::string anfangsbuchstabe(std::string_view schluessel);
 

@@ -20,17 +20,18 @@ Exporttabelle abend_exporttabelle(const Rangliste& r, const std::string& turnier
     return t;
 }
 
-std::string abendzelle_text(const Abendzelle& c) {
+std::string abendzelle_text(const Abendzelle& c, bool eckig) {
     if (!c.gespielt) return {};
     const std::string p = dezimal(c.punkte, stellen);
-    return c.zaehlt ? p : "(" + p + ")";
+    if (c.zaehlt) return p;
+    return eckig ? "[" + p + "]" : "(" + p + ")";
 }
 
 std::string wertung_text(const Serienstand& s, const Serienzeile& z) {
     return dezimal(z.wertung, stellen, s.regel.zaehlweise == Zaehlweise::schnitt);
 }
 
-Exporttabelle serien_exporttabelle(const Serienstand& s) {
+Exporttabelle serien_exporttabelle(const Serienstand& s, bool fuer_tabellenkalkulation) {
     Exporttabelle t;
     t.titel = (s.name.empty() ? std::string("Serie") : s.name) + " – Serienrangliste";
     t.kopf = {"Platz", "Name", "Verein", "Wertung"};
@@ -41,17 +42,23 @@ Exporttabelle serien_exporttabelle(const Serienstand& s) {
     }
     for (const Serienzeile& z : s.zeilen) {
         std::vector<std::string> zeile{z.platz > 0 ? std::to_string(z.platz) : std::string(), z.name, z.verein, wertung_text(s, z)};
-        for (const Abendzelle& c : z.abende) zeile.push_back(abendzelle_text(c));
+        for (const Abendzelle& c : z.abende) zeile.push_back(abendzelle_text(c, fuer_tabellenkalkulation));
         t.zeilen.push_back(std::move(zeile));
     }
-    t.hinweise.push_back("Wertung: " + regel_beschreibung(s.regel) + ".");
-    if (s.regel.zaehlweise == Zaehlweise::beste) t.hinweise.push_back("Werte in Klammern zählen nicht.");
-    if (s.regel.zaehlweise == Zaehlweise::schnitt)
-        t.hinweise.push_back("Ohne Platz: weniger als " + std::to_string(s.regel.anzahl) + " Abende gespielt.");
-    t.hinweise.insert(t.hinweise.end(), s.hinweise.begin(), s.hinweise.end());
+    t.hinweise = serien_hinweise(s);
     return t;
 }
 
+std::vector<std::string> serien_hinweise(const Serienstand& s) {
+    std::vector<std::string> h{"Wertung: " + regel_beschreibung(s.regel) + "."};
+    if (s.regel.zaehlweise == Zaehlweise::beste) h.push_back("Werte in Klammern zählen nicht.");
+    if (s.regel.zaehlweise == Zaehlweise::schnitt) h.push_back("Ohne Platz: weniger als " + std::to_string(s.regel.anzahl) + " Abende gespielt.");
+    h.insert(h.end(), s.hinweise.begin(), s.hinweise.end());
+    return h;
+}
+
 std::string serienstand_als_csv(const Serienstand& s) { return als_csv(serien_exporttabelle(s), false); }
+
+std::string serienstand_csv_datei(const Serienstand& s) { return als_csv(serien_exporttabelle(s, true)); }
 
 }  // namespace vemdo

@@ -161,9 +161,21 @@ std::string spielerschluessel(const std::string& name, const std::string& verein
     return "n\n" + vereinheitlicht(name) + "\n" + vereinheitlicht(verein);
 }
 
+void abend_einordnen(Seriendaten& s, const std::string& abend, const std::string& datum, const std::vector<std::string>& daten) {
+    std::size_t i = s.abende.size();
+    if (!datum.empty())
+        for (std::size_t k = 0; k < daten.size() && k < s.abende.size(); ++k)
+            if (daten[k].empty() || daten[k] > datum) {
+                i = k;
+                break;
+            }
+    s.abende.insert(s.abende.begin() + static_cast<std::ptrdiff_t>(i), abend);
+}
+
 Abend abend_aus_turnier(const std::string& datei, const Turnierleitung& tl) {
     Abend a;
     a.datei = datei;
+    a.datum = tl.angaben().datum;
     const Rangliste r = turnier_rangliste(tl);
     if (r.nach_runde == 0) {
         a.fehler = "hat noch keine Ergebnisse";
@@ -202,7 +214,7 @@ Serienstand serie_werten(const Seriendaten& s, const std::vector<Abend>& abende)
     std::vector<int> abend_von;
     std::map<Eintragsbezug, int> nach_bezug;
     for (std::size_t k = 0; k < abende.size(); ++k) {
-        st.abende.push_back({abende[k].datei, "Abend " + std::to_string(k + 1), abende[k].fehler});
+        st.abende.push_back({abende[k].datei, "Abend " + std::to_string(k + 1), abende[k].datum, abende[k].fehler});
         if (abende[k].fehler) st.hinweise.push_back("Abend " + std::to_string(k + 1) + " (" + dateiname(abende[k].datei) + ") " + *abende[k].fehler);
         for (const Abendeintrag& e : abende[k].eintraege) {
             nach_bezug.emplace(Eintragsbezug{abende[k].datei, e.nr}, static_cast<int>(orte.size()));

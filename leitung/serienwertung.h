@@ -31,6 +31,7 @@ struct Abend {
     std::string datei;                  // as the season file names it
     std::optional<std::string> fehler;  // "fehlt", "ist nicht lesbar: …": counted as not played
     std::vector<Abendeintrag> eintraege;
+    std::string datum = {};             // the tournament's, JJJJ-MM-TT; empty: none
 };
 
 Abend abend_aus_turnier(const std::string& datei, const Turnierleitung& tl);
@@ -64,6 +65,7 @@ struct Serienzeile {
 struct Abendkopf {
     std::string datei;
     std::string titel;  // "Abend 3"
+    std::string datum;
     std::optional<std::string> fehler;
 };
 
@@ -76,6 +78,10 @@ struct Serienstand {
 };
 
 Serienstand serie_werten(const Seriendaten& s, const std::vector<Abend>& abende);
+
+// Puts the evening where its date belongs: before the first evening dated later or undated; an
+// undated one last. daten: the dates of the season's evenings, in their order.
+void abend_einordnen(Seriendaten& s, const std::string& abend, const std::string& datum, const std::vector<std::string>& daten);
 
 // The key by which entries are the same player without the organiser's say.
 std::string spielerschluessel(const std::string& name, const std::string& verein, const std::string& mitglied);

@@ -83,22 +83,6 @@ std::string formular(const Tischseite& s, const Tischstand& st) {
 
 }  // namespace
 
-std::string html_text(std::string_view s) {
-    std::string r;
-    r.reserve(s.size());
-    for (char c : s) {
-        switch (c) {
-        case '&': r += "&amp;"; break;
-        case '<': r += "&lt;"; break;
-        case '>': r += "&gt;"; break;
-        case '"': r += "&quot;"; break;
-        case '\'': r += "&#39;"; break;
-        default: r += c;
-        }
-    }
-    return r;
-}
-
 std::string tisch_hinweisseite(const std::string& titel, const std::string& text) {
     return std::string(kopf) + html_text(titel) + std::string(stil) + "<h1>" + html_text(titel) + "</h1>\n<p>" + html_text(text) +
            "</p>\n<p class=\"klein\"><a href=\"/\">Zur Startseite</a></p>\n</body></html>\n";

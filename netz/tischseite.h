@@ -3,6 +3,7 @@
 #pragma once
 
 #include "leitung/turnierleitung.h"
+#include "netz/html.h"
 
 #include <optional>
 #include <string>
@@ -22,6 +23,5 @@ struct Tischseite {
 std::string tischseite_html(const Turnierleitung& tl, const Tischseite& s);
 // A short page for what is not a table's page ("Unbekannter Link", ...).
 std::string tisch_hinweisseite(const std::string& titel, const std::string& text);
-std::string html_text(std::string_view s);
 
 }  // namespace vemdo

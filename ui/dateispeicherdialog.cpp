@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dateispeicherdialog.h"
 
+#include "leitung/turnierdatei.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileIconProvider>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QMimeDatabase>
 #include <QStorageInfo>
 
@@ -42,11 +46,62 @@ public:
     }
 };
 
+constexpr qint64 kopf_groesse = 4096;  // the format name stands in a tournament file's first lines
+
+// A tournament's file, told by its content: a table saved as .vdt in earlier versions is none.
+bool haelt_turnier(const QString& pfad) {
+    const QFileInfo info(pfad);
+    if (!info.isFile()) return false;  // a FIFO or device is never opened
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    static const QRegularExpression format(
+        QStringLiteral("\"format\"\\s*:\\s*\"%1\"").arg(QString::fromUtf8(turnierdatei_format.data(), turnierdatei_format.size())));
+    return format.match(QString::fromUtf8(f.read(kopf_groesse))).hasMatch();
+}
+
+// A pattern becomes the dialog's filter, a refusal is said; true: the name is taken.
+bool befolgen(QFileDialog& d, const Dateiwahl_Pruefung& p) {
+    switch (p.art) {
+    case Dateiwahl_Pruefung::Art::nehmen: return true;
+    case Dateiwahl_Pruefung::Art::muster:
+        d.setNameFilter(p.text);
+        d.selectFile(QString());
+        return false;
+    case Dateiwahl_Pruefung::Art::ablehnen:
+        QMessageBox::warning(&d, QStringLiteral("Vemdo Turnier"), p.text);
+        // Back in the dialog with the name under the extension written, not the file refused.
+        d.selectFile(QFileInfo(d.selectedFiles().value(0)).completeBaseName() + u'.' + d.defaultSuffix());
+        return false;
+    }
+    return false;
+}
+
+// Checks the confirmed name before Qt's own question about replacing a file, and stays open.
+class PruefenderDateiDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    void accept() override {
+        if (befolgen(*this, dateiwahl_pruefen(selectedFiles().value(0)))) QFileDialog::accept();
+    }
+};
+
 }  // namespace
 
+Dateiwahl_Pruefung dateiwahl_pruefen(const QString& pfad) {
+    const QString name = QFileInfo(pfad).fileName();
+    if (name.contains(u'*') || name.contains(u'?')) return {Dateiwahl_Pruefung::Art::muster, name};
+    if (haelt_turnier(pfad))
+        return {Dateiwahl_Pruefung::Art::ablehnen,
+                QStringLiteral("In %1 ist ein Turnier gespeichert; die Tabelle wird nicht darüber geschrieben. "
+                               "Bitte einen anderen Namen wählen.")
+                    .arg(QDir::toNativeSeparators(pfad))};
+    return {};
+}
+
 Dateiart tabellen_dateiart() {
-    // The pattern stays out of the shown text, which already names it.
-    return {QStringLiteral("Vemdo_Turnier *.vdt (*.vdt)"), QStringLiteral("vdt"), {}, false};
+    // The pattern stays out of the shown text, which already names it. A bare name gets the
+    // extension of what is written: .vdt is the tournament's file.
+    return {QStringLiteral("Vemdo_Turnier *.vdt (*.vdt)"), QStringLiteral("rtf"), {}, false};
 }
 
 Dateiart pdf_dateiart() {
@@ -71,10 +126,14 @@ void DateiSpeicherDialog::einrichten(QFileDialog& d, const QString& vorschlag) c
 }
 
 std::optional<QString> DateiSpeicherDialog::ausfuehren(const QString& vorschlag) {
-    QFileDialog d(eltern_);
+    PruefenderDateiDialog d(eltern_);
     einrichten(d, vorschlag);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-    const QString pfad = d.selectedFiles().constFirst();
+    QString pfad;
+    // A system dialog in place of Qt's own closes without asking accept(): checked here once more.
+    do {
+        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+        pfad = d.selectedFiles().constFirst();
+    } while (!befolgen(d, dateiwahl_pruefen(pfad)));
     gespeichert_in(pfad);
     return pfad;
 }

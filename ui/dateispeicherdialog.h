@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The save dialog of the table: one filter "Vemdo_Turnier *.vdt", default extension vdt, a
-// question before an existing file is replaced. It opens in the working directory, later in the
+// The save dialog of the table: one filter "Vemdo_Turnier *.vdt", default extension rtf (what
+// is written), a question before an existing file is replaced; never over a tournament's file,
+// and a name with * or ? lists the files it matches instead of naming one. It opens in the working directory, later in the
 // folder of the last confirmed save while that is an ordinary folder. The documents' PDF is saved
 // through it with a kind of its own.
 #pragma once
@@ -24,6 +25,14 @@ struct Dateiart {
     QString titel;             // empty: the system's own
     bool filter_zeigen = false;  // the pattern beside the filter's description
 };
+
+// What the dialog makes of a confirmed path: takes it, lists the files of a pattern, or refuses
+// it with a message and stays open.
+struct Dateiwahl_Pruefung {
+    enum class Art { nehmen, muster, ablehnen } art = Art::nehmen;
+    QString text;  // the pattern, or the message
+};
+Dateiwahl_Pruefung dateiwahl_pruefen(const QString& pfad);
 
 // The table's kind, as the window has always saved it; PDF documents.
 Dateiart tabellen_dateiart();

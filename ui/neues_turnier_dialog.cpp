@@ -5,10 +5,12 @@
 #include "ui/dateiwahl.h"
 
 #include "ui/tabellenzelle.h"
+#include "ui/wertungsvorlagen.h"
 
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
 
 #include <limits>
 
@@ -80,7 +82,17 @@ NeuesTurnierDialog::NeuesTurnierDialog(Dateiwahl& dateiwahl, int spielerzahl, in
     auslosung_rahmen_.setLayout(&auslosung_form_);
 
     wertung_rahmen_.setTitle(QStringLiteral("Wertung"));
+    vorlage.setObjectName(QStringLiteral("Wertungsvorlage"));
+    vorlage_speichern.setText(QStringLiteral("Speichern…"));
+    vorlage_loeschen.setText(QStringLiteral("Löschen"));
+    vorlage_zeile_.addWidget(&vorlage, 1);
+    vorlage_zeile_.addWidget(&vorlage_speichern);
+    vorlage_zeile_.addWidget(&vorlage_loeschen);
+    wertung_spalte_.addLayout(&vorlage_zeile_);
     wertung_spalte_.addWidget(&wertung);
+    // The scoring of the last tournament is the likeliest for the next one.
+    if (const auto w = Wertungsvorlagen().zuletzt()) wertung.setzen(*w);
+    vorlagen_fuellen({});
     wertung_rahmen_.setLayout(&wertung_spalte_);
 
     rechts_.addWidget(&auslosung_rahmen_);
@@ -98,9 +110,47 @@ NeuesTurnierDialog::NeuesTurnierDialog(Dateiwahl& dateiwahl, int spielerzahl, in
                                static_cast<QAbstractButton*>(&schweizer), static_cast<QAbstractButton*>(&plan)})
         connect(b, &QAbstractButton::toggled, this, &NeuesTurnierDialog::felder_freigeben);
     connect(&liste_waehlen, &QPushButton::clicked, this, &NeuesTurnierDialog::liste_suchen);
+    connect(&vorlage, &QComboBox::activated, this, &NeuesTurnierDialog::vorlage_gewaehlt);
+    connect(&vorlage_speichern, &QPushButton::clicked, this, &NeuesTurnierDialog::vorlage_benennen);
+    connect(&vorlage_loeschen, &QPushButton::clicked, this, &NeuesTurnierDialog::vorlage_entfernen);
     connect(&knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(&knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     felder_freigeben();
+    angaben.titel.setFocus(Qt::OtherFocusReason);  // the tournament's name is typed first
+}
+
+void NeuesTurnierDialog::vorlagen_fuellen(const QString& gewaehlt) {
+    vorlage.clear();
+    vorlage.addItem(QStringLiteral("Vorlage wählen…"));
+    for (const QString& n : Wertungsvorlagen().namen()) vorlage.addItem(n);
+    vorlage.setCurrentIndex(std::max(0, vorlage.findText(gewaehlt)));
+    vorlage_loeschen.setEnabled(vorlage.currentIndex() > 0);
+}
+
+void NeuesTurnierDialog::vorlage_gewaehlt(int i) {
+    vorlage_loeschen.setEnabled(i > 0);
+    if (i <= 0) return;
+    if (const auto w = Wertungsvorlagen().vorlage(vorlage.itemText(i))) wertung.setzen(*w);
+}
+
+void NeuesTurnierDialog::als_vorlage_speichern(const QString& name) {
+    const QString n = name.trimmed();
+    if (n.isEmpty()) return;
+    Wertungsvorlagen().speichern(n, wertung.werte());
+    vorlagen_fuellen(n);
+}
+
+void NeuesTurnierDialog::vorlage_benennen() {
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, QStringLiteral("Wertung als Vorlage speichern"), QStringLiteral("Name der Vorlage:"),
+                                               QLineEdit::Normal, vorlage.currentIndex() > 0 ? vorlage.currentText() : QString(), &ok);
+    if (ok) als_vorlage_speichern(name);
+}
+
+void NeuesTurnierDialog::vorlage_entfernen() {
+    if (vorlage.currentIndex() <= 0) return;
+    Wertungsvorlagen().entfernen(vorlage.currentText());
+    vorlagen_fuellen({});
 }
 
 void NeuesTurnierDialog::felder_freigeben() {

@@ -10,6 +10,7 @@
 #include "ui/wertungsfelder.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -56,12 +57,21 @@ public:
     QCheckBox gruendlich;
     QSpinBox runden;
     Wertungsfelder wertung;
+    QComboBox vorlage;  // the named scorings; the first entry chooses none
+    QPushButton vorlage_speichern, vorlage_loeschen;
     QCheckBox vereine_trennen;
     QLineEdit seed;
     QDialogButtonBox knoepfe;
 
+    // The scoring in the fields kept under this name (replacing one of the same name) and chosen.
+    void als_vorlage_speichern(const QString& name);
+
 private:
     void felder_freigeben();
+    void vorlagen_fuellen(const QString& gewaehlt);
+    void vorlage_gewaehlt(int i);
+    void vorlage_benennen();
+    void vorlage_entfernen();
     void liste_suchen();
 
     Dateiwahl& dateiwahl_;
@@ -70,7 +80,7 @@ private:
     QVBoxLayout ganz_;
     QHBoxLayout oben_;
     QVBoxLayout links_, rechts_, veranstaltung_spalte_, spieler_spalte_, wertung_spalte_;
-    QHBoxLayout anzahl_zeile_, namen_zeile_;
+    QHBoxLayout anzahl_zeile_, namen_zeile_, vorlage_zeile_;
     QFormLayout auslosung_form_;
 };
 

@@ -9,6 +9,7 @@
 #include "ui/tabellenbox.h"
 #include "ui/turniermenue.h"
 #include "ui/turniersteuerung.h"
+#include "ui/telefonfreigabe.h"
 #include "ui/unterlagen_menue.h"
 
 #include <QEvent>
@@ -334,6 +335,7 @@ TTurnierform::TTurnierform(QWidget* parent)
     menue_verbinden();
     unterlagen_ = std::make_unique<UnterlagenMenue>(menue_->datei(), menue_->ansicht(), *this,
                                                     [this] { return fenster_unterlagen(*this); }, &menue_->beenden);
+    telefone_ = std::make_unique<Telefonfreigabe>(menue_->turnier(), *steuerung_, *this);
 
     connect(&Los, &QPushButton::clicked, this, &TTurnierform::LosClick, Qt::UniqueConnection);
     connect(&Speichern, &QPushButton::clicked, this, &TTurnierform::SpeichernClick, Qt::UniqueConnection);

@@ -31,6 +31,7 @@ namespace vemdo {
 class GruendlichLauf;
 class Pult;
 class Turniersteuerung;
+class Telefonfreigabe;
 class TurnierMenue;
 class UnterlagenMenue;
 
@@ -77,6 +78,7 @@ public:
     Turniersteuerung& steuerung() { return *steuerung_; }
     Pult& pult() { return *pult_; }  // the desk, shown in place of the page control while a tournament is open
     UnterlagenMenue& unterlagen() { return *unterlagen_; }  // printing, PDF and the projector window
+    Telefonfreigabe& telefone() { return *telefone_; }       // the phone pages' server
 
     // Why the result entry did not take a field or a pair.
     enum class Ablehnung { keine_zahl_a, keine_zahl_b, paar_passt_nicht };
@@ -164,6 +166,7 @@ private:
     std::unique_ptr<Pult> pult_;
     std::unique_ptr<Turniersteuerung> steuerung_;
     std::unique_ptr<UnterlagenMenue> unterlagen_;  // after the menus: its entries leave them first
+    std::unique_ptr<Telefonfreigabe> telefone_;    // after the tournament it shows
     void menue_verbinden();
 };
 

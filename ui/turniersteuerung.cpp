@@ -21,6 +21,7 @@
 #include "ui/turnierdaten_dialog.h"
 #include "ui/turniermenue.h"
 #include "ui/wertung_dialog.h"
+#include "ui/wertungsvorlagen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -247,6 +248,7 @@ void Turniersteuerung::beenden() {
     menue_aktualisieren();
     ansicht_waehlen();
     titel_aktualisieren();
+    emit turnier_gezeigt();
 }
 
 // --- the file ---
@@ -407,6 +409,7 @@ void Turniersteuerung::neues_turnier() {
             ablehnen(n.fehler);
             continue;
         }
+        Wertungsvorlagen().zuletzt_merken(v->wertung);
         beenden();
         tl_ = std::move(*n.turnier);
         pfad_.clear();
@@ -537,6 +540,12 @@ void Turniersteuerung::rangliste() {
     if (!tl_) return;
     RanglisteDialog d(turnier_rangliste(*tl_), &form_);
     d.exec();
+}
+
+void Turniersteuerung::netzadresse_merken(const std::string& adresse) {
+    if (!tl_ || tl_->netzadresse() == adresse || nur_lesen()) return;
+    Turnierleitung kopie = *tl_;
+    ausfuehren(kopie, kopie.netzadresse_setzen(adresse), ansicht_runde_);
 }
 
 void Turniersteuerung::vorige_runde() { blaettern(-1); }
@@ -679,6 +688,7 @@ void Turniersteuerung::anzeigen() {
     form_.pult().zeigen({*tl_, ansicht_runde_, pult_titel(), pult_unterzeile()});
     tischmeldungen_->zeigen(&*tl_);
     menue_aktualisieren();
+    emit turnier_gezeigt();
 }
 
 QString Turniersteuerung::pult_titel() const {

@@ -46,6 +46,8 @@ public:
     void wertung();
     void turnierdaten();
     void rangliste();
+    // Keeps the address the phone pages are served at in the tournament file.
+    void netzadresse_merken(const std::string& adresse);
     void vorige_runde();
     void naechste_ansicht();
     // Opens the tournament file at pfad (the command line's file, a recent file).
@@ -88,6 +90,9 @@ public:
 
     void setNachfrage(std::unique_ptr<Nachfrage> n) { nachfrage_ = std::move(n); }
     void setDateiwahl(std::unique_ptr<Dateiwahl> d) { dateiwahl_ = std::move(d); }
+
+signals:
+    void turnier_gezeigt();  // the tournament shown changed or left the window
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -7,8 +7,9 @@ class QTranslator;
 
 namespace vemdo {
 
-// Loads Qt's German translations into t and installs it in the application; false when they
-// are missing, and Qt then speaks its own English.
+// Makes German the program's locale whatever the system's (C.UTF-8 would give English dates,
+// sizes and file kinds), loads Qt's German translations into t and installs it in the
+// application; false when they are missing, and Qt then speaks its own English.
 bool qt_deutsch_laden(QTranslator& t);
 
 }  // namespace vemdo

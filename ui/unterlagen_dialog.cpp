@@ -15,7 +15,7 @@ QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 
 UnterlagenDialog::UnterlagenDialog(Zweck zweck, const Unterlagen& u, QWidget* eltern)
     : QDialog(eltern), dokumente(QStringLiteral("Unterlagen")), runden(QStringLiteral("Runden")),
-      knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel) {
+      knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel), ausgewertet_(u.rangliste.empty() ? 0 : u.ausgewertet) {
     setWindowTitle(zweck == Zweck::drucken ? QStringLiteral("Drucken") : QStringLiteral("Als PDF speichern"));
     setObjectName(QStringLiteral("UnterlagenDialog"));
     for (std::size_t i = 0; i < alle_unterlagen.size(); ++i) {
@@ -44,6 +44,8 @@ UnterlagenDialog::UnterlagenDialog(Zweck zweck, const Unterlagen& u, QWidget* el
     rundenwahl_.addButton(&eine_runde);
     eine_runde.setChecked(true);
     connect(&alle_runden, &QRadioButton::toggled, &runde, &QSpinBox::setDisabled);
+    connect(&alle_runden, &QRadioButton::toggled, this, &UnterlagenDialog::rangliste_benennen);
+    connect(&runde, &QSpinBox::valueChanged, this, &UnterlagenDialog::rangliste_benennen);
     eine_runde_zeile_.addWidget(&eine_runde);
     eine_runde_zeile_.addWidget(&runde);
     eine_runde_zeile_.addStretch();
@@ -70,7 +72,20 @@ UnterlagenDialog::UnterlagenDialog(Zweck zweck, const Unterlagen& u, QWidget* el
     connect(&knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     aufbau_.addWidget(&knoepfe);
     setLayout(&aufbau_);
+    rangliste_benennen();
     pruefen();
+}
+
+void UnterlagenDialog::rangliste_benennen() {
+    QCheckBox& rangliste = arten[alle_unterlagen.size() - 1];
+    const QString titel = text(unterlage_titel(Unterlage::rangliste));
+    if (ausgewertet_ == 0) {
+        rangliste.setText(titel);
+        return;
+    }
+    // The standings after the chosen round, or after the last one complete before it.
+    const int nach = eine_runde.isChecked() ? std::min(runde.value(), ausgewertet_) : ausgewertet_;
+    rangliste.setText(QStringLiteral("%1 (nach Runde %2)").arg(titel).arg(nach));
 }
 
 void UnterlagenDialog::pruefen() {

@@ -54,7 +54,9 @@ private:
     QHBoxLayout eine_runde_zeile_;
     QFormLayout papier_zeile_;
     void pruefen();  // OK only with something to print
+    void rangliste_benennen();  // "Rangliste (nach Runde K)" for the round chosen
     bool runden_vorhanden_ = false;
+    int ausgewertet_ = 0;  // the rounds the standings count; 0: no standings
 };
 
 }  // namespace vemdo

@@ -27,6 +27,15 @@ Wertungsfelder::Wertungsfelder(QWidget* eltern) : QWidget(eltern), form_(this) {
     siegpdiff.setMinimum(0);
     tausch_summenoptimiert.setObjectName(QStringLiteral("tausch_summenoptimiert"));
     tausch_summenoptimiert.setText(QStringLiteral("Tausch summenoptimiert"));
+    siegpdiff.setToolTip(QStringLiteral(
+        "Wie weit die Siegpunkte an einem Tisch auseinanderliegen dürfen, wenn die Auslosung Spieler zwischen "
+        "Tischen tauscht, um Wiederbegegnungen zu vermeiden. 0: strenges Schweizer System, getauscht wird nur "
+        "innerhalb der Punktgruppe oder des Punktbereichs der Tische. Größer als 0: ein zweiter Tauschdurchgang "
+        "darf den Punktbereich eines Tisches um so viele Siegpunkte erweitern."));
+    tausch_summenoptimiert.setToolTip(QStringLiteral(
+        "Angehakt: zwei Spieler zweier Tische werden getauscht, sobald beide Tische zusammen weniger "
+        "Wiederbegegnungen haben. Nicht angehakt: zusätzlich darf keiner der beiden Tische dabei mehr "
+        "Wiederbegegnungen bekommen."));
     form_.setContentsMargins(0, 0, 0, 0);
     form_.addRow(QStringLiteral("Siegpunkte für Sieg unter 1000:"), &sieg);
     form_.addRow(QStringLiteral("Siegpunkte für Sieg ab 1000:"), &sieg_1000);
@@ -35,6 +44,7 @@ Wertungsfelder::Wertungsfelder(QWidget* eltern) : QWidget(eltern), form_(this) {
     form_.addRow(QStringLiteral("Spielpunkte für Freilos:"), &spielp_freilos);
     form_.addRow(QStringLiteral("Punktedifferenz am selben Tisch:"), &siegpdiff);
     form_.addRow(QString(), &tausch_summenoptimiert);
+    if (QWidget* l = form_.labelForField(&siegpdiff)) l->setToolTip(siegpdiff.toolTip());
     setzen(FesteEinstellungen{});
 }
 

@@ -29,7 +29,6 @@ constexpr double strich_mm = 0.2;
 const std::vector<double> fuss_anteile{11, 5, 4};
 constexpr qsizetype pdf_vorrat = qsizetype{16} << 20;  // bytes; the largest documents take about 3 MB
 
-using Dokumente = std::vector<std::unique_ptr<Dokument>>;
 using Setzer = std::function<Dokumente(const Satz&)>;
 
 std::vector<const Rundenplan*> runden_waehlen(const Unterlagen& u, const std::vector<int>& nummern) {
@@ -116,6 +115,14 @@ Pdf als_pdf(Papier papier, const QString& titel, const std::function<int(QPagedP
 }
 
 }  // namespace
+
+int dokumente_malen(QPagedPaintDevice& geraet, const Unterlagen& kopf, const std::function<Dokumente(const Satz&)>& setzen) {
+    return malen(geraet, kopf, setzen);
+}
+
+Pdf dokumente_pdf(Papier papier, const QString& titel, const std::function<int(QPagedPaintDevice&)>& malen_auf) {
+    return als_pdf(papier, titel, malen_auf);
+}
 
 int unterlagen_malen(QPagedPaintDevice& geraet, const Unterlagen& u, const Druckauswahl& auswahl) {
     return malen(geraet, u, [&](const Satz& s) {

@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,12 @@ int unterlagen_malen(QPagedPaintDevice& geraet, const Unterlagen& u, const Druck
 // The plain table's lines as pages; the tournament's name and date come from kopf.
 int tabelle_malen(QPagedPaintDevice& geraet, const Unterlagen& kopf, const std::vector<std::string>& zeilen);
 
+class Dokument;
+class Satz;
+using Dokumente = std::vector<std::unique_ptr<Dokument>>;
+// Documents of any kind laid out for the device: with the footer, each counting its own pages.
+int dokumente_malen(QPagedPaintDevice& geraet, const Unterlagen& kopf, const std::function<Dokumente(const Satz&)>& setzen);
+
 // Page size, margins, resolution and document title of a PDF.
 void pdf_einrichten(QPdfWriter& pdf, Papier papier, const QString& titel);
 
@@ -36,6 +44,8 @@ struct Pdf {
     int seiten = 0;  // 0: nothing could be painted
 };
 Pdf unterlagen_pdf(const Unterlagen& u, const Druckauswahl& auswahl, Papier papier);
+// Whatever malen_auf paints, as a PDF.
+Pdf dokumente_pdf(Papier papier, const QString& titel, const std::function<int(QPagedPaintDevice&)>& malen_auf);
 Pdf tabelle_pdf(const Unterlagen& kopf, const std::vector<std::string>& zeilen, Papier papier);
 
 }  // namespace vemdo

@@ -28,6 +28,11 @@ Laufzettel::Laufzettel(const Unterlagen& u, const std::vector<const Rundenplan*>
             for (int s = 1; s <= sitze_am_tisch; ++s) m[t.sitz[static_cast<std::size_t>(s - 1)]] = {&t, s};
         for (const int f : r->freilose) m[f] = {};
     }
+    const auto sitzt = [this](const Spielerdaten& t) {
+        return plaetze_.empty() || std::any_of(plaetze_.begin(), plaetze_.end(), [&t](const auto& m) { return m.contains(t.nummer); });
+    };
+    for (const Spielerdaten& t : u.spieler)
+        if (sitzt(t)) spieler_.push_back(&t);
     const double kopf = satz.zeilenhoehe(satz.schrift(kopf_schrift, true)) + satz.mm(luecke_mm);
     double tabelle = satz.mm(zeile_mm) * static_cast<double>(runden_.size() + 1);
     if (!u.netzadresse.empty()) tabelle = std::max(tabelle, satz.mm(kleiner_code_mm));  // room for the address's code
@@ -36,20 +41,20 @@ Laufzettel::Laufzettel(const Unterlagen& u, const std::vector<const Rundenplan*>
 }
 
 int Laufzettel::seitenzahl() const {
-    const int n = static_cast<int>(u().spieler.size());
+    const int n = static_cast<int>(spieler_.size());
     return std::max(1, (n + je_seite_ - 1) / je_seite_);
 }
 
 void Laufzettel::seite_malen(QPainter& p, int seite) const {
-    if (u().spieler.empty()) return hinweis_malen(p, QStringLiteral("Keine Spieler."));
+    if (spieler_.empty()) return hinweis_malen(p, QStringLiteral("Keine Spieler."));
     const QRectF f = satz().flaeche();
     const double rand = satz().mm(rand_mm);
     for (int k = 0; k < je_seite_; ++k) {
         const std::size_t i = static_cast<std::size_t>(seite) * static_cast<std::size_t>(je_seite_) + static_cast<std::size_t>(k);
-        if (i >= u().spieler.size()) break;
+        if (i >= spieler_.size()) break;
         const QRectF feld(f.left(), f.top() + k * zettel_hoehe_, f.width(), zettel_hoehe_);
         if (k > 0) schnittlinie(p, feld.topLeft(), feld.topRight());
-        zettel_malen(p, feld.adjusted(rand, rand, -rand, -rand), u().spieler[i]);
+        zettel_malen(p, feld.adjusted(rand, rand, -rand, -rand), *spieler_[i]);
     }
 }
 

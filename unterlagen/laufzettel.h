@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Player slips, as many to a page as fit, with cut lines: number and name, and for every chosen
 // round the table, seat, team, partner and opponents, with a box for the points; a bye says
-// "Freilos".
+// "Freilos". A player seated in none of the chosen rounds gets no slip.
 #pragma once
 
 #include "unterlagen/dokument.h"
@@ -24,6 +24,7 @@ private:
     };
     std::vector<const Rundenplan*> runden_;
     std::vector<std::map<int, Sitzplatz>> plaetze_;  // per chosen round: player -> seat
+    std::vector<const Spielerdaten*> spieler_;        // those with a seat in a chosen round, by number
     double zettel_hoehe_ = 0;
     int je_seite_ = 1;
 

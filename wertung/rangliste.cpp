@@ -61,23 +61,34 @@ Rangliste rangliste(const std::vector<Spieler>& spieler, int nach_runde) {
     r.zeilen.reserve(spieler.size());
     for (const Spieler& s : spieler) r.zeilen.push_back(zeile_von(s, r.nach_runde));
     std::sort(r.zeilen.begin(), r.zeilen.end(), steht_vor);
-    // Each run of level players gets the range of the places it covers.
-    for (std::size_t a = 0; a < r.zeilen.size();) {
-        std::size_t b = a + 1;
-        while (b < r.zeilen.size() && schluessel(r.zeilen[b]) == schluessel(r.zeilen[a])) ++b;
-        for (std::size_t i = a; i < b; ++i) {
-            r.zeilen[i].platz = static_cast<int>(a + 1);
-            r.zeilen[i].platz_bis = static_cast<int>(b);
-        }
-        a = b;
+    const auto spannen = plaetze(r.zeilen.size(), [&r](std::size_t i, std::size_t j) {
+        return schluessel(r.zeilen[i]) == schluessel(r.zeilen[j]);
+    });
+    for (std::size_t i = 0; i < r.zeilen.size(); ++i) {
+        r.zeilen[i].platz = spannen[i].platz;
+        r.zeilen[i].platz_bis = spannen[i].platz_bis;
     }
     return r;
 }
 
-std::string platz_text(const Zeile& z) {
-    const std::string erster = std::to_string(z.platz) + '.';
-    return z.geteilt() ? erster + "\u2013" + std::to_string(z.platz_bis) + '.' : erster;
+std::vector<Platzspanne> plaetze(std::size_t anzahl, const std::function<bool(std::size_t, std::size_t)>& gleich) {
+    std::vector<Platzspanne> p(anzahl);
+    // Each run of level entries gets the range of the places it covers.
+    for (std::size_t a = 0; a < anzahl;) {
+        std::size_t b = a + 1;
+        while (b < anzahl && gleich(b - 1, b)) ++b;
+        for (std::size_t i = a; i < b; ++i) p[i] = {static_cast<int>(a + 1), static_cast<int>(b)};
+        a = b;
+    }
+    return p;
 }
+
+std::string platz_text(int platz, int platz_bis) {
+    const std::string erster = std::to_string(platz) + '.';
+    return platz_bis > platz ? erster + "\u2013" + std::to_string(platz_bis) + '.' : erster;
+}
+
+std::string platz_text(const Zeile& z) { return platz_text(z.platz, z.platz_bis); }
 
 std::string vermerk(const Zeile& z) {
     const std::string w = vermerk_wort(z);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,15 @@ bool steht_vor(const Zeile& x, const Zeile& y);
 
 // "3." alone, "3.–5." when shared (UTF-8, an en dash).
 std::string platz_text(const Zeile& z);
+std::string platz_text(int platz, int platz_bis);
+
+// For any list already in order: the place range (first, last) of each entry, entries level
+// with their neighbour sharing one. gleich(i, i + 1) says whether entry i + 1 is level with i.
+struct Platzspanne {
+    int platz = 0;
+    int platz_bis = 0;
+};
+std::vector<Platzspanne> plaetze(std::size_t anzahl, const std::function<bool(std::size_t, std::size_t)>& gleich);
 
 // What the name carries: "", "(abgemeldet)", "(nachgemeldet)" or "(nachgemeldet, abgemeldet)".
 std::string vermerk(const Zeile& z);

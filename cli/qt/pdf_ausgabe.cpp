@@ -4,6 +4,7 @@
 #include "cli/kommandozeile.h"
 #include "generator/datei_ersetzen.h"
 #include "unterlagen/druck.h"
+#include "unterlagen/serienrangliste.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -70,12 +71,32 @@ PdfAusgabe pdf_ausgabe(const Aufruf& a, const Unterlagen& u, const std::vector<s
     return aus;
 }
 
-PdfGeschrieben pdf_schreiben(const Aufruf& a, const Unterlagen& u, const std::vector<std::string>& tabelle) {
-    const PdfAusgabe pdf = pdf_ausgabe(a, u, tabelle);
+namespace {
+
+PdfGeschrieben pdf_ablegen(const Aufruf& a, const PdfAusgabe& pdf) {
     if (pdf.fehler) return {exit_aufruffehler, *pdf.fehler};
     if (datei_ersetzen(*a.ausgabedatei, pdf.daten) != Schreibergebnis::geschrieben)
         return {exit_schreibfehler, "Datei " + *a.ausgabedatei + " kann nicht geschrieben werden"};
     return {exit_ok, {}};
+}
+
+}  // namespace
+
+PdfGeschrieben pdf_schreiben(const Aufruf& a, const Unterlagen& u, const std::vector<std::string>& tabelle) {
+    return pdf_ablegen(a, pdf_ausgabe(a, u, tabelle));
+}
+
+PdfGeschrieben serien_pdf_schreiben(const Aufruf& a, const Serienstand& s) {
+    PdfAusgabe aus;
+    const QtFuerDenAufruf qt;
+    if (!qt.bereit()) {
+        aus.fehler = "Qt lässt sich nicht starten";
+        return pdf_ablegen(a, aus);
+    }
+    const Pdf pdf = serienrangliste_pdf(s, heutiges_datum(), a.papier.value_or(Papier::a4));
+    if (pdf.seiten == 0) aus.fehler = "die Seiten lassen sich nicht erzeugen";
+    else aus.daten = pdf.daten.toStdString();
+    return pdf_ablegen(a, aus);
 }
 
 }  // namespace vemdo

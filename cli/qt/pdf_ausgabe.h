@@ -5,6 +5,7 @@
 
 #include "cli/optionen.h"
 #include "cli/qt_teil.h"
+#include "leitung/serienwertung.h"
 #include "unterlagen/unterlagen_daten.h"
 
 #include <optional>
@@ -22,6 +23,9 @@ PdfAusgabe pdf_ausgabe(const Aufruf& a, const Unterlagen& u, const std::vector<s
 
 // The PDF into a.ausgabedatei, replaced as a whole.
 PdfGeschrieben pdf_schreiben(const Aufruf& a, const Unterlagen& u, const std::vector<std::string>& tabelle);
+
+// The season's standings into a.ausgabedatei.
+PdfGeschrieben serien_pdf_schreiben(const Aufruf& a, const Serienstand& s);
 
 // Name and date of the documents of a table run: the program's name and today.
 std::string heutiges_datum();

@@ -13,6 +13,7 @@ public:
     PdfGeschrieben lauf_pdf(const Aufruf& a, const Turnier& tu, const std::vector<std::string>& tabelle) override;
     PdfGeschrieben turnier_pdf(const Aufruf& a, const Turnierleitung& tl, const std::string& pfad,
                                const std::vector<std::string>& tabelle) override;
+    PdfGeschrieben serie_pdf(const Aufruf& a, const Serienstand& s) override;
 };
 
 }  // namespace vemdo

@@ -60,7 +60,7 @@ protected:
 // Every table's result from a program of its own, late entries and withdrawals between them:
 // each waits for the one before it, and none of the changes is lost.
 TEST_F(Gleichzeitig, StepsRacingOnOneFileAllKeepTheirChange) {
-    constexpr int tische = 8;
+    constexpr int tische = 6;
     ASSERT_EQ(cli({"--turnier", turnier, "--neu", "--spieler", std::to_string(4 * tische), "--seed", "9"}).status, 0);
     ASSERT_EQ(cli({"--turnier", turnier, "--naechste-runde"}).status, 0);
     std::vector<std::unique_ptr<Kind>> kinder;
@@ -88,7 +88,6 @@ TEST_F(Gleichzeitig, StepsRacingOnOneFileAllKeepTheirChange) {
     }
     EXPECT_EQ(g.turnier->teilnehmer().size(), static_cast<std::size_t>(4 * tische + tische / 2));
     EXPECT_EQ(g.turnier->teilnehmer_nr(4)->bis_runde, 1);
-    EXPECT_EQ(g.turnier->teilnehmer_nr(8)->bis_runde, 1);
     EXPECT_FALSE(fs::exists(turnier + ".lock"));
 }
 

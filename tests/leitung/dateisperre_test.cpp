@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include <sys/wait.h>
@@ -99,6 +100,16 @@ TEST_F(Sperre, TheLockOfAKilledHolderIsTakenOverAndThatOfARunningOneNever) {
     std::ofstream(sperrdatei) << kind << "\nvemdo-turnier\n" << rechner() << "\n";
     EXPECT_EQ(s.versuchen(), Sperrstand::gehalten);
     EXPECT_EQ(s.inhaber()->programm, "vemdo-turnier");
+}
+
+TEST_F(Sperre, EveryNameOfAFileSharesItsLock) {
+    std::ofstream(datei) << "{}";
+    fs::create_symlink("Herbst.vdt", temp.pfad / "Link.vdt");
+    Dateisperre echt(datei, "vemdo-turnier");
+    ASSERT_EQ(echt.versuchen(), Sperrstand::gehalten);
+    Dateisperre verweis((temp.pfad / "Link.vdt").string(), "vemdo-tabelle");
+    EXPECT_EQ(verweis.versuchen(), Sperrstand::besetzt);
+    EXPECT_EQ(verweis.sperrdatei(), fs::canonical(datei).string() + ".lock");
 }
 
 TEST_F(Sperre, ALockFileThatCannotBeMadeIsNoLockHeld) {

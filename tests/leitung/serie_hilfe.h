@@ -26,7 +26,7 @@ struct Serienspieler {
 
 inline constexpr std::array<Serienspieler, 14> serienspieler{{
     {"Anna Acker", "Kreuz Ass", "M01"}, {"Bert Bach", "Herz Dame", "M02"},   {"Carla Christ", "Kreuz Ass", "M03"},
-    {"Dirk Dorn", "Herz Dame", "M04"},  {"Eva Ernst", "Kreuz Ass", "M05"},   {"Frank Fuchs", "Herz Dame", "M06"},
+    {"Dörte Dorn", "Herz Dame", "M04"},  {"Eva Ernst", "Kreuz Ass", "M05"},   {"Frank Fuchs", "Herz Dame", "M06"},
     {"Gabi Graf", "Kreuz Ass", "M07"},  {"Hans Horn", "Herz Dame", "M08"},   {"Ines Igel", "Kreuz Ass", "M09"},
     {"Jan Ober", "Herz Dame", ""},      {"Karl Meyer", "Kreuz Ass", "M11"},  {"Lena Lind", "Herz Dame", "M12"},
     {"Mia Moll", "Kreuz Ass", ""},      {"Nils Sand", "Herz Dame", ""},

@@ -40,7 +40,7 @@ const Regelfall regelfaelle[] = {
                        "3;Hans Horn;Herz Dame;8;1;3;3;;1", "4;Bert Bach;Herz Dame;7;3;0;1;0;3",
                        "5;Mia Moll;Kreuz Ass;7;;;3;1;3", "6;Karl Meyer;Kreuz Ass;7;3;;3;1;0",
                        "7;Jan Ober;Herz Dame;6;0;0;;3;3", "8;Carla Christ;Kreuz Ass;5;0;3;1;0;1",
-                       "9;Dirk Dorn;Herz Dame;5;0;0;1;3;1", "10;Ines Igel;Kreuz Ass;4;0;3;0;;1",
+                       "9;Dörte Dorn;Herz Dame;5;0;0;1;3;1", "10;Ines Igel;Kreuz Ass;4;0;3;0;;1",
                        "11;Frank Fuchs;Herz Dame;4;1;3;0;0;0", "12;Lena Lind;Herz Dame;4;;3;0;1;0",
                        "13;Nils Sand;Herz Dame;4;3;0;;1;", "14;Gabi Graf;Kreuz Ass;1;1;0;0;0;"}},
     // The best three: Frank's third evening is one of three with 0, the earliest (evening 3) counts,
@@ -49,14 +49,14 @@ const Regelfall regelfaelle[] = {
                          "3;Mia Moll;Kreuz Ass;7;;;3;1;3", "4;Karl Meyer;Kreuz Ass;7;3;;3;1;(0)",
                          "5;Hans Horn;Herz Dame;7;1;3;3;;(1)", "6;Bert Bach;Herz Dame;7;3;(0);1;(0);3",
                          "7;Jan Ober;Herz Dame;6;0;(0);;3;3", "8;Carla Christ;Kreuz Ass;5;(0);3;1;(0);1",
-                         "9;Dirk Dorn;Herz Dame;5;(0);(0);1;3;1", "10;Ines Igel;Kreuz Ass;4;0;3;(0);;1",
+                         "9;Dörte Dorn;Herz Dame;5;(0);(0);1;3;1", "10;Ines Igel;Kreuz Ass;4;0;3;(0);;1",
                          "10;Lena Lind;Herz Dame;4;;3;0;1;(0)", "12;Nils Sand;Herz Dame;4;3;0;;1;",
                          "13;Frank Fuchs;Herz Dame;4;1;3;0;(0);(0)", "14;Gabi Graf;Kreuz Ass;1;1;0;0;(0);"}},
     // The average from four evenings on: Mia (3 evenings, 7/3) and Nils (3, 4/3) stand below, unranked.
     {"schnitt:4", "sieg", {"1;Anna Acker;Kreuz Ass;2,00;3;3;1;3;0", "2;Eva Ernst;Kreuz Ass;2,00;1;0;3;3;3",
                            "3;Hans Horn;Herz Dame;2,00;1;3;3;;1", "4;Karl Meyer;Kreuz Ass;1,75;3;;3;1;0",
                            "5;Jan Ober;Herz Dame;1,50;0;0;;3;3", "6;Bert Bach;Herz Dame;1,40;3;0;1;0;3",
-                           "7;Carla Christ;Kreuz Ass;1,00;0;3;1;0;1", "8;Dirk Dorn;Herz Dame;1,00;0;0;1;3;1",
+                           "7;Carla Christ;Kreuz Ass;1,00;0;3;1;0;1", "8;Dörte Dorn;Herz Dame;1,00;0;0;1;3;1",
                            "9;Ines Igel;Kreuz Ass;1,00;0;3;0;;1", "10;Lena Lind;Herz Dame;1,00;;3;0;1;0",
                            "11;Frank Fuchs;Herz Dame;0,80;1;3;0;0;0", "12;Gabi Graf;Kreuz Ass;0,25;1;0;0;0;",
                            ";Mia Moll;Kreuz Ass;2,33;;;3;1;3", ";Nils Sand;Herz Dame;1,33;3;0;;1;"}},
@@ -65,7 +65,7 @@ const Regelfall regelfaelle[] = {
     {"summe", "platz:10,8,6,5,4,3,2,1", {"1;Eva Ernst;Kreuz Ass;26;2,5;0;9;9;5,5", "2;Anna Acker;Kreuz Ass;22,5;5,5;5,5;2,5;9;0",
                                          "3;Mia Moll;Kreuz Ass;20,5;;;9;2,5;9", "4;Karl Meyer;Kreuz Ass;17;9;;5,5;2,5;0",
                                          "5;Bert Bach;Herz Dame;15;5,5;1,5;2,5;0;5,5", "6;Jan Ober;Herz Dame;14,5;0;0;;5,5;9",
-                                         "7;Hans Horn;Herz Dame;14;2,5;3,5;5,5;;2,5", "8;Dirk Dorn;Herz Dame;12;0;1,5;2,5;5,5;2,5",
+                                         "7;Hans Horn;Herz Dame;14;2,5;3,5;5,5;;2,5", "8;Dörte Dorn;Herz Dame;12;0;1,5;2,5;5,5;2,5",
                                          "9;Ines Igel;Kreuz Ass;11,5;0;9;0;;2,5", "10;Lena Lind;Herz Dame;11,5;;9;0;2,5;0",
                                          "11;Nils Sand;Herz Dame;11,5;9;0;;2,5;", "12;Carla Christ;Kreuz Ass;10,5;0;5,5;2,5;0;2,5",
                                          "13;Frank Fuchs;Herz Dame;6;2,5;3,5;0;0;0", "14;Gabi Graf;Kreuz Ass;2,5;2,5;0;0;0;"}},
@@ -76,7 +76,7 @@ const Regelfall regelfaelle[] = {
                           "4;Karl Meyer;Kreuz Ass;280;140;;140;(100);(40)", "6;Ines Igel;Kreuz Ass;260;(60);160;(60);;100",
                           "6;Lena Lind;Herz Dame;260;;160;(60);100;(40)", "8;Hans Horn;Herz Dame;250;(100);110;140;;(100)",
                           "9;Carla Christ;Kreuz Ass;250;(80);150;100;(80);(100)", "10;Bert Bach;Herz Dame;240;120;(90);(100);(60);120",
-                          "11;Nils Sand;Herz Dame;240;140;(40);;100;", "12;Dirk Dorn;Herz Dame;220;(80);(90);100;120;(100)",
+                          "11;Nils Sand;Herz Dame;240;140;(40);;100;", "12;Dörte Dorn;Herz Dame;220;(80);(90);100;120;(100)",
                           "13;Frank Fuchs;Herz Dame;210;100;110;(30);(60);(80)", "14;Gabi Graf;Kreuz Ass;180;100;(50);(30);80;"}},
 };
 
@@ -114,7 +114,7 @@ TEST(Serienwertung, AMissingOrBrokenEveningIsNamedAndCountsAsNotPlayed) {
     const std::vector<std::string> ohne_abend_3 = {
         "1;Anna Acker;Kreuz Ass;9;3;3;;3;0",  "2;Eva Ernst;Kreuz Ass;7;1;0;;3;3",    "3;Bert Bach;Herz Dame;6;3;0;;0;3",
         "4;Jan Ober;Herz Dame;6;0;0;;3;3",    "5;Hans Horn;Herz Dame;5;1;3;;;1",     "6;Carla Christ;Kreuz Ass;4;0;3;;0;1",
-        "7;Dirk Dorn;Herz Dame;4;0;0;;3;1",   "8;Frank Fuchs;Herz Dame;4;1;3;;0;0",  "9;Ines Igel;Kreuz Ass;4;0;3;;;1",
+        "7;Dörte Dorn;Herz Dame;4;0;0;;3;1",   "8;Frank Fuchs;Herz Dame;4;1;3;;0;0",  "9;Ines Igel;Kreuz Ass;4;0;3;;;1",
         "10;Lena Lind;Herz Dame;4;;3;;1;0",   "11;Karl Meyer;Kreuz Ass;4;3;;;1;0",   "11;Nils Sand;Herz Dame;4;3;0;;1;",
         "13;Mia Moll;Kreuz Ass;4;;;;1;3",     "14;Gabi Graf;Kreuz Ass;1;1;0;;0;"};
     const struct {

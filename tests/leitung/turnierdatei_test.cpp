@@ -154,6 +154,38 @@ TEST(Turnierdatei, RefusesABrokenFileNamingTheProblemAndLeavesItUnchanged) {
     }
 }
 
+// Written by the first release that kept tournaments: none of the later entries, all of it known.
+TEST(Turnierdatei, AFileOfTheFirstReleaseStillOpens) {
+    const std::string alt = R"({
+  "format": "vemdo-turnier",
+  "version": 1,
+  "auslosung": "schweizer",
+  "seed": 4711,
+  "zufall_gezogen": 5,
+  "vereine_trennen": false,
+  "wertung": {"sieg":2,"ueber_1000":3,"unentschieden":1,"freilos":2,"spielpunkte_freilos":0,"punktedifferenz":0,"tausch_summenoptimiert":true},
+  "spieler": [
+    {"nr":1,"name":"Anna Weiß","verein":"SV Köln","ab_runde":1,"bis_runde":20},
+    {"nr":2,"name":"Björn Schäfer","verein":"SV Köln","ab_runde":1,"bis_runde":20},
+    {"nr":3,"name":"Käthe Groß","verein":"TuS Öhringen","ab_runde":1,"bis_runde":20},
+    {"nr":4,"name":"Uwe Schröder","verein":"","ab_runde":1,"bis_runde":20},
+    {"nr":5,"name":"Erika Löwe","verein":"TuS Öhringen","ab_runde":1,"bis_runde":20}
+  ],
+  "gezogene_runden": 1,
+  "runden": [
+    {"zufall_vorher":0,"freilose":[3],"tische":[
+      {"sitze":[4,5,1,2],"ergebnis":[1130,870]}
+    ]}
+  ]
+}
+)";
+    const GelesenesTurnier g = turnier_aus_text(alt);
+    ASSERT_TRUE(g.turnier) << g.fehler;
+    EXPECT_EQ(g.turnier->teilnehmer().size(), 5u);
+    EXPECT_EQ(g.turnier->runde(1).tische[0].ergebnis->a, 1130);
+    EXPECT_TRUE(turnier_aus_text(turnier_als_text(*g.turnier)).turnier) << "and saved again, it opens too";
+}
+
 // A writer killed at any moment leaves a file that opens: the old one or the new one, whole.
 TEST(Turnierdatei, AProcessKilledWhileSavingLeavesAFileThatOpens) {
     TempOrdner ordner("vemdo_datei_kill");

@@ -4,6 +4,7 @@
 #include "generator/datei_hilfe.h"
 #include "turnierfenster.h"
 #include "ui/pult.h"
+#include "ui/wertungsvorlagen.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -265,6 +266,77 @@ TEST_F(Pultabend, RecentFilesKeepTheLastEightNewestFirst) {
     EXPECT_FALSE(d.contains(QStringLiteral("/tmp/t2.vdt")));
     EXPECT_EQ(form->menue().zuletzt()->actions().size(), ZuletztGeoeffnet::anzahl);
     EXPECT_THAT(QSettings().fileName().toStdString(), HasSubstr(qgetenv("HOME").toStdString())) << "never the user's settings";
+    QSettings().clear();
+}
+
+}  // namespace
+}  // namespace vemdo
+
+namespace vemdo {
+namespace {
+
+using testing::HasSubstr;
+
+TEST_F(Turnierfenster, NewTournamentStartsInTheNameFieldAndRemembersTheLastScoring) {
+    FesteEinstellungen w;
+    w.v_sieg = 2;
+    w.v_sieg_1000 = 3;
+    w.v_unentschieden = 1;
+    w.v_siegpdiff = 4;
+    w.v_tausch_summenoptimiert = false;
+    bool im_titel = false;
+    beim_dialog<NeuesTurnierDialog>([&](NeuesTurnierDialog& d) {
+        im_titel = d.focusWidget() == &d.angaben.titel;
+        d.wertung.setzen(w);
+        d.accept();
+    });
+    form->menue().neues_turnier.trigger();
+    EXPECT_TRUE(im_titel) << "the dialog opens with the focus in the tournament's name";
+    ASSERT_NE(steuerung().turnier(), nullptr);
+
+    FesteEinstellungen beim_naechsten;
+    beim_dialog<NeuesTurnierDialog>([&](NeuesTurnierDialog& d) { beim_naechsten = d.wertung.werte(); });
+    nachfrage->antworten.push_back(Nachfrage::Antwort::verwerfen);
+    form->menue().neues_turnier.trigger();
+    EXPECT_EQ(beim_naechsten.v_sieg, 2);
+    EXPECT_EQ(beim_naechsten.v_sieg_1000, 3);
+    EXPECT_EQ(beim_naechsten.v_siegpdiff, 4);
+    EXPECT_FALSE(beim_naechsten.v_tausch_summenoptimiert);
+}
+
+TEST(Wertungsvorlage, NamedScoringsAreKeptChosenAndDeleted) {
+    QSettings().clear();
+    struct KeineWahl final : Dateiwahl {
+        std::optional<QString> turnier_oeffnen() override { return {}; }
+        std::optional<QString> turnier_speichern(const QString&) override { return {}; }
+        std::optional<QString> namensliste_oeffnen() override { return {}; }
+    } wahl;
+    FesteEinstellungen pokal;
+    pokal.v_sieg = 2;
+    pokal.v_freilos = 2;
+    pokal.v_spielp_freilos = 50;
+    {
+        NeuesTurnierDialog d(wahl, 60, 7, 1, nullptr);
+        EXPECT_EQ(d.vorlage.count(), 1) << "no preset yet";
+        d.wertung.setzen(pokal);
+        d.als_vorlage_speichern(QStringLiteral("Pokal/Herbst"));
+        d.wertung.setzen(FesteEinstellungen{});
+        d.als_vorlage_speichern(QStringLiteral("Vereinsabend"));
+    }
+    NeuesTurnierDialog d(wahl, 60, 7, 1, nullptr);
+    ASSERT_EQ(d.vorlage.count(), 3);
+    EXPECT_EQ(d.vorlage.itemText(1), QStringLiteral("Pokal/Herbst"));
+    emit d.vorlage.activated(1);
+    EXPECT_EQ(d.wertung.werte().v_spielp_freilos, 50);
+    EXPECT_EQ(d.wertung.werte().v_sieg, 2);
+    d.vorlage.setCurrentIndex(1);
+    d.vorlage_loeschen.click();
+    EXPECT_EQ(Wertungsvorlagen().namen(), QStringList{QStringLiteral("Vereinsabend")});
+
+    // What the two strictness settings do is said where they are set.
+    EXPECT_THAT(d.wertung.siegpdiff.toolTip().toStdString(), HasSubstr("Siegpunkte"));
+    EXPECT_THAT(d.wertung.siegpdiff.toolTip().toStdString(), HasSubstr("0: strenges Schweizer System"));
+    EXPECT_THAT(d.wertung.tausch_summenoptimiert.toolTip().toStdString(), HasSubstr("Nicht angehakt"));
     QSettings().clear();
 }
 

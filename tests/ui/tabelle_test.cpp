@@ -3,6 +3,7 @@
 #include "../generator/datei_hilfe.h"
 #include "fenster_fixture.h"
 #include "generator/rtf_schreiber.h"
+#include "leitung/turnierdatei.h"
 #include "ui/dateispeicherdialog.h"
 #include "ui/tabellen_rtf.h"
 #include "ui/tabellenbox.h"
@@ -12,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -281,7 +283,7 @@ TEST(DateiSpeicherDialog, OffersTheProposalWithItsFilterAndRemembersTheLastFolde
     EXPECT_EQ(erster.nameFilters(), QStringList{"Vemdo_Turnier *.vdt (*.vdt)"});
     EXPECT_TRUE(erster.testOption(QFileDialog::HideNameFilterDetails));
     EXPECT_FALSE(erster.testOption(QFileDialog::DontConfirmOverwrite));
-    EXPECT_EQ(erster.defaultSuffix(), "vdt");
+    EXPECT_EQ(erster.defaultSuffix(), "rtf") << "what is written; .vdt is the tournament's file";
     EXPECT_EQ(erster.directory().absolutePath(), QDir::currentPath());
     EXPECT_EQ(erster.selectedFiles().value(0), QDir::current().absoluteFilePath("Ve_60_7.rtf"));
 
@@ -330,6 +332,73 @@ TEST(DateiSpeicherDialog, ReopensOnlyAnOrdinaryFolderAndNeverReadsTheListedFiles
     dialog.einrichten(d, "Ve_60_7.rtf");
     ASSERT_NE(d.iconProvider(), nullptr);
     EXPECT_EQ(d.iconProvider()->type(info), QMimeDatabase().mimeTypeForName("application/octet-stream").comment());
+}
+
+// The table never goes over a tournament's file; a name with * or ? is a pattern to list.
+TEST(DateiSpeicherDialog, RefusesATournamentsFileAndTakesAPatternAsAFilter) {
+    const TempOrdner temp("vemdo_dialog");
+    const auto pfad = [&](const char* name) { return QString::fromStdString((temp.pfad / name).string()); };
+    const Neuanlage n = Turnierleitung::anlegen(8, Turniervorgaben{});
+    ASSERT_TRUE(n.turnier);
+    ASSERT_EQ(turnier_speichern(*n.turnier, (temp.pfad / "Herbst.vdt").string()), Schreibergebnis::geschrieben);
+    fs::copy_file(temp.pfad / "Herbst.vdt", temp.pfad / "umbenannt.rtf");
+    std::ofstream(temp.pfad / "alte_tabelle.vdt") << "{\\rtf1 Runde: 1}";
+    using Art = Dateiwahl_Pruefung::Art;
+    const struct { const char* name; Art art; const char* text; } faelle[] = {
+        {"neu.rtf", Art::nehmen, ""},
+        {"alte_tabelle.vdt", Art::nehmen, ""},  // a table saved under the old extension
+        {"Herbst.vdt", Art::ablehnen, "ist ein Turnier gespeichert"},
+        {"umbenannt.rtf", Art::ablehnen, "ist ein Turnier gespeichert"},
+        {"*", Art::muster, "*"},
+        {"*.rtf", Art::muster, "*.rtf"},
+        {"Ve_?_7.rtf", Art::muster, "Ve_?_7.rtf"},
+    };
+    for (const auto& f : faelle) {
+        const Dateiwahl_Pruefung p = dateiwahl_pruefen(pfad(f.name));
+        EXPECT_EQ(p.art, f.art) << f.name;
+        EXPECT_THAT(p.text.toStdString(), HasSubstr(f.text)) << f.name;
+    }
+
+    // In the dialog: the refusal is said and the dialog stays; a bare name then gets .rtf.
+    DateiSpeicherDialog dialog(nullptr);
+    dialog.gespeichert_in(pfad("x"));
+    QString gesagt;
+    bool blieb_offen = false;
+    sobald_modal([&](QWidget* w) {
+        auto* offen = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(offen, nullptr);
+        sobald_modal([&, offen](QWidget* box) {
+            gesagt = qobject_cast<QMessageBox*>(box) ? qobject_cast<QMessageBox*>(box)->text() : QString();
+            box->close();
+            QTimer::singleShot(0, [&, offen] {
+                blieb_offen = offen->isVisible();
+                waehlen_und_annehmen(*offen, QStringLiteral("Herbst"));
+            });
+        });
+        waehlen_und_annehmen(*offen, pfad("Herbst.vdt"));
+    });
+    EXPECT_EQ(dialog.ausfuehren("Ve_8_1.rtf"), std::optional<QString>(pfad("Herbst.rtf")));
+    EXPECT_THAT(gesagt.toStdString(), HasSubstr("Herbst.vdt ist ein Turnier gespeichert"));
+    EXPECT_TRUE(blieb_offen);
+    EXPECT_TRUE(turnier_oeffnen((temp.pfad / "Herbst.vdt").string()).turnier) << "the tournament is untouched";
+
+    // "Herbst" typed at once beside Herbst.vdt names the table's own file.
+    sobald_modal([&](QWidget* w) { waehlen_und_annehmen(*qobject_cast<QFileDialog*>(w), QStringLiteral("Herbst")); });
+    EXPECT_EQ(dialog.ausfuehren("Ve_8_1.rtf"), std::optional<QString>(pfad("Herbst.rtf")));
+
+    // "*" lists the files instead of writing one named so.
+    QStringList filter;
+    sobald_modal([&](QWidget* w) {
+        auto* offen = qobject_cast<QFileDialog*>(w);
+        waehlen_und_annehmen(*offen, QStringLiteral("*"));
+        filter = offen->nameFilters();
+        blieb_offen = offen->isVisible();
+        offen->reject();
+    });
+    EXPECT_EQ(dialog.ausfuehren("Ve_8_1.rtf"), std::nullopt);
+    EXPECT_TRUE(blieb_offen);
+    EXPECT_EQ(filter, QStringList{QStringLiteral("*.rtf")});
+    EXPECT_FALSE(fs::exists(temp.pfad / "*.rtf"));
 }
 
 using TabelleAktiv = AktivesFenster;

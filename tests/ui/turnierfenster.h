@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTimer>
 
 #include <deque>
@@ -90,6 +91,7 @@ class Turnierfenster : public AktivesFenster {
 protected:
     void SetUp() override {
         recovery_entfernen();
+        QSettings().clear();  // recent files, the last scoring: each test starts without them
         AktivesFenster::SetUp();
         antworten_an(*form);
         QCoreApplication::processEvents();

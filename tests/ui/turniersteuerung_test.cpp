@@ -40,7 +40,7 @@ TEST(Menueleiste, DateiTurnierAnsichtWithTheirEntriesAndShortcutsAboveThePageCon
         {m.turnier(), "Turnier",
          {{"Nächste Runde auslosen", QKeySequence(Qt::Key_F5)}, {"Ergebnisse…", {}}, {"Anwesenheit…", {}},
           {"Spieler abmelden…", {}}, {"Spieler nachmelden…", {}}, {"Letzte Runde zurücknehmen", {}},
-          {"Wertung…", {}}, {"Turnierdaten…", {}}, {"Rangliste", {}}, {"Tischmeldungen…", {}}}},
+          {"Wertung…", {}}, {"Turnierdaten…", {}}, {"Rangliste", {}}, {"Tischmeldungen…", {}}, {"Für Telefone freigeben…", {}}}},
         {m.ansicht(), "Ansicht",
          {{"Runde anzeigen", {}}, {"vorige Runde", {}}, {"nächste Runde", {}}, {"Tabellenformular", QKeySequence(Qt::CTRL | Qt::Key_T)},
           {"Aushang am Bildschirm", {}}}},

@@ -4,6 +4,9 @@
 #include "ui/uebersetzung.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+#include <QMimeDatabase>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -19,6 +22,21 @@ namespace vemdo {
 namespace {
 
 QString ohne_kuerzel(QString s) { return s.remove(u'&'); }
+
+// Dates, sizes and file kinds as the file dialog shows them, under a system locale of C.
+TEST(Uebersetzung, TheProgramsLocaleIsGermanWhateverTheSystemsIs) {
+    const QLocale vorher;
+    QLocale::setDefault(QLocale::c());
+    QTranslator t;
+    qt_deutsch_laden(t);
+    const QLocale l;
+    EXPECT_EQ(l.language(), QLocale::German);
+    EXPECT_EQ(l.toString(QDate(2026, 12, 25), QLocale::ShortFormat), QStringLiteral("25.12.26"));
+    EXPECT_EQ(l.formattedDataSize(31160), QStringLiteral("30,43 KiB"));
+    EXPECT_EQ(QMimeDatabase().mimeTypeForName(QStringLiteral("application/rtf")).comment(), QStringLiteral("RTF-Dokument"));
+    QCoreApplication::removeTranslator(&t);
+    QLocale::setDefault(vorher);
+}
 
 TEST(Uebersetzung, QtsOwnDialogsButtonsAndMenusSpeakGerman) {
     QTranslator t;

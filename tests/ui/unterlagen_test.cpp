@@ -8,6 +8,7 @@
 #include "generator/datei_hilfe.h"
 #include "generator/lauf_hilfe.h"
 #include "unterlagen/aus_tabellenlauf.h"
+#include "unterlagen/aus_turnierleitung.h"
 #include "unterlagen/pdf_lesen.h"
 
 #include <QDir>
@@ -186,6 +187,31 @@ TEST_F(UnterlagenImFenster, TheDialogTurnsItsFieldsIntoTheChoice) {
     EXPECT_FALSE(drucken.knoepfe.button(QDialogButtonBox::Ok)->isEnabled());
     EXPECT_EQ(drucken.hinweis.text(), QStringLiteral("Es ist noch keine Runde ausgelost."));
     EXPECT_TRUE(drucken.papier.isHidden()) << "the printer has its page size";
+}
+
+// The choice names the round the standings are printed after, and the print follows it.
+TEST_F(UnterlagenImFenster, TheDialogSaysAfterWhichRoundTheStandingsArePrinted) {
+    Turniervorgaben v;
+    v.wertung.v_sieg = 2;
+    Turnierleitung tl = *Turnierleitung::anlegen(8, v).turnier;
+    for (int r = 1; r <= 3; ++r) {
+        ASSERT_TRUE(tl.naechste_runde_auslosen());
+        if (r < 3) ASSERT_TRUE(tl.ergebnisse_eintragen({{r, 1, 100 * r, 0}, {r, 2, 50, 50}}));
+    }
+    const Unterlagen u = unterlagen_aus_turnier(tl, "T", "");
+    UnterlagenDialog d(UnterlagenDialog::Zweck::pdf, u, &fenster);
+    QCheckBox& rangliste = d.arten[4];
+    EXPECT_EQ(rangliste.text(), QStringLiteral("Rangliste (nach Runde 2)")) << "round 3 has no results yet";
+    d.runde.setValue(1);
+    EXPECT_EQ(rangliste.text(), QStringLiteral("Rangliste (nach Runde 1)"));
+    rangliste.setChecked(true);
+    const Unterlagenwahl w = d.wahl();
+    const Pdf pdf = unterlagen_pdf(u, {{Unterlage::rangliste}, w.auswahl.runden}, Papier::a4);
+    const fs::path datei = temp.pfad / "r1.pdf";
+    schreiben(datei, pdf.daten.toStdString());
+    EXPECT_THAT(pdf_text(datei), HasSubstr("Rangliste nach Runde 1"));
+    d.alle_runden.setChecked(true);
+    EXPECT_EQ(rangliste.text(), QStringLiteral("Rangliste (nach Runde 2)"));
 }
 
 TEST_F(UnterlagenImFenster, TheScreenPagesThroughTheWholeSeatFinderAndClosesWithEsc) {

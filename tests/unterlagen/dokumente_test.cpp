@@ -175,6 +175,23 @@ TEST_F(Dokumente, EverySlipListsExactlyThePlayersTablesAndSeats) {
     EXPECT_EQ(freilose, 2 * runden);
 }
 
+// A player who sits in none of the chosen rounds (withdrawn, or entered later) gets no slip.
+TEST_F(Dokumente, SlipsOnlyForThePlayersOfTheChosenRounds) {
+    Unterlagen u;
+    u.turniername = "Abend";
+    for (int p = 1; p <= 10; ++p) u.spieler.push_back({p, "Spieler" + std::to_string(p) + "x", ""});
+    u.runden.push_back({1, {{1, {1, 2, 3, 4}, {}}, {2, {5, 6, 7, 8}, {}}}, {9}});
+    u.runden.push_back({2, {{1, {1, 5, 2, 6}, {}}, {2, {3, 7, 4, 8}, {}}}, {10}});
+    const struct { std::vector<int> runden; int fehlt; } faelle[] = {{{1}, 10}, {{2}, 9}, {{}, 0}};
+    for (const auto& f : faelle) {
+        const std::string text = pdf_text(pdf(u, {Unterlage::laufzettel}, Papier::a4, f.runden));
+        for (int p = 1; p <= 10; ++p) {
+            const bool gezeigt = text.find("Spieler" + std::to_string(p) + "x") != std::string::npos;
+            EXPECT_EQ(gezeigt, p != f.fehlt) << "Spieler " << p << ", Runden " << f.runden.size();
+        }
+    }
+}
+
 TEST_F(Dokumente, EveryCardNamesTheFourPlayersOfItsTableInSeatOrder) {
     const fs::path d = pdf(*daten, {Unterlage::tischkarten});
     const int seiten = pdf_info(d).seiten;

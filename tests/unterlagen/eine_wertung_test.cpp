@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tournament and the table run rank by the one rule: the same draw with the same results
 // gives the same standings, places and cells on both ways to paper.
+#include "generator/datei_hilfe.h"
 #include "generator/lauf_hilfe.h"
 #include "leitung/turnier_rangliste.h"
 #include "unterlagen/aus_tabellenlauf.h"
 #include "unterlagen/aus_turnierleitung.h"
+#include "unterlagen/druck.h"
+#include "unterlagen/pdf_lesen.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <regex>
 
 namespace vemdo::test {
 namespace {
@@ -28,7 +33,10 @@ std::vector<std::string> zeilen(const Unterlagen& u) {
     for (const wertung::Zeile& r : u.rangliste) {
         std::string s = wertung::platz_text(r) + " " + std::to_string(r.nr) + " " + std::to_string(r.siegpunkte) + "/" +
                         std::to_string(r.spielpunkte) + "/" + std::to_string(r.siege);
-        for (const auto& e : r.je_runde) s += " " + wertung::eintrag_text(e);
+        for (const auto& e : r.je_runde) {
+            s += ' ';
+            s += wertung::eintrag_text(e);
+        }
         z.push_back(s);
     }
     return z;
@@ -80,6 +88,41 @@ TEST(EineWertung, TournamentAndTableRunGiveTheSameStandingsForTheSameResults) {
             EXPECT_EQ(lauf_k.zeilen[i].siegpunkte, turnier_k.zeilen[i].siegpunkte);
         }
     }
+}
+
+// The printed Rangliste shows each row as the window's list does: the place range, the name with
+// its mark, the games won.
+TEST(EineWertung, PaperShowsThePlacesMarksAndWinsOfTheWindow) {
+    Turniervorgaben v;
+    v.seed = 7;
+    v.wertung.v_sieg = 2;
+    v.wertung.v_unentschieden = 1;
+    Turnierleitung tl = *Turnierleitung::anlegen(9, v).turnier;
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    ASSERT_TRUE(tl.ergebnisse_eintragen({{1, 1, 50, 50}, {1, 2, 50, 50}}));
+    ASSERT_TRUE(tl.abmelden(4));
+    ASSERT_TRUE(tl.nachmelden("Spät", ""));
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    ASSERT_TRUE(tl.ergebnisse_eintragen({{2, 1, 70, 30}, {2, 2, 50, 50}}));
+    const Unterlagen u = unterlagen_aus_turnier(tl, "T", "");
+    TempOrdner ordner("vemdo_eine_wertung");
+    const auto datei = ordner.pfad / "r.pdf";
+    schreiben(datei, unterlagen_pdf(u, {{Unterlage::rangliste}, {}}, Papier::a4).daten.toStdString());
+    const std::string text = pdf_text(datei);
+    EXPECT_THAT(text, testing::HasSubstr("Siege"));
+    const Rangliste fenster = turnier_rangliste(tl);
+    ASSERT_EQ(fenster.zeilen.size(), 10u);
+    bool geteilt = false;
+    for (const wertung::Zeile& z : fenster.zeilen) {
+        geteilt |= z.geteilt();
+        const std::regex zeile("(^|\\n) *" + wertung::platz_text(z) + " +" + std::to_string(z.nr) + " +" +
+                               std::regex_replace(wertung::name_mit_vermerk(z), std::regex(R"([()])"), R"(\$&)") + " +" +
+                               std::to_string(z.siegpunkte) + " +" + std::to_string(z.spielpunkte) + " +" + std::to_string(z.siege) + " ");
+        EXPECT_TRUE(std::regex_search(text, zeile)) << wertung::platz_text(z) << " " << z.nr << "\n" << text;
+    }
+    EXPECT_TRUE(geteilt);
+    EXPECT_THAT(text, testing::HasSubstr("D_Sp_4 (abgemeldet)"));
+    EXPECT_THAT(text, testing::HasSubstr("Spät (nachgemeldet)"));
 }
 
 }  // namespace

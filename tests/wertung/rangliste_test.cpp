@@ -49,6 +49,16 @@ TEST(Rangliste, OrdersByVictoryPointsThenGamePointsThenWinsAndSharesTheRangeOfLe
     EXPECT_EQ(r.zeilen[2].spielpunkte, 150);
 }
 
+// Any ordered list, the season's too, shares places by the same rule and prints them alike.
+TEST(Rangliste, PlacesOfAnyOrderedListShareRunsOfLevelEntries) {
+    const std::vector<int> punkte = {9, 7, 7, 7, 4, 4, 1};
+    const auto p = plaetze(punkte.size(), [&](std::size_t i, std::size_t j) { return punkte[i] == punkte[j]; });
+    std::vector<std::string> texte;
+    for (const Platzspanne& s : p) texte.push_back(platz_text(s.platz, s.platz_bis));
+    EXPECT_THAT(texte, ElementsAre("1.", "2.\u20134.", "2.\u20134.", "2.\u20134.", "5.\u20136.", "5.\u20136.", "7."));
+    EXPECT_TRUE(plaetze(0, [](std::size_t, std::size_t) { return true; }).empty());
+}
+
 // The standings after an earlier round count only the rounds up to it.
 TEST(Rangliste, AfterAnEarlierRoundOnlyItsRoundsCount) {
     const std::vector<Spieler> s = {spieler(1, {gespielt(2, 100, 0), gespielt(0, 0, 100)}),

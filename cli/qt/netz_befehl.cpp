@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/qt/netz_befehl.h"
+
+#include "cli/kommandozeile.h"
+#include "generator/anzeigetext.h"
+#include "leitung/turnierdatei.h"
+#include "netz/dateifolger.h"
+#include "netz/netzserver.h"
+#include "netz/netzziel.h"
+#include "netz/webseite.h"
+#include "unterlagen/qr_code.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace vemdo {
+
+namespace {
+
+int signal_rohr[2] = {-1, -1};  // the handler's only way into the event loop
+
+extern "C" void bei_signal(int) {
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = ::write(signal_rohr[1], &c, 1);
+}
+
+int fehler(std::ostream& err, const std::string& text) {
+    err << "vemdo-tabelle: " << text << '\n';
+    return exit_aufruffehler;
+}
+
+// Ends the event loop on SIGINT and SIGTERM.
+std::unique_ptr<QSocketNotifier> signale_abfangen() {
+    if (signal_rohr[0] < 0 && ::pipe2(signal_rohr, O_CLOEXEC | O_NONBLOCK) != 0) return nullptr;
+    struct sigaction s {};
+    s.sa_handler = bei_signal;
+    sigemptyset(&s.sa_mask);
+    ::sigaction(SIGINT, &s, nullptr);
+    ::sigaction(SIGTERM, &s, nullptr);
+    auto n = std::make_unique<QSocketNotifier>(signal_rohr[0], QSocketNotifier::Read);
+    QObject::connect(n.get(), &QSocketNotifier::activated, [] {
+        char c;
+        while (::read(signal_rohr[0], &c, 1) > 0) {}
+        QCoreApplication::quit();
+    });
+    return n;
+}
+
+}  // namespace
+
+int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
+    const auto ziel = netzziel_lesen(*a.turnier.netz);
+    if (const auto* f = std::get_if<std::string>(&ziel)) return fehler(err, *f);
+    const Netzziel& z = std::get<Netzziel>(ziel);
+    const std::string pfad = *a.turnier.datei;
+    GelesenesTurnier g = turnier_oeffnen(pfad);
+    if (!g.turnier) return fehler(err, "Turnierdatei " + anzeigetext(pfad) + ": " + g.fehler);
+
+    int argc = 1;
+    char name[] = "vemdo-tabelle";
+    char* argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance()) app = std::make_unique<QCoreApplication>(argc, argv);
+
+    Netzserver server;
+    server.zeigen(*g.turnier);
+    QString grund;
+    const QHostAddress adresse = z.adresse.value_or(netzadressen().front());
+    if (!server.starten(adresse, z.port, grund)) return fehler(err, grund.toStdString());
+    const std::string url = server.adresse().toStdString();
+    out << url << '\n';
+    if (const auto qr = QrMatrix::aus_text(url)) out << qr_bloecke(*qr);
+    out << "Strg+C beendet den Server.\n" << std::flush;
+
+    Dateifolger folger(QString::fromStdString(pfad));
+    QObject::connect(&folger, &Dateifolger::geaendert, &server, [&server, &err, pfad] {
+        GelesenesTurnier neu = turnier_oeffnen(pfad);
+        // A file that cannot be read now keeps the pages as they were.
+        if (!neu.turnier) {
+            err << "vemdo-tabelle: Turnierdatei " << anzeigetext(pfad) << ": " << neu.fehler << " (die Seiten bleiben beim letzten Stand)\n";
+            return;
+        }
+        server.zeigen(*neu.turnier);
+    });
+    const auto signale = signale_abfangen();
+    if (!signale) return fehler(err, "die Signale zum Beenden lassen sich nicht abfangen");
+    QCoreApplication::exec();
+    server.anhalten();
+    return exit_ok;
+}
+
+int webseite_ausgeben(const Aufruf& a, std::ostream& out, std::ostream& err) {
+    const std::string pfad = *a.turnier.datei;
+    GelesenesTurnier g = turnier_oeffnen(pfad);
+    if (!g.turnier) return fehler(err, "Turnierdatei " + anzeigetext(pfad) + ": " + g.fehler);
+    if (auto f = webseite_schreiben(*g.turnier, *a.turnier.webseite, stand_jetzt())) return fehler(err, *f);
+    out << "Webseite geschrieben: " << anzeigetext(*a.turnier.webseite + "/index.html") << '\n';
+    return out ? exit_ok : exit_schreibfehler;
+}
+
+}  // namespace vemdo

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "netz/netzserver.h"
+
+#include "netz/ressourcen.h"
+
+#include <QHttpServerResponse>
+#include <QTime>
+
+#include <functional>
+
+namespace vemdo {
+
+namespace {
+
+using Status = QHttpServerResponse::StatusCode;
+
+constexpr char sicherheitsrichtlinie[] =
+    "default-src 'none'; style-src 'self'; script-src 'self'; connect-src 'self'; img-src 'self'; "
+    "form-action 'self'; base-uri 'none'; frame-ancestors 'none'";
+
+bool nur_lesend(const QHttpServerRequest& r) {
+    return r.method() == QHttpServerRequest::Method::Get || r.method() == QHttpServerRequest::Method::Head;
+}
+
+QHttpServerResponse nicht_erlaubt() {
+    QHttpServerResponse a("text/plain; charset=utf-8", "Diese Seite kann nur gelesen werden.\n", Status::MethodNotAllowed);
+    a.addHeader("Allow", "GET, HEAD");
+    return a;
+}
+
+QHttpServerResponse nicht_gefunden() {
+    return QHttpServerResponse("text/plain; charset=utf-8", "Diese Seite gibt es nicht.\n", Status::NotFound);
+}
+
+// The answer for a client that has this very version: 304 without a body.
+QHttpServerResponse mit_etag(const QHttpServerRequest& r, const QByteArray& etag, QByteArray typ, QByteArray inhalt) {
+    if (r.value("If-None-Match") == etag) {
+        QHttpServerResponse a(Status::NotModified);
+        a.addHeader("ETag", etag);
+        return a;
+    }
+    QHttpServerResponse a(std::move(typ), std::move(inhalt), Status::Ok);
+    a.addHeader("ETag", etag);
+    return a;
+}
+
+QByteArray html_typ() { return "text/html; charset=utf-8"; }
+
+}  // namespace
+
+std::string stand_jetzt() { return QTime::currentTime().toString("HH:mm").toStdString(); }
+
+Netzserver::Netzserver(QObject* parent) : QObject(parent), waechter_(this) {
+    routen();
+    connect(&waechter_, &Waechter::anfrage_angenommen, this, &Netzserver::anfrage);
+    zeigen(Turnierleitung());
+}
+
+void Netzserver::routen() {
+    for (const char* adresse : {"/", "/runde", "/platzliste", "/rangliste"})
+        http_.route(adresse, [this, a = std::string(adresse)](const QHttpServerRequest& r) { return seite(r, a); });
+    http_.route("/spieler/<arg>", [this](const QString& nr, const QHttpServerRequest& r) {
+        // Only the digits of a start number as written on the pages: "/spieler/007" is no page.
+        return seite(r, "/spieler/" + nr.toStdString());
+    });
+    http_.route("/suche", [this](const QHttpServerRequest& r) { return suche(r); });
+    http_.route("/status", [this](const QHttpServerRequest& r) { return status(r); });
+    http_.route("/res/<arg>", [this](const QString& name, const QHttpServerRequest& r) { return res(name, r); });
+    http_.afterRequest([](QHttpServerResponse&& a) {
+        a.addHeader("Content-Security-Policy", sicherheitsrichtlinie);
+        a.addHeader("X-Content-Type-Options", "nosniff");
+        a.addHeader("Referrer-Policy", "no-referrer");
+        a.addHeader("Cache-Control", "no-cache");
+        return std::move(a);
+    });
+}
+
+bool Netzserver::starten(const QHostAddress& adresse, quint16 port, QString& fehler) {
+    anhalten();
+    if (!waechter_.listen(adresse, port)) {
+        fehler = QStringLiteral("Der Server kann %1:%2 nicht belegen: %3")
+                     .arg(adresse.toString())
+                     .arg(port)
+                     .arg(waechter_.errorString());
+        return false;
+    }
+    // Bound once: the HTTP server keeps following the guard through every listen.
+    if (!http_.servers().contains(&waechter_)) http_.bind(&waechter_);
+    return true;
+}
+
+void Netzserver::anhalten() {
+    if (waechter_.isListening()) waechter_.close();
+}
+
+QString Netzserver::adresse() const {
+    if (!laeuft()) return {};
+    const QHostAddress a = waechter_.serverAddress();
+    const QString host = a.protocol() == QAbstractSocket::IPv6Protocol ? "[" + a.toString() + "]" : a.toString();
+    return QStringLiteral("http://%1:%2/").arg(host).arg(waechter_.serverPort());
+}
+
+void Netzserver::zeigen(const Turnierleitung& tl) { stand_ = seitenstand_bauen(tl, Verweisart::server, stand_jetzt()); }
+
+QByteArray Netzserver::anfragetext(const QHttpServerRequest& r, const QByteArray& name) {
+    // A form sends blanks as "+", which QUrlQuery leaves as they are.
+    const QByteArray roh = r.url().query(QUrl::FullyEncoded).toLatin1();
+    for (const QByteArray& teil : roh.split('&')) {
+        if (!teil.startsWith(name + '=')) continue;
+        QByteArray wert = teil.mid(name.size() + 1);
+        wert.replace('+', ' ');
+        return QByteArray::fromPercentEncoding(wert);
+    }
+    return {};
+}
+
+QHttpServerResponse Netzserver::seite(const QHttpServerRequest& r, const std::string& adresse) const {
+    if (!nur_lesend(r)) return nicht_erlaubt();
+    const auto it = stand_.seiten.find(adresse);
+    if (it == stand_.seiten.end()) return nicht_gefunden();
+    return mit_etag(r, '"' + QByteArray::fromStdString(stand_.fassung) + '"', html_typ(), QByteArray::fromStdString(it->second));
+}
+
+QHttpServerResponse Netzserver::suche(const QHttpServerRequest& r) const {
+    if (!nur_lesend(r)) return nicht_erlaubt();
+    return QHttpServerResponse(html_typ(), QByteArray::fromStdString(suchseite(stand_, anfragetext(r, "q").toStdString())), Status::Ok);
+}
+
+QHttpServerResponse Netzserver::status(const QHttpServerRequest& r) const {
+    if (!nur_lesend(r)) return nicht_erlaubt();
+    const QByteArray json = QByteArray::fromStdString(status_json(stand_, uhr_ ? uhr_() : std::nullopt));
+    const QByteArray etag = '"' + QByteArray::number(static_cast<qulonglong>(std::hash<std::string>{}(json.toStdString())), 16) + '"';
+    return mit_etag(r, etag, "application/json", json);
+}
+
+QHttpServerResponse Netzserver::res(const QString& name, const QHttpServerRequest& r) const {
+    if (!nur_lesend(r)) return nicht_erlaubt();
+    const auto x = ressource(name.toStdString());
+    if (!x) return nicht_gefunden();
+    return mit_etag(r, "\"1\"", QByteArray(x->typ.data(), static_cast<qsizetype>(x->typ.size())),
+                    QByteArray(x->inhalt.data(), static_cast<qsizetype>(x->inhalt.size())));
+}
+
+}  // namespace vemdo

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The phone pages' server: read-only pages of the tournament for the venue's local network,
+// run in the caller's event loop. The pages are built once for each state of the tournament
+// (zeigen), never per request. Every connection passes the guard (Waechter) first, so routes
+// added through http() get its limits and its client address check as well.
+#pragma once
+
+#include "leitung/turnierleitung.h"
+#include "netz/seiten.h"
+#include "netz/waechter.h"
+
+#include <QHostAddress>
+#include <QHttpServer>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace vemdo {
+
+inline constexpr quint16 standard_port = 8080;
+
+class Netzserver final : public QObject {
+    Q_OBJECT
+public:
+    explicit Netzserver(QObject* parent = nullptr);
+
+    // Listens at adresse:port (port 0: any free one); false with a German reason in fehler.
+    bool starten(const QHostAddress& adresse, quint16 port, QString& fehler);
+    void anhalten();
+    bool laeuft() const { return waechter_.isListening(); }
+    // "http://192.168.1.20:8080/" while it listens, else empty.
+    QString adresse() const;
+
+    // The pages now show this state of the tournament.
+    void zeigen(const Turnierleitung& tl);
+    const Seitenstand& stand() const { return stand_; }
+
+    // The round clock's remaining seconds, or nothing while no clock runs.
+    using Rundenuhr = std::function<std::optional<int>()>;
+    void setRundenuhr(Rundenuhr u) { uhr_ = std::move(u); }
+
+    // For routes of their own (GET and POST under a path not taken here), behind the guard;
+    // answer_kopf adds the pages' security headers to any answer, which routes here get anyway.
+    QHttpServer& http() { return http_; }
+    Waechter& waechter() { return waechter_; }
+    static QByteArray anfragetext(const QHttpServerRequest& r, const QByteArray& name);  // a query value, decoded
+
+signals:
+    void anfrage();  // a request was answered (for "N Telefone in der letzten Minute")
+
+private:
+    void routen();
+    QHttpServerResponse seite(const QHttpServerRequest& r, const std::string& adresse) const;
+    QHttpServerResponse suche(const QHttpServerRequest& r) const;
+    QHttpServerResponse status(const QHttpServerRequest& r) const;
+    QHttpServerResponse res(const QString& name, const QHttpServerRequest& r) const;
+
+    QHttpServer http_;
+    Waechter waechter_;
+    Seitenstand stand_;
+    Rundenuhr uhr_;
+};
+
+// The text of the time shown as "Stand: HH:MM": now, on this machine's clock.
+std::string stand_jetzt();
+
+}  // namespace vemdo

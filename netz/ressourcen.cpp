@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "netz/ressourcen.h"
+
+namespace vemdo {
+
+namespace {
+
+// Large type and wide targets for a phone held at arm's length in a noisy hall.
+constexpr std::string_view stil = R"(
+*{box-sizing:border-box}
+html{font-size:20px;-webkit-text-size-adjust:100%}
+body{margin:0;font-family:system-ui,sans-serif;line-height:1.4;color:#111;background:#fff}
+header{background:#1b4d3e;color:#fff;padding:.6rem .8rem}
+header a{color:#fff}
+.turnier{display:block;font-size:1.1rem;font-weight:bold;text-decoration:none;margin-bottom:.3rem}
+nav{display:flex;gap:.4rem;flex-wrap:wrap}
+nav a{flex:1;text-align:center;padding:.5rem .3rem;background:#2e6b57;border-radius:.4rem;text-decoration:none;font-size:.9rem}
+main{padding:.4rem .8rem 1rem}
+h1{font-size:1.5rem;margin:.6rem 0}
+h2{font-size:1.15rem;margin:.2rem 0}
+a{color:#0a4b8c}
+.runde{font-size:1.2rem;font-weight:bold}
+form{display:flex;flex-direction:column;gap:.5rem;margin:.5rem 0 1rem}
+label{font-weight:bold}
+input{font-size:1.2rem;padding:.6rem;border:2px solid #555;border-radius:.4rem;width:100%}
+button{font-size:1.2rem;padding:.6rem;border:0;border-radius:.4rem;background:#1b4d3e;color:#fff}
+ol,ul{list-style:none;padding:0;margin:0}
+.tische li,.treffer li,.runden li{border:1px solid #bbb;border-radius:.4rem;padding:.5rem .6rem;margin:.5rem 0}
+.tische p,.treffer p,.runden p{margin:.15rem 0}
+table.liste{border-collapse:collapse;width:100%}
+.liste th,.liste td{text-align:left;padding:.35rem .3rem;border-bottom:1px solid #ddd;vertical-align:top}
+.liste td:not(:nth-child(2)),.liste th:not(:nth-child(2)){white-space:nowrap}
+.rangliste td:nth-child(n+3){text-align:right}
+.ergebnis{font-weight:bold}
+.uhr{margin:0;padding:.5rem .8rem;font-size:1.6rem;font-weight:bold;text-align:center;background:#fff6d5}
+.uhr.knapp{background:#ffd6a5}.uhr.ende{background:#ffb3b3}
+footer{padding:.6rem .8rem;color:#555;border-top:1px solid #ddd;font-size:.9rem}
+ul.liste li{margin:.3rem 0}
+)";
+
+// Asks for the small status every 10 s (a 304 while nothing changed), reloads the page when the
+// tournament changed, and counts the round clock down between the answers.
+constexpr std::string_view skript = R"(
+(function () {
+  'use strict';
+  var takt = 10000, fassung = document.body.getAttribute('data-fassung'), etag = null;
+  var uhr = document.getElementById('uhr'), rest = null, seit = 0;
+  function zeigen() {
+    if (rest === null) { uhr.hidden = true; return; }
+    var s = Math.max(0, Math.round(rest - (Date.now() - seit) / 1000));
+    uhr.hidden = false;
+    uhr.className = 'uhr' + (s === 0 ? ' ende' : s <= 600 ? ' knapp' : '');
+    var m = Math.floor(s / 60), t = s % 60;
+    uhr.textContent = s === 0 ? 'Runde beendet' : 'Rundenuhr ' + m + ':' + (t < 10 ? '0' : '') + t;
+  }
+  function fragen() {
+    var x = new XMLHttpRequest();
+    x.open('GET', '/status');
+    if (etag) x.setRequestHeader('If-None-Match', etag);
+    x.onload = function () {
+      if (x.status === 200) {
+        etag = x.getResponseHeader('ETag');
+        var s = JSON.parse(x.responseText);
+        if (s.fassung !== fassung) { location.reload(); return; }
+        document.getElementById('stand').textContent = s.stand;
+        rest = s.uhr; seit = Date.now(); zeigen();
+      }
+    };
+    x.send();
+  }
+  fragen();
+  setInterval(fragen, takt);
+  setInterval(zeigen, 1000);
+})();
+)";
+
+}  // namespace
+
+std::optional<Ressource> ressource(std::string_view name) {
+    if (name == "seite.css") return Ressource{stil, "text/css; charset=utf-8"};
+    if (name == "seite.js") return Ressource{skript, "text/javascript; charset=utf-8"};
+    return std::nullopt;
+}
+
+}  // namespace vemdo

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The phone pages as plain files for a club's website: standings, every round, every player,
+// linked relatively, each file replaced atomically.
+#pragma once
+
+#include "leitung/turnierleitung.h"
+
+#include <optional>
+#include <string>
+
+namespace vemdo {
+
+// Writes into ordner (created when missing); the German reason of the first failure, or nothing.
+std::optional<std::string> webseite_schreiben(const Turnierleitung& tl, const std::string& ordner, const std::string& stand);
+
+}  // namespace vemdo

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The server's addresses over 127.0.0.1: each page with its type and headers, the status answer
+// with its ETag, read-only pages refusing every other method, and 404 for everything else.
+#include "netz/netzserver.h"
+
+#include "netz_hilfe.h"
+
+#include <gmock/gmock.h>
+
+namespace vemdo::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+struct Server {
+    Netzserver netz;
+    int port = 0;
+    explicit Server(const Turnierleitung& tl) {
+        QString fehler;
+        EXPECT_TRUE(netz.starten(QHostAddress::LocalHost, 0, fehler)) << fehler.toStdString();
+        port = netz.waechter().serverPort();
+        netz.zeigen(tl);
+    }
+    HttpAntwort frage(const std::string& anfrage) {
+        return waehrenddessen([this, anfrage] { return anfrage_roh(port, anfrage); });
+    }
+};
+
+TEST(Netzserver, AnswersEachAddressWithItsPageAndTheSecurityHeaders) {
+    Server s(kleines_turnier());
+    const struct {
+        std::string pfad;
+        int status;
+        std::string typ, inhalt;
+    } faelle[] = {
+        {"/", 200, "text/html; charset=utf-8", "Wo sitze ich?"},
+        {"/suche?q=J%C3%BCrgen+M", 200, "text/html; charset=utf-8", "Jürgen Müller</a>"},
+        {"/suche?q=mueller", 200, "text/html; charset=utf-8", "value=\"mueller\""},
+        {"/suche", 200, "text/html; charset=utf-8", "Niemand gefunden"},
+        {"/spieler/15", 200, "text/html; charset=utf-8", "Karl Nachzügler"},
+        {"/runde", 200, "text/html; charset=utf-8", "<h1>Runde 2</h1>"},
+        {"/platzliste", 200, "text/html; charset=utf-8", "<th>Tisch</th>"},
+        {"/rangliste", 200, "text/html; charset=utf-8", "nach Runde 1"},
+        {"/status", 200, "application/json", "{\"runde\": 2, \"stand\": \""},
+        {"/res/seite.css", 200, "text/css; charset=utf-8", "font-size"},
+        {"/res/seite.js", 200, "text/javascript; charset=utf-8", "/status"},
+        {"/spieler/16", 404, "text/plain; charset=utf-8", "gibt es nicht"},
+        {"/spieler/0", 404, "", ""},
+        {"/spieler/abc", 404, "", ""},
+        {"/spieler/", 404, "", ""},
+        {"/res/nichts.css", 404, "", ""},
+        {"/res/", 404, "", ""},
+        {"/index.html", 404, "", ""},
+        {"/runde/1", 404, "", ""},
+        {"/RANGLISTE", 404, "", ""},
+        {"/rangliste/", 404, "", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.pfad);
+        const HttpAntwort a = s.frage(get(f.pfad));
+        EXPECT_EQ(a.status, f.status);
+        if (!f.typ.empty()) {
+            EXPECT_EQ(a.k("content-type"), f.typ);
+        }
+        EXPECT_THAT(a.rumpf, HasSubstr(f.inhalt));
+        EXPECT_FALSE(a.kopf.contains("set-cookie"));
+        if (a.status == 200) {
+            EXPECT_THAT(a.k("content-security-policy"), StartsWith("default-src 'none'"));
+            EXPECT_EQ(a.k("x-content-type-options"), "nosniff");
+        }
+    }
+}
+
+TEST(Netzserver, PagesAreReadOnlyForEveryOtherMethod) {
+    Server s(kleines_turnier());
+    for (const std::string pfad : {"/", "/suche?q=a", "/spieler/1", "/runde", "/platzliste", "/rangliste", "/status", "/res/seite.css"})
+        for (const std::string methode : {"POST", "PUT", "DELETE", "PATCH", "OPTIONS"}) {
+            SCOPED_TRACE(methode + " " + pfad);
+            const HttpAntwort a =
+                s.frage(methode + " " + pfad + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\n\r\nq=abc");
+            EXPECT_EQ(a.status, 405);
+            EXPECT_EQ(a.k("allow"), "GET, HEAD");
+        }
+}
+
+TEST(Netzserver, UnchangedPagesAndStatusAnswerNotModified) {
+    const Turnierleitung tl = kleines_turnier();
+    Server s(tl);
+    for (const std::string pfad : {"/status", "/rangliste"}) {
+        const HttpAntwort erst = s.frage(get(pfad));
+        ASSERT_FALSE(erst.k("etag").empty());
+        EXPECT_EQ(s.frage(get(pfad, "If-None-Match: " + erst.k("etag") + "\r\n")).status, 304);
+        Turnierleitung weiter = tl;
+        ASSERT_TRUE(weiter.ergebnis_eintragen(2, 1, 70, 30));
+        s.netz.zeigen(weiter);
+        const HttpAntwort neu = s.frage(get(pfad, "If-None-Match: " + erst.k("etag") + "\r\n"));
+        EXPECT_EQ(neu.status, 200) << pfad;
+        EXPECT_NE(neu.k("etag"), erst.k("etag"));
+        s.netz.zeigen(tl);
+    }
+}
+
+TEST(Netzserver, ClockSecondsComeFromTheRoundClock) {
+    Server s(kleines_turnier());
+    EXPECT_THAT(s.frage(get("/status")).rumpf, HasSubstr("\"uhr\": null"));
+    s.netz.setRundenuhr([] { return std::optional<int>(1234); });
+    EXPECT_THAT(s.frage(get("/status")).rumpf, HasSubstr("\"uhr\": 1234"));
+}
+
+TEST(Netzserver, CountsTheClientsOfTheLastMinuteAndRefusesATakenPort) {
+    Server s(kleines_turnier());
+    EXPECT_EQ(s.netz.waechter().telefone(), 0);
+    s.frage(get("/"));
+    s.frage(get("/status"));
+    EXPECT_EQ(s.netz.waechter().telefone(), 1);
+    Netzserver zweiter;
+    QString fehler;
+    EXPECT_FALSE(zweiter.starten(QHostAddress::LocalHost, static_cast<quint16>(s.port), fehler));
+    EXPECT_THAT(fehler.toStdString(), HasSubstr("kann 127.0.0.1:" + std::to_string(s.port) + " nicht belegen"));
+    EXPECT_EQ(s.netz.adresse().toStdString(), "http://127.0.0.1:" + std::to_string(s.port) + "/");
+}
+
+}  // namespace
+}  // namespace vemdo::test

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Für Telefone freigeben…": the network address and port the phone pages are served at, the
+// address as text and as a large QR code, an optional Wi-Fi name and password as a second code
+// that joins a phone to the hall's network, and how many phones asked in the last minute.
+// Stays open beside the window; the server belongs to the window (Telefonfreigabe).
+#pragma once
+
+#include "netz/netzserver.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+namespace vemdo {
+
+inline constexpr int qr_bildgroesse = 320;  // pixels of each code on the screen
+
+class TelefonDialog final : public QDialog {
+    Q_OBJECT
+public:
+    TelefonDialog(Netzserver& server, QWidget* eltern);
+
+    QComboBox adresse;
+    QSpinBox port;
+    QLineEdit wlan_name, wlan_passwort;
+    QPushButton freigeben, schliessen;
+    QLabel adresstext, adress_code, wlan_code, wlan_unterschrift, statuszeile;
+
+signals:
+    void gestartet(const QString& adresse);  // the server listens at this address now
+
+private:
+    void umschalten();
+    void starten();
+    void zeigen();
+    void codes_zeigen();
+    void status_zeigen();
+
+    Netzserver& server_;
+    QTimer takt_;
+};
+
+// A QR code as a picture of the given size, or an empty one when the text has no code.
+QPixmap qr_bild(const QString& text, int groesse);
+
+}  // namespace vemdo

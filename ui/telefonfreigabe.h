@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's phone pages: "Turnier → Für Telefone freigeben…", the server that shows the
+// tournament of the window, rebuilt whenever it changes, and the address it was served at kept
+// in the tournament file.
+#pragma once
+
+#include "netz/netzserver.h"
+#include "ui/telefon_dialog.h"
+
+#include <QAction>
+#include <QObject>
+
+#include <memory>
+
+class QMenu;
+
+namespace vemdo {
+
+class Turniersteuerung;
+
+class Telefonfreigabe final : public QObject {
+    Q_OBJECT
+public:
+    Telefonfreigabe(QMenu* turnier, Turniersteuerung& steuerung, QWidget& fenster);
+
+    QAction freigeben;
+    Netzserver& server() { return server_; }
+    TelefonDialog& dialog();  // made at its first use
+
+private:
+    void anzeigen();
+    void zeigen();
+
+    Turniersteuerung& steuerung_;
+    QWidget& fenster_;
+    Netzserver server_;
+    std::unique_ptr<TelefonDialog> dialog_;
+};
+
+}  // namespace vemdo

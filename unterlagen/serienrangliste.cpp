@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "unterlagen/serienrangliste.h"
+
+#include "leitung/ranglisten_export.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace vemdo {
+
+namespace {
+
+constexpr double kopf_schrift = 16.0, unter_schrift = 9.0, zeilen_schrift = 9.0, abend_schrift = 7.5;
+constexpr double zeilenabstand = 1.35;
+constexpr double abend_spalte_mm = 10.0;  // room for "(17,25)" at 7.5 points
+// Platz, Name, Verein, Wertung; the evenings take the rest of the width.
+const std::vector<double> feste_spalten{12, 46, 34, 16};
+constexpr double feste_mm = 12 + 46 + 34 + 16;
+constexpr double breite_bezug_mm = 186.0;
+
+}  // namespace
+
+Unterlagen serienkopf(const Serienstand& s, const std::string& datum) {
+    Unterlagen u;
+    u.turniername = s.name.empty() ? std::string("Serie") : s.name;
+    u.datum = datum;
+    return u;
+}
+
+Serienranglistenseiten::Serienranglistenseiten(const Unterlagen& kopf, const Serienstand& s, const Satz& satz)
+    : Dokument(kopf, satz), s_(s), hinweise_(serien_hinweise(s)) {
+    const double block = satz.flaeche().width() * (1 - feste_mm / breite_bezug_mm);
+    abende_je_zeile_ = std::max(1, static_cast<int>(block / satz.mm(abend_spalte_mm)));
+    const int abende = std::max<int>(1, static_cast<int>(s.abende.size()));
+    zeilen_je_spieler_ = (abende + abende_je_zeile_ - 1) / abende_je_zeile_;
+    zeilen_hoehe_ = satz.zeilenhoehe(satz.schrift(zeilen_schrift)) * zeilenabstand;
+    // The heading, the rule's line and the column heads stand on every page.
+    const QRectF f = unter_ueberschrift(kopf_schrift);
+    const double frei = f.height() - zeilen_hoehe_ - zeilen_hoehe_ * zeilen_je_spieler_;
+    double belegt = frei + 1;  // starts a page
+    for (std::size_t i = 0; i < posten(); ++i) {
+        if (belegt + hoehe(i) > frei) {
+            seitenanfang_.push_back(i);
+            belegt = 0;
+        }
+        belegt += hoehe(i);
+    }
+}
+
+double Serienranglistenseiten::hoehe(std::size_t i) const {
+    return i < s_.zeilen.size() ? zeilen_hoehe_ * zeilen_je_spieler_ : zeilen_hoehe_;
+}
+
+std::vector<QRectF> Serienranglistenseiten::spalten(const QRectF& zeile) const {
+    std::vector<double> anteile = feste_spalten;
+    anteile.push_back(breite_bezug_mm - feste_mm);
+    return zellen(zeile, anteile);
+}
+
+QRectF Serienranglistenseiten::abendzelle(const QRectF& block, int k) const {
+    const double w = block.width() / abende_je_zeile_;
+    return QRectF(block.left() + (k % abende_je_zeile_) * w, block.top() + (k / abende_je_zeile_) * zeilen_hoehe_, w, zeilen_hoehe_);
+}
+
+void Serienranglistenseiten::seite_malen(QPainter& p, int seite) const {
+    ueberschrift(p, QStringLiteral("Serienrangliste ") + als_qstring(u().turniername), kopf_schrift);
+    QRectF f = unter_ueberschrift(kopf_schrift);
+    satz().schreiben(p, QRectF(f.left(), f.top(), f.width(), zeilen_hoehe_), als_qstring("Wertung: " + regel_beschreibung(s_.regel)),
+                     satz().schrift(unter_schrift));
+    f.adjust(0, zeilen_hoehe_, 0, 0);
+    const double kopf_h = zeilen_hoehe_ * zeilen_je_spieler_;
+    kopf_malen(p, QRectF(f.left(), f.top(), f.width(), kopf_h));
+    double y = f.top() + kopf_h;
+    const std::size_t von = seitenanfang_[static_cast<std::size_t>(seite)];
+    const std::size_t bis = static_cast<std::size_t>(seite) + 1 < seitenanfang_.size() ? seitenanfang_[static_cast<std::size_t>(seite) + 1] : posten();
+    for (std::size_t i = von; i < bis; ++i) {
+        const QRectF r(f.left(), y, f.width(), hoehe(i));
+        if (i < s_.zeilen.size()) zeile_malen(p, r, s_.zeilen[i]);
+        else if (i > s_.zeilen.size()) satz().schreiben(p, r, als_qstring(hinweise_[i - s_.zeilen.size() - 1]), satz().schrift(unter_schrift));
+        y += hoehe(i);
+    }
+}
+
+void Serienranglistenseiten::kopf_malen(QPainter& p, const QRectF& zeile) const {
+    const auto z = spalten(zeile);
+    const QFont fett = satz().schrift(abend_schrift, true);
+    const char* titel[] = {"Platz", "Name", "Verein", "Wertung"};
+    for (std::size_t i = 0; i < feste_spalten.size(); ++i) {
+        const int a = i == 0 || i == 3 ? Qt::AlignRight | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
+        satz().schreiben(p, QRectF(z[i].left(), z[i].top(), z[i].width(), zeilen_hoehe_), QString::fromLatin1(titel[i]), fett, a);
+    }
+    for (std::size_t k = 0; k < s_.abende.size(); ++k)
+        satz().schreiben(p, abendzelle(z.back(), static_cast<int>(k)), QStringLiteral("A%1").arg(k + 1), fett, Qt::AlignRight | Qt::AlignTop);
+    p.drawLine(zeile.bottomLeft(), zeile.bottomRight());
+}
+
+void Serienranglistenseiten::zeile_malen(QPainter& p, const QRectF& zeile, const Serienzeile& r) const {
+    const auto z = spalten(zeile);
+    const QFont f = satz().schrift(zeilen_schrift), fett = satz().schrift(zeilen_schrift, true);
+    const auto oben = [&](std::size_t k) { return QRectF(z[k].left(), z[k].top(), z[k].width(), zeilen_hoehe_); };
+    satz().schreiben(p, oben(0), r.platz > 0 ? QStringLiteral("%1.").arg(r.platz) : QStringLiteral("–"), fett, Qt::AlignRight | Qt::AlignVCenter);
+    satz().schreiben(p, oben(1), als_qstring(r.name), f);
+    satz().schreiben(p, oben(2), als_qstring(r.verein), f);
+    satz().schreiben(p, oben(3), als_qstring(wertung_text(s_, r)), fett, Qt::AlignRight | Qt::AlignVCenter);
+    const QFont zaehlt = satz().schrift(abend_schrift, true), zaehlt_nicht = satz().schrift(abend_schrift);
+    for (std::size_t k = 0; k < r.abende.size(); ++k) {
+        const Abendzelle& c = r.abende[k];
+        if (!c.gespielt) continue;
+        satz().schreiben(p, abendzelle(z.back(), static_cast<int>(k)), als_qstring(abendzelle_text(c)), c.zaehlt ? zaehlt : zaehlt_nicht,
+                         Qt::AlignRight | Qt::AlignVCenter);
+    }
+    p.save();
+    p.setPen(QPen(Qt::lightGray));
+    p.drawLine(zeile.bottomLeft(), zeile.bottomRight());
+    p.restore();
+}
+
+int serienrangliste_malen(QPagedPaintDevice& geraet, const Serienstand& s, const std::string& datum) {
+    const Unterlagen kopf = serienkopf(s, datum);
+    return dokumente_malen(geraet, kopf, [&](const Satz& satz) {
+        std::vector<std::unique_ptr<Dokument>> d;
+        d.push_back(std::make_unique<Serienranglistenseiten>(kopf, s, satz));
+        return d;
+    });
+}
+
+Pdf serienrangliste_pdf(const Serienstand& s, const std::string& datum, Papier papier) {
+    return dokumente_pdf(papier, als_qstring(serienkopf(s, datum).turniername),
+                         [&](QPagedPaintDevice& g) { return serienrangliste_malen(g, s, datum); });
+}
+
+}  // namespace vemdo
