@@ -5,6 +5,7 @@
 #pragma once
 
 #include "netz/netzserver.h"
+#include "netz/tischmeldestelle.h"
 #include "ui/telefon_dialog.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@ public:
 
     QAction freigeben;
     Netzserver& server() { return server_; }
+    Tischmeldestelle& tischmeldestelle() { return tischmeldestelle_; }
     TelefonDialog& dialog();  // made at its first use
 
 private:
@@ -34,6 +36,7 @@ private:
     Turniersteuerung& steuerung_;
     QWidget& fenster_;
     Netzserver server_;
+    Tischmeldestelle tischmeldestelle_;
     std::unique_ptr<TelefonDialog> dialog_;
 };
 

@@ -89,7 +89,7 @@ TEST(TischmeldungNachKill, EveryAnsweredReportIsInTheFileAfterEachKill) {
     std::map<int, Teammeldung> gespeichert;                      // table: the result answered "gespeichert"
     std::map<std::pair<int, Team>, Teammeldung> wartend;          // the last report answered as waiting
     std::mt19937 zufall(20271003);
-    std::uniform_int_distribution<int> frist_ms(0, 40);
+    std::uniform_int_distribution<int> frist_ms(0, 200);
     std::size_t naechste = 0;
     int kills = 0, neustarts = 0, antworten = 0;
     const auto ende = std::chrono::steady_clock::now() + laengste_frist;
@@ -105,7 +105,11 @@ TEST(TischmeldungNachKill, EveryAnsweredReportIsInTheFileAfterEachKill) {
         }
         for (const auto& [wer, m] : wartend) {
             const Tischstand st = jetzt.tischstand(1, wer.first);
-            EXPECT_EQ(wer.second == Team::a ? st.von_a : st.von_b, m) << "Tisch " << wer.first << " nach " << kills << " Kills";
+            const auto& gelesen = wer.second == Team::a ? st.von_a : st.von_b;
+            // The report killed before its answer may have been saved in place of the answered one.
+            const bool unterwegs = naechste < alle.size() && alle[naechste].tisch == wer.first && alle[naechste].team == wer.second &&
+                                   gelesen == Teammeldung{alle[naechste].a, alle[naechste].b};
+            EXPECT_TRUE(gelesen == m || unterwegs) << "Tisch " << wer.first << " nach " << kills << " Kills";
         }
         // Killed at a random moment while reports go on.
         std::thread killer([&, pid = s.pid, ms = frist_ms(zufall)] {
@@ -119,7 +123,11 @@ TEST(TischmeldungNachKill, EveryAnsweredReportIsInTheFileAfterEachKill) {
             ASSERT_TRUE(a.status == 200 || a.status == 409 || a.status == 503) << a.status << " " << a.rumpf;
             if (a.status == 503) continue;  // not saved, said so: sent again
             ++antworten;
-            if (a.rumpf.find(">gespeichert<") != std::string::npos) gespeichert[m.tisch] = {m.a, m.b};
+            if (a.rumpf.find(">gespeichert<") != std::string::npos) {
+                gespeichert[m.tisch] = {m.a, m.b};
+                wartend.erase({m.tisch, Team::a});  // decided: the reports no longer wait
+                wartend.erase({m.tisch, Team::b});
+            }
             else if (a.status == 200) wartend[{m.tisch, m.team}] = {m.a, m.b};
             ++naechste;
         }
