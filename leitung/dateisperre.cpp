@@ -3,6 +3,7 @@
 
 #include "generator/anzeigetext.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -142,6 +143,7 @@ std::optional<Sperrinhaber> Dateisperre::inhaber() const {
     ::close(fd);
     if (n <= 0) return std::nullopt;
     std::string_view rest(puffer.data(), static_cast<std::size_t>(n));
+    if (std::count(rest.begin(), rest.end(), '\n') < 3) return std::nullopt;  // still being written
     Sperrinhaber s;
     const std::string prozess = naechste_zeile(rest);
     const auto [ende, fehler] = std::from_chars(prozess.data(), prozess.data() + prozess.size(), s.prozess);

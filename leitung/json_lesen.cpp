@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "leitung/json_lesen.h"
 
+#include "leitung/json_leser.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -44,15 +46,10 @@ const json& feld(const json& obj, std::string_view key, const std::string& ort) 
 
 json dokument_lesen(std::string_view inhalt, std::string_view format, int version, std::string_view was) {
     if (inhalt.find_first_not_of(" \t\r\n") == std::string_view::npos) throw Fehler{"die Datei ist leer"};
-    json j;
-    try {
-        j = json::parse(inhalt);
-    } catch (const json::parse_error& e) {
-        if (e.byte > inhalt.size()) throw Fehler{"die Datei endet mitten im Inhalt"};
-        const std::string_view davor = inhalt.substr(0, e.byte > 0 ? e.byte - 1 : 0);
-        const auto zeile = std::count(davor.begin(), davor.end(), '\n') + 1;
-        throw Fehler{"kein gültiges JSON in Zeile " + std::to_string(zeile)};
-    }
+    // Strict: a number beyond a double or a key twice is refused with its place, not thrown.
+    GelesenesJson g = json_streng_lesen(inhalt);
+    if (!g.fehler.empty()) throw Fehler{g.fehler};
+    const json j = std::move(g.wert);
     const auto f = j.is_object() ? j.find("format") : j.end();
     if (!j.is_object() || f == j.end() || !f->is_string() || f->get<std::string>() != format)
         throw Fehler{"keine " + std::string(was) + " von Vemdo Turnier (" + in_anfuehrung("format") + " ist nicht " +

@@ -106,7 +106,7 @@ private:
 
 std::string json_ort_schluessel(std::string_view schluessel) { return "„" + anzeigetext(schluessel) + "“"; }
 
-GelesenesJson json_lesen(std::string_view text) {
+GelesenesJson json_streng_lesen(std::string_view text) {
     GelesenesJson g;
     StrengerLeser leser(g.wert, text);
     try {

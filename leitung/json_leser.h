@@ -20,7 +20,7 @@ struct GelesenesJson {
     std::string fehler;  // empty: read
 };
 
-GelesenesJson json_lesen(std::string_view text);
+GelesenesJson json_streng_lesen(std::string_view text);
 
 // Which keys of which object the reader took. A key counts as known when the reader took it, or
 // when it read keys of the object under it.

@@ -80,7 +80,7 @@ GeleseneMitglieder mitglieder_aus_text(std::string_view inhalt) {
 }
 
 GeleseneMitglieder mitglieder_oeffnen(const std::string& pfad) {
-    const EingeleseneDatei e = datei_einlesen(pfad, max_dateigroesse);
+    const EingeleseneDatei e = datei_einlesen(pfad, max_dateigroesse, Quelle::nur_datei);
     if (e.art != EingeleseneDatei::Art::gelesen) return abgelehnt(lesefehler_text(e, pfad));
     return mitglieder_aus_text(e.inhalt);
 }

@@ -99,7 +99,7 @@ GeleseneSerie serie_aus_text(std::string_view inhalt) {
 }
 
 GeleseneSerie serie_oeffnen(const std::string& pfad) {
-    const EingeleseneDatei e = datei_einlesen(pfad, max_dateigroesse);
+    const EingeleseneDatei e = datei_einlesen(pfad, max_dateigroesse, Quelle::nur_datei);
     if (e.art != EingeleseneDatei::Art::gelesen) return {std::nullopt, lesefehler_text(e, pfad)};
     return serie_aus_text(e.inhalt);
 }

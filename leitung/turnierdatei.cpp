@@ -88,6 +88,16 @@ std::string runde_text(const Rundenbelegung& r) {
     return s;
 }
 
+constexpr std::pair<Rundenuhr::Zustand, std::string_view> uhr_zustaende[] = {
+    {Rundenuhr::Zustand::aus, "aus"}, {Rundenuhr::Zustand::laeuft, "laeuft"}, {Rundenuhr::Zustand::angehalten, "angehalten"}};
+
+ojson uhr_json(const Rundenuhr& u) {
+    std::string zustand;
+    for (const auto& [z, name] : uhr_zustaende)
+        if (z == u.zustand) zustand = name;
+    return ojson{{"dauer", u.dauer_sekunden}, {"zustand", zustand}, {"ende", u.ende}, {"rest", u.rest}};
+}
+
 ojson meldung_json(const std::optional<Teammeldung>& m) { return m ? ojson::array({m->a, m->b}) : ojson(nullptr); }
 
 // Kept only once used, so that a tournament without reports keeps its file as before.
@@ -192,6 +202,25 @@ Turnierangaben angaben_lesen(const json& obj) {
     if (!f) throw Fehler{ort + in_anfuehrung("namensfolge") + " ist " + in_anfuehrung(anzeigetext(folge)) + ", erwartet nachname oder wie-eingegeben"};
     a.namensfolge = *f;
     return a;
+}
+
+// Files written before the round clock had none: it is off with the default duration.
+Rundenuhr uhr_lesen(const json& j) {
+    const std::string ort = "rundenuhr: ";
+    Rundenuhr u;
+    u.dauer_sekunden = static_cast<int>(ganz(j, "dauer", Rundenuhr::min_minuten * 60, Rundenuhr::max_minuten * 60, ort, true));
+    const std::string zustand = text(j, "zustand", ort);
+    bool bekannt = false;
+    for (const auto& [z, name] : uhr_zustaende) {
+        if (name != zustand) continue;
+        u.zustand = z;
+        bekannt = true;
+    }
+    if (!bekannt)
+        throw Fehler{ort + in_anfuehrung("zustand") + " ist " + in_anfuehrung(anzeigetext(zustand)) + ", erwartet aus, laeuft oder angehalten"};
+    u.ende = ganz(j, "ende", 0, Rundenuhr::max_zeitpunkt, ort, true);
+    u.rest = ganz(j, "rest", 0, Rundenuhr::max_zeitpunkt, ort, true);
+    return u;
 }
 
 Teilnehmer spieler_lesen(const json& j, std::size_t i) {
@@ -315,6 +344,7 @@ Turnierdaten daten_lesen(const json& j) {
     if (runden.size() > static_cast<std::size_t>(max_runden)) throw Fehler{"mehr als " + std::to_string(max_runden) + " Runden"};
     for (std::size_t i = 0; i < runden.size(); ++i) d.runden.push_back(runde_lesen(runden[i], i));
     if (j.contains("tischmeldung")) d.tischmeldung = tischmeldung_lesen(objekt(j, "tischmeldung", ""));
+    if (j.contains("rundenuhr")) d.uhr = uhr_lesen(objekt(j, "rundenuhr", ""));
     return d;
 }
 
@@ -337,6 +367,7 @@ std::string turnier_als_text(const Turnierleitung& tl) {
     if (!d.netzadresse.empty()) eintrag("netzadresse", einzeilig(ojson(d.netzadresse)));
     eintrag("wertung", einzeilig(wertung_json(d.wertung)));
     eintrag("angaben", einzeilig(angaben_json(d.angaben)));
+    if (d.uhr != Rundenuhr{}) eintrag("rundenuhr", einzeilig(uhr_json(d.uhr)));
     eintrag("spieler", liste(d.teilnehmer, "    ", spieler_json));
     eintrag("gezogene_runden", std::to_string(d.gezogene_runden));
     std::string runden = "[]";
@@ -354,7 +385,7 @@ std::string turnier_als_text(const Turnierleitung& tl) {
 
 GelesenesTurnier turnier_aus_text(std::string_view inhalt) {
     if (inhalt.find_first_not_of(" \t\r\n") == std::string_view::npos) return {std::nullopt, "die Datei ist leer"};
-    const GelesenesJson j = json_lesen(inhalt);
+    const GelesenesJson j = json_streng_lesen(inhalt);
     if (!j.fehler.empty()) return {std::nullopt, j.fehler};
     Schluesselbuch buch;
     schluesselbuch = &buch;

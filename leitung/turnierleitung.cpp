@@ -342,6 +342,7 @@ Antwort Turnierleitung::naechste_runde_auslosen() {
         return Antwort::abgelehnt("In Runde " + nr_text(k) + (offen.size() == 1 ? " fehlt noch das Ergebnis von Tisch "
                                                                                  : " fehlen noch die Ergebnisse der Tische ") +
                                   liste_text(offen) + ".");
+    d_.uhr.stoppen();  // it was the last round's; the desk starts it for the new one
     if (ist_plan()) {
         ++d_.gezogene_runden;
         return Antwort::ok();

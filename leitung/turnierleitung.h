@@ -9,6 +9,7 @@
 #include "core/turnier.h"
 #include "leitung/rundenbelegung.h"
 #include "leitung/teilnehmer.h"
+#include "leitung/rundenuhr.h"
 #include "leitung/tischmeldung.h"
 #include "leitung/turnierangaben.h"
 
@@ -58,7 +59,11 @@ struct Turnierdaten {
     std::string netzadresse;             // where the phone pages were served last ("http://…/"); empty: never
     Tischmeldedaten tischmeldung;        // the secret of the tables' links and their reports
     Turnierangaben angaben;              // title, date, venue, start; the documents' settings
+    Rundenuhr uhr;                       // the round clock; files without one open with it off
 };
+
+// The desk's buttons of the round clock.
+enum class Uhrbefehl { starten, anhalten, plus_minute, minus_minute, stoppen };
 
 inline constexpr std::size_t max_netzadresse = 100;  // bytes; "http://" and an IPv4 address with a port take 29
 
@@ -160,6 +165,14 @@ public:
     // evaluated once its results are all in; vor_auswertung sees each round seated, before its
     // evaluation (tu.runde = that round). Afterwards tu.runde = bis + 1.
     void einspielen(Turnier& tu, int bis, const std::function<void(const Turnier&)>& vor_auswertung = {}) const;
+
+    // The round clock (leitung/turnierleitung_uhr.cpp); a new round stops it.
+    const Rundenuhr& rundenuhr() const { return d_.uhr; }
+    // The seconds left in the round at jetzt, none while the clock is off: what the projector
+    // and the phones' status show.
+    std::optional<std::int64_t> uhr_restsekunden(std::int64_t jetzt) const { return d_.uhr.restsekunden(jetzt); }
+    Antwort uhr_bedienen(Uhrbefehl b, std::int64_t jetzt);
+    Antwort uhr_dauer_setzen(int minuten);
 
     // Results reported by the tables (leitung/turnierleitung_tischmeldung.cpp).
     // The secret of the tables' links, made on first use: true when made now (save the file then).

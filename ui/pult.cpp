@@ -21,6 +21,7 @@ constexpr int schrift_min = 12, schrift_max = 18, zeilen_je_hoehe = 54;
 constexpr double titel_faktor = 1.6, kopf_faktor = 1.25;
 constexpr int rand = 8;
 constexpr int rang_zeilenabstand = 6;
+constexpr int rang_name_hoechstens = 28;  // in digits' widths
 constexpr int sprung_breite = 60;
 constexpr int suche_breite = 220;
 constexpr int links_anteil = 3, rechts_anteil = 2;
@@ -111,7 +112,8 @@ void Pult::aufbauen() {
     rang_.setWordWrap(false);
     rang_.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // Names in full; the club gives way when the column is narrow.
-    rang_.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Widths from the font, not from every cell: measuring 280 rows at each result would cost more than the rest.
+    rang_.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     rang_.horizontalHeader()->setSectionResizeMode(Ranglistenmodell::spalte_verein, QHeaderView::Stretch);
     rechts_spalte_.setContentsMargins(0, 0, 0, 0);
     rechts_spalte_.addWidget(&rang_titel_);
@@ -176,6 +178,26 @@ void Pult::schrift_anpassen() {
     groesse_setzen(runde_text_, static_cast<int>(pixel * kopf_faktor), true);
     groesse_setzen(stand_text_, static_cast<int>(pixel * kopf_faktor), false);
     rang_.verticalHeader()->setDefaultSectionSize(QFontMetrics(f).lineSpacing() + rang_zeilenabstand);
+    rang_spalten_setzen();
+}
+
+void Pult::rang_spalten_setzen() {
+    const QFontMetrics fm(font());
+    const int rand_px = fm.horizontalAdvance(u'0');
+    QHeaderView& kopf = *rang_.horizontalHeader();
+    const auto breite = [&](int spalte, const QString& muster) {
+        const QString titel = rang_modell_.headerData(spalte, Qt::Horizontal, Qt::DisplayRole).toString();
+        kopf.resizeSection(spalte, std::max(fm.horizontalAdvance(muster), fm.horizontalAdvance(titel)) + 2 * rand_px);
+    };
+    breite(Ranglistenmodell::spalte_platz, QStringLiteral("888.–888."));
+    breite(Ranglistenmodell::spalte_nr, QStringLiteral("888"));
+    breite(Ranglistenmodell::spalte_siegpunkte, QStringLiteral("8888"));
+    breite(Ranglistenmodell::spalte_spielpunkte, QStringLiteral("-88888"));
+    breite(Ranglistenmodell::spalte_siege, QStringLiteral("88"));
+    int name = 0;
+    for (int z = 0; z < rang_modell_.rowCount(); ++z)
+        name = std::max(name, fm.horizontalAdvance(rang_modell_.data(rang_modell_.index(z, Ranglistenmodell::spalte_name), Qt::DisplayRole).toString()));
+    kopf.resizeSection(Ranglistenmodell::spalte_name, std::min(name + 2 * rand_px, rang_name_hoechstens * rand_px));
 }
 
 void Pult::resizeEvent(QResizeEvent* e) {
@@ -210,7 +232,9 @@ void Pult::zeigen(const Pultstand& s) {
     Rangliste stand = turnier_rangliste(tl);
     rang_titel_.setText(stand.nach_runde > 0 ? QStringLiteral("Rangliste nach Runde %1").arg(stand.nach_runde)
                                              : QStringLiteral("Rangliste: noch keine Runde ausgewertet"));
+    const bool andere_spieler = stand.zeilen.size() != rang_modell_.stand().zeilen.size();
     rang_modell_.setzen(std::move(stand));
+    if (andere_spieler) rang_spalten_setzen();
     gesucht(suche_.text());
     const int gemeldet = std::exchange(gemeldet_, 0);
     if (andere_runde) {

@@ -74,6 +74,7 @@ private:
     void spieler_zeigen(int nr);
     void aufbauen();
     void schrift_anpassen();
+    void rang_spalten_setzen();
     int schrift_ = 0;  // the pixel size set last
 
     QWidget& fenster_;

@@ -54,6 +54,11 @@ TEST_F(Sperre, OneHolderAtATimeNamedInTheLockFileWhichGoesWithTheLock) {
     EXPECT_FALSE(wieder.gehalten());
     EXPECT_EQ(wieder.inhaber(), std::nullopt);
     EXPECT_EQ(wieder.inhaber_text(), "gesperrt");
+    // Caught while its holder writes it: no holder half named.
+    for (const char* halb : {"", "4711", "4711\nvemdo-turnier\n", "x\nvemdo-turnier\nrechner\n"}) {
+        std::ofstream(sperrdatei, std::ios::trunc) << halb;
+        EXPECT_EQ(wieder.inhaber_text(), "gesperrt") << halb;
+    }
 }
 
 TEST_F(Sperre, AWaitingHolderGetsTheLockWhenTheOtherLetsGo) {

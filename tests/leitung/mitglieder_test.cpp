@@ -57,6 +57,8 @@ TEST(Mitglieder, RefusesABadListWithItsPlace) {
          "Mitglied 1: „aktiv“ fehlt"},
         {R"({"format": "vemdo-mitglieder", "version": 1, "mitglieder": [{"nr": 1, "name": "A", "verein": "", "aktiv": true}]})", false,
          "Mitglied 1: „nr“ ist kein Text"},
+        {R"({"format": "vemdo-mitglieder", "version": 1e400, "mitglieder": []})", false, "ist die Zahl 1e400 zu groß"},
+        {R"({"format": "vemdo-mitglieder", "version": 1, "version": 1, "mitglieder": []})", false, "„version“ steht zweimal"},
     };
     for (const auto& f : faelle) {
         const GeleseneMitglieder g = f.csv ? mitglieder_aus_csv(f.inhalt) : mitglieder_aus_text(f.inhalt);

@@ -259,6 +259,8 @@ TEST(Seriendatei, RefusesABadFileWithItsPlace) {
          "verbunden, Gruppe 1: „nr“ = 0 liegt außerhalb von 1 bis 280"},
         {kopf + R"("name": "H", "wertung": "summe", "abende": []})", "„punkte“ fehlt"},
         {kopf + R"("name": "H", "wertung": "summe", "punkte": "sieg", "abende": [])", "die Datei endet mitten im Inhalt"},
+        {kopf + R"("name": "H", "wertung": "summe", "punkte": "sieg", "abende": [], "x": -1e400})", "ist die Zahl -1e400 zu groß"},
+        {kopf + R"("name": "H", "name": "I", "wertung": "summe", "punkte": "sieg", "abende": []})", "„name“ steht zweimal"},
     };
     for (const auto& f : faelle) {
         const GeleseneSerie g = serie_aus_text(f.inhalt);
