@@ -72,7 +72,7 @@ void Pult::aufbauen() {
     runde_beschriftung_.setText(QStringLiteral("&Runde:"));
     runde_beschriftung_.setBuddy(&runde_wahl_);
     runde_wahl_.setObjectName(QStringLiteral("Rundenwahl"));
-    sprung_beschriftung_.setText(QStringLiteral("&Tisch (Strg+G):"));
+    sprung_beschriftung_.setText(QStringLiteral("Tisc&h (Strg+G):"));
     sprung_beschriftung_.setBuddy(&sprung_);
     sprung_.setObjectName(QStringLiteral("Tischsprung"));
     sprung_.setFixedWidth(sprung_breite);

@@ -20,6 +20,7 @@
 #include "ui/tabellenbox.h"
 #include "ui/turnierdaten_dialog.h"
 #include "ui/turniermenue.h"
+#include "ui/unterlagen_menue.h"
 #include "ui/wertung_dialog.h"
 #include "ui/wertungsvorlagen.h"
 
@@ -709,10 +710,11 @@ QString Turniersteuerung::pult_unterzeile() const {
 void Turniersteuerung::ansicht_waehlen() {
     const bool pult = tl_ && !form_.menue().tabellenformular.isChecked();
     Pult& p = form_.pult();
-    if (pult == p.isVisible()) return;
+    if (pult == !p.isHidden()) return;
     form_.Optionen.setVisible(!pult);
     status_.setVisible(!pult);
     p.setVisible(pult);
+    menue_aktualisieren();
     if (!pult) return;
     // The form's frame is too small for the desk: it grows, within the screen.
     if (form_.width() < pult_breite || form_.height() < pult_hoehe) {
@@ -753,7 +755,32 @@ void Turniersteuerung::menue_aktualisieren() {
     m.zuruecknehmen.setEnabled(gezogen > 0);
     m.vorige_runde.setEnabled(offen && ansicht_runde_ > 1);
     m.naechste_ansicht.setEnabled(offen && ansicht_runde_ < gezogen);
+    if (unterlagen_) {
+        // At the desk Ctrl+P prints the round at once; "Drucken…" with its choice moves to Ctrl+Shift+P.
+        const bool am_pult = !form_.pult().isHidden();
+        unterlagen_->runde_drucken.setEnabled(offen && gezogen > 0);
+        unterlagen_->runde_drucken.setShortcut(am_pult ? QKeySequence(QKeySequence::Print) : QKeySequence());
+        unterlagen_->drucken.setShortcut(am_pult ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) : QKeySequence(QKeySequence::Print));
+    }
     titel_aktualisieren();
+}
+
+void Turniersteuerung::unterlagen_verbinden(UnterlagenMenue& u) {
+    unterlagen_ = &u;
+    form_.menue().turnier()->addSeparator();
+    form_.menue().turnier()->addAction(&u.runde_drucken);
+    connect(&u.runde_drucken, &QAction::triggered, this, &Turniersteuerung::runde_drucken);
+    menue_aktualisieren();
+}
+
+void Turniersteuerung::runde_drucken() {
+    if (!tl_ || !unterlagen_ || ansicht_runde_ < 1) return;
+    const std::vector<Unterlage> arten = UnterlagenDruck::schnelldruck_arten();
+    QStringList namen;
+    for (const Unterlage a : arten) namen << text(std::string(unterlage_titel(a)));
+    const int seiten = unterlagen_->druck().runde_drucken(ansicht_runde_, arten);
+    if (seiten > 0)
+        status(QStringLiteral("Runde %1: %2 gedruckt (%3 Seiten).").arg(ansicht_runde_).arg(namen.join(QStringLiteral(" und "))).arg(seiten));
 }
 
 void Turniersteuerung::titel_aktualisieren() {

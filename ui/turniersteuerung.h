@@ -26,6 +26,8 @@
 
 namespace vemdo {
 
+class UnterlagenMenue;
+
 class Turniersteuerung final : public QObject {
     Q_OBJECT
 public:
@@ -57,6 +59,9 @@ public:
     // The desk while a tournament is open, else (or when "Tabellenformular" is checked) the page control.
     void ansicht_waehlen();
     ZuletztGeoeffnet& zuletzt() { return zuletzt_; }
+    // Ctrl+P at the desk: the shown round's documents to the printer, without a question.
+    void runde_drucken();
+    void unterlagen_verbinden(UnterlagenMenue& u);
 
     // Before "Los" replaces the table: asks about unsaved changes and ends the tournament in the
     // window; false when the user cancels.
@@ -142,6 +147,7 @@ private:
     bool neu_laden();  // false: the file no longer opens, nothing changed
 
     TTurnierform& form_;
+    UnterlagenMenue* unterlagen_ = nullptr;  // made after this, handed over by the window
     ZuletztGeoeffnet zuletzt_;
     QLabel tabelle_hinweis_;
     std::optional<Turnierleitung> tl_;

@@ -5,6 +5,7 @@
 #include "ui/dateispeicherdialog.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QPrintPreviewDialog>
 
 namespace vemdo {
@@ -58,6 +59,21 @@ void UnterlagenDruck::drucken() {
     const auto w = wahlfrage_(UnterlagenDialog::Zweck::drucken, u);
     if (!w) return;
     vorschau(drucker(), u, w->auswahl)->exec();
+}
+
+std::vector<Unterlage> UnterlagenDruck::schnelldruck_arten() {
+    std::vector<Unterlage> arten;
+    for (const QString& name : QSettings().value(QStringLiteral("schnelldruck/unterlagen")).toStringList())
+        if (const auto a = unterlage_lesen(name.trimmed().toStdString()); a && std::find(arten.begin(), arten.end(), *a) == arten.end())
+            arten.push_back(*a);
+    if (arten.empty()) arten = {Unterlage::tischkarten, Unterlage::aushang};
+    return arten;
+}
+
+int UnterlagenDruck::runde_drucken(int r, const std::vector<Unterlage>& arten) {
+    const int seiten = unterlagen_malen(drucker(), quelle_(), Druckauswahl{arten, {r}});
+    if (seiten == 0) fehlermeldung_->zeigen(programmname, QStringLiteral("Der Drucker lässt sich nicht ansprechen."));
+    return seiten;
 }
 
 void UnterlagenDruck::als_pdf_speichern() {

@@ -31,6 +31,10 @@ public:
 
     void drucken();            // "Drucken…"
     void als_pdf_speichern();  // "Als PDF speichern…"
+    // The documents of round r straight to the printer, without a question: the pages printed, 0 on failure.
+    int runde_drucken(int r, const std::vector<Unterlage>& arten);
+    // Which documents runde_drucken prints, from the user's settings; Tischkarten and Aushang unless set.
+    static std::vector<Unterlage> schnelldruck_arten();
 
     // The preview of the chosen documents on the printer, not yet shown; every repaint of the
     // preview and the print from it paint the same pages.

@@ -20,6 +20,7 @@ public:
     UnterlagenMenue(QMenu* datei, QMenu* ansicht, QWidget& fenster, Unterlagenquelle quelle, QAction* vor = nullptr);
 
     QAction drucken, als_pdf, aushang;
+    QAction runde_drucken;  // the round's documents without a question; the owner connects it and gives it a menu
     UnterlagenDruck& druck() { return druck_; }
     AushangFenster& aushang_fenster() { return aushang_fenster_; }
 

@@ -4,8 +4,10 @@
 #include "generator/datei_hilfe.h"
 #include "turnierfenster.h"
 #include "ui/pult.h"
+#include "ui/unterlagen_menue.h"
 #include "ui/wertungsvorlagen.h"
 
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -177,6 +179,31 @@ TEST_F(Pultabend, F5WithAnOpenTableAsksWithNoAsTheDefault) {
     EXPECT_EQ(vorgabe, QStringLiteral("Nein"));
     EXPECT_EQ(tl().gezogene_runden(), 1) << "Enter at the question draws nothing";
     EXPECT_FALSE(tl().runde(1).tische[1].ergebnis);
+}
+
+TEST_F(Pultabend, CtrlPPrintsTheRoundsTableCardsAndNoticeWithoutAQuestion) {
+    neues_turnier(16, 21);
+    taste(Qt::Key_F5);
+    const QString pdf = QString::fromStdString((temp.pfad / "druck.pdf").string());
+    UnterlagenDruck& druck = form->unterlagen().druck();
+    druck.drucker().setOutputFileName(pdf);  // the printer writes into a file here
+    bool gefragt = false;
+    druck.setWahlfrage([&](UnterlagenDialog::Zweck, const Unterlagen&) {
+        gefragt = true;
+        return std::optional<Unterlagenwahl>{};
+    });
+    EXPECT_EQ(form->unterlagen().runde_drucken.shortcut(), QKeySequence(QKeySequence::Print));
+    druecken(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_FALSE(gefragt) << "no choice asked for";
+    EXPECT_EQ(fokus(), &tafel().feld_a()) << "and the entry keeps the focus";
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_THAT(pult().statuszeile().text().toStdString(), HasSubstr("Tischkarten und Aushang gedruckt"));
+
+    // At the form Ctrl+P is "Drucken…" with its choice, as the form has it.
+    form->menue().tabellenformular.setChecked(true);
+    EXPECT_EQ(form->unterlagen().drucken.shortcut(), QKeySequence(QKeySequence::Print));
+    EXPECT_TRUE(form->unterlagen().runde_drucken.shortcut().isEmpty());
 }
 
 TEST_F(Pultabend, OpeningAFileWithOpenTablesPutsTheFocusInTheFirstOfThem) {

@@ -46,11 +46,12 @@ TEST_F(Turnierfenster, WithoutATournamentTheDocumentsShowTheTableOfLos) {
     EXPECT_TRUE(u.rangliste.empty()) << "the table's 0 : 0 are no results";
 }
 
-// Ctrl+P in a running tournament: the choice, then the preview of the tournament's pages.
+// Ctrl+P in a running tournament shown in the form: the choice, then the preview of the tournament's pages.
 TEST_F(Turnierfenster, CtrlPPreviewsTheChosenDocumentsOfTheRunningTournament) {
     neues_turnier(10, 3);
     form->menue().naechste_runde.trigger();
     ASSERT_EQ(tl().gezogene_runden(), 1);
+    form->menue().tabellenformular.setChecked(true);  // at the desk Ctrl+P prints at once
     taste(Qt::Key_P);  // without Ctrl: nothing opens
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     int vorschau_seiten = 0;

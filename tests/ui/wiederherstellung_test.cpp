@@ -229,8 +229,14 @@ TEST_F(Sicherung, KilledWhileSavingTheRecoveryFileStillHoldsAWholeTournament) {
         kind.start(QCoreApplication::applicationFilePath(),
                    {QStringLiteral("--gtest_filter=Sicherung.ChildKeepsSavingUntilKilled")});
         ASSERT_TRUE(kind.waitForStarted());
-        for (int i = 0; i < 200 && !QFile::exists(wieder); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        ASSERT_TRUE(QFile::exists(wieder)) << "the child saved nothing";
+        // The file is first written when the tournament is created: wait for a save with a result,
+        // so that a slow machine still sees saves between the kills.
+        const auto mit_ergebnis = [&] {
+            const GelesenesTurnier g = turnier_oeffnen(QFile::encodeName(wieder).toStdString());
+            return g.turnier && g.turnier->gezogene_runden() == 1 && g.turnier->runde(1).tische[0].ergebnis;
+        };
+        for (int i = 0; i < 800 && !mit_ergebnis(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        ASSERT_TRUE(mit_ergebnis()) << "the child saved no result";
         std::this_thread::sleep_for(std::chrono::milliseconds(warten_ms));
         ASSERT_EQ(::kill(static_cast<pid_t>(kind.processId()), SIGKILL), 0);
         kind.waitForFinished();
