@@ -3,6 +3,7 @@
 
 #include "generator/zeichen.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vemdo {
@@ -38,8 +39,16 @@ constexpr bool zeichen_zusatz(char32_t c) {
            (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
 }
 
-void falten(std::string& aus, std::string_view text) {
+// nach_wert: a number sorts by its value, its count of digits first ("9" before "10").
+void falten(std::string& aus, std::string_view text, bool nach_wert) {
     while (!text.empty()) {
+        if (nach_wert && text.front() >= '0' && text.front() <= '9') {
+            const std::size_t n = std::min(text.find_first_not_of("0123456789"), text.size());
+            aus += static_cast<char>('0' + std::min<std::size_t>(n, 9));
+            aus += text.substr(0, n);
+            text.remove_prefix(n);
+            continue;
+        }
         const auto z = utf8_zeichen(text);
         if (!z) {  // not UTF-8: the byte as it is
             aus += text.front();
@@ -71,7 +80,7 @@ std::string_view ohne_raender(std::string_view s) {
 
 std::string namen_falten(std::string_view text) {
     std::string aus;
-    falten(aus, text);
+    falten(aus, text, false);
     return aus;
 }
 
@@ -79,7 +88,7 @@ std::string sortierschluessel(std::string_view name, Namensfolge folge) {
     std::string schluessel;
     const std::string_view ganz = ohne_raender(name);
     if (folge == Namensfolge::wie_eingegeben) {
-        falten(schluessel, ganz);
+        falten(schluessel, ganz, true);
     } else {
         std::string_view nachname = ganz, rest;
         if (const auto komma = ganz.find(','); komma != std::string_view::npos) {
@@ -89,9 +98,9 @@ std::string sortierschluessel(std::string_view name, Namensfolge folge) {
             nachname = ganz.substr(leer + 1);
             rest = ohne_raender(ganz.substr(0, leer));
         }
-        falten(schluessel, nachname);
+        falten(schluessel, nachname, true);
         schluessel += trenner;
-        falten(schluessel, rest);
+        falten(schluessel, rest, true);
     }
     schluessel += trenner;
     schluessel += name;

@@ -6,15 +6,17 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <numeric>
 
 namespace vemdo {
 
 namespace {
 
-constexpr double kopf_schrift = 22.0, tisch_schrift = 18.0, name_schrift = 13.0, team_schrift = 9.0;
+constexpr double kopf_schrift = 22.0, tisch_schrift = 20.0, team_schrift = 9.0;
 constexpr double luecke_mm = 2.0, linie_mm = 0.3;
+constexpr double schritt = 1.0;
 // Tisch, Team A, Team B
-const std::vector<double> spalten{26, 80, 80};
+const std::vector<double> spalten{34, 76, 76};
 
 QString kopf(int runde, int teil, int teile) {
     QString t = runde_text(runde) + QStringLiteral(" – Tischplan");
@@ -25,58 +27,125 @@ QString kopf(int runde, int teil, int teile) {
 }  // namespace
 
 Aushang::Aushang(const Unterlagen& u, const std::vector<const Rundenplan*>& runden, const Satz& satz)
-    : Dokument(u, satz) {
-    const double team = satz.zeilenhoehe(satz.schrift(team_schrift, true));
-    zeilen_hoehe_ = team + 2 * satz.zeilenhoehe(satz.schrift(name_schrift)) + satz.mm(luecke_mm);
-    je_seite_ = std::max(1, static_cast<int>(ohne_adressleiste(satz, unter_ueberschrift(kopf_schrift), u.netzadresse).height() / zeilen_hoehe_));
-    const std::size_t je = static_cast<std::size_t>(je_seite_);
-    for (const Rundenplan* r : runden) {
-        const int teile = std::max(1, static_cast<int>((zeilen(*r) + je - 1) / je));
-        for (int t = 0; t < teile; ++t) seiten_.push_back({r, static_cast<std::size_t>(t) * je, t, teile});
+    : Dokument(u, satz), runden_(runden) {
+    const double platz = listenflaeche().height();
+    for (std::size_t i = 0; i < runden_.size(); ++i) {
+        // The largest names at which the round fits one page; at the least size it takes more.
+        Satzbild b = setzen(*runden_[i], kleinste_namen);
+        for (double pt = groesste_namen; pt > kleinste_namen; pt -= schritt) {
+            Satzbild g = setzen(*runden_[i], pt);
+            if (std::accumulate(g.hoehen.begin(), g.hoehen.end(), 0.0) <= platz) {
+                b = std::move(g);
+                break;
+            }
+        }
+        bilder_.push_back(std::move(b));
+        umbrechen(i);
     }
+}
+
+// Each row as high as its table's label, the team line and the two names of the taller team.
+Aushang::Satzbild Aushang::setzen(const Rundenplan& r, double punkte) const {
+    Satzbild b{punkte, {}};
+    const QFont name_f = satz().schrift(punkte);
+    const double th = satz().zeilenhoehe(satz().schrift(team_schrift, true)), nh = satz().zeilenhoehe(name_f);
+    const auto z = zellen(QRectF(0, 0, listenflaeche().width(), nh), spalten);
+    const double luecke = satz().mm(luecke_mm);
+    for (const Tischdaten& t : r.tische) {
+        double teams = 0;
+        for (int seite = 0; seite < 2; ++seite) {
+            double h = 0;
+            for (int s = 0; s < 2; ++s)
+                h += satz().hoehe(spieler_text(t.sitz[static_cast<std::size_t>(2 * seite + s)]), name_f, z[1].width(), nh, kleinste_namen);
+            teams = std::max(teams, h);
+        }
+        b.hoehen.push_back(th + teams + luecke);
+    }
+    if (!r.freilose.empty())
+        b.hoehen.push_back(satz().hoehe(freilos_text(r), name_f, z[1].width() + z[2].width(), nh, kleinste_namen) + luecke);
+    return b;
+}
+
+void Aushang::umbrechen(std::size_t runde) {
+    const std::vector<double>& h = bilder_[runde].hoehen;
+    const std::size_t n = h.size();
+    const double platz = listenflaeche().height();
+    if (n == 0) {
+        seiten_.push_back({runde, 0, 0, 0, 1});
+        return;
+    }
+    // As few pages as take the rows, filled evenly: no page left with one table.
+    int teile = 0;
+    for (std::size_t von = 0; von < n; ++teile) von = abschnitte(h, von, n, platz, 1).back();
+    const double gleich = ausgeglichen(h, 0, n, platz, teile);
+    std::size_t von = 0;
+    int teil = 0;
+    for (const std::size_t ende : abschnitte(h, 0, n, gleich, teile)) {
+        seiten_.push_back({runde, von, ende, teil++, teile});
+        von = ende;
+    }
+}
+
+QString Aushang::freilos_text(const Rundenplan& r) const {
+    QStringList namen;
+    for (const int f : r.freilose) namen << spieler_text(f);
+    return namen.join(QStringLiteral(", "));
 }
 
 void Aushang::seite_malen(QPainter& p, int seite) const {
     if (seiten_.empty()) return hinweis_malen(p, QStringLiteral("Keine Runde ausgelost."));
     const Seite& s = seiten_[static_cast<std::size_t>(seite)];
-    ueberschrift(p, kopf(s.runde->nummer, s.teil, s.teile), kopf_schrift);
+    const Rundenplan& r = *runden_[s.runde];
+    const Satzbild& b = bilder_[s.runde];
+    ueberschrift(p, kopf(r.nummer, s.teil, s.teile), kopf_schrift);
     adressleiste_malen(p, satz(), unter_ueberschrift(kopf_schrift), u().netzadresse);
-    const QRectF f = ohne_adressleiste(satz(), unter_ueberschrift(kopf_schrift), u().netzadresse);
+    const QRectF f = listenflaeche();
     QPen stift(Qt::black);
     stift.setWidthF(satz().mm(linie_mm));
     p.setPen(stift);
-    for (int k = 0; k < je_seite_; ++k) {
-        const std::size_t i = s.erster + static_cast<std::size_t>(k);
-        if (i >= zeilen(*s.runde)) break;
-        const QRectF zeile(f.left(), f.top() + k * zeilen_hoehe_, f.width(), zeilen_hoehe_);
+    double y = f.top();
+    for (std::size_t i = s.erster; i < s.ende; ++i) {
+        const QRectF zeile(f.left(), y, f.width(), b.hoehen[i]);
+        y += b.hoehen[i];
         p.drawLine(zeile.topLeft(), zeile.topRight());
-        if (i < s.runde->tische.size()) tisch_malen(p, zeile, s.runde->tische[i]);
-        else freilose_malen(p, zeile, *s.runde);
+        if (i < r.tische.size()) tisch_malen(p, zeile, r.tische[i], b.punkte);
+        else freilose_malen(p, zeile, r, b.punkte);
     }
 }
 
-void Aushang::tisch_malen(QPainter& p, const QRectF& zeile, const Tischdaten& t) const {
+void Aushang::tisch_malen(QPainter& p, const QRectF& zeile, const Tischdaten& t, double punkte) const {
     const auto z = zellen(zeile, spalten);
-    satz().schreiben(p, z[0], QStringLiteral("Tisch %1").arg(t.nummer), satz().schrift(tisch_schrift, true));
-    const QFont team = satz().schrift(team_schrift, true), name_f = satz().schrift(name_schrift);
+    const QFont team = satz().schrift(team_schrift, true), name_f = satz().schrift(punkte);
     const double th = satz().zeilenhoehe(team), nh = satz().zeilenhoehe(name_f);
+    satz().schreiben(p, QRectF(z[0].left(), z[0].top() + th, z[0].width(), nh), QStringLiteral("Tisch %1").arg(t.nummer),
+                     satz().schrift(tisch_schrift, true), Qt::AlignLeft | Qt::AlignVCenter, aushang_mindestschrift);
     for (int seite = 0; seite < 2; ++seite) {
         const QRectF c = z[static_cast<std::size_t>(1 + seite)];
         const int erster = 1 + 2 * seite;
         satz().schreiben(p, QRectF(c.left(), c.top(), c.width(), th),
                          QStringLiteral("Team %1 (Platz %2 + %3)").arg(QChar(team_von(erster))).arg(erster).arg(erster + 1), team);
-        for (int s = 0; s < 2; ++s)
-            satz().schreiben(p, QRectF(c.left(), c.top() + th + s * nh, c.width(), nh),
-                             spieler_text(t.sitz[static_cast<std::size_t>(erster - 1 + s)]), name_f);
+        double y = c.top() + th;
+        for (int s = 0; s < 2; ++s) {
+            const QString text = spieler_text(t.sitz[static_cast<std::size_t>(erster - 1 + s)]);
+            const double h = satz().hoehe(text, name_f, c.width(), nh, kleinste_namen);
+            satz().schreiben(p, QRectF(c.left(), y, c.width(), h), text, name_f, Qt::AlignLeft | Qt::AlignVCenter, kleinste_namen);
+            y += h;
+        }
     }
 }
 
-void Aushang::freilose_malen(QPainter& p, const QRectF& zeile, const Rundenplan& r) const {
+void Aushang::freilose_malen(QPainter& p, const QRectF& zeile, const Rundenplan& r, double punkte) const {
     const auto z = zellen(zeile, {spalten[0], spalten[1] + spalten[2]});
-    satz().schreiben(p, z[0], QStringLiteral("Freilos"), satz().schrift(tisch_schrift, true));
-    QStringList namen;
-    for (const int f : r.freilose) namen << spieler_text(f);
-    satz().schreiben(p, z[1], namen.join(QStringLiteral(", ")), satz().schrift(name_schrift));
+    const QFont name_f = satz().schrift(punkte);
+    const double luecke = satz().mm(luecke_mm);
+    const QRectF text(z[1].left(), z[1].top() + luecke / 2, z[1].width(), z[1].height() - luecke);
+    satz().schreiben(p, QRectF(z[0].left(), text.top(), z[0].width(), satz().zeilenhoehe(name_f)), QStringLiteral("Freilos"),
+                     satz().schrift(tisch_schrift, true), Qt::AlignLeft | Qt::AlignVCenter, aushang_mindestschrift);
+    satz().schreiben(p, text, freilos_text(r), name_f, Qt::AlignLeft | Qt::AlignTop, kleinste_namen);
+}
+
+QRectF Aushang::listenflaeche() const {
+    return ohne_adressleiste(satz(), unter_ueberschrift(kopf_schrift), u().netzadresse);
 }
 
 }  // namespace vemdo

@@ -5,6 +5,8 @@
 #include <QPen>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace vemdo {
 
 namespace {
@@ -90,6 +92,32 @@ void Dokument::rahmen(QPainter& p, const QRectF& r, double staerke_mm) const {
     p.setBrush(Qt::NoBrush);
     p.drawRect(r);
     p.restore();
+}
+
+std::vector<std::size_t> abschnitte(const std::vector<double>& hoehen, std::size_t von, std::size_t bis, double grenze, int teile) {
+    std::vector<std::size_t> enden;
+    for (std::size_t i = von; static_cast<int>(enden.size()) < teile && i < bis;) {
+        double belegt = 0;
+        std::size_t ende = i;
+        while (ende < bis && (ende == i || belegt + hoehen[ende] <= grenze)) belegt += hoehen[ende++];
+        enden.push_back(ende);
+        i = ende;
+    }
+    return enden;
+}
+
+double ausgeglichen(const std::vector<double>& hoehen, std::size_t von, std::size_t bis, double grenze, int teile) {
+    if (von >= bis) return grenze;
+    const std::size_t erreicht = abschnitte(hoehen, von, bis, grenze, teile).back();
+    double unten = *std::max_element(hoehen.begin() + static_cast<std::ptrdiff_t>(von), hoehen.begin() + static_cast<std::ptrdiff_t>(bis));
+    double oben = grenze;
+    constexpr int schritte = 30;  // halvings: far below a device pixel
+    for (int k = 0; k < schritte && unten < oben; ++k) {
+        const double mitte = (unten + oben) / 2;
+        if (abschnitte(hoehen, von, bis, mitte, teile).back() >= erreicht) oben = mitte;
+        else unten = mitte;
+    }
+    return oben;
 }
 
 std::vector<QRectF> zellen(const QRectF& zeile, const std::vector<double>& anteile) {

@@ -48,6 +48,13 @@ private:
     std::vector<QString> namen_;  // by number, converted once
 };
 
+// Rows von to bis laid into parts (columns, pages) of at most grenze each, at most teile parts (a
+// row taller than grenze takes a part alone): where each part ends.
+std::vector<std::size_t> abschnitte(const std::vector<double>& hoehen, std::size_t von, std::size_t bis, double grenze, int teile);
+// The least height up to grenze at which these rows still take no more parts than at grenze:
+// parts filled to it come out even.
+double ausgeglichen(const std::vector<double>& hoehen, std::size_t von, std::size_t bis, double grenze, int teile);
+
 // A row split into cells whose widths keep the given proportions.
 std::vector<QRectF> zellen(const QRectF& zeile, const std::vector<double>& anteile);
 

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unterlagen/platzliste.h"
 
-#include <QCollator>
-#include <QLocale>
+#include "leitung/namensschluessel.h"
+
 #include "unterlagen/qr_hinweis.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <numeric>
 
 namespace vemdo {
 
@@ -20,7 +21,8 @@ constexpr double schritt = 1.0;
 constexpr double kopf_anteil = 0.7;  // the column heads' size per the entries' size
 constexpr double zahl_luft_mm = 2.5;
 constexpr int zahl_spalten = 3;  // Nr., Tisch, Platz
-constexpr qsizetype einheitliche_namen = 30;  // names up to this length share the list's size; longer ones shrink alone
+constexpr qsizetype einheitliche_namen = 30;  // names up to this length share the list's size; longer ones wrap
+constexpr double buchstabengrenze = 0.75;  // a page ends where a letter ends once it is this full
 
 // Name, Nr., Tisch, Platz across one column.
 std::vector<QRectF> spalten(const QRectF& zeile, double zahl_breite) {
@@ -31,30 +33,28 @@ std::vector<QRectF> spalten(const QRectF& zeile, double zahl_breite) {
     return z;
 }
 
-QString kopf(int runde, int teil, int teile) {
-    QString t = runde_text(runde) + QStringLiteral(" – Wer sitzt wo?");
-    if (teile > 1) t += QStringLiteral(" (%1/%2)").arg(teil + 1).arg(teile);
-    return t;
-}
-
 }  // namespace
 
 std::vector<Platzeintrag> platzliste_eintraege(const Unterlagen& u, const Rundenplan& r) {
     std::vector<Platzeintrag> liste;
     for (const Tischdaten& t : r.tische)
-        for (int s = 1; s <= sitze_am_tisch; ++s) liste.push_back({t.sitz[static_cast<std::size_t>(s - 1)], {}, t.nummer, s});
-    for (const int f : r.freilose) liste.push_back({f, {}, 0, 0});
-    for (Platzeintrag& e : liste)
-        if (const Spielerdaten* t = u.spieler_nr(e.nummer)) e.name = als_qstring(t->name);
-    // German order: umlauts beside their base letters, case second.
-    QCollator c{QLocale(QLocale::German, QLocale::Germany)};
-    c.setCaseSensitivity(Qt::CaseInsensitive);
-    c.setNumericMode(true);
-    std::sort(liste.begin(), liste.end(), [&c](const Platzeintrag& a, const Platzeintrag& b) {
-        const int v = c.compare(a.name, b.name);
-        return v != 0 ? v < 0 : a.nummer < b.nummer;
+        for (int s = 1; s <= sitze_am_tisch; ++s) liste.push_back({t.sitz[static_cast<std::size_t>(s - 1)], {}, t.nummer, s, {}});
+    for (const int f : r.freilose) liste.push_back({f, {}, 0, 0, {}});
+    std::vector<std::string> schluessel;
+    for (Platzeintrag& e : liste) {
+        const Spielerdaten* t = u.spieler_nr(e.nummer);
+        if (t) e.name = als_qstring(t->name);
+        schluessel.push_back(sortierschluessel(t ? t->name : std::string(), u.namensfolge));
+        e.buchstabe = QString::fromStdString(anfangsbuchstabe(schluessel.back()));
+    }
+    std::vector<std::size_t> folge(liste.size());
+    std::iota(folge.begin(), folge.end(), std::size_t{0});
+    std::sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
+        return schluessel[a] != schluessel[b] ? schluessel[a] < schluessel[b] : liste[a].nummer < liste[b].nummer;
     });
-    return liste;
+    std::vector<Platzeintrag> geordnet;
+    for (const std::size_t i : folge) geordnet.push_back(liste[i]);
+    return geordnet;
 }
 
 Platzliste::Platzliste(const Unterlagen& u, const std::vector<const Rundenplan*>& runden, const Satz& satz)
@@ -62,44 +62,86 @@ Platzliste::Platzliste(const Unterlagen& u, const std::vector<const Rundenplan*>
     for (std::size_t i = 0; i < runden_.size(); ++i) {
         listen_.push_back(platzliste_eintraege(u, *runden_[i]));
         bilder_.push_back(setzen(listen_.back()));
-        const std::size_t je_seite = static_cast<std::size_t>(bilder_.back().spalten * bilder_.back().zeilen);
-        const int teile = std::max(1, static_cast<int>((listen_.back().size() + je_seite - 1) / je_seite));
-        for (int t = 0; t < teile; ++t) seiten_.push_back({i, static_cast<std::size_t>(t) * je_seite, t, teile});
+        umbrechen(i);
     }
 }
 
-// The largest type at which the round fits one page, in two or three columns, with every name of
-// ordinary length on one line; at the smallest readable size the round takes more pages.
 double Platzliste::zahl_breite(double punkte) const {
     const double zahl = satz().breite(satz().schrift(punkte, true), QStringLiteral("000"));
     const double kopf = satz().breite(satz().schrift(punkte * kopf_anteil, true), QStringLiteral("Platz"));
     return std::max(zahl, kopf) + satz().mm(zahl_luft_mm);
 }
 
+double Platzliste::spaltenbreite(int n) const {
+    return (listenflaeche().width() - (n - 1) * satz().mm(spalten_luecke_mm)) / n;
+}
+
+// The largest type from 24 points down to 20 at which every name of ordinary length stands on one
+// line, in two columns where they fit, else in one; longer names wrap and their rows grow.
 Platzliste::Satzbild Platzliste::setzen(const std::vector<Platzeintrag>& liste) const {
-    const QRectF f = ohne_adressleiste(satz(), unter_ueberschrift(kopf_schrift), u().netzadresse);
-    const double luecke = satz().mm(spalten_luecke_mm);
-    const auto zeilen = [&](double pt) {
-        return std::max(1, static_cast<int>(f.height() / (satz().zeilenhoehe(satz().schrift(pt)) * zeilenabstand)) - 1);
-    };
-    // Names too wide even for two columns at the smallest size shrink alone.
-    Satzbild b{kleinste_lesbare_schrift, 2, zeilen(kleinste_lesbare_schrift), zahl_breite(kleinste_lesbare_schrift)};
     // Unhinted widths grow in proportion to the size: measured once, at the largest.
     double laengster_groesst = 0;
     for (const Platzeintrag& e : liste)
         if (e.name.size() <= einheitliche_namen)
             laengster_groesst = std::max(laengster_groesst, satz().breite(satz().schrift(groesste_schrift), e.name));
-    for (double pt = groesste_schrift; pt >= kleinste_lesbare_schrift; pt -= schritt) {
-        const double laengster = laengster_groesst * pt / groesste_schrift;
-        const double zahlen = zahl_breite(pt);
-        for (const int spalten_zahl : {2, 3}) {
-            const double namen_breite = (f.width() - (spalten_zahl - 1) * luecke) / spalten_zahl - zahl_spalten * zahlen;
-            if (laengster > namen_breite) continue;
-            b = {pt, spalten_zahl, zeilen(pt), zahlen};
-            if (liste.size() <= static_cast<std::size_t>(spalten_zahl * b.zeilen)) return b;
+    Satzbild b{kleinste_lesbare_schrift, 1, zahl_breite(kleinste_lesbare_schrift), 0, {}};
+    bool gefunden = false;
+    for (const int n : {2, 1}) {
+        for (double pt = groesste_schrift; pt >= kleinste_lesbare_schrift && !gefunden; pt -= schritt) {
+            b = {pt, n, zahl_breite(pt), 0, {}};
+            gefunden = laengster_groesst * pt / groesste_schrift <= namen_breite(b) - 2 * satz().mm(1);
         }
+        if (gefunden) break;
     }
+    if (!gefunden) b = {kleinste_lesbare_schrift, 1, zahl_breite(kleinste_lesbare_schrift), 0, {}};
+    const QFont font = satz().schrift(b.punkte);
+    const double zeile = satz().zeilenhoehe(font);
+    b.zeile = zeile * zeilenabstand;
+    for (const Platzeintrag& e : liste)
+        b.hoehen.push_back(satz().hoehe(e.name, font, namen_breite(b), zeile, kleinste_lesbare_schrift) + b.zeile - zeile);
     return b;
+}
+
+// Pages of full columns; a page ends where a letter ends once it is well filled, and the last
+// page of a round shares its rows evenly among its columns.
+void Platzliste::umbrechen(std::size_t runde) {
+    const Satzbild& b = bilder_[runde];
+    const std::size_t n = listen_[runde].size();
+    const auto& liste = listen_[runde];
+    const double platz = listenflaeche().height() - b.zeile;  // below the column heads
+    const std::size_t erste_seite = seiten_.size();
+    for (std::size_t von = 0; von < n;) {
+        std::size_t bis = abschnitte(b.hoehen, von, n, platz, b.spalten).back();
+        if (bis < n && liste[bis - 1].buchstabe == liste[bis].buchstabe) {
+            std::size_t grenze = bis - 1;
+            while (grenze > von && liste[grenze - 1].buchstabe == liste[grenze].buchstabe) --grenze;
+            if (grenze > von && static_cast<double>(grenze - von) >= buchstabengrenze * static_cast<double>(bis - von)) bis = grenze;
+        }
+        Seite s{runde, {}, 0, 0};
+        std::size_t anfang = von;
+        const double gleich = ausgeglichen(b.hoehen, von, bis, platz, b.spalten);
+        for (const std::size_t ende : abschnitte(b.hoehen, von, bis, gleich, b.spalten)) {
+            s.spalten.emplace_back(anfang, ende);
+            anfang = ende;
+        }
+        seiten_.push_back(std::move(s));
+        von = bis;
+    }
+    const int teile = static_cast<int>(seiten_.size() - erste_seite);
+    for (std::size_t i = erste_seite; i < seiten_.size(); ++i) {
+        seiten_[i].teil = static_cast<int>(i - erste_seite);
+        seiten_[i].teile = teile;
+    }
+}
+
+QString Platzliste::kopf(const Seite& s) const {
+    QString t = runde_text(runden_[s.runde]->nummer) + QStringLiteral(" – Wer sitzt wo?");
+    if (s.teile <= 1) return t;
+    const auto& liste = listen_[s.runde];
+    const QString& von = liste[s.spalten.front().first].buchstabe;
+    const QString& bis = liste[s.spalten.back().second - 1].buchstabe;
+    t += QStringLiteral("  ") + (von == bis ? von : von + QStringLiteral(" – ") + bis);
+    return t + QStringLiteral(" (%1/%2)").arg(s.teil + 1).arg(s.teile);
 }
 
 void Platzliste::seite_malen(QPainter& p, int seite) const {
@@ -107,41 +149,41 @@ void Platzliste::seite_malen(QPainter& p, int seite) const {
     const Seite& s = seiten_[static_cast<std::size_t>(seite)];
     const Satzbild& b = bilder_[s.runde];
     const auto& liste = listen_[s.runde];
-    ueberschrift(p, kopf(runden_[s.runde]->nummer, s.teil, s.teile), kopf_schrift);
+    ueberschrift(p, kopf(s), kopf_schrift);
     adressleiste_malen(p, satz(), unter_ueberschrift(kopf_schrift), u().netzadresse);
-    const QRectF f = ohne_adressleiste(satz(), unter_ueberschrift(kopf_schrift), u().netzadresse);
+    const QRectF f = listenflaeche();
     const double luecke = satz().mm(spalten_luecke_mm);
-    const double sw = (f.width() - (b.spalten - 1) * luecke) / b.spalten;
+    const double sw = spaltenbreite(b.spalten);
     const QFont font = satz().schrift(b.punkte), fett = satz().schrift(b.punkte, true);
     const QFont klein = satz().schrift(b.punkte * kopf_anteil, true);
-    const double zh = satz().zeilenhoehe(font) * zeilenabstand;
-    // Columns fill top to bottom, then left to right, as one reads a list; a page not full
-    // shares its entries evenly among the columns.
-    const int auf_seite = static_cast<int>(std::min(liste.size() - s.erster, static_cast<std::size_t>(b.spalten * b.zeilen)));
-    const int zeilen = (auf_seite + b.spalten - 1) / b.spalten;
-    for (int sp = 0; sp < b.spalten; ++sp) {
-        const QRectF kopfzeile(f.left() + sp * (sw + luecke), f.top(), sw, zh);
+    constexpr int rechts = Qt::AlignRight | Qt::AlignVCenter;
+    for (std::size_t sp = 0; sp < s.spalten.size(); ++sp) {
+        const QRectF kopfzeile(f.left() + static_cast<double>(sp) * (sw + luecke), f.top(), sw, b.zeile);
         const auto k = spalten(kopfzeile, b.zahl_breite);
         satz().schreiben(p, k[0], QStringLiteral("Name"), klein, Qt::AlignLeft | Qt::AlignBottom);
         satz().schreiben(p, k[1], QStringLiteral("Nr."), klein, Qt::AlignRight | Qt::AlignBottom);
         satz().schreiben(p, k[2], QStringLiteral("Tisch"), klein, Qt::AlignRight | Qt::AlignBottom);
         satz().schreiben(p, k[3], QStringLiteral("Platz"), klein, Qt::AlignRight | Qt::AlignBottom);
         p.drawLine(kopfzeile.bottomLeft(), kopfzeile.bottomRight());
-        for (int z = 0; z < zeilen; ++z) {
-            const std::size_t i = s.erster + static_cast<std::size_t>(sp * zeilen + z);
-            if (i >= liste.size()) return;
+        double y = kopfzeile.bottom();
+        for (std::size_t i = s.spalten[sp].first; i < s.spalten[sp].second; ++i) {
             const Platzeintrag& e = liste[i];
-            const auto c = spalten(kopfzeile.translated(0, (z + 1) * zh), b.zahl_breite);
-            satz().schreiben(p, c[0], e.name, font);
-            satz().schreiben(p, c[1], QString::number(e.nummer), font, Qt::AlignRight | Qt::AlignVCenter);
+            const auto c = spalten(QRectF(kopfzeile.left(), y, sw, b.hoehen[i]), b.zahl_breite);
+            y += b.hoehen[i];
+            satz().schreiben(p, c[0], e.name, font, Qt::AlignLeft | Qt::AlignVCenter, kleinste_lesbare_schrift);
+            satz().schreiben(p, c[1], QString::number(e.nummer), font, rechts);
             if (e.tisch == 0) {
-                satz().schreiben(p, c[2].united(c[3]), QStringLiteral("Freilos"), fett, Qt::AlignRight | Qt::AlignVCenter);
+                satz().schreiben(p, c[2].united(c[3]), QStringLiteral("Freilos"), fett, rechts, kleinste_lesbare_schrift);
                 continue;
             }
-            satz().schreiben(p, c[2], QString::number(e.tisch), fett, Qt::AlignRight | Qt::AlignVCenter);
-            satz().schreiben(p, c[3], QString::number(e.sitz), fett, Qt::AlignRight | Qt::AlignVCenter);
+            satz().schreiben(p, c[2], QString::number(e.tisch), fett, rechts);
+            satz().schreiben(p, c[3], QString::number(e.sitz), fett, rechts);
         }
     }
+}
+
+QRectF Platzliste::listenflaeche() const {
+    return ohne_adressleiste(satz(), unter_ueberschrift(kopf_schrift), u().netzadresse);
 }
 
 }  // namespace vemdo

@@ -14,11 +14,10 @@ namespace {
 constexpr double rand_mm = 5.0;  // inside each card, from the cut lines
 constexpr double kopf_schrift = 9.0, gross_schrift = 20.0, team_schrift = 9.0;
 constexpr double name_schrift = 11.0, raster_schrift = 9.0;
-constexpr double sitz_zeile_mm = 6.0, team_zeile_mm = 5.0, raster_zeile_mm = 5.5;
+constexpr double sitz_zeile_mm = 6.0, team_zeile_mm = 5.0, raster_zeile_mm = 7.0;
 constexpr double unterschrift_kopf_mm = 5.0, unterschrift_zeile_mm = 7.5, luecke_mm = 2.5;
 constexpr double linie_mm = 0.2, dicke_linie_mm = 0.5;
 constexpr int unterschrift_zeilen = 2;
-constexpr int mindest_spiele = 4;
 const std::vector<double> sitz_spalten{14, 10, 62};
 const std::vector<double> raster_spalten{1, 2, 2};
 
@@ -94,22 +93,27 @@ double Tischkarten::team_malen(QPainter& p, QRectF zeile, const Tischdaten& t, i
         zeile.setRight(zeile.right() - th - 2 * sh - satz().mm(luecke_mm));
     satz().schreiben(p, QRectF(zeile.left(), zeile.top(), zeile.width(), th), team, satz().schrift(team_schrift, true));
     const QFont name_f = satz().schrift(name_schrift), nummer_f = satz().schrift(name_schrift, true);
+    double y = zeile.top() + th;
     for (int s = erster_sitz; s <= erster_sitz + 1; ++s) {
-        const QRectF r(zeile.left(), zeile.top() + th + (s - erster_sitz) * sh, zeile.width(), sh);
-        const auto z = zellen(r, sitz_spalten);
         const int nummer = t.sitz[static_cast<std::size_t>(s - 1)];
+        // A long name wraps and its row grows: the line below never runs through it.
+        const double breite = zellen(QRectF(zeile.left(), y, zeile.width(), sh), sitz_spalten)[2].width();
+        const QRectF r(zeile.left(), y, zeile.width(), satz().hoehe(name(nummer), name_f, breite, sh));
+        const auto z = zellen(r, sitz_spalten);
         satz().schreiben(p, z[0], QStringLiteral("Platz %1").arg(s), satz().schrift(team_schrift));
         satz().schreiben(p, z[1], QString::number(nummer), nummer_f);
         satz().schreiben(p, z[2], name(nummer), name_f);
         p.drawLine(r.bottomLeft(), r.bottomRight());
+        y = r.bottom();
     }
-    return th + 2 * sh;
+    return y - zeile.top();
 }
 
-// One line per game, as many as fit, then the sums; a known result stands in the sums.
+// One line per game, as many as the tournament sets (the same on every paper and printer), then
+// the sums; rows lower where the card has less room; a known result stands in the sums.
 void Tischkarten::spielraster_malen(QPainter& p, const QRectF& feld, const Tischdaten& t) const {
-    const double zh = satz().mm(raster_zeile_mm);
-    const int spiele = std::max(mindest_spiele, static_cast<int>(feld.height() / zh) - 2);
+    const int spiele = u().spielzeilen;
+    const double zh = std::min(satz().mm(raster_zeile_mm), feld.height() / (spiele + 2));
     const QFont f = satz().schrift(raster_schrift), fett = satz().schrift(raster_schrift, true);
     QPen duenn(Qt::black);
     duenn.setWidthF(satz().mm(linie_mm));

@@ -107,9 +107,11 @@ TEST(Namensschluessel, SurnameFirstWithUmlautsBesideTheirBaseLetters) {
                                         "Ölmann, Peter", "Otto Oberle", "Zoë Abt"}));
 }
 
-TEST(Namensschluessel, CombiningMarksSortLikeTheLetterAndTheFilingLetterIsUpperCase) {
+TEST(Namensschluessel, MarksSortLikeTheLetterNumbersByValueAndTheFilingLetterIsUpperCase) {
     const std::string zusammengesetzt = "Jo\u0308rg Mu\u0308ller";  // ö and ü as letter plus mark
     EXPECT_EQ(sortierschluessel(zusammengesetzt, Namensfolge::nachname).substr(0, 11), "muller\x01jorg");
+    EXPECT_EQ(geordnet({"A_Sp_29", "A_Sp_3", "A_Sp_100"}, Namensfolge::wie_eingegeben),
+              (std::vector<std::string>{"A_Sp_3", "A_Sp_29", "A_Sp_100"}));
     const struct { const char* name; const char* buchstabe; } faelle[] = {
         {"Hans Müller", "M"}, {"Ölmann, Peter", "O"}, {"anna ärger", "A"}, {"Émile Ångström", "A"}, {"李 小龍", "小"},
     };

@@ -87,7 +87,7 @@ TEST_F(UnterlagenImFenster, SaveAsPdfWritesTheChosenDocumentsOfTheCurrentData) {
     m.als_pdf.trigger();
     ASSERT_EQ(gefragt, std::vector{UnterlagenDialog::Zweck::pdf});
     const PdfInfo i = pdf_info(ziel);
-    EXPECT_EQ(i.seiten, 1);
+    EXPECT_EQ(i.seiten, 2) << "round 2 alone: 62 names at 20 points on two pages";
     EXPECT_NEAR(i.breite_pt, 612, 0.5);
     const std::string t = pdf_text(ziel);
     EXPECT_THAT(t, HasSubstr("Runde 2 – Wer sitzt wo?"));
@@ -141,7 +141,8 @@ TEST_F(UnterlagenImFenster, PrintingThroughThePreviewReachesAPdfPrinter) {
     auto* seiten = vorschau->findChild<QPrintPreviewWidget*>();
     ASSERT_NE(seiten, nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(seiten->pageCount() > 0, 5000);
-    const int erwartet = (16 + 3) / 4 + 1;  // 15 cards and a note of byes, four to a page; the round plan on one
+    // 15 cards and a note of byes, four to a page; the round plan's 16 rows of 20-point names on two
+    const int erwartet = (16 + 3) / 4 + 2;
     EXPECT_EQ(seiten->pageCount(), erwartet);
     seiten->print();
     vorschau->close();
@@ -280,6 +281,25 @@ TEST_F(UnterlagenImFenster, TheScreenCarriesThePhonePagesAddressAsCodeAndText) {
     ASSERT_TRUE(ohne.grab().save(QString::fromStdString(png.string())));
     EXPECT_EQ(befehl("zbarimg --quiet --raw " + in_hochkommas(png) + " 2>/dev/null"), "");
     ohne.close();
+}
+
+// The projector lists by surname like the seat finder, or as typed when the tournament says so.
+TEST_F(UnterlagenImFenster, TheScreenListsBySurnameUnlessSetAsTyped) {
+    Unterlagen u;
+    const std::vector<std::string> namen{"Zoë Abt", "Anna Zander", "Ölmann, Peter", "Hans Müller"};
+    for (std::size_t i = 0; i < namen.size(); ++i) u.spieler.push_back({static_cast<int>(i) + 1, namen[i], ""});
+    u.runden.push_back({1, {{1, {1, 2, 3, 4}, std::nullopt}}, {}});
+    for (const auto& [folge, erwartet] : {std::pair{Namensfolge::nachname, std::vector<QString>{"Zoë Abt", "Hans Müller", "Ölmann, Peter", "Anna Zander"}},
+                                          std::pair{Namensfolge::wie_eingegeben, std::vector<QString>{"Anna Zander", "Hans Müller", "Ölmann, Peter", "Zoë Abt"}}}) {
+        u.namensfolge = folge;
+        AushangFenster a([&] { return u; }, &fenster);
+        a.zeigen();
+        a.resize(1280, 720);
+        std::vector<QString> gezeigt;
+        for (const Platzeintrag& e : a.eintraege_auf(0)) gezeigt.push_back(e.name);
+        EXPECT_EQ(gezeigt, erwartet);
+        a.close();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include "unterlagen/aus_tabellenlauf.h"
 #include "unterlagen/druck.h"
 
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPdfWriter>
+
 #include "generator/datei_hilfe.h"
 #include "generator/lauf_hilfe.h"
 #include "unterlagen/pdf_lesen.h"
@@ -92,7 +96,7 @@ TEST_F(Dokumente, PagesCountAsLaidOutAndEveryFooterCountsWithinItsDocument) {
             EXPECT_EQ(i.seiten, karten_seiten);
         }
         if (art == Unterlage::platzliste) {
-            EXPECT_EQ(i.seiten, runden) << "62 players fit one page per round";
+            EXPECT_EQ(i.seiten, 2 * runden) << "62 players at 20 points take two pages per round";
         }
         fusszeilen_pruefen(d, std::string(unterlage_titel(art)), 1, i.seiten);
         je_art.push_back(i.seiten);
@@ -264,16 +268,20 @@ struct Eintrag {
     bool operator==(const Eintrag&) const = default;
 };
 
-// The seat finder's entries in reading order, page by page (-raw keeps the painting order); a
-// name wrapped at its blanks comes back whole.
-std::vector<std::vector<Eintrag>> platzlisten(const fs::path& d) {
+// The seat finder's entries in reading order, round by round over its pages (-raw keeps the
+// painting order); a name wrapped at its blanks comes back whole.
+std::vector<std::vector<Eintrag>> platzlisten(const fs::path& d, int nur_seite = 0) {
     const std::regex eintrag(R"(^(.+) (\d+) (\d+) ([1-4])$)"), freilos(R"(^(.+) (\d+) Freilos$)");
     const std::regex kopf(R"(^Runde \d+ – Wer sitzt wo\?.*|^(Name Nr\. Tisch Platz ?)+$)");
+    const std::regex erste_seite(R"(^Runde \d+ – Wer sitzt wo\?( +\S+( – \S+)? \(1/\d+\))?$)");
     std::vector<std::vector<Eintrag>> seiten;
     for (int s = 1; s <= pdf_info(d).seiten; ++s) {
-        auto& liste = seiten.emplace_back();
+        if (nur_seite != 0 && s != nur_seite) continue;
+        const std::vector<std::string> text = zeilen(pdf_text(d, s, "-raw"));
+        if (seiten.empty() || (!text.empty() && std::regex_match(text.front(), erste_seite))) seiten.emplace_back();
+        auto& liste = seiten.back();
         std::string anfang;  // the first lines of a wrapped name
-        for (const std::string& z : zeilen(pdf_text(d, s, "-raw"))) {
+        for (const std::string& z : text) {
             std::smatch m;
             if (std::regex_match(z, m, eintrag)) {
                 liste.push_back({anfang + std::string(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])});
@@ -291,7 +299,7 @@ std::vector<std::vector<Eintrag>> platzlisten(const fs::path& d) {
 
 TEST_F(Dokumente, SeatFinderOfEachRoundIsCompleteAndMatchesTheDraw) {
     const auto seiten = platzlisten(pdf(*daten, {Unterlage::platzliste}));
-    ASSERT_EQ(seiten.size(), static_cast<std::size_t>(runden));
+    ASSERT_EQ(seiten.size(), static_cast<std::size_t>(runden));  // rounds, each over its pages
     for (int r = 1; r <= runden; ++r) {
         const auto& liste = seiten[static_cast<std::size_t>(r - 1)];
         ASSERT_EQ(liste.size(), static_cast<std::size_t>(spieler)) << "Runde " << r;
@@ -397,6 +405,144 @@ TEST_F(Dokumente, ADocumentWithNothingToShowSaysSo) {
         EXPECT_EQ(pdf_info(d).seiten, 1);
         EXPECT_THAT(pdf_text(d), testing::ContainsRegex("Keine Runde ausgelost|Keine Spieler|Noch keine Ergebnisse"));
     }
+}
+
+}  // namespace
+}  // namespace vemdo::test
+
+namespace vemdo::test {
+namespace {
+
+// The font size of each word on a page, from the height pdftotext gives its box.
+std::vector<std::pair<std::string, double>> wortgroessen(const fs::path& d, int seite) {
+    constexpr double box_je_punkt = 1.115;  // Liberation Sans: ascent plus descent per point
+    const std::string xml = befehl("pdftotext -bbox -f " + std::to_string(seite) + " -l " + std::to_string(seite) + " " +
+                                   in_hochkommas(d) + " -");
+    const std::regex wort(R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<std::pair<std::string, double>> w;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), wort); it != std::sregex_iterator(); ++it)
+        w.emplace_back((*it)[3], (std::stod((*it)[2]) - std::stod((*it)[1])) / box_je_punkt);
+    return w;
+}
+
+Unterlagen viele_namen(int n, Namensfolge folge) {
+    const char* vor[] = {"Anna", "Jörg", "Zoë", "Klaus", "Ute", "Hans-Peter", "Ida", "Emil"};
+    const char* nach[] = {"Öztürk", "Abel", "Zimmermann", "Müller", "Becker", "Ärger", "Fischer", "Schäfer", "Kühn", "Lange",
+                          "Neumann", "Weiß", "Roth", "Graf", "Dietrich"};
+    Unterlagen u;
+    u.turniername = "Pokal";
+    u.namensfolge = folge;
+    Rundenplan r{1, {}, {}};
+    for (int i = 1; i <= n; ++i) {
+        u.spieler.push_back({i, std::string(vor[i % 8]) + " " + nach[(i * 7 + i / 15) % 15], ""});
+        if (i % 4 == 0) r.tische.push_back({i / 4, {i - 3, i - 2, i - 1, i}, std::nullopt});
+    }
+    u.runden.push_back(r);
+    return u;
+}
+
+TEST_F(Dokumente, SeatFinderFilesBySurnameUnlessSetAsTypedAndItsHeadsNameTheirLetters) {
+    Unterlagen u;
+    const std::vector<std::string> namen{"Zoë Abt", "Anna Zander", "Ölmann, Peter", "Hans Müller", "Eva Maier", "Ida Mueller-Lüd",
+                                         "Otto Oberle", "Ben Ärger"};
+    for (std::size_t i = 0; i < namen.size(); ++i) u.spieler.push_back({static_cast<int>(i) + 1, namen[i], ""});
+    u.runden.push_back({1, {{1, {1, 2, 3, 4}, std::nullopt}, {2, {5, 6, 7, 8}, std::nullopt}}, {}});
+    const auto namen_der_liste = [&](Namensfolge f) {
+        u.namensfolge = f;
+        std::vector<std::string> n;
+        const auto seiten = platzlisten(pdf(u, {Unterlage::platzliste}));
+        for (const Eintrag& e : seiten.at(0)) n.push_back(e.name);
+        return n;
+    };
+    EXPECT_EQ(namen_der_liste(Namensfolge::nachname),
+              (std::vector<std::string>{"Zoë Abt", "Ben Ärger", "Eva Maier", "Ida Mueller-Lüd", "Hans Müller", "Otto Oberle",
+                                        "Ölmann, Peter", "Anna Zander"}));
+    EXPECT_EQ(namen_der_liste(Namensfolge::wie_eingegeben),
+              (std::vector<std::string>{"Anna Zander", "Ben Ärger", "Eva Maier", "Hans Müller", "Ida Mueller-Lüd", "Ölmann, Peter",
+                                        "Otto Oberle", "Zoë Abt"}));
+
+    // 160 players over several pages: each page's head names the letters of its first and last surname.
+    const Unterlagen gross = viele_namen(160, Namensfolge::nachname);
+    const fs::path d = pdf(gross, {Unterlage::platzliste});
+    const int seiten = pdf_info(d).seiten;
+    ASSERT_GT(seiten, 2);
+    std::size_t gezaehlt = 0;
+    const std::regex kopf(R"(^Runde 1 – Wer sitzt wo\? (\S+)(?: – (\S+))? \((\d+)/(\d+)\)$)");
+    for (int s = 1; s <= seiten; ++s) {
+        const auto eintraege = platzlisten(d, s).at(0);
+        ASSERT_FALSE(eintraege.empty());
+        gezaehlt += eintraege.size();
+        std::smatch m;
+        const std::string erste = zeilen(pdf_text(d, s, "-raw")).front();
+        ASSERT_TRUE(std::regex_match(erste, m, kopf)) << erste;
+        const auto buchstabe = [](const std::string& name) {  // of the surname, the second word
+            const std::string nachname = name.substr(name.find(' ') + 1);
+            const std::string anfang = nachname.substr(0, nachname[0] & 0x80 ? 2 : 1);
+            return anfang == "Ä" ? std::string("A") : anfang == "Ö" ? std::string("O") : anfang;
+        };
+        EXPECT_EQ(m[1], buchstabe(eintraege.front().name)) << erste;
+        EXPECT_EQ(m[2].matched ? std::string(m[2]) : std::string(m[1]), buchstabe(eintraege.back().name)) << erste;
+        EXPECT_EQ(std::stoi(m[3]), s);
+        // Names stand at 20 points at least; the footer (8) and the column heads (14) are smaller.
+        const std::set<std::string> koepfe{"Name", "Nr.", "Tisch", "Platz"};
+        for (const auto& [wort, punkte] : wortgroessen(d, s))
+            if (std::isalpha(static_cast<unsigned char>(wort[0])) && punkte > 10 && !koepfe.contains(wort))
+                EXPECT_GE(punkte, 19.5) << wort << " auf Seite " << s;
+    }
+    EXPECT_EQ(gezaehlt, 160u);
+}
+
+}  // namespace
+}  // namespace vemdo::test
+
+namespace vemdo::test {
+namespace {
+
+// The game rows of every card on a page, as pdftotext reads them between the grid's head and its sums.
+std::vector<int> spielzeilen_der_karten(const std::string& text) {
+    std::vector<int> zahlen;
+    int n = -1;
+    for (const std::string& z : zeilen(text)) {
+        if (z == "Spiel Team A Team B") n = 0;
+        else if (z.starts_with("Summe") && n >= 0) zahlen.push_back(std::exchange(n, -1));
+        else if (n >= 0) ++n;
+    }
+    return zahlen;
+}
+
+// The tournament's setting decides the game rows, whatever the margins and resolution of the
+// device: a printer prints what the PDF shows.
+TEST_F(Dokumente, ScoreSheetsHaveTheTournamentsGameRowsOnEveryDevice) {
+    for (const int zeilen_zahl : {standard_spielzeilen, 4, max_spielzeilen}) {
+        Unterlagen u = *daten;
+        u.spielzeilen = zeilen_zahl;
+        const std::vector<int> vier(4, zeilen_zahl);
+        EXPECT_EQ(spielzeilen_der_karten(pdf_text(pdf(u, {Unterlage::tischkarten}), 1, "-raw")), vier);
+        // As a printer would lay it: narrower margins, another resolution.
+        QByteArray daten_drucker;
+        QBuffer puffer(&daten_drucker);
+        puffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter drucker(&puffer);
+            drucker.setResolution(1200);
+            drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter));
+            ASSERT_GT(unterlagen_malen(drucker, u, {{Unterlage::tischkarten}, {}}), 0);
+        }
+        const fs::path gedruckt = temp.pfad / ("gedruckt" + std::to_string(zeilen_zahl) + ".pdf");
+        schreiben(gedruckt, daten_drucker.toStdString());
+        EXPECT_EQ(spielzeilen_der_karten(pdf_text(gedruckt, 1, "-raw")), vier) << zeilen_zahl;
+    }
+}
+
+// The footer's middle word stands clear of the vertical cut line between the cards.
+TEST_F(Dokumente, TheFooterWordStandsClearOfTheCutLine) {
+    const fs::path d = pdf(*daten, {Unterlage::tischkarten});
+    const std::string xml = befehl("pdftotext -bbox -f 1 -l 1 " + in_hochkommas(d) + " -");
+    const std::regex wort(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="([\d.]+)">Tischkarten</word>)re");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(xml, m, wort));
+    const double mitte = a4_breite_pt / 2;
+    EXPECT_TRUE(std::stod(m[2]) < mitte - 2 || std::stod(m[1]) > mitte + 2) << m[1] << " bis " << m[2];
 }
 
 }  // namespace
