@@ -14,6 +14,9 @@ inline constexpr int max_verbindungen = 100;              // open at once; more 
 inline constexpr int max_verbindungen_hart = 2 * max_verbindungen;
 inline constexpr int max_warteschlange = 512;  // connections the system queues before they are taken
 inline constexpr std::chrono::milliseconds max_leerlauf{10'000};  // idle or half-sent request
+// A connection kept after an answer, for the page's style and script to follow on it: short, so
+// that a hall of phones polling every 10 s holds far fewer than max_verbindungen at once.
+inline constexpr std::chrono::milliseconds nachlauf{1'000};
 inline constexpr std::chrono::seconds telefon_fenster{60};       // "N Telefone in der letzten Minute"
 inline constexpr std::size_t max_suchtext = 60;  // characters of a search; longer finds nothing
 inline constexpr int max_treffer = 20;           // players shown for one search

@@ -9,6 +9,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace vemdo {
 
 namespace {
@@ -64,12 +66,20 @@ private:
         const int status = pruefung_.aufnehmen(std::string_view(neu.constData(), static_cast<std::size_t>(neu.size())));
         if (status != 0) return beenden(status);
         const int fertig = pruefung_.fertige_anfragen() - vorher;
-        if (fertig == 0) return;
+        if (fertig == 0) {
+            // A new request on a kept connection has the full time to arrive.
+            if (nach_antwort_ && pruefung_.mitten_in_anfrage()) {
+                nach_antwort_ = false;
+                zeit_.start(waechter_ ? waechter_->leerlauf_ : max_leerlauf);
+            }
+            return;
+        }
         if (abweisung_ != 0) return beenden(abweisung_);
         // The HTTP server reads one request a time; one sent before the answer to the last is
         // refused (no browser sends them so) rather than answered wrong.
         if (fertig > 1 || pruefung_.mitten_in_anfrage()) return beenden(400);
-        zeit_.start(waechter_ ? waechter_->leerlauf_ : max_leerlauf);
+        nach_antwort_ = true;
+        zeit_.start(waechter_ ? std::min(waechter_->nachlauf_, waechter_->leerlauf_) : nachlauf);
         if (waechter_) waechter_->angenommen(von_);
     }
 
@@ -102,6 +112,7 @@ private:
     int abweisung_;  // 403 or 503 for a connection refused from the start, else 0
     Anfragepruefung pruefung_;
     QTimer zeit_;
+    bool nach_antwort_ = false;  // zeit_ runs the short wait after an answer
 };
 
 Waechter::Waechter(QObject* parent)

@@ -10,6 +10,8 @@
 #include <QHostAddress>
 #include <QTcpServer>
 
+#include "netz/grenzen.h"
+
 #include <chrono>
 #include <functional>
 
@@ -26,6 +28,7 @@ public:
     using Gegenstelle = std::function<QHostAddress(const QTcpSocket&)>;
     void setGegenstelle(Gegenstelle g) { gegenstelle_ = std::move(g); }
     void setLeerlauf(std::chrono::milliseconds ms) { leerlauf_ = ms; }  // tests shorten it
+    void setNachlauf(std::chrono::milliseconds ms) { nachlauf_ = ms; }  // a benchmark in compressed time shortens it
 
     int offene_verbindungen() const { return offen_; }
     // Distinct client addresses with a complete request within the last telefon_fenster.
@@ -44,6 +47,7 @@ private:
 
     Gegenstelle gegenstelle_;
     std::chrono::milliseconds leerlauf_;
+    std::chrono::milliseconds nachlauf_ = nachlauf;
     int offen_ = 0;
     QElapsedTimer uhr_;
     mutable QHash<QString, qint64> zuletzt_;  // client address: ms of its last request

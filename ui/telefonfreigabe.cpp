@@ -4,14 +4,22 @@
 #include "netz/tischrouten.h"
 #include "ui/turniersteuerung.h"
 
+#include "netz/webseite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 
 namespace vemdo {
 
-Telefonfreigabe::Telefonfreigabe(QMenu* turnier, Turniersteuerung& steuerung, QWidget& fenster)
-    : freigeben(QStringLiteral("Für Telefone freigeben…")),
-      steuerung_(steuerung),
-      fenster_(fenster),
+Telefonfreigabe::Telefonfreigabe(QMenu* turnier, QMenu* datei, QAction* vor, Turniersteuerung& steuerung, QWidget& fenster)
+    : freigeben(QStringLiteral("Für Telefone freigeben…")), als_webseite(QStringLiteral("Als Webseite speichern…")),
+      ordnerwahl([&fenster] {
+          return QFileDialog::getExistingDirectory(&fenster, QStringLiteral("Als Webseite speichern: Ordner wählen"));
+      }),
+      steuerung_(steuerung), fenster_(fenster),
       // The tables' reports go in through the window's own steps, saved before they are answered.
       tischmeldestelle_([&steuerung] { return steuerung.turnier(); },
                         [&steuerung](int r, int t, Team team, std::int32_t a, std::int32_t b) { return steuerung.tisch_melden(r, t, team, a, b); }) {
@@ -20,7 +28,9 @@ Telefonfreigabe::Telefonfreigabe(QMenu* turnier, Turniersteuerung& steuerung, QW
         turnier->addSeparator();
         turnier->addAction(&freigeben);
     }
+    if (datei) datei->insertAction(vor, &als_webseite);
     connect(&freigeben, &QAction::triggered, this, &Telefonfreigabe::anzeigen);
+    connect(&als_webseite, &QAction::triggered, this, &Telefonfreigabe::webseite_speichern);
     connect(&steuerung, &Turniersteuerung::turnier_gezeigt, this, &Telefonfreigabe::zeigen);
     zeigen();
 }
@@ -44,6 +54,19 @@ void Telefonfreigabe::anzeigen() {
 void Telefonfreigabe::zeigen() {
     const Turnierleitung* tl = steuerung_.turnier();
     server_.zeigen(tl ? *tl : Turnierleitung());
+    als_webseite.setEnabled(tl != nullptr);
+}
+
+void Telefonfreigabe::webseite_speichern() {
+    const Turnierleitung* tl = steuerung_.turnier();
+    if (!tl) return;
+    const QString ordner = ordnerwahl();
+    if (ordner.isEmpty()) return;
+    if (const auto f = webseite_schreiben(*tl, QFile::encodeName(ordner).toStdString(), stand_jetzt())) {
+        QMessageBox::warning(&fenster_, als_webseite.text().remove(QStringLiteral("…")), QString::fromStdString(*f));
+        return;
+    }
+    steuerung_.statuszeile().setText(QStringLiteral("Webseite gespeichert: %1/index.html").arg(QDir::toNativeSeparators(ordner)));
 }
 
 }  // namespace vemdo

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class QMenu;
@@ -22,9 +23,13 @@ class Turniersteuerung;
 class Telefonfreigabe final : public QObject {
     Q_OBJECT
 public:
-    Telefonfreigabe(QMenu* turnier, Turniersteuerung& steuerung, QWidget& fenster);
+    // "Für Telefone freigeben…" at the end of the tournament menu, "Als Webseite speichern…" in
+    // the file menu before vor (else at its end).
+    Telefonfreigabe(QMenu* turnier, QMenu* datei, QAction* vor, Turniersteuerung& steuerung, QWidget& fenster);
 
-    QAction freigeben;
+    QAction freigeben, als_webseite;
+    // The folder the pages are written to; empty: cancelled. Tests answer it.
+    std::function<QString()> ordnerwahl;
     Netzserver& server() { return server_; }
     Tischmeldestelle& tischmeldestelle() { return tischmeldestelle_; }
     TelefonDialog& dialog();  // made at its first use
@@ -32,6 +37,7 @@ public:
 private:
     void anzeigen();
     void zeigen();
+    void webseite_speichern();
 
     Turniersteuerung& steuerung_;
     QWidget& fenster_;

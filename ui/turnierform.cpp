@@ -336,7 +336,7 @@ TTurnierform::TTurnierform(QWidget* parent)
     unterlagen_ = std::make_unique<UnterlagenMenue>(menue_->datei(), menue_->ansicht(), *this,
                                                     [this] { return fenster_unterlagen(*this); }, &menue_->beenden);
     steuerung_->unterlagen_verbinden(*unterlagen_);
-    telefone_ = std::make_unique<Telefonfreigabe>(menue_->turnier(), *steuerung_, *this);
+    telefone_ = std::make_unique<Telefonfreigabe>(menue_->turnier(), menue_->datei(), &menue_->beenden, *steuerung_, *this);
 
     connect(&Los, &QPushButton::clicked, this, &TTurnierform::LosClick, Qt::UniqueConnection);
     connect(&Speichern, &QPushButton::clicked, this, &TTurnierform::SpeichernClick, Qt::UniqueConnection);

@@ -36,7 +36,7 @@ TEST(Menueleiste, DateiTurnierAnsichtWithTheirEntriesAndShortcutsAboveThePageCon
         {m.datei(), "Datei",
          {{"Neues Turnier…", QKeySequence::New}, {"Öffnen…", QKeySequence::Open}, {"Zuletzt geöffnet", {}}, {"Speichern", QKeySequence::Save},
           {"Speichern unter…", QKeySequence::SaveAs}, {"Tabelle speichern…", {}}, {"Drucken…", QKeySequence::Print},
-          {"Als PDF speichern…", {}}, {"Beenden", QKeySequence::Quit}}},
+          {"Als PDF speichern…", {}}, {"Als Webseite speichern…", {}}, {"Beenden", QKeySequence::Quit}}},
         {m.turnier(), "Turnier",
          {{"Nächste Runde auslosen", QKeySequence(Qt::Key_F5)}, {"Ergebnisse…", {}}, {"Anwesenheit…", {}},
           {"Spieler abmelden…", {}}, {"Spieler nachmelden…", {}}, {"Letzte Runde zurücknehmen", {}},
