@@ -100,7 +100,10 @@ QString Netzserver::adresse() const {
     return QStringLiteral("http://%1:%2/").arg(host).arg(waechter_.serverPort());
 }
 
-void Netzserver::zeigen(const Turnierleitung& tl) { stand_ = seitenstand_bauen(tl, Verweisart::server, stand_jetzt()); }
+void Netzserver::zeigen(const Turnierleitung& tl) {
+    stand_ = seitenstand_bauen(tl, Verweisart::server, stand_jetzt());
+    rundenuhr_ = tl.rundenuhr();
+}
 
 QByteArray Netzserver::anfragetext(const QHttpServerRequest& r, const QByteArray& name) {
     // A form sends blanks as "+", which QUrlQuery leaves as they are.
@@ -128,7 +131,10 @@ QHttpServerResponse Netzserver::suche(const QHttpServerRequest& r) const {
 
 QHttpServerResponse Netzserver::status(const QHttpServerRequest& r) const {
     if (!nur_lesend(r)) return nicht_erlaubt();
-    const QByteArray json = QByteArray::fromStdString(status_json(stand_, uhr_ ? uhr_() : std::nullopt));
+    std::optional<int> uhr;
+    if (uhr_) uhr = uhr_();
+    else if (const auto rest = rundenuhr_.restsekunden(uhr_jetzt())) uhr = static_cast<int>(*rest);
+    const QByteArray json = QByteArray::fromStdString(status_json(stand_, uhr));
     const QByteArray etag = '"' + QByteArray::number(static_cast<qulonglong>(std::hash<std::string>{}(json.toStdString())), 16) + '"';
     return mit_etag(r, etag, "application/json", json);
 }

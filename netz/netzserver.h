@@ -37,9 +37,10 @@ public:
     void zeigen(const Turnierleitung& tl);
     const Seitenstand& stand() const { return stand_; }
 
-    // The round clock's remaining seconds, or nothing while no clock runs.
-    using Rundenuhr = std::function<std::optional<int>()>;
-    void setRundenuhr(Rundenuhr u) { uhr_ = std::move(u); }
+    // The round clock's remaining seconds, or nothing while it is off: the shown tournament's
+    // clock at the time of the request, unless a test puts another in its place.
+    using Uhrquelle = std::function<std::optional<int>()>;
+    void setRundenuhr(Uhrquelle u) { uhr_ = std::move(u); }
 
     // For routes of their own (GET and POST under a path not taken here), behind the guard;
     // answer_kopf adds the pages' security headers to any answer, which routes here get anyway.
@@ -60,7 +61,8 @@ private:
     QHttpServer http_;
     Waechter waechter_;
     Seitenstand stand_;
-    Rundenuhr uhr_;
+    Rundenuhr rundenuhr_;
+    Uhrquelle uhr_;
 };
 
 // The text of the time shown as "Stand: HH:MM": now, on this machine's clock.

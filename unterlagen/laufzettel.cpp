@@ -33,53 +33,103 @@ Laufzettel::Laufzettel(const Unterlagen& u, const std::vector<const Rundenplan*>
     };
     for (const Spielerdaten& t : u.spieler)
         if (sitzt(t)) spieler_.push_back(&t);
-    const double kopf = satz.zeilenhoehe(satz.schrift(kopf_schrift, true)) + satz.mm(luecke_mm);
-    double tabelle = satz.mm(zeile_mm) * static_cast<double>(runden_.size() + 1);
-    if (!u.netzadresse.empty()) tabelle = std::max(tabelle, satz.mm(kleiner_code_mm));  // room for the address's code
-    zettel_hoehe_ = kopf + tabelle + 2 * satz.mm(rand_mm);
-    je_seite_ = std::max(1, static_cast<int>(satz.flaeche().height() / zettel_hoehe_));
+    std::vector<double> hoehen;
+    for (const Spielerdaten* t : spieler_) {
+        masse_.push_back(messen(*t));
+        hoehen.push_back(masse_.back().hoehe);
+    }
+    const double seite = satz.flaeche().height();
+    for (std::size_t von = 0; von < hoehen.size();) {
+        const std::size_t bis = abschnitte(hoehen, von, hoehen.size(), seite, 1).back();
+        seiten_.emplace_back(von, bis);
+        von = bis;
+    }
 }
 
-int Laufzettel::seitenzahl() const {
-    const int n = static_cast<int>(spieler_.size());
-    return std::max(1, (n + je_seite_ - 1) / je_seite_);
+int Laufzettel::seitenzahl() const { return std::max(1, static_cast<int>(seiten_.size())); }
+
+QString Laufzettel::kopftext(const Spielerdaten& t) const {
+    const QString verein = t.verein.empty() ? QString() : QStringLiteral(" (") + als_qstring(t.verein) + u')';
+    return name(t.nummer) + verein;
+}
+
+std::optional<Laufzettel::Sitzplatz> Laufzettel::platz(std::size_t runde, int spieler) const {
+    const auto it = plaetze_[runde].find(spieler);
+    if (it == plaetze_[runde].end()) return std::nullopt;
+    return it->second;
+}
+
+QRectF Laufzettel::tabellenzeile(const QRectF& feld, double oben) const {
+    QRectF z(feld.left(), oben, feld.width(), satz().mm(zeile_mm));
+    if (!u().netzadresse.empty()) z.setRight(z.right() - satz().mm(wo_sitze_ich_breite_mm) - satz().mm(luecke_mm));
+    return z;
+}
+
+Laufzettel::Masse Laufzettel::messen(const Spielerdaten& t) const {
+    const double rand = satz().mm(rand_mm), zh = satz().mm(zeile_mm);
+    const QRectF feld = satz().flaeche().adjusted(rand, 0, -rand, 0);
+    Masse m;
+    const QFont kopf = satz().schrift(kopf_schrift, true);
+    const double kh = satz().zeilenhoehe(kopf);
+    const auto oben = zellen(QRectF(feld.left(), 0, feld.width(), kh), {12, 118, 56});
+    m.kopf = satz().hoehe(kopftext(t), satz().schrift(kopf_schrift), oben[1].width(), kh);
+    const auto z = zellen(tabellenzeile(feld, 0), spalten);
+    const QFont f = satz().schrift(zeilen_schrift);
+    double tabelle = zh;
+    for (std::size_t r = 0; r < runden_.size(); ++r) {
+        double h = zh;
+        if (const auto sp = platz(r, t.nummer); sp && sp->tisch) {
+            const auto auf = [&](int sitz) { return sp->tisch->sitz[static_cast<std::size_t>(sitz - 1)]; };
+            const auto gegner = gegner_sitze(sp->sitz);
+            h = std::max({satz().hoehe(spieler_text(auf(partner_sitz(sp->sitz))), f, z[s_partner].width(), zh),
+                          satz().hoehe(spieler_text(auf(gegner[0])), f, z[s_gegner1].width(), zh),
+                          satz().hoehe(spieler_text(auf(gegner[1])), f, z[s_gegner2].width(), zh)});
+        }
+        m.zeilen.push_back(h);
+        tabelle += h;
+    }
+    if (!u().netzadresse.empty()) tabelle = std::max(tabelle, satz().mm(kleiner_code_mm));  // room for the address's code
+    m.hoehe = m.kopf + satz().mm(luecke_mm) + tabelle + 2 * rand;
+    return m;
 }
 
 void Laufzettel::seite_malen(QPainter& p, int seite) const {
     if (spieler_.empty()) return hinweis_malen(p, QStringLiteral("Keine Spieler."));
     const QRectF f = satz().flaeche();
     const double rand = satz().mm(rand_mm);
-    for (int k = 0; k < je_seite_; ++k) {
-        const std::size_t i = static_cast<std::size_t>(seite) * static_cast<std::size_t>(je_seite_) + static_cast<std::size_t>(k);
-        if (i >= spieler_.size()) break;
-        const QRectF feld(f.left(), f.top() + k * zettel_hoehe_, f.width(), zettel_hoehe_);
-        if (k > 0) schnittlinie(p, feld.topLeft(), feld.topRight());
-        zettel_malen(p, feld.adjusted(rand, rand, -rand, -rand), *spieler_[i]);
+    double y = f.top();
+    const auto [von, bis] = seiten_[static_cast<std::size_t>(seite)];
+    for (std::size_t i = von; i < bis; ++i) {
+        const QRectF feld(f.left(), y, f.width(), masse_[i].hoehe);
+        y += masse_[i].hoehe;
+        if (i > von) schnittlinie(p, feld.topLeft(), feld.topRight());
+        zettel_malen(p, feld.adjusted(rand, rand, -rand, -rand), *spieler_[i], masse_[i]);
     }
 }
 
-void Laufzettel::zettel_malen(QPainter& p, const QRectF& feld, const Spielerdaten& t) const {
+void Laufzettel::zettel_malen(QPainter& p, const QRectF& feld, const Spielerdaten& t, const Masse& m) const {
     const QFont kopf = satz().schrift(kopf_schrift, true);
     const double kh = satz().zeilenhoehe(kopf);
-    const auto oben = zellen(QRectF(feld.left(), feld.top(), feld.width(), kh), {12, 118, 56});
-    satz().schreiben(p, oben[0], QString::number(t.nummer), kopf);
-    const QString verein = t.verein.empty() ? QString() : QStringLiteral(" (") + als_qstring(t.verein) + u')';
-    satz().schreiben(p, oben[1], als_qstring(t.name) + verein, satz().schrift(kopf_schrift));
-    satz().schreiben(p, oben[2], als_qstring(u().turniername), satz().schrift(klein_schrift), Qt::AlignRight | Qt::AlignVCenter);
-    const double zh = satz().mm(zeile_mm);
-    QRectF kopfzeile(feld.left(), feld.top() + kh + satz().mm(luecke_mm), feld.width(), zh);
+    const auto oben = zellen(QRectF(feld.left(), feld.top(), feld.width(), m.kopf), {12, 118, 56});
+    satz().schreiben(p, QRectF(oben[0].topLeft(), QSizeF(oben[0].width(), kh)), QString::number(t.nummer), kopf);
+    satz().schreiben(p, oben[1], kopftext(t), satz().schrift(kopf_schrift));
+    satz().schreiben(p, QRectF(oben[2].topLeft(), QSizeF(oben[2].width(), kh)), als_qstring(u().turniername), satz().schrift(klein_schrift),
+                     Qt::AlignRight | Qt::AlignVCenter);
+    QRectF kopfzeile = tabellenzeile(feld, feld.top() + m.kopf + satz().mm(luecke_mm));
     if (!u().netzadresse.empty()) {
         const double breite = satz().mm(wo_sitze_ich_breite_mm);
         wo_sitze_ich_malen(p, satz(), QRectF(feld.right() - breite, kopfzeile.top(), breite, feld.bottom() - kopfzeile.top()), u().netzadresse);
-        kopfzeile.setRight(kopfzeile.right() - breite - satz().mm(luecke_mm));
     }
     const QFont fett = satz().schrift(klein_schrift, true);
     const auto k = zellen(kopfzeile, spalten);
     const char* titel[] = {"Runde", "Tisch", "Platz", "Team", "Partner", "Gegner", "Gegner", "Punkte"};
     for (std::size_t i = 0; i < k.size(); ++i) satz().schreiben(p, k[i], QString::fromLatin1(titel[i]), fett);
     p.drawLine(kopfzeile.bottomLeft(), kopfzeile.bottomRight());
-    for (std::size_t r = 0; r < runden_.size(); ++r)
-        zeile_malen(p, kopfzeile.translated(0, static_cast<double>(r + 1) * zh), r, t.nummer);
+    double y = kopfzeile.bottom();
+    for (std::size_t r = 0; r < runden_.size(); ++r) {
+        zeile_malen(p, QRectF(kopfzeile.left(), y, kopfzeile.width(), m.zeilen[r]), r, t.nummer);
+        y += m.zeilen[r];
+    }
 }
 
 void Laufzettel::zeile_malen(QPainter& p, const QRectF& zeile, std::size_t runde, int spieler) const {
@@ -87,9 +137,9 @@ void Laufzettel::zeile_malen(QPainter& p, const QRectF& zeile, std::size_t runde
     const QFont f = satz().schrift(zeilen_schrift);
     satz().schreiben(p, z[s_runde], QString::number(runden_[runde]->nummer), satz().schrift(zeilen_schrift, true));
     p.drawLine(zeile.bottomLeft(), zeile.bottomRight());
-    const auto it = plaetze_[runde].find(spieler);
-    if (it == plaetze_[runde].end()) return;  // not drawn in this round
-    const Sitzplatz& sp = it->second;
+    const auto gefunden = platz(runde, spieler);
+    if (!gefunden) return;  // not drawn in this round
+    const Sitzplatz& sp = *gefunden;
     if (!sp.tisch) {
         satz().schreiben(p, z[s_tisch].united(z[s_gegner2]), QStringLiteral("Freilos"), satz().schrift(zeilen_schrift, true));
         return;
@@ -103,7 +153,8 @@ void Laufzettel::zeile_malen(QPainter& p, const QRectF& zeile, std::size_t runde
     satz().schreiben(p, z[s_gegner1], spieler_text(auf(gegner[0])), f);
     satz().schreiben(p, z[s_gegner2], spieler_text(auf(gegner[1])), f);
     const double innen = satz().mm(luecke_mm) / 2;
-    rahmen(p, z[s_punkte].adjusted(innen, innen, -innen, -innen), dicke_linie_mm);
+    const QRectF punkte(z[s_punkte].left(), zeile.top(), z[s_punkte].width(), satz().mm(zeile_mm));
+    rahmen(p, punkte.adjusted(innen, innen, -innen, -innen), dicke_linie_mm);
 }
 
 }  // namespace vemdo

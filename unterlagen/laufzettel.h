@@ -7,6 +7,7 @@
 #include "unterlagen/dokument.h"
 
 #include <map>
+#include <optional>
 
 namespace vemdo {
 
@@ -25,10 +26,20 @@ private:
     std::vector<const Rundenplan*> runden_;
     std::vector<std::map<int, Sitzplatz>> plaetze_;  // per chosen round: player -> seat
     std::vector<const Spielerdaten*> spieler_;        // those with a seat in a chosen round, by number
-    double zettel_hoehe_ = 0;
-    int je_seite_ = 1;
+    // Each slip's measures: a long name or club wraps and its row grows, so slips differ in height.
+    struct Masse {
+        double kopf = 0;              // the name line
+        std::vector<double> zeilen;   // each chosen round's row
+        double hoehe = 0;             // the whole slip with its margins
+    };
+    std::vector<Masse> masse_;                            // of spieler_
+    std::vector<std::pair<std::size_t, std::size_t>> seiten_;  // slips [von, bis) of each page
 
-    void zettel_malen(QPainter& p, const QRectF& feld, const Spielerdaten& t) const;
+    QRectF tabellenzeile(const QRectF& feld, double oben) const;  // the head row of a slip's table
+    QString kopftext(const Spielerdaten& t) const;
+    std::optional<Sitzplatz> platz(std::size_t runde, int spieler) const;
+    Masse messen(const Spielerdaten& t) const;
+    void zettel_malen(QPainter& p, const QRectF& feld, const Spielerdaten& t, const Masse& m) const;
     void zeile_malen(QPainter& p, const QRectF& zeile, std::size_t runde, int spieler) const;
 };
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vemdo {
 
@@ -27,6 +28,14 @@ Ranglistenseiten::Ranglistenseiten(const Unterlagen& u, int nach_runde, const Sa
     const int runden = stand_.nach_runde;
     zeilen_je_spieler_ = std::max(1, (runden + runden_je_zeile_ - 1) / runden_je_zeile_);
     zeilen_hoehe_ = satz.zeilenhoehe(satz.schrift(zeilen_schrift)) * zeilenabstand;
+    // A name or club that wraps makes every row as tall: the rows of all pages, the last too, stay alike.
+    std::vector<double> anteile = spalten;
+    anteile.push_back(breite_bezug_mm - feste_mm);
+    const auto z = zellen(QRectF(0, 0, satz.flaeche().width(), zeilen_hoehe_), anteile);
+    const QFont f = satz.schrift(zeilen_schrift);
+    for (const wertung::Zeile& r : stand_.zeilen)
+        for (const auto& [text, breite] : {std::pair{als_qstring(wertung::name_mit_vermerk(r)), z[2].width()}, std::pair{als_qstring(r.verein), z[3].width()}})
+            zeilen_je_spieler_ = std::max(zeilen_je_spieler_, static_cast<int>(std::ceil(satz.hoehe(text, f, breite, zeilen_hoehe_) / zeilen_hoehe_ - 0.01)));
     const double zeile = zeilen_hoehe_ * zeilen_je_spieler_;
     je_seite_ = std::max(1, static_cast<int>(unter_ueberschrift(kopf_schrift).height() / zeile) - 1);
 }

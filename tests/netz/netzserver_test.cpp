@@ -102,8 +102,19 @@ TEST(Netzserver, UnchangedPagesAndStatusAnswerNotModified) {
 }
 
 TEST(Netzserver, ClockSecondsComeFromTheRoundClock) {
-    Server s(kleines_turnier());
+    Turnierleitung tl = kleines_turnier();
+    Server s(tl);
     EXPECT_THAT(s.frage(get("/status")).rumpf, HasSubstr("\"uhr\": null"));
+    // The tournament's clock, paused with 25 minutes left, then running.
+    ASSERT_TRUE(tl.uhr_bedienen(Uhrbefehl::starten, uhr_jetzt()));
+    ASSERT_TRUE(tl.uhr_bedienen(Uhrbefehl::anhalten, uhr_jetzt()));
+    ASSERT_TRUE(tl.uhr_bedienen(Uhrbefehl::minus_minute, uhr_jetzt()));
+    s.netz.zeigen(tl);
+    EXPECT_THAT(s.frage(get("/status")).rumpf, HasSubstr("\"uhr\": 3540"));
+    ASSERT_TRUE(tl.uhr_bedienen(Uhrbefehl::starten, uhr_jetzt()));
+    s.netz.zeigen(tl);
+    const std::string laeuft = s.frage(get("/status")).rumpf;
+    EXPECT_THAT(laeuft, testing::AnyOf(HasSubstr("\"uhr\": 3540"), HasSubstr("\"uhr\": 3539"), HasSubstr("\"uhr\": 3538")));
     s.netz.setRundenuhr([] { return std::optional<int>(1234); });
     EXPECT_THAT(s.frage(get("/status")).rumpf, HasSubstr("\"uhr\": 1234"));
 }

@@ -3,7 +3,8 @@
 
 Serves a tournament file with `vemdo-tabelle --netz 127.0.0.1:0`, searches a name with an
 umlaut and finds the player's table as the file has it, then enters the round's results with a
-command-line step on the file and waits for the open standings page to show them by itself.
+command-line step on the file and waits for the open standings page to show them by itself,
+and starts the round clock in the file and sees the page count it down.
 Optionally writes screenshots of the start page, a player's page and the standings.
 
     /usr/bin/python3 telefon_im_browser.py VEMDO_TABELLE [BILDER_ORDNER]
@@ -51,6 +52,15 @@ def tisch_in_datei(pfad, name):
     return "Freilos"
 
 
+def uhr_starten(pfad, sekunden):
+    d = json.load(open(pfad, encoding="utf-8"))
+    d["rundenuhr"] = {"dauer": 3600, "zustand": "laeuft", "ende": int(time.time()) + sekunden, "rest": 0}
+    neu = pfad + ".neu"
+    with open(neu, "w", encoding="utf-8") as f:
+        json.dump(d, f, ensure_ascii=False, indent=1)
+    os.replace(neu, pfad)
+
+
 def main():
     programm = os.path.abspath(sys.argv[1])
     bilder = sys.argv[2] if len(sys.argv) > 2 else None
@@ -96,6 +106,15 @@ def main():
         print("Rangliste von selbst erneuert nach %.1f s" % (time.monotonic() - start))
         if bilder:
             b.save_screenshot(os.path.join(bilder, "telefon_rangliste.png"))
+        # The round clock, started by another program in the file: the page shows it and counts down.
+        uhr_starten(datei, 25 * 60)
+        WebDriverWait(b, WARTEN, poll_frequency=0.5).until(lambda d: d.find_element(By.ID, "uhr").is_displayed())
+        erst = b.find_element(By.ID, "uhr").text
+        assert erst.startswith("Rundenuhr 2"), erst
+        time.sleep(2.5)
+        dann = b.find_element(By.ID, "uhr").text
+        assert dann != erst and dann.startswith("Rundenuhr 2"), (erst, dann)
+        print("Rundenuhr zählt: %s, dann %s" % (erst, dann))
         # Nothing of the pages reached outside: every resource came from the server itself.
         for e in b.execute_script("return performance.getEntriesByType('resource').map(function(r){return r.name;})"):
             assert e.startswith(adresse), e

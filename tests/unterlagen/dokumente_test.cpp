@@ -547,3 +547,50 @@ TEST_F(Dokumente, TheFooterWordStandsClearOfTheCutLine) {
 
 }  // namespace
 }  // namespace vemdo::test
+
+namespace vemdo::test {
+namespace {
+
+struct Wortkasten {
+    std::string text;
+    double x0, y0, x1, y1;
+};
+
+std::vector<Wortkasten> wortkaesten(const fs::path& d, int seite) {
+    const std::string xml = befehl("pdftotext -bbox -f " + std::to_string(seite) + " -l " + std::to_string(seite) + " " +
+                                   in_hochkommas(d) + " -");
+    const std::regex wort(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<Wortkasten> w;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), wort); it != std::sregex_iterator(); ++it)
+        w.push_back({(*it)[5], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+    return w;
+}
+
+// Long names and clubs wrap at their blanks and their rows grow: on no page of any document does
+// one word stand over another, and no word is cut without a hyphen.
+TEST_F(Dokumente, WrappedNamesAndClubsGrowTheirRowsAndNeverOverlapTheNext) {
+    Unterlagen u = deutsche_namen();
+    u.spieler[2].name = "Maximilian Alexander Friedrich von Hohenzollern-Sigmaringen";
+    u.spieler[3].verein = "Schafkopffreunde Großwallstadt und Umgebung von 1921 e. V.";
+    u.spieler[6].name = "Anna-Lena Sophie Charlotte Friederike Auguste von Morgenstern";
+    constexpr double spiel_pt = 0.3;  // glyph boxes of neighbouring lines may touch
+    for (const Unterlage art : alle_unterlagen) {
+        const fs::path d = pdf(u, {art});
+        for (int s = 1; s <= pdf_info(d).seiten; ++s) {
+            const auto w = wortkaesten(d, s);
+            for (std::size_t i = 0; i < w.size(); ++i)
+                for (std::size_t j = i + 1; j < w.size(); ++j) {
+                    const bool ueber = w[i].x0 < w[j].x1 - spiel_pt && w[j].x0 < w[i].x1 - spiel_pt && w[i].y0 < w[j].y1 - spiel_pt &&
+                                       w[j].y0 < w[i].y1 - spiel_pt;
+                    EXPECT_FALSE(ueber) << unterlage_titel(art) << " Seite " << s << ": „" << w[i].text << "“ über „" << w[j].text << "“";
+                }
+        }
+        const std::string text = ohne_leerraum(pdf_text(d, 0, "-raw"));
+        if (art != Unterlage::rangliste) {
+            EXPECT_THAT(text, HasSubstr(ohne_leerraum(u.spieler[2].name))) << unterlage_titel(art);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vemdo::test
