@@ -23,6 +23,8 @@ from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+from selenium.webdriver.support import expected_conditions
+from selenium.webdriver.support.ui import WebDriverWait
 
 PROGRAMM = sys.argv[1]
 BILDER = sys.argv[2] if len(sys.argv) > 2 else None
@@ -67,7 +69,15 @@ def melden(driver, url, a, b):
         feld = driver.find_element(By.NAME, name)
         feld.clear()
         feld.send_keys(str(wert))
-    driver.find_element(By.CSS_SELECTOR, "form button").click()
+    absenden(driver, driver.find_element(By.CSS_SELECTOR, "form button"))
+
+
+def absenden(driver, knopf):
+    """Clicks and waits for the answer's page: until then the old page would still be read."""
+    alt = driver.find_element(By.TAG_NAME, "html")
+    knopf.click()
+    WebDriverWait(driver, WARTEN).until(expected_conditions.staleness_of(alt))
+    WebDriverWait(driver, WARTEN).until(lambda d: d.find_elements(By.ID, "stand"))
 
 
 def bild(driver, name):
@@ -131,7 +141,7 @@ def main():
             pruefen(knopf.text == "Bestätigen", knopf.text)
             pruefen(telefon.find_element(By.NAME, "a").get_attribute("value") == "60", "vorausgefüllt")
             bild(telefon, "tischmeldung_team_b.png")
-            knopf.click()
+            absenden(telefon, knopf)
             pruefen(stand(telefon) == "gespeichert", stand(telefon))
             warten_auf(rangliste, "nach Runde 1")
             zeile = [z.text for z in rangliste.find_elements(By.CSS_SELECTOR, "tbody tr") if namen[sitze[0][0]] in z.text]
