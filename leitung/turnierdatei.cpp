@@ -395,8 +395,8 @@ GelesenesTurnier turnier_aus_text(std::string_view inhalt) {
     try {
         Turnierdaten d = daten_lesen(j.wert);
         if (auto f = buch.unbekannter(j.wert)) return {std::nullopt, *f};
-        if (auto f = turnierdaten_pruefen(d)) return {std::nullopt, *f};
-        return {Turnierleitung(std::move(d)), {}};
+        Neuanlage n = Turnierleitung::aus_daten(std::move(d));
+        return {std::move(n.turnier), n.fehler};
     } catch (const Fehler& f) {
         return {std::nullopt, f.text};
     } catch (const json::exception&) {

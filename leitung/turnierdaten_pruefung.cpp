@@ -2,6 +2,9 @@
 #include "leitung/text_pruefung.h"
 #include "leitung/turnierleitung.h"
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 
 namespace vemdo {
@@ -9,6 +12,12 @@ namespace vemdo {
 namespace {
 
 std::string t(long long n) { return std::to_string(n); }
+
+#ifdef VEMDO_SANITIZE
+std::atomic<bool> stets_pruefen{true};
+#else
+std::atomic<bool> stets_pruefen{false};
+#endif
 
 std::optional<std::string> teilnehmer_pruefen(const std::vector<Teilnehmer>& liste) {
     if (liste.size() > static_cast<std::size_t>(max_spieler)) return "mehr als " + t(max_spieler) + " Spieler";
@@ -74,6 +83,17 @@ std::optional<std::string> runde_pruefen(const Turnierdaten& d, int r) {
 }
 
 }  // namespace
+
+void turnierdaten_stets_pruefen(bool an) { stets_pruefen = an; }
+
+Datenwache::~Datenwache() {
+    if (!stets_pruefen) return;
+    // A change that breaks the data is a fault of the program: stop before anything saves it.
+    if (const auto f = turnierdaten_pruefen(d_)) {
+        std::fprintf(stderr, "Turnierdaten nach einer Änderung ungültig: %s\n", f->c_str());
+        std::abort();
+    }
+}
 
 std::optional<std::string> netzadresse_pruefen(const std::string& adresse) {
     if (adresse.empty()) return std::nullopt;

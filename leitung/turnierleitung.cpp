@@ -215,7 +215,12 @@ std::optional<Sitzplatz> sitzplatz(const Rundenbelegung& runde, int nr) {
 
 Turnierleitung::Turnierleitung() = default;
 
-Turnierleitung::Turnierleitung(Turnierdaten daten) : d_(std::move(daten)) { assert(!turnierdaten_pruefen(d_)); }
+Turnierleitung::Turnierleitung(Turnierdaten daten) : d_(std::move(daten)) {}
+
+Neuanlage Turnierleitung::aus_daten(Turnierdaten daten) {
+    if (auto f = turnierdaten_pruefen(daten)) return {std::nullopt, *f};
+    return {Turnierleitung(std::move(daten)), {}};
+}
 
 Neuanlage Turnierleitung::anlegen(int spieler, const Turniervorgaben& v) {
     if (auto f = vorgaben_pruefen(spieler, v)) return {std::nullopt, *f};
@@ -248,7 +253,7 @@ Neuanlage Turnierleitung::anlegen(const std::vector<Namenseintrag>& namen, const
         d.runden.resize(static_cast<std::size_t>(v.runden));
         plan_neu_auslosen(d);
     }
-    return {Turnierleitung(std::move(d)), {}};
+    return aus_daten(std::move(d));
 }
 
 const Teilnehmer* Turnierleitung::teilnehmer_nr(int nr) const {
@@ -334,6 +339,7 @@ void Turnierleitung::zustand_aufbauen(Turnier& tu, int r) const {
 }
 
 Antwort Turnierleitung::naechste_runde_auslosen() {
+    const Datenwache wache(d_);
     const int k = d_.gezogene_runden;
     if (k >= letzte_runde())
         return Antwort::abgelehnt(ist_plan() ? "Alle " + nr_text(letzte_runde()) + " Runden des Plans sind ausgelost."
@@ -359,6 +365,7 @@ Antwort Turnierleitung::naechste_runde_auslosen() {
 }
 
 Antwort Turnierleitung::offene_tische_unentschieden() {
+    const Datenwache wache(d_);
     if (d_.gezogene_runden == 0) return Antwort::abgelehnt("Es ist noch keine Runde ausgelost.");
     for (Tischbelegung& t : d_.runden[static_cast<std::size_t>(d_.gezogene_runden - 1)].tische)
         if (!t.ergebnis) t.ergebnis = Ergebnis{0, 0};
@@ -366,6 +373,7 @@ Antwort Turnierleitung::offene_tische_unentschieden() {
 }
 
 Antwort Turnierleitung::ergebnis_eintragen(int r, int t, std::int32_t a, std::int32_t b) {
+    const Datenwache wache(d_);
     const int k = d_.gezogene_runden;
     if (k == 0) return Antwort::abgelehnt("Es ist noch keine Runde ausgelost.");
     if (r < 1 || r > k) return Antwort::abgelehnt("Runde " + nr_text(r) + " ist nicht ausgelost (ausgelost: 1 bis " + nr_text(k) + ").");
@@ -396,6 +404,7 @@ Antwort Turnierleitung::ergebnis_eintragen(int r, int t, std::int32_t a, std::in
 }
 
 Antwort Turnierleitung::ergebnisse_eintragen(const std::vector<Ergebniseintrag>& eintraege, std::size_t* abgelehnt) {
+    const Datenwache wache(d_);
     Turnierleitung probe = *this;
     for (std::size_t i = 0; i < eintraege.size(); ++i) {
         const Ergebniseintrag& e = eintraege[i];
@@ -446,6 +455,7 @@ std::vector<std::string> Turnierleitung::ergebnisse_ungewoehnlich(const std::vec
 }
 
 Antwort Turnierleitung::abmelden(int nr) {
+    const Datenwache wache(d_);
     const Teilnehmer* t = teilnehmer_nr(nr);
     if (!t) return Antwort::abgelehnt("Es gibt keinen Spieler mit der Nummer " + nr_text(nr) + ".");
     const int k = d_.gezogene_runden;
@@ -471,6 +481,7 @@ std::optional<std::string> Turnierleitung::nachmelden_abgelehnt(const std::strin
 }
 
 Antwort Turnierleitung::nachmelden(const std::string& name, const std::string& verein) {
+    const Datenwache wache(d_);
     if (auto f = nachmelden_abgelehnt(name, verein)) return Antwort::abgelehnt(*f);
     const std::string n(beschnitten(name)), v(beschnitten(verein));
     const int ab = d_.gezogene_runden + 1;
@@ -497,6 +508,7 @@ std::vector<int> Turnierleitung::gleichnamige(const std::string& name) const {
 }
 
 Antwort Turnierleitung::zurueckholen(int nr) {
+    const Datenwache wache(d_);
     const Teilnehmer* t = teilnehmer_nr(nr);
     if (!t) return Antwort::abgelehnt("Es gibt keinen Spieler mit der Nummer " + nr_text(nr) + ".");
     if (t->nimmt_teil()) return Antwort::abgelehnt(spieler_text(*t) + " ist nicht gestrichen.");
@@ -515,6 +527,7 @@ Antwort Turnierleitung::zurueckholen(int nr) {
 }
 
 Antwort Turnierleitung::anwesenheit_setzen(const std::vector<int>& abwesend) {
+    const Datenwache wache(d_);
     if (d_.gezogene_runden > 0)
         return Antwort::abgelehnt("Die Anwesenheit wird vor Runde 1 festgelegt; danach Spieler abmelden oder nachmelden.");
     for (const int nr : abwesend)
@@ -535,6 +548,7 @@ Antwort Turnierleitung::anwesenheit_setzen(const std::vector<int>& abwesend) {
 }
 
 Antwort Turnierleitung::spieler_aendern(int nr, const std::string& name, const std::string& verein) {
+    const Datenwache wache(d_);
     const Teilnehmer* t = teilnehmer_nr(nr);
     if (!t) return Antwort::abgelehnt("Es gibt keinen Spieler mit der Nummer " + nr_text(nr) + ".");
     const std::string n(beschnitten(name)), v(beschnitten(verein));
@@ -547,6 +561,7 @@ Antwort Turnierleitung::spieler_aendern(int nr, const std::string& name, const s
 }
 
 Antwort Turnierleitung::letzte_runde_zuruecknehmen() {
+    const Datenwache wache(d_);
     const int k = d_.gezogene_runden;
     if (k == 0) return Antwort::abgelehnt("Es ist keine Runde ausgelost.");
     if (ist_plan()) {
@@ -560,11 +575,13 @@ Antwort Turnierleitung::letzte_runde_zuruecknehmen() {
 }
 
 Antwort Turnierleitung::wertung_aendern(const FesteEinstellungen& w) {
+    const Datenwache wache(d_);
     d_.wertung = w;
     return Antwort::ok();
 }
 
 Antwort Turnierleitung::netzadresse_setzen(const std::string& adresse) {
+    const Datenwache wache(d_);
     if (auto f = netzadresse_pruefen(adresse)) return Antwort::abgelehnt(*f);
     d_.netzadresse = adresse;
     // Once served, the tables' report links are printed: their secret comes with the first address.
@@ -573,6 +590,7 @@ Antwort Turnierleitung::netzadresse_setzen(const std::string& adresse) {
 }
 
 Antwort Turnierleitung::vereine_trennen_setzen(bool an) {
+    const Datenwache wache(d_);
     if (an && d_.auslosung == Auslosungsart::plan_gruendlich)
         return Antwort::abgelehnt("Die gründliche Auslosung kann Vereinskameraden nicht trennen.");
     if (an == d_.vereine_trennen) return Antwort::ok();
@@ -585,6 +603,7 @@ Antwort Turnierleitung::vereine_trennen_setzen(bool an) {
 }
 
 Antwort Turnierleitung::angaben_setzen(Turnierangaben a) {
+    const Datenwache wache(d_);
     a.titel = std::string(beschnitten(a.titel));
     a.ort = std::string(beschnitten(a.ort));
     if (auto f = turnierangaben_fehler(a)) return Antwort::abgelehnt("Turnierdaten: " + *f + ".");

@@ -79,6 +79,22 @@ std::optional<std::string> turnierdaten_pruefen(const Turnierdaten& d);
 
 struct Neuanlage;
 
+// Whether every change of a tournament checks its data afterwards with turnierdaten_pruefen and
+// stops the program on a broken invariant: on in the sanitizer build, switched on by the tests.
+void turnierdaten_stets_pruefen(bool an);
+
+// Checks the data it watches when it goes out of scope, while checking is on.
+class Datenwache {
+public:
+    explicit Datenwache(const Turnierdaten& d) : d_(d) {}
+    ~Datenwache();
+    Datenwache(const Datenwache&) = delete;
+    Datenwache& operator=(const Datenwache&) = delete;
+
+private:
+    const Turnierdaten& d_;
+};
+
 // One table's points as entered anywhere (desk, dialog, results file, phone): -1 : -1 clears them.
 struct Ergebniseintrag {
     int runde = 0, tisch = 0;
@@ -88,8 +104,8 @@ struct Ergebniseintrag {
 class Turnierleitung {
 public:
     Turnierleitung();  // a Swiss tournament without players
-    // Data that turnierdaten_pruefen accepts (the file reader checks before it constructs).
-    explicit Turnierleitung(Turnierdaten daten);
+    // A tournament of the given data, or the refusal with turnierdaten_pruefen's message.
+    static Neuanlage aus_daten(Turnierdaten daten);
 
     // Players 1 to n named as the table run names them (A_Sp_1, ...), or from a names list.
     static Neuanlage anlegen(int spieler, const Turniervorgaben& v);
@@ -189,6 +205,7 @@ public:
     Antwort tischmeldung_sofort_setzen(bool sofort);
 
 private:
+    explicit Turnierleitung(Turnierdaten daten);  // data that turnierdaten_pruefen accepts
     Tischmeldung* tischmeldung_von(int r, int t);
     Turnierdaten d_;
 };

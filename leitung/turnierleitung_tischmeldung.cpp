@@ -47,6 +47,7 @@ Tischstand Turnierleitung::tischstand(int r, int t) const {
 }
 
 Meldeergebnis Turnierleitung::tisch_melden(int r, int t, Team team, std::int32_t a, std::int32_t b) {
+    const Datenwache wache(d_);
     const int k = d_.gezogene_runden;
     if (r < 1 || r > k || t < 1 || t > static_cast<int>(d_.runden[static_cast<std::size_t>(r - 1)].tische.size()))
         return {Meldeantwort::unbekannt, "Runde " + t_text(r) + " hat keinen Tisch " + t_text(t) + ".", {}, false};
@@ -77,6 +78,7 @@ Meldeergebnis Turnierleitung::tisch_melden(int r, int t, Team team, std::int32_t
 }
 
 Antwort Turnierleitung::bestaetigte_uebernehmen() {
+    const Datenwache wache(d_);
     const int r = d_.gezogene_runden;
     if (r == 0 || d_.tischmeldung.runde != r) return Antwort::ok("Keine bestätigten Ergebnisse.");
     // All of them or none: each goes in on a copy first.
@@ -94,6 +96,7 @@ Antwort Turnierleitung::bestaetigte_uebernehmen() {
 }
 
 Antwort Turnierleitung::tischmeldung_sofort_setzen(bool sofort) {
+    const Datenwache wache(d_);
     d_.tischmeldung.sofort = sofort;
     return Antwort::ok();
 }

@@ -226,5 +226,24 @@ TEST_F(Turnierzeile, StepsTakeWhatAPersonTypes) {
     EXPECT_EQ(zu_frueh.err, "vemdo-tabelle: nach Runde 3 gibt es noch keine Rangliste; ausgewertet sind 2 Runden\n");
 }
 
+// --neu stores the kind of draw asked for: the file of a thorough plan says so.
+TEST_F(Turnierzeile, NeuStoresTheKindOfDrawAskedFor) {
+    const struct { std::vector<std::string> args; Auslosungsart art; } faelle[] = {
+        {{"--spieler", "8"}, Auslosungsart::schweizer},
+        {{"--spieler", "8", "--plan", "--runden", "3"}, Auslosungsart::plan},
+        {{"--spieler", "8", "--plan", "--runden", "3", "--gruendlich"}, Auslosungsart::plan_gruendlich},
+    };
+    int i = 0;
+    for (const auto& f : faelle) {
+        const std::string pfad = (temp.pfad / ("a" + std::to_string(++i) + ".vdt")).string();
+        std::vector<std::string> args = {"--turnier", pfad, "--neu", "--seed", "4"};
+        args.insert(args.end(), f.args.begin(), f.args.end());
+        ASSERT_EQ(aufrufen(args).status, 0);
+        const GelesenesTurnier g = turnier_oeffnen(pfad);
+        ASSERT_TRUE(g.turnier) << g.fehler;
+        EXPECT_EQ(g.turnier->auslosung(), f.art) << i;
+    }
+}
+
 }  // namespace
 }  // namespace vemdo::test

@@ -82,7 +82,9 @@ inline Turnierleitung serienabend(std::size_t k) {
     for (const Abendtisch& t : tische) runde.tische.push_back({{nr(t.a[0]), nr(t.a[1]), nr(t.b[0]), nr(t.b[1])}, std::nullopt});
     d.runden = {runde};
     d.gezogene_runden = 1;
-    Turnierleitung tl(std::move(d));
+    Neuanlage n = Turnierleitung::aus_daten(std::move(d));
+    EXPECT_TRUE(n.turnier) << n.fehler;
+    Turnierleitung tl = n.turnier ? std::move(*n.turnier) : Turnierleitung();
     for (std::size_t t = 0; t < tische.size(); ++t)
         EXPECT_TRUE(tl.ergebnis_eintragen(1, static_cast<int>(t + 1), tische[t].punkte_a, tische[t].punkte_b));
     return tl;

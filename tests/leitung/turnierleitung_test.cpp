@@ -302,7 +302,7 @@ Turnierleitung von_hand(const FesteEinstellungen& w) {
     d.runden.push_back({{tisch({1, 2, 3, 4}, {100, 0}), tisch({5, 6, 7, 8}, {50, 50})}, {}, 0});
     d.runden.push_back({{tisch({1, 5, 2, 6}, {0, 100}), tisch({3, 7, 4, 8}, {50, 50})}, {}, 0});
     d.gezogene_runden = 2;
-    return Turnierleitung(d);
+    return *Turnierleitung::aus_daten(d).turnier;
 }
 
 TEST(Turnierleitung, StandingsOrderByPointsThenWinsAndShareLevelPlaces) {

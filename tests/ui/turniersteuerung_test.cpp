@@ -183,6 +183,23 @@ TEST_F(Rueckfrage, ATournamentWithoutAFileAsksBeforeClosingLosAndANewTournament)
     EXPECT_EQ(g.turnier->teilnehmer().size(), 8u);
 }
 
+// A change whose save failed is not in the file: closing asks, as for a tournament without one.
+TEST_F(Rueckfrage, AFailedSaveThenClosingAsks) {
+    neues_turnier(8, 3);
+    const fs::path ordner = temp.pfad / "weg";
+    fs::create_directories(ordner);
+    dateiwahl->speichern = QString::fromStdString((ordner / "abend.vdt").string());
+    ASSERT_TRUE(steuerung().speichern_unter());
+    EXPECT_TRUE(steuerung().aenderungen_sichern()) << "saved: nothing to ask";
+    EXPECT_TRUE(nachfrage->fragen.empty());
+    fs::remove_all(ordner);  // the stick pulled out: the next save cannot write
+    form->menue().naechste_runde.trigger();
+    ASSERT_EQ(tl().gezogene_runden(), 1) << "the change is made in the window";
+    nachfrage->antworten = {Nachfrage::Antwort::abbrechen};
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(nachfrage->fragen.size(), 1u);
+}
+
 TEST_F(Rueckfrage, LosAsksBeforeATournamentKeptInItsFileLeavesTheWindow) {
     neues_turnier(8, 3);
     const QString datei = QString::fromStdString((temp.pfad / "abend.vdt").string());
