@@ -104,7 +104,10 @@ int main(int argc, char** argv) {
                                 tl = std::move(kopie);
                                 server.zeigen(tl);  // the pages follow, as in the window
                                 return e;
-                            });
+                            },
+                            [] { return std::chrono::steady_clock::now(); },
+                            // Every phone of this program asks from 127.0.0.1; in the hall each has its own address.
+                            2 * tische);
     stelle.annehmen_setzen(true);
     tischrouten_anmelden(server, stelle);
     QString grund;

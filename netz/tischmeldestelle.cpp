@@ -84,8 +84,8 @@ Tischantwort hinweis(int status, const std::string& titel, const std::string& te
 
 }  // namespace
 
-Tischmeldestelle::Tischmeldestelle(Lesen lesen, Melden melden, Meldegrenze::Uhr uhr)
-    : lesen_(std::move(lesen)), melden_(std::move(melden)), grenze_(std::move(uhr)) {}
+Tischmeldestelle::Tischmeldestelle(Lesen lesen, Melden melden, Meldegrenze::Uhr uhr, int je_adresse)
+    : lesen_(std::move(lesen)), melden_(std::move(melden)), grenze_(std::move(uhr), meldungen_je_link, je_adresse) {}
 
 Tischantwort Tischmeldestelle::beantworten(const Tischanfrage& anfrage) {
     if (anfrage.methode != "GET" && anfrage.methode != "HEAD" && anfrage.methode != "POST")
