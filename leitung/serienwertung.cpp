@@ -4,6 +4,7 @@
 #include "leitung/tabellen_export.h"
 #include "leitung/turnier_rangliste.h"
 #include "leitung/turnierdatei.h"
+#include "wertung/rangliste.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,9 +92,7 @@ double platzpunkte(const Serienregel& r, int platz, int gleichauf) {
     return summe / gleichauf;
 }
 
-std::string platzspanne(int platz, int gleichauf) {
-    return gleichauf > 1 ? std::to_string(platz) + ".–" + std::to_string(platz + gleichauf - 1) + "." : std::to_string(platz) + ".";
-}
+std::string platzspanne(int platz, int gleichauf) { return wertung::platz_text(platz, platz + gleichauf - 1); }
 
 // "Abend 2: Platz 3.–4. geteilt, je 15,5 Punkte ((16 + 15) / 2)" for each shared place.
 void geteilte_plaetze_nennen(const Serienregel& r, const std::vector<Abend>& abende, std::vector<std::string>& hinweise) {
@@ -145,12 +144,12 @@ void ordnen(const Serienregel& r, std::vector<Serienzeile>& zeilen) {
         if (rangfolge(a) != rangfolge(b)) return rangfolge(a) > rangfolge(b);
         return std::tie(a.name, a.verein) < std::tie(b.name, b.verein);
     });
-    for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        Serienzeile& z = zeilen[i];
-        if (!gewertet(z)) break;
-        const bool wie_vorher = i > 0 && rangfolge(zeilen[i - 1]) == rangfolge(z);
-        z.platz = wie_vorher ? zeilen[i - 1].platz : static_cast<int>(i + 1);
-        if (wie_vorher) z.geteilt = zeilen[i - 1].geteilt = true;
+    // Places by the one rule of shared places, for the ranked ones at the front.
+    const auto gewertete = static_cast<std::size_t>(std::count_if(zeilen.begin(), zeilen.end(), gewertet));
+    const auto spannen = wertung::plaetze(gewertete, [&zeilen](std::size_t i, std::size_t j) { return rangfolge(zeilen[i]) == rangfolge(zeilen[j]); });
+    for (std::size_t i = 0; i < gewertete; ++i) {
+        zeilen[i].platz = spannen[i].platz;
+        zeilen[i].geteilt = spannen[i].platz_bis > spannen[i].platz;
     }
 }
 

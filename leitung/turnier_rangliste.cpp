@@ -8,10 +8,6 @@ namespace vemdo {
 
 namespace {
 
-std::int32_t differenz_32(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
-}
-
 // How the player sat in a round; the points come from the evaluation.
 wertung::Rundeneintrag sitz_eintrag(const Rundenbelegung& rb, int nr) {
     wertung::Rundeneintrag e;
@@ -53,8 +49,8 @@ std::vector<wertung::Spieler> wertungsdaten(const Turnierleitung& tl) {
             auto& [sieg, spiel] = vorher[static_cast<std::size_t>(s.nr)];
             if (r > 1) {
                 wertung::Rundeneintrag& e = s.runden[static_cast<std::size_t>(r - 2)];
-                e.siegpunkte = differenz_32(sp.siegpunkte, sieg);
-                e.spielpunkte = differenz_32(sp.spielpunkte, spiel);
+                e.siegpunkte = wertung::zuwachs(sp.siegpunkte, sieg);
+                e.spielpunkte = wertung::zuwachs(sp.spielpunkte, spiel);
             }
             sieg = sp.siegpunkte;
             spiel = sp.spielpunkte;

@@ -86,6 +86,7 @@ bool Netzserver::starten(const QHostAddress& adresse, quint16 port, QString& feh
     }
     // Bound once: the HTTP server keeps following the guard through every listen.
     if (!http_.servers().contains(&waechter_)) http_.bind(&waechter_);
+    zeigen(Turnierleitung(gezeigt_));
     return true;
 }
 
@@ -101,7 +102,8 @@ QString Netzserver::adresse() const {
 }
 
 void Netzserver::zeigen(const Turnierleitung& tl) {
-    stand_ = seitenstand_bauen(tl, Verweisart::server, stand_jetzt());
+    gezeigt_ = tl;
+    stand_ = seitenstand_bauen(tl, Verweisart::server, stand_jetzt(), adresse().toStdString());
     rundenuhr_ = tl.rundenuhr();
 }
 

@@ -60,6 +60,7 @@ private:
 
     QHttpServer http_;
     Waechter waechter_;
+    Turnierleitung gezeigt_;  // rebuilt with the address once the server listens
     Seitenstand stand_;
     Rundenuhr rundenuhr_;
     Uhrquelle uhr_;

@@ -36,6 +36,8 @@ table.liste{border-collapse:collapse;width:100%}
 .uhr.knapp{background:#ffd6a5}.uhr.ende{background:#ffb3b3}
 footer{padding:.6rem .8rem;color:#555;border-top:1px solid #ddd;font-size:.9rem}
 ul.liste li{margin:.3rem 0}
+figure.qr{margin:2rem auto 0;max-width:14rem;text-align:center;font-size:.8rem;color:#555}
+figure.qr svg{width:100%;height:auto}
 )";
 
 // Asks for the small status every 10 s (a 304 while nothing changed), reloads the page when the

@@ -4,6 +4,7 @@
 #include "leitung/namensschluessel.h"
 #include "leitung/turnier_rangliste.h"
 #include "netz/grenzen.h"
+#include "unterlagen/qr_code.h"
 
 #include <algorithm>
 #include <functional>
@@ -171,7 +172,7 @@ void fassung_einsetzen(std::string& seite, const std::string& fassung) {
 
 }  // namespace
 
-Seitenstand seitenstand_bauen(const Turnierleitung& tl, Verweisart art, const std::string& stand) {
+Seitenstand seitenstand_bauen(const Turnierleitung& tl, Verweisart art, const std::string& stand, const std::string& adresse) {
     Bau b{tl, art, turnier_rangliste(tl), stand};
     Seitenstand s;
     s.art = art;
@@ -191,7 +192,11 @@ Seitenstand seitenstand_bauen(const Turnierleitung& tl, Verweisart art, const st
         s.eintraege.push_back({t->nr, suchform(t->name), treffer(b, *t, s.runde)});
         s.seiten["/spieler/" + zahl(t->nr)] = b.seite(t->name, spielerseite(b, *t, s.runde));
     }
-    s.seiten["/"] = b.seite("Wo sitze ich?", startseite(b, s.runde));
+    std::string start = startseite(b, s.runde);
+    if (const auto qr = adresse.empty() ? std::nullopt : QrMatrix::aus_text(adresse))
+        start += "<figure class=\"qr\">" + qr_svg(*qr, adresse) + "<figcaption>Diese Seite weitergeben: " + html_text(adresse) +
+                 "</figcaption></figure>";
+    s.seiten["/"] = b.seite("Wo sitze ich?", start);
     s.seiten["/runde"] = b.seite(s.runde ? "Runde " + zahl(s.runde) : "Runde", rundenseite(b, s.runde));
     if (art == Verweisart::dateien)
         for (int r = 1; r <= s.runde; ++r) s.seiten["/runde/" + zahl(r)] = b.seite("Runde " + zahl(r), rundenseite(b, r));

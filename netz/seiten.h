@@ -31,8 +31,9 @@ struct Seitenstand {
     std::vector<Eintrag> eintraege;  // alphabetically
 };
 
-// stand: the time shown as "Stand: HH:MM".
-Seitenstand seitenstand_bauen(const Turnierleitung& tl, Verweisart art, const std::string& stand);
+// stand: the time shown as "Stand: HH:MM"; adresse: the server's, whose QR code the start page
+// shows so that a phone passes the pages on to the next (empty: none).
+Seitenstand seitenstand_bauen(const Turnierleitung& tl, Verweisart art, const std::string& stand, const std::string& adresse = {});
 
 // The answer page of "Wo sitze ich?" for the search text q (as the query gave it, UTF-8).
 std::string suchseite(const Seitenstand& s, std::string_view q);

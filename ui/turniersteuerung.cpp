@@ -43,20 +43,12 @@ namespace {
 const QString programmname = QStringLiteral("Vemdo Turnier");
 const QString defekt_name = QStringLiteral("wiederherstellung-unlesbar.vdt");
 const QString vorschlag_name = QStringLiteral("Turnier.vdt");
-// No recovery file could be taken: other running windows hold every one, or the data folder takes no lock.
-const std::string ohne_sicherung = "Es wird nicht automatisch gesichert, bis es mit „Speichern unter…“ eine Datei hat.";
 
 const std::string ungesichert_text = "Die Änderung ist nicht gespeichert.";
 const std::string sperrprogramm = "vemdo-turnier";
 // A command-line step holds the file for a moment; the window waits that long before it reads only.
 constexpr std::chrono::seconds oeffnen_frist{2};
 
-constexpr int status_abstand = 4;  // below the page control, in the window's free strip
-constexpr int status_hoehe = 20;
-constexpr int pult_breite = 1024, pult_hoehe = 700;  // the least the desk shows its round and standings in
-constexpr QRect tabelle_hinweis_platz{16, 467, 705, 16};  // right below the table box
-const QString tabelle_hinweis_text = QStringLiteral("Im Turnier zeigt die Tabelle die ausgelosten Runden; sie ist schreibgeschützt, "
-                                                    "damit beim nächsten Auslosen nichts Getipptes verloren geht.");
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 std::string pfad_text(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }
@@ -86,20 +78,10 @@ public:
 
 Turniersteuerung::Turniersteuerung(TTurnierform& form)
     : form_(form),
+      ansicht_(form),
       zuletzt_(*form.menue().zuletzt()),
       nachfrage_(std::make_unique<NachfrageBox>(&form)),
       dateiwahl_(std::make_unique<DateiwahlDialoge>(&form)) {
-    status_.setParent(&form);
-    status_.setObjectName(QStringLiteral("Statuszeile"));
-    const QRect seiten = form.Optionen.geometry();
-    status_.setGeometry(seiten.left() + status_abstand, seiten.bottom() + 1 + status_abstand,
-                        seiten.width() - 2 * status_abstand, status_hoehe);
-    status_.setTextFormat(Qt::PlainText);
-    tabelle_hinweis_.setParent(&form.TabSheet2);
-    tabelle_hinweis_.setObjectName(QStringLiteral("Tabellenhinweis"));
-    tabelle_hinweis_.setGeometry(tabelle_hinweis_platz);
-    tabelle_hinweis_.setText(tabelle_hinweis_text);
-    tabelle_hinweis_.hide();
     connect(&zuletzt_, &ZuletztGeoeffnet::gewaehlt, this, [this](const QString& pfad) {
         if (aenderungen_sichern()) datei_oeffnen(pfad);
     });
@@ -241,10 +223,7 @@ void Turniersteuerung::beenden() {
     datei_halten(QString(), std::nullopt, Sperrstand::gehalten);
     ungesichert_ = false;
     ansicht_runde_ = 0;
-    tabelle_zeilen_.clear();
-    form_.Respanel.hide();
-    form_.Tabelle_Edit.setReadOnly(false);
-    tabelle_hinweis_.hide();
+    ansicht_.leeren();
     status(QString());
     menue_aktualisieren();
     ansicht_waehlen();
@@ -679,94 +658,29 @@ void Turniersteuerung::uebernehmen(const std::string& hinweis, int r) {
 }
 
 void Turniersteuerung::anzeigen() {
-    form_.Respanel.hide();  // an entry opened on the round shown before takes no more input
-    Turnier& tu = form_.turnier();
-    tl_->zustand_aufbauen(tu, ansicht_runde_);
-    form_.ansicht().tisch_zeilen_setzen(tu.anzahl_tische + 1);
-    form_.ansicht().rang_zeilen_setzen(tu.anzahl_rang + 1);
-    form_.Tisch_Grid.repaintNow();
-    form_.Rang_Grid.repaintNow();
-    form_.pult().zeigen({*tl_, ansicht_runde_, pult_titel(), pult_unterzeile()});
+    ansicht_.zeigen(ansichtsstand());
     tischmeldungen_->zeigen(&*tl_);
     menue_aktualisieren();
     emit turnier_gezeigt();
 }
 
-QString Turniersteuerung::pult_titel() const {
-    if (!tl_->angaben().titel.empty()) return text(tl_->angaben().titel);
-    return pfad_.isEmpty() ? QStringLiteral("Turnier (noch ohne Datei)") : QFileInfo(pfad_).completeBaseName();
-}
-
-// Date, venue and start time under the desk's title, as far as they are set.
-QString Turniersteuerung::pult_unterzeile() const {
-    const Turnierangaben& a = tl_->angaben();
-    QStringList teile;
-    if (!a.datum.empty()) teile << text(datum_deutsch(a.datum));
-    if (!a.ort.empty()) teile << text(a.ort);
-    if (!a.beginn.empty()) teile << QStringLiteral("Beginn %1 Uhr").arg(text(a.beginn));
-    return teile.join(QStringLiteral(" · "));
+Ansichtsstand Turniersteuerung::ansichtsstand() const {
+    return {tl_ ? &*tl_ : nullptr, ansicht_runde_, pfad_, sicherung_.gehalten()};
 }
 
 void Turniersteuerung::ansicht_waehlen() {
-    const bool pult = tl_ && !form_.menue().tabellenformular.isChecked();
-    Pult& p = form_.pult();
-    if (pult == !p.isHidden()) return;
-    form_.Optionen.setVisible(!pult);
-    status_.setVisible(!pult);
-    p.setVisible(pult);
+    const bool pult_neu = ansicht_.ansicht_waehlen(tl_.has_value());
     menue_aktualisieren();
-    if (!pult) return;
-    // The form's frame is too small for the desk: it grows, within the screen.
-    if (form_.width() < pult_breite || form_.height() < pult_hoehe) {
-        const QRect frei = form_.screen() ? form_.screen()->availableGeometry() : QRect();
-        QRect ziel(form_.geometry().topLeft(), QSize(std::max(form_.width(), pult_breite), std::max(form_.height(), pult_hoehe)));
-        form_.setGeometry(frei.isValid() ? im_bereich(ziel, frei) : ziel);
-    }
-    p.raise();
-    p.erste_offene();
+    if (pult_neu) form_.pult().erste_offene();
 }
 
-void Turniersteuerung::tabelle_aktualisieren() {
-    FensterEingaben ein(form_);
-    Zeilensammler zeilen;
-    tabelle_schreiben(*tl_, ein, zeilen);
-    // Only a change of the drawn rounds rewrites the box, so that a result keeps what was typed there.
-    if (zeilen.zeilen == tabelle_zeilen_) return;
-    tabelle_zeilen_ = zeilen.zeilen;
-    TabellenBox box(form_.Tabelle_Edit);
-    box.leeren();
-    box.schriftgroesse_setzen(zeilen.schriftgroesse > 0 ? zeilen.schriftgroesse : tabellen_schriftgroesse);
-    for (const std::string& z : zeilen.zeilen) box.zeile_anhaengen(z);
-    box.einfuegen();
-    // The box shows the tournament, which is kept in its file.
-    form_.Tabelle_Edit.document()->setModified(false);
-    form_.Tabelle_Edit.setReadOnly(true);
-    tabelle_hinweis_.show();
-}
+void Turniersteuerung::tabelle_aktualisieren() { ansicht_.tabelle(*tl_); }
 
-void Turniersteuerung::menue_aktualisieren() {
-    TurnierMenue& m = form_.menue();
-    const bool offen = tl_.has_value();
-    const int gezogen = offen ? tl_->gezogene_runden() : 0;
-    for (QAction* a : {&m.speichern, &m.speichern_unter, &m.naechste_runde, &m.anwesenheit, &m.abmelden,
-                       &m.nachmelden, &m.wertung, &m.turnierdaten, &m.rangliste})
-        a->setEnabled(offen);
-    m.ergebnisse.setEnabled(gezogen > 0);
-    m.zuruecknehmen.setEnabled(gezogen > 0);
-    m.vorige_runde.setEnabled(offen && ansicht_runde_ > 1);
-    m.naechste_ansicht.setEnabled(offen && ansicht_runde_ < gezogen);
-    if (unterlagen_) {
-        // At the desk Ctrl+P prints the round at once; "Drucken…" with its choice moves to Ctrl+Shift+P.
-        const bool am_pult = !form_.pult().isHidden();
-        unterlagen_->runde_drucken.setEnabled(offen && gezogen > 0);
-        unterlagen_->runde_drucken.setShortcut(am_pult ? QKeySequence(QKeySequence::Print) : QKeySequence());
-        unterlagen_->drucken.setShortcut(am_pult ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) : QKeySequence(QKeySequence::Print));
-    }
-    titel_aktualisieren();
-}
+void Turniersteuerung::menue_aktualisieren() { ansicht_.menue(ansichtsstand()); }
 
 void Turniersteuerung::unterlagen_verbinden(UnterlagenMenue& u) {
     unterlagen_ = &u;
+    ansicht_.unterlagen_setzen(u);
     form_.menue().turnier()->addSeparator();
     form_.menue().turnier()->addAction(&u.runde_drucken);
     connect(&u.runde_drucken, &QAction::triggered, this, &Turniersteuerung::runde_drucken);
@@ -783,45 +697,11 @@ void Turniersteuerung::runde_drucken() {
         status(QStringLiteral("Runde %1: %2 gedruckt (%3 Seiten).").arg(ansicht_runde_).arg(namen.join(QStringLiteral(" und "))).arg(seiten));
 }
 
-void Turniersteuerung::titel_aktualisieren() {
-    QStringList teile;
-    if (tl_ && !tl_->angaben().titel.empty()) {
-        QString name = text(tl_->angaben().titel);
-        if (!tl_->angaben().datum.empty()) name += QStringLiteral(" – ") + text(datum_deutsch(tl_->angaben().datum));
-        teile << name;
-    }
-    if (tl_ && !pfad_.isEmpty()) teile << QFileInfo(pfad_).fileName();
-    teile << programmname;
-    form_.setWindowTitle(teile.join(QStringLiteral(" – ")));
-}
+void Turniersteuerung::titel_aktualisieren() { ansicht_.titel(ansichtsstand()); }
 
-QString Turniersteuerung::stand_text() const {
-    const int gezogen = tl_->gezogene_runden();
-    const std::size_t offen = gezogen == 0 ? 0 : tl_->offene_tische().size();
-    const QString tische = offen == 0   ? QStringLiteral("alle Ergebnisse eingetragen")
-                           : offen == 1 ? QStringLiteral("1 Tisch ohne Ergebnis")
-                                        : QStringLiteral("%1 Tische ohne Ergebnis").arg(offen);
-    QString s = gezogen == 0 ? stand_vor_runde_1() : QStringLiteral("Runde %1 wird gespielt, %2").arg(gezogen).arg(tische);
-    if (!pfad_.isEmpty()) return s + QStringLiteral(" – %1").arg(QFileInfo(pfad_).fileName());
-    s += QStringLiteral(" – noch ohne Datei");
-    if (!sicherung_.gehalten()) s += QStringLiteral(". ") + text(ohne_sicherung);
-    return s;
-}
+QString Turniersteuerung::stand_text() const { return ansicht_.stand_text(ansichtsstand()); }
 
-QString Turniersteuerung::stand_vor_runde_1() const {
-    // Counted are the players who take part in round 1: not those struck off or withdrawn.
-    const std::size_t fehlen = tl_->abwesend_in_runde_1().size();
-    const std::size_t dabei = tl_->teilnehmer().size() - fehlen;
-    if (fehlen == 0) return QStringLiteral("Turnier mit %1 Spielern, noch keine Runde ausgelost").arg(dabei);
-    return QStringLiteral("Turnier mit %1 Spielern in Runde 1 (%2 nicht dabei), noch keine Runde ausgelost")
-        .arg(dabei)
-        .arg(fehlen);
-}
-
-void Turniersteuerung::status(const QString& t) {
-    status_.setText(t);
-    form_.pult().status_setzen(t);
-}
+void Turniersteuerung::status(const QString& t) { ansicht_.status(t); }
 
 void Turniersteuerung::ablehnen(const std::string& grund) {
     status(text(grund));

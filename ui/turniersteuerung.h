@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a tournament round by round for the window: the menu's entries and their dialogs, the
-// round view of the drawn rounds, the results typed into the round view, the table box, and the
-// tournament file, saved after every change (a tournament without a name into a recovery file
-// of its own that the next start offers to restore). Without a tournament the window works as before.
+// results reported by the desk and the round view, and the tournament file, saved after every
+// change (a tournament without a name into a recovery file of its own that the next start offers
+// to restore). Every step goes through one runner (uebertragen); the views are refreshed by
+// Turnieransicht. Without a tournament the window works as before.
 #pragma once
 
 #include "leitung/dateisperre.h"
@@ -12,6 +13,7 @@
 #include "ui/nachfrage.h"
 #include "ui/tischmeldungen_panel.h"
 #include "ui/turnierform.h"
+#include "ui/turnieransicht.h"
 #include "ui/wiederherstellung.h"
 #include "ui/zuletzt_geoeffnet.h"
 
@@ -89,7 +91,7 @@ public:
     // Another program holds the open file's lock: the window only reads it.
     bool nur_lesen() const { return !sperrgrund_.empty(); }
     int ansicht_runde() const { return ansicht_runde_; }
-    QLabel& statuszeile() { return status_; }
+    QLabel& statuszeile() { return ansicht_.statuszeile(); }
     // Where this window keeps its tournament without a name; empty while it keeps none.
     QString wiederherstellungsdatei() const { return sicherung_.gehalten() ? sicherung_.datei() : QString(); }
 
@@ -118,7 +120,6 @@ private:
     void titel_aktualisieren();  // the window's title names the tournament
     void status(const QString& text);
     QString stand_text() const;
-    QString stand_vor_runde_1() const;
     // A refused step: its reason in a message box and in the status line.
     void ablehnen(const std::string& grund);
     // Takes over a tournament changed by a step on a copy, or refuses it.
@@ -135,8 +136,7 @@ private:
     Antwort ergebnisse_melden(const std::vector<Ergebniseintrag>& eintraege, int r);
     // Takes over a checked step's copy, saves it and refreshes the views; false: the file was reloaded instead.
     bool uebertragen(const Turnierleitung& kopie, const Antwort& a, int r);
-    QString pult_titel() const;
-    QString pult_unterzeile() const;
+    Ansichtsstand ansichtsstand() const;
     // --- the open file's lock, held while it is open, and its state on disk ---
     // Takes over the file just opened or saved with its lock, or with the reason it is only read.
     void datei_halten(const QString& pfad, std::optional<Dateisperre> sperre, Sperrstand stand);
@@ -148,8 +148,8 @@ private:
 
     TTurnierform& form_;
     UnterlagenMenue* unterlagen_ = nullptr;  // made after this, handed over by the window
+    Turnieransicht ansicht_;  // the refresh of the views after every step
     ZuletztGeoeffnet zuletzt_;
-    QLabel tabelle_hinweis_;
     std::optional<Turnierleitung> tl_;
     QString pfad_;             // the tournament's file; empty: not named yet
     bool ungesichert_ = false; // the last save failed
@@ -158,12 +158,10 @@ private:
     Dateistand stand_;                   // pfad_ as last read or written
     Wiederherstellung sicherung_;  // held while the tournament has no name
     int ansicht_runde_ = 0;
-    QLabel status_;
     std::unique_ptr<Nachfrage> nachfrage_;
     std::unique_ptr<Dateiwahl> dateiwahl_;
     bool aktiviert_ = false;
     bool wiederherstellung_offen_ = false;
-    std::vector<std::string> tabelle_zeilen_;  // the lines last written into the box
     int erzeugt_stand_ = -1;                   // the box's revision right after "Los" drew into it
     std::unique_ptr<TischmeldungenPanel> tischmeldungen_;
     QAction tischmeldungen_zeigen_;

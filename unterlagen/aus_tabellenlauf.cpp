@@ -51,10 +51,6 @@ wertung::Rundeneintrag sitz_eintrag(const Rundenplan& r, int p) {
     return e;
 }
 
-std::int32_t differenz_32(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
-}
-
 // The run's rounds evaluated once more on a copy, each round's points the difference it makes.
 std::vector<wertung::Spieler> wertungsdaten(const Turnier& tu, const Einstellungen& e, const Unterlagen& u) {
     std::vector<wertung::Spieler> spieler;
@@ -72,8 +68,8 @@ std::vector<wertung::Spieler> wertungsdaten(const Turnier& tu, const Einstellung
         }
         runde_auswerten(*kopie, e, u.runden[k].nummer);
         for (wertung::Spieler& w : spieler) {
-            w.runden[k].siegpunkte = differenz_32(kopie->sp(w.nr).siegpunkte, w.runden[k].siegpunkte);
-            w.runden[k].spielpunkte = differenz_32(kopie->sp(w.nr).spielpunkte, w.runden[k].spielpunkte);
+            w.runden[k].siegpunkte = wertung::zuwachs(kopie->sp(w.nr).siegpunkte, w.runden[k].siegpunkte);
+            w.runden[k].spielpunkte = wertung::zuwachs(kopie->sp(w.nr).spielpunkte, w.runden[k].spielpunkte);
         }
     }
     return spieler;

@@ -50,6 +50,10 @@ std::string vermerk_wort(const Zeile& z) {
 
 }  // namespace
 
+std::int32_t zuwachs(std::int32_t jetzt, std::int32_t vorher) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(jetzt) - static_cast<std::uint32_t>(vorher));
+}
+
 bool steht_vor(const Zeile& x, const Zeile& y) {
     if (schluessel(x) != schluessel(y)) return schluessel(x) > schluessel(y);
     return x.nr < y.nr;

@@ -62,6 +62,9 @@ struct Rangliste {
     std::vector<Zeile> zeilen;  // best first
 };
 
+// What a round added to a sum that wraps as the engine adds: jetzt - vorher, wrapping too.
+std::int32_t zuwachs(std::int32_t jetzt, std::int32_t vorher);
+
 // The standings of the given players after rounds 1 to nach_runde.
 Rangliste rangliste(const std::vector<Spieler>& spieler, int nach_runde);
 

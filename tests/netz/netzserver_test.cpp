@@ -35,6 +35,8 @@ TEST(Netzserver, AnswersEachAddressWithItsPageAndTheSecurityHeaders) {
         std::string typ, inhalt;
     } faelle[] = {
         {"/", 200, "text/html; charset=utf-8", "Wo sitze ich?"},
+        {"/", 200, "text/html; charset=utf-8", "<svg xmlns=\"http://www.w3.org/2000/svg\""},
+        {"/", 200, "text/html; charset=utf-8", "Diese Seite weitergeben: http://127.0.0.1:"},
         {"/suche?q=J%C3%BCrgen+M", 200, "text/html; charset=utf-8", "Jürgen Müller</a>"},
         {"/suche?q=mueller", 200, "text/html; charset=utf-8", "value=\"mueller\""},
         {"/suche", 200, "text/html; charset=utf-8", "Niemand gefunden"},

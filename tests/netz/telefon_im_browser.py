@@ -80,8 +80,15 @@ def main():
         b.set_page_load_timeout(30)
         b.get(adresse)
         assert b.find_element(By.TAG_NAME, "h1").text == "Wo sitze ich?"
+        # The start page's code, read off the screen as a phone's camera would, is the address.
+        bild = os.path.join(bilder or ordner, "telefon_start.png")
+        b.execute_script("document.querySelector('figure.qr').scrollIntoView()")
+        b.save_screenshot(bild)
+        gelesen = subprocess.run(["zbarimg", "--quiet", "--raw", bild], capture_output=True, text=True).stdout.strip()
+        assert gelesen == adresse, (gelesen, adresse)
+        b.execute_script("window.scrollTo(0, 0)")
         if bilder:
-            b.save_screenshot(os.path.join(bilder, "telefon_start.png"))
+            b.save_screenshot(bild)
         feld = b.find_element(By.ID, "q")
         feld.send_keys("müller")
         feld.submit()

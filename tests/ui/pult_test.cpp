@@ -65,7 +65,9 @@ TEST_F(Pultabend, ASixteenPlayerRoundIsEnteredByKeysAlone) {
         EXPECT_EQ(tl().runde(1).tische[static_cast<std::size_t>(t - 1)].ergebnis->a, a);
         EXPECT_EQ(tl().runde(1).tische[static_cast<std::size_t>(t - 1)].ergebnis->b, b);
         EXPECT_EQ(pult().kopfzeile_stand().text(), QStringLiteral("%1 von 4 Tischen eingetragen").arg(t));
-        if (t < 4) EXPECT_EQ(tafel().aktuell(), t) << "on to the next table without a result";
+        if (t < 4) {
+            EXPECT_EQ(tafel().aktuell(), t) << "on to the next table without a result";
+        }
     }
     EXPECT_TRUE(tl().runde(1).vollstaendig());
     EXPECT_TRUE(nachfrage->meldungen.empty()) << "no dialog on the way";

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The refresh of the window's views after every step of the tournament: the form's round view,
+// the desk, the table box, the menu's entries, the window's title and the status line. It reads
+// the tournament and changes nothing in it; with no tournament the form is as laid out.
+#pragma once
+
+#include "leitung/turnierleitung.h"
+
+#include <QLabel>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace vemdo {
+
+class TTurnierform;
+class UnterlagenMenue;
+
+// No recovery file could be taken: other running windows hold every one, or the data folder takes no lock.
+inline const std::string ohne_sicherung = "Es wird nicht automatisch gesichert, bis es mit „Speichern unter…“ eine Datei hat.";
+
+// What the views show: the tournament (none: the form alone), its shown round and its file.
+struct Ansichtsstand {
+    const Turnierleitung* turnier = nullptr;
+    int runde = 0;               // shown; 0: none drawn
+    QString pfad;                // empty: not named yet
+    bool gesichert = true;       // a tournament without a file has its recovery file
+};
+
+class Turnieransicht {
+public:
+    explicit Turnieransicht(TTurnierform& form);
+
+    // The round view and the desk show the round.
+    void zeigen(const Ansichtsstand& s);
+    // The box holds the tournament's table, read-only; only a change of the drawn rounds rewrites it.
+    void tabelle(const Turnierleitung& tl);
+    void menue(const Ansichtsstand& s);
+    void titel(const Ansichtsstand& s);
+    // The desk while a tournament is open (unless "Tabellenformular" is checked), else the page
+    // control; true when the desk has just come up.
+    bool ansicht_waehlen(bool turnier_offen);
+    // The tournament has left the window: the box takes typing again.
+    void leeren();
+    QString stand_text(const Ansichtsstand& s) const;
+    void status(const QString& text);
+
+    QLabel& statuszeile() { return status_; }
+    void unterlagen_setzen(UnterlagenMenue& u) { unterlagen_ = &u; }
+
+private:
+    QString pult_titel(const Ansichtsstand& s) const;
+    static QString pult_unterzeile(const Turnierleitung& tl);
+    static QString stand_vor_runde_1(const Turnierleitung& tl);
+    void pult_platz_schaffen();
+
+    TTurnierform& form_;
+    UnterlagenMenue* unterlagen_ = nullptr;  // made after the window's controller, handed over
+    QLabel status_;
+    QLabel tabelle_hinweis_;
+    std::vector<std::string> tabelle_zeilen_;  // the lines last written into the box
+};
+
+}  // namespace vemdo
