@@ -80,10 +80,11 @@ void zeigen(const char* was, const Messung& m) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The program beside this benchmark in the build tree, or the one given.
+    // The program beside this benchmark in the build tree, or the one given (options of the
+    // other benchmarks, which ./vemdo bench passes to all, are no program).
     const std::filesystem::path selbst = std::filesystem::canonical("/proc/self/exe");
     const std::string programm =
-        argc > 1 ? argv[1] : (selbst.parent_path().parent_path() / "cli" / "vemdo-tabelle").string();
+        argc > 1 && argv[1][0] != '-' ? argv[1] : (selbst.parent_path().parent_path() / "cli" / "vemdo-tabelle").string();
     const std::string pdf = (std::filesystem::temp_directory_path() / "vemdo_bench_start.pdf").string();
     std::printf("%s, %d runs each after %d\n", programm.c_str(), laeufe, aufwaermen);
     zeigen("floor: /bin/true", messen({"/bin/true"}));

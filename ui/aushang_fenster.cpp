@@ -23,6 +23,7 @@ constexpr double kopf_anteil = 1.6;       // heading's size per the names' size
 constexpr double rand_anteil = 0.02;      // of the window's width on each side
 constexpr int hoechstens_spalten = 4;
 constexpr double code_anteil = 0.22;      // the address's code, of the window's height
+constexpr double uhr_anteil = 2.6;        // the clock's size per the names' size
 const QColor hintergrund(0x10, 0x20, 0x40);
 const QColor schrift_farbe(Qt::white);
 const QColor zahl_farbe(0xff, 0xd8, 0x60);
@@ -40,7 +41,11 @@ AushangFenster::AushangFenster(Unterlagenquelle quelle, QWidget* eltern)
     setAttribute(Qt::WA_OpaquePaintEvent);
     uhr_.setInterval(blaettern_ms);
     connect(&uhr_, &QTimer::timeout, this, &AushangFenster::weiterblaettern);
+    sekunde_.setInterval(uhr_ms);
+    connect(&sekunde_, &QTimer::timeout, this, [this] { update(); });
 }
+
+Uhranzeige AushangFenster::rundenuhr() const { return uhranzeige(uhrquelle_ ? uhrquelle_() : std::nullopt); }
 
 void AushangFenster::lesen() {
     const Unterlagen u = quelle_();
@@ -65,7 +70,12 @@ void AushangFenster::anordnen() {
     kopf_ = fett_;
     kopf_.setPixelSize(static_cast<int>(pixel * kopf_anteil));
     const QFontMetricsF m(schrift_), mf(fett_);
-    kopf_hoehe_ = QFontMetricsF(kopf_).height() * zeilenabstand;
+    uhr_schrift_ = fett_;
+    uhr_schrift_.setPixelSize(static_cast<int>(pixel * uhr_anteil));
+    // With a clock the heading grows to its size.
+    mit_uhr_ = !rundenuhr().text.isEmpty();
+    const QFont& hoechste = mit_uhr_ ? uhr_schrift_ : kopf_;
+    kopf_hoehe_ = QFontMetricsF(hoechste).height() * zeilenabstand;
     zeilen_hoehe_ = m.height() * zeilenabstand;
     code_seite_ = adresse_.empty() ? 0.0 : height() * code_anteil;
     zeilen_ = std::max(1, static_cast<int>((height() - 2 * kopf_hoehe_ - code_seite_) / zeilen_hoehe_));
@@ -101,6 +111,7 @@ void AushangFenster::zeigen() {
     showFullScreen();
     anordnen();
     uhr_.start();
+    sekunde_.start();
     update();
 }
 
@@ -119,6 +130,7 @@ void AushangFenster::resizeEvent(QResizeEvent* e) {
 void AushangFenster::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
         uhr_.stop();
+        sekunde_.stop();
         close();
         return;
     }
@@ -140,6 +152,13 @@ void AushangFenster::adresse_malen(QPainter& p) const {
     p.setPen(zahl_farbe);
     p.setFont(kopf_);
     p.drawText(text.adjusted(0, text.height() / 2, 0, 0), Qt::AlignRight | Qt::AlignTop, QString::fromStdString(adresse_));
+}
+
+void AushangFenster::uhr_malen(QPainter& p, const Uhranzeige& a) const {
+    const double rand = width() * rand_anteil;
+    p.setPen(uhrfarbe(a.stufe));
+    p.setFont(uhr_schrift_);
+    p.drawText(QRectF(rand, 0, width() - 2 * rand, kopf_hoehe_), Qt::AlignRight | Qt::AlignVCenter, a.text);
 }
 
 void AushangFenster::paintEvent(QPaintEvent*) {
@@ -165,6 +184,13 @@ void AushangFenster::paintEvent(QPaintEvent*) {
         p.drawText(zeile, Qt::AlignRight | Qt::AlignVCenter, ort(liste[i]));
     }
     if (!adresse_.empty()) adresse_malen(p);
+    const Uhranzeige a = rundenuhr();
+    if (a.text.isEmpty() == mit_uhr_) {
+        // The clock came or went since the layout: the heading's height follows at the next paint.
+        anordnen();
+        update();
+    }
+    if (!a.text.isEmpty()) uhr_malen(p, a);
 }
 
 }  // namespace vemdo

@@ -6,6 +6,7 @@
 #include "ui/fensterplatz.h"
 #include "ui/gruendlich_lauf.h"
 #include "ui/pult.h"
+#include "ui/rundenuhr_steuerung.h"
 #include "ui/tabellenbox.h"
 #include "ui/turniermenue.h"
 #include "ui/turniersteuerung.h"
@@ -337,6 +338,12 @@ TTurnierform::TTurnierform(QWidget* parent)
                                                     [this] { return fenster_unterlagen(*this); }, &menue_->beenden);
     steuerung_->unterlagen_verbinden(*unterlagen_);
     telefone_ = std::make_unique<Telefonfreigabe>(menue_->turnier(), menue_->datei(), &menue_->beenden, *steuerung_, *this);
+    // The round clock: its window and menu entry, and the projector's clock, from the tournament.
+    rundenuhr_ = std::make_unique<RundenuhrSteuerung>([this] { return steuerung_->rundenuhr(); }, this);
+    menue_->turnier()->addAction(&rundenuhr_->oeffnen);
+    connect(rundenuhr_.get(), &RundenuhrSteuerung::bedient, steuerung_.get(), &Turniersteuerung::uhr_bedienen);
+    connect(rundenuhr_.get(), &RundenuhrSteuerung::dauerGewaehlt, steuerung_.get(), &Turniersteuerung::uhr_dauer_setzen);
+    unterlagen_->aushang_fenster().setUhrquelle([this] { return steuerung_->uhr_restsekunden(); });
 
     connect(&Los, &QPushButton::clicked, this, &TTurnierform::LosClick, Qt::UniqueConnection);
     connect(&Speichern, &QPushButton::clicked, this, &TTurnierform::SpeichernClick, Qt::UniqueConnection);

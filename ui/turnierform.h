@@ -31,6 +31,7 @@ namespace vemdo {
 class GruendlichLauf;
 class Pult;
 class Turniersteuerung;
+class RundenuhrSteuerung;
 class Telefonfreigabe;
 class TurnierMenue;
 class UnterlagenMenue;
@@ -77,7 +78,8 @@ public:
     TurnierMenue& menue() { return *menue_; }
     Turniersteuerung& steuerung() { return *steuerung_; }
     Pult& pult() { return *pult_; }  // the desk, shown in place of the page control while a tournament is open
-    UnterlagenMenue& unterlagen() { return *unterlagen_; }  // printing, PDF and the projector window
+    UnterlagenMenue& unterlagen() { return *unterlagen_; }
+    RundenuhrSteuerung& rundenuhr() { return *rundenuhr_; }  // "Turnier → Rundenuhr…"  // printing, PDF and the projector window
     Telefonfreigabe& telefone() { return *telefone_; }       // the phone pages' server
 
     // Why the result entry did not take a field or a pair.
@@ -167,6 +169,7 @@ private:
     std::unique_ptr<Turniersteuerung> steuerung_;
     std::unique_ptr<UnterlagenMenue> unterlagen_;  // after the menus: its entries leave them first
     std::unique_ptr<Telefonfreigabe> telefone_;    // after the tournament it shows
+    std::unique_ptr<RundenuhrSteuerung> rundenuhr_;  // the round clock's window
     void menue_verbinden();
 };
 

@@ -708,4 +708,29 @@ void Turniersteuerung::ablehnen(const std::string& grund) {
     nachfrage_->melden(programmname, text(grund));
 }
 
+// --- the round clock ---
+
+std::optional<Rundenuhr> Turniersteuerung::rundenuhr() const {
+    if (!tl_) return std::nullopt;
+    return tl_->rundenuhr();
+}
+
+std::optional<std::int64_t> Turniersteuerung::uhr_restsekunden() const {
+    return tl_ ? tl_->uhr_restsekunden(uhr_jetzt()) : std::nullopt;
+}
+
+void Turniersteuerung::uhr_bedienen(Uhrbefehl b) {
+    if (!tl_) return;
+    Turnierleitung kopie = *tl_;
+    const Antwort a = kopie.uhr_bedienen(b, uhr_jetzt());
+    ausfuehren(kopie, a, ansicht_runde_);
+}
+
+void Turniersteuerung::uhr_dauer_setzen(int minuten) {
+    if (!tl_ || tl_->rundenuhr().dauer_sekunden == minuten * 60) return;
+    Turnierleitung kopie = *tl_;
+    const Antwort a = kopie.uhr_dauer_setzen(minuten);
+    ausfuehren(kopie, a, ansicht_runde_);
+}
+
 }  // namespace vemdo

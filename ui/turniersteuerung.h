@@ -54,6 +54,13 @@ public:
     void netzadresse_merken(const std::string& adresse);
     void vorige_runde();
     void naechste_ansicht();
+
+    // The round clock of the open tournament (none without one) and its seconds left now; the
+    // desk's buttons and the duration, through the tournament layer and saved at once.
+    std::optional<Rundenuhr> rundenuhr() const;
+    std::optional<std::int64_t> uhr_restsekunden() const;
+    void uhr_bedienen(Uhrbefehl b);
+    void uhr_dauer_setzen(int minuten);
     // Opens the tournament file at pfad (the command line's file, a recent file).
     void datei_oeffnen(const QString& pfad);
     // The desk's report: points a : b for table t of round r.

@@ -10,6 +10,8 @@
 #include "ui/ergebnisse_dialog.h"
 #include "ui/nachmelden_dialog.h"
 #include "ui/rangliste_dialog.h"
+#include "ui/rundenuhr_steuerung.h"
+#include "ui/unterlagen_menue.h"
 #include "ui/speicherdialog.h"
 
 #include <QTextDocument>
@@ -41,7 +43,7 @@ TEST(Menueleiste, DateiTurnierAnsichtWithTheirEntriesAndShortcutsAboveThePageCon
          {{"Nächste Runde auslosen", QKeySequence(Qt::Key_F5)}, {"Ergebnisse…", {}}, {"Anwesenheit…", {}},
           {"Spieler abmelden…", {}}, {"Spieler nachmelden…", {}}, {"Letzte Runde zurücknehmen", {}},
           {"Wertung…", {}}, {"Turnierdaten…", {}}, {"Rangliste", {}}, {"Tischmeldungen…", {}}, {"Runde drucken", {}},
-          {"Für Telefone freigeben…", {}}}},
+          {"Für Telefone freigeben…", {}}, {"Rundenuhr…", QKeySequence(Qt::CTRL | Qt::Key_U)}}},
         {m.ansicht(), "Ansicht",
          {{"Runde anzeigen", {}}, {"vorige Runde", {}}, {"nächste Runde", {}}, {"Tabellenformular", QKeySequence(Qt::CTRL | Qt::Key_T)},
           {"Aushang am Bildschirm", {}}}},
@@ -665,6 +667,54 @@ TEST_F(Turnierabend, ALateEntryOfAStruckPlayerBringsHimBackAndANameInTheRosterWa
     nachmelden("Neu Hier");
     EXPECT_TRUE(nachfrage->bestaetigungen.empty()) << "a new name asks nothing";
     EXPECT_EQ(tl().teilnehmer().size(), 10u);
+}
+
+
+// The desk's clock window: every button goes through the tournament, is saved in its file at
+// once, and the projector reads the same clock.
+TEST_F(Turnierabend, TheRoundClockWindowRunsTheTournamentsClockAndSavesIt) {
+    RundenuhrSteuerung& uhr = form->rundenuhr();
+    uhr.aktualisieren();
+    EXPECT_FALSE(uhr.starten.isEnabled()) << "no tournament, no clock";
+    neues_turnier(8, 3);
+    const QString datei = QString::fromStdString((temp.pfad / "uhr.vdt").string());
+    dateiwahl->speichern = datei;
+    ASSERT_TRUE(steuerung().speichern_unter());
+    uhr.oeffnen.trigger();
+    EXPECT_TRUE(uhr.isVisible());
+    ASSERT_TRUE(uhr.starten.isEnabled());
+
+    const auto rest = [&] { return tl().uhr_restsekunden(uhr_jetzt()).value_or(-1); };
+    const auto gespeichert = [&] {
+        const GelesenesTurnier g = turnier_oeffnen(datei.toStdString());
+        return g.turnier ? g.turnier->rundenuhr() : Rundenuhr{};
+    };
+    uhr.dauer.setValue(45);
+    emit uhr.dauer.editingFinished();
+    EXPECT_EQ(tl().rundenuhr().dauer_sekunden, 45 * 60);
+    const struct {
+        QPushButton* knopf;
+        Rundenuhr::Zustand zustand;
+        std::int64_t von, bis;  // the seconds left, allowing a slow machine
+    } faelle[] = {
+        {&uhr.starten, Rundenuhr::Zustand::laeuft, 2700 - 30, 2700},
+        {&uhr.plus, Rundenuhr::Zustand::laeuft, 2760 - 30, 2760},
+        {&uhr.anhalten, Rundenuhr::Zustand::angehalten, 2760 - 30, 2760},
+        {&uhr.minus, Rundenuhr::Zustand::angehalten, 2700 - 30, 2700},
+        {&uhr.stoppen, Rundenuhr::Zustand::aus, -1, -1},
+    };
+    for (const auto& f : faelle) {
+        f.knopf->click();
+        EXPECT_EQ(tl().rundenuhr().zustand, f.zustand) << f.knopf->text().toStdString();
+        EXPECT_GE(rest(), f.von) << f.knopf->text().toStdString();
+        EXPECT_LE(rest(), f.bis) << f.knopf->text().toStdString();
+        EXPECT_EQ(gespeichert(), tl().rundenuhr()) << "saved at once";
+    }
+    uhr.starten.click();
+    EXPECT_EQ(form->unterlagen().aushang_fenster().rundenuhr().stufe, Uhrstufe::normal);
+    EXPECT_THAT(form->unterlagen().aushang_fenster().rundenuhr().text.toStdString(), testing::StartsWith("4"));
+    EXPECT_THAT(uhr.anzeige.text().toStdString(), testing::StartsWith("4"));
+    uhr.close();
 }
 
 }  // namespace

@@ -17,10 +17,13 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QImage>
 #include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace vemdo::test {
 namespace {
@@ -281,6 +284,52 @@ TEST_F(UnterlagenImFenster, TheScreenCarriesThePhonePagesAddressAsCodeAndText) {
     ASSERT_TRUE(ohne.grab().save(QString::fromStdString(png.string())));
     EXPECT_EQ(befehl("zbarimg --quiet --raw " + in_hochkommas(png) + " 2>/dev/null"), "");
     ohne.close();
+}
+
+// The round clock on the projector at given seconds left: its text, its colour from ten and from
+// five minutes left, "Runde beendet" at the end; painted at the top right.
+TEST_F(UnterlagenImFenster, TheScreenShowsTheRoundClockLargeInTheColourOfWhatIsLeft) {
+    std::optional<std::int64_t> rest;
+    AushangFenster a(quelle(), &fenster);
+    a.setUhrquelle([&] { return rest; });
+    const struct {
+        std::optional<std::int64_t> rest;
+        const char* text;
+        Uhrstufe stufe;
+    } faelle[] = {
+        {std::nullopt, "", Uhrstufe::aus},
+        {3600, "1:00:00", Uhrstufe::normal},
+        {3599, "59:59", Uhrstufe::normal},
+        {601, "10:01", Uhrstufe::normal},
+        {600, "10:00", Uhrstufe::zehn_minuten},
+        {301, "5:01", Uhrstufe::zehn_minuten},
+        {300, "5:00", Uhrstufe::fuenf_minuten},
+        {1, "0:01", Uhrstufe::fuenf_minuten},
+        {0, "Runde beendet", Uhrstufe::beendet},
+    };
+    for (const auto& f : faelle) {
+        rest = f.rest;
+        EXPECT_EQ(a.rundenuhr().text, QString::fromUtf8(f.text)) << f.text;
+        EXPECT_EQ(a.rundenuhr().stufe, f.stufe) << f.text;
+    }
+    const std::set<QRgb> farben{uhrfarbe(Uhrstufe::normal).rgb(), uhrfarbe(Uhrstufe::zehn_minuten).rgb(),
+                                uhrfarbe(Uhrstufe::fuenf_minuten).rgb(), uhrfarbe(Uhrstufe::beendet).rgb()};
+    EXPECT_EQ(farben.size(), 4u) << "each stage its own colour";
+
+    a.zeigen();
+    a.resize(1280, 720);
+    const auto rote_punkte = [&] {
+        const QImage bild = a.grab().toImage();
+        int n = 0;
+        for (int y = 0; y < bild.height() / 5; ++y)
+            for (int x = bild.width() / 2; x < bild.width(); ++x) n += bild.pixel(x, y) == uhrfarbe(Uhrstufe::beendet).rgb();
+        return n;
+    };
+    rest = std::nullopt;
+    EXPECT_EQ(rote_punkte(), 0);
+    rest = 0;
+    EXPECT_GT(rote_punkte(), 500) << "\"Runde beendet\" large in the top right";
+    a.close();
 }
 
 // The projector lists by surname like the seat finder, or as typed when the tournament says so.

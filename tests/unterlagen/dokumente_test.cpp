@@ -594,3 +594,32 @@ TEST_F(Dokumente, WrappedNamesAndClubsGrowTheirRowsAndNeverOverlapTheNext) {
 
 }  // namespace
 }  // namespace vemdo::test
+
+namespace vemdo::test {
+namespace {
+
+// On Letter a round plan takes one page where it fits; a longer one is shared evenly among as few
+// pages as take it, never leaving one table alone on a page. Its names stand at 20 points at least.
+TEST_F(Dokumente, TheRoundPlanFitsOnePageWhereItCanAndSharesLongerRoundsEvenly) {
+    const auto tische_je_seite = [](const fs::path& d) {
+        std::vector<int> n;
+        for (int s = 1; s <= pdf_info(d).seiten; ++s) {
+            const std::string t = pdf_text(d, s, "-raw");
+            int tische = 0;
+            for (std::size_t i = t.find("Tisch "); i != std::string::npos; i = t.find("Tisch ", i + 1)) ++tische;
+            n.push_back(tische);
+        }
+        return n;
+    };
+    const Unterlagen klein = viele_namen(28, Namensfolge::nachname);
+    const fs::path eine = pdf(klein, {Unterlage::aushang}, Papier::letter);
+    EXPECT_EQ(tische_je_seite(eine), std::vector<int>{7});
+    for (const auto& [wort, punkte] : wortgroessen(eine, 1))
+        if (wort == "Zimmermann" || wort == "Öztürk") EXPECT_GE(punkte, 19.5) << wort;
+    const std::vector<int> geteilt = tische_je_seite(pdf(*daten, {Unterlage::aushang}, Papier::letter, {1}));
+    ASSERT_EQ(geteilt.size(), 2u) << "15 tables and the byes";
+    EXPECT_LE(std::abs(geteilt[0] - geteilt[1]), 1);
+}
+
+}  // namespace
+}  // namespace vemdo::test
