@@ -3,12 +3,9 @@
 
 #include "cli/kommandozeile.h"
 #include "generator/anzeigetext.h"
-#include "leitung/dateisperre.h"
 #include "leitung/ranglisten_export.h"
+#include "leitung/serie.h"
 #include "leitung/serienwertung.h"
-#include "leitung/turnierdatei.h"
-
-#include <filesystem>
 
 namespace vemdo {
 
@@ -21,61 +18,20 @@ Turnierschritt fehler(int status, std::string meldung) { return {status, std::mo
 
 std::string seriendatei(const std::string& pfad) { return "Seriendatei " + anzeigetext(pfad); }
 
-std::optional<Turnierschritt> sperren(Dateisperre& sperre, const std::string& pfad) {
-    switch (sperre.warten(sperrfrist)) {
-    case Sperrstand::gehalten: return std::nullopt;
-    case Sperrstand::besetzt:
-        return fehler(exit_aufruffehler, seriendatei(pfad) + " ist " + sperre.inhaber_text() + "; nach " +
-                                             std::to_string(sperrfrist.count()) + " s Warten nichts geändert");
-    case Sperrstand::unmoeglich: break;
-    }
-    return fehler(exit_schreibfehler, seriendatei(pfad) + " kann nicht gesperrt werden: " + anzeigetext(sperre.sperrdatei()) +
-                                          " lässt sich nicht anlegen");
-}
-
-// Each evening must be a tournament file that opens; it goes where its date belongs.
-std::optional<Turnierschritt> abende_hinzufuegen(Seriendaten& s, const std::string& pfad, const std::vector<std::string>& neue) {
-    std::vector<std::string> daten;
-    for (const Abend& a : abende_laden(s, pfad)) daten.push_back(a.datum);
-    for (const std::string& datei : neue) {
-        const GelesenesTurnier g = turnier_oeffnen(datei);
-        if (!g.turnier) return fehler(exit_aufruffehler, "Turnierdatei " + anzeigetext(datei) + ": " + g.fehler);
-        const std::string rel = abend_relativ(pfad, datei);
-        if (std::find(s.abende.begin(), s.abende.end(), rel) != s.abende.end())
-            return fehler(exit_aufruffehler, "Abend " + anzeigetext(rel) + " gehört schon zur Serie");
-        const std::string datum = g.turnier->angaben().datum;
-        abend_einordnen(s, rel, datum, daten);
-        daten.insert(daten.begin() + (std::find(s.abende.begin(), s.abende.end(), rel) - s.abende.begin()), datum);
-    }
-    return std::nullopt;
-}
-
 Turnierschritt aendern(const Aufruf& a, const std::string& pfad) {
-    Dateisperre sperre(pfad, std::string(programmname));
-    if (auto f = sperren(sperre, pfad)) return *f;
-    Seriendaten s;
-    std::error_code e;
-    if (a.turnier.neu) {
-        if (std::filesystem::exists(std::filesystem::symlink_status(pfad, e)))
-            return fehler(exit_aufruffehler, seriendatei(pfad) + " gibt es schon; --neu legt nur eine neue an");
-        s.name = std::filesystem::path(pfad).stem().string();
-    } else {
-        GeleseneSerie g = serie_oeffnen(pfad);
-        if (!g.serie) return fehler(exit_aufruffehler, seriendatei(pfad) + ": " + g.fehler);
-        s = std::move(*g.serie);
-    }
-    if (a.serie.wertung) {
-        s.regel.zaehlweise = a.serie.regel.zaehlweise;
-        s.regel.anzahl = a.serie.regel.anzahl;
-    }
-    if (a.serie.punkte) {
-        s.regel.punkte = a.serie.regel.punkte;
-        s.regel.platzpunkte = a.serie.regel.platzpunkte;
-    }
-    if (auto f = abende_hinzufuegen(s, pfad, a.serie.abende)) return *f;
-    if (serie_speichern(s, pfad) != Schreibergebnis::geschrieben)
-        return fehler(exit_schreibfehler, "Datei " + anzeigetext(pfad) + " kann nicht geschrieben werden");
-    return {exit_ok, {}, {}, true, {}};
+    const Serienschritt schritt = serie_aendern(pfad, std::string(programmname), sperrfrist, a.turnier.neu, [&a, &pfad](Seriendaten& s) {
+        if (a.serie.wertung) {
+            s.regel.zaehlweise = a.serie.regel.zaehlweise;
+            s.regel.anzahl = a.serie.regel.anzahl;
+        }
+        if (a.serie.punkte) {
+            s.regel.punkte = a.serie.regel.punkte;
+            s.regel.platzpunkte = a.serie.regel.platzpunkte;
+        }
+        return abende_hinzufuegen(s, pfad, a.serie.abende);
+    });
+    if (schritt) return {exit_ok, {}, {}, true, {}};
+    return fehler(schritt.art == Serienschritt::Art::schreibfehler ? exit_schreibfehler : exit_aufruffehler, schritt.meldung);
 }
 
 Turnierschritt zeigen(const Aufruf& a, const std::string& pfad, QtTeil* qt) {

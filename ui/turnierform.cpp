@@ -10,6 +10,7 @@
 #include "ui/tabellenbox.h"
 #include "ui/turniermenue.h"
 #include "ui/turniersteuerung.h"
+#include "ui/serien_menue.h"
 #include "ui/telefonfreigabe.h"
 #include "ui/unterlagen_menue.h"
 
@@ -336,6 +337,7 @@ TTurnierform::TTurnierform(QWidget* parent)
     menue_verbinden();
     unterlagen_ = std::make_unique<UnterlagenMenue>(menue_->datei(), menue_->ansicht(), *this,
                                                     [this] { return fenster_unterlagen(*this); }, &menue_->beenden);
+    serie_ = std::make_unique<SerienMenue>(menue_->leiste(), *this);
     steuerung_->unterlagen_verbinden(*unterlagen_);
     telefone_ = std::make_unique<Telefonfreigabe>(menue_->turnier(), menue_->datei(), &menue_->beenden, *steuerung_, *this);
     // The round clock: its window and menu entry, and the projector's clock, from the tournament.

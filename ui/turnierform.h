@@ -35,6 +35,7 @@ class RundenuhrSteuerung;
 class Telefonfreigabe;
 class TurnierMenue;
 class UnterlagenMenue;
+class SerienMenue;
 
 class TTurnierform : public QWidget {
     Q_OBJECT
@@ -78,8 +79,9 @@ public:
     TurnierMenue& menue() { return *menue_; }
     Turniersteuerung& steuerung() { return *steuerung_; }
     Pult& pult() { return *pult_; }  // the desk, shown in place of the page control while a tournament is open
-    UnterlagenMenue& unterlagen() { return *unterlagen_; }
-    RundenuhrSteuerung& rundenuhr() { return *rundenuhr_; }  // "Turnier → Rundenuhr…"  // printing, PDF and the projector window
+    UnterlagenMenue& unterlagen() { return *unterlagen_; }    // printing, PDF and the projector window
+    SerienMenue& serie() { return *serie_; }                  // the season over several evenings
+    RundenuhrSteuerung& rundenuhr() { return *rundenuhr_; }  // "Turnier → Rundenuhr…"
     Telefonfreigabe& telefone() { return *telefone_; }       // the phone pages' server
 
     // Why the result entry did not take a field or a pair.
@@ -168,6 +170,7 @@ private:
     std::unique_ptr<Pult> pult_;
     std::unique_ptr<Turniersteuerung> steuerung_;
     std::unique_ptr<UnterlagenMenue> unterlagen_;  // after the menus: its entries leave them first
+    std::unique_ptr<SerienMenue> serie_;           // the season: its own menu and dialogs
     std::unique_ptr<Telefonfreigabe> telefone_;    // after the tournament it shows
     std::unique_ptr<RundenuhrSteuerung> rundenuhr_;  // the round clock's window
     void menue_verbinden();

@@ -49,7 +49,14 @@ TEST(Menueleiste, DateiTurnierAnsichtWithTheirEntriesAndShortcutsAboveThePageCon
           {"Aushang am Bildschirm", {}}}},
     };
     const QList<QAction*> leiste = m.leiste().actions();
-    ASSERT_EQ(leiste.size(), 3);
+    // The season's menu follows the three.
+    ASSERT_EQ(leiste.size(), 4);
+    ASSERT_TRUE(leiste[3]->menu());
+    EXPECT_EQ(ohne_kuerzel(leiste[3]->menu()->title()), QStringLiteral("Serie"));
+    QStringList serie;
+    for (QAction* a : leiste[3]->menu()->actions())
+        if (!a->isSeparator()) serie << ohne_kuerzel(a->text());
+    EXPECT_EQ(serie, (QStringList{"Neu…", "Öffnen…", "Abend hinzufügen…", "Wertung…", "Rangliste…"}));
     for (int i = 0; i < 3; ++i) {
         const auto& f = faelle[i];
         EXPECT_EQ(leiste[i]->menu(), f.menue);
