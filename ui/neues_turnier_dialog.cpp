@@ -3,6 +3,7 @@
 
 #include "generator/eingabebereiche.h"
 #include "ui/dateiwahl.h"
+#include "ui/mitglieder_dialog.h"
 
 #include "ui/tabellenzelle.h"
 #include "ui/wertungsvorlagen.h"
@@ -43,6 +44,8 @@ NeuesTurnierDialog::NeuesTurnierDialog(Dateiwahl& dateiwahl, int spielerzahl, in
     spieler.setValue(bereich_spieler.begrenzt(spielerzahl));
     namen_waehlen.setText(QStringLiteral("Namensliste:"));
     liste_waehlen.setText(QStringLiteral("Datei wählen…"));
+    mitglieder_waehlen.setText(QStringLiteral("Mitglieder…"));
+    mitgliederdatei = standard_mitgliederdatei();
     liste_info.setText(QStringLiteral("keine Liste gelesen"));
     liste_info.setWordWrap(true);
     tabelle_einrichten(vorschau, {QStringLiteral("Nr"), QStringLiteral("Name"), QStringLiteral("Verein")});
@@ -65,6 +68,7 @@ NeuesTurnierDialog::NeuesTurnierDialog(Dateiwahl& dateiwahl, int spielerzahl, in
     anzahl_zeile_.addStretch();
     namen_zeile_.addWidget(&namen_waehlen);
     namen_zeile_.addWidget(&liste_waehlen);
+    namen_zeile_.addWidget(&mitglieder_waehlen);
     namen_zeile_.addStretch();
     spieler_spalte_.addLayout(&anzahl_zeile_);
     spieler_spalte_.addLayout(&namen_zeile_);
@@ -110,6 +114,7 @@ NeuesTurnierDialog::NeuesTurnierDialog(Dateiwahl& dateiwahl, int spielerzahl, in
                                static_cast<QAbstractButton*>(&schweizer), static_cast<QAbstractButton*>(&plan)})
         connect(b, &QAbstractButton::toggled, this, &NeuesTurnierDialog::felder_freigeben);
     connect(&liste_waehlen, &QPushButton::clicked, this, &NeuesTurnierDialog::liste_suchen);
+    connect(&mitglieder_waehlen, &QPushButton::clicked, this, &NeuesTurnierDialog::mitglieder_oeffnen);
     connect(&vorlage, &QComboBox::activated, this, &NeuesTurnierDialog::vorlage_gewaehlt);
     connect(&vorlage_speichern, &QPushButton::clicked, this, &NeuesTurnierDialog::vorlage_benennen);
     connect(&vorlage_loeschen, &QPushButton::clicked, this, &NeuesTurnierDialog::vorlage_entfernen);
@@ -167,10 +172,22 @@ void NeuesTurnierDialog::liste_suchen() {
     if (const auto pfad = dateiwahl_.namensliste_oeffnen()) namensliste_laden(*pfad);
 }
 
-void NeuesTurnierDialog::namensliste_laden(const QString& pfad) {
+void NeuesTurnierDialog::mitglieder_oeffnen() {
+    MitgliederDialog d(mitgliederdatei, this);
+    if (d.exec() != QDialog::Accepted) return;
+    const auto namen = d.anwesende();
+    namen_setzen(namen, QStringLiteral("Mitgliederliste: %1 Spieler heute").arg(namen.size()));
+}
+
+void NeuesTurnierDialog::namen_setzen(std::vector<Namenseintrag> namen, const QString& info) {
     namen_waehlen.setChecked(true);
-    const GeleseneNamen gelesen = namensliste_oeffnen(QFile::encodeName(pfad).toStdString());
-    namen_ = gelesen.namen;
+    namen_ = std::move(namen);
+    namen_zeigen();
+    liste_info.setText(info);
+    felder_freigeben();
+}
+
+void NeuesTurnierDialog::namen_zeigen() {
     vorschau.setRowCount(static_cast<int>(namen_.size()));
     for (int i = 0; i < vorschau.rowCount(); ++i) {
         const Namenseintrag& n = namen_[static_cast<std::size_t>(i)];
@@ -179,6 +196,13 @@ void NeuesTurnierDialog::namensliste_laden(const QString& pfad) {
         zelle_setzen(vorschau, i, 2, text(n.verein));
     }
     spalten_anpassen(vorschau);
+}
+
+void NeuesTurnierDialog::namensliste_laden(const QString& pfad) {
+    namen_waehlen.setChecked(true);
+    const GeleseneNamen gelesen = namensliste_oeffnen(QFile::encodeName(pfad).toStdString());
+    namen_ = gelesen.namen;
+    namen_zeigen();
     const QString datei = QFileInfo(pfad).fileName();
     if (gelesen.fehler) {
         const Namensfehler& f = *gelesen.fehler;

@@ -51,6 +51,10 @@ public:
     QRadioButton anzahl_waehlen, namen_waehlen;
     QSpinBox spieler;
     QPushButton liste_waehlen;
+    QPushButton mitglieder_waehlen;  // the members list: tick who is here tonight
+    QString mitgliederdatei;         // the program's members file
+    // The names of tonight's players, as from a list (with member numbers); info says where from.
+    void namen_setzen(std::vector<Namenseintrag> namen, const QString& info);
     QLabel liste_info;
     QTableWidget vorschau;
     QRadioButton schweizer, plan;
@@ -73,6 +77,8 @@ private:
     void vorlage_benennen();
     void vorlage_entfernen();
     void liste_suchen();
+    void mitglieder_oeffnen();
+    void namen_zeigen();
 
     Dateiwahl& dateiwahl_;
     std::vector<Namenseintrag> namen_;

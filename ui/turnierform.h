@@ -88,8 +88,8 @@ public:
     enum class Ablehnung { keine_zahl_a, keine_zahl_b, paar_passt_nicht };
 
 signals:
-    // The result entry stored both points of table t of the current round.
-    void ergebnisGespeichert(int t);
+    // The result entry took both points of table t of round r: a report (r, t, a, b) for whoever runs a tournament.
+    void ergebnisGespeichert(int r, int t, std::int32_t a, std::int32_t b);
     void ergebnisAbgelehnt(int t, TTurnierform::Ablehnung grund);
 
 protected:

@@ -63,7 +63,7 @@ void TTurnierform::Edit2Exit() {
     Respanel.hide();
     Tisch_Grid.repaintNow();
     Tisch_Grid.setFocus();
-    emit ergebnisGespeichert(Respanel.tag());
+    emit ergebnisGespeichert(turnier().runde, Respanel.tag(), tisch.resultat_a, tisch.resultat_b);
 }
 
 void TTurnierform::Edit1KeyPress(char& Key) {

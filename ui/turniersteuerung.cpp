@@ -549,11 +549,8 @@ bool Turniersteuerung::neu_auslosen_erlaubt(const QString& titel) {
 
 // --- the round view's result entry ---
 
-void Turniersteuerung::ergebnis_gespeichert(int t) {
+void Turniersteuerung::ergebnis_gespeichert(int r, int t, std::int32_t a, std::int32_t b) {
     if (!tl_) return;
-    const Turnier& tu = form_.turnier();
-    const int r = tu.runde;
-    const std::int32_t a = tu.tisch(r, t).resultat_a, b = tu.tisch(r, t).resultat_b;
     if (const auto warum = tl_->ergebnis_ungewoehnlich(r, t, a, b);
         warum && !nachfrage_->bestaetigen_sonst_nein(QStringLiteral("Ergebnis eintragen"),
                                                      text(*warum) + QStringLiteral(" Trotzdem eintragen?"))) {

@@ -86,7 +86,7 @@ public:
     void wiederherstellung_anbieten();
 
     // The results of the round view's entry.
-    void ergebnis_gespeichert(int t);
+    void ergebnis_gespeichert(int r, int t, std::int32_t a, std::int32_t b);
     void ergebnis_abgelehnt(int t, TTurnierform::Ablehnung grund);
 
     const Turnierleitung* turnier() const { return tl_ ? &*tl_ : nullptr; }
