@@ -5,6 +5,7 @@
 #pragma once
 
 #include "netz/netzserver.h"
+#include "netz/tischmeldestelle.h"
 #include "ui/telefon_dialog.h"
 
 #include <QAction>
@@ -30,6 +31,7 @@ public:
     // The folder the pages are written to; empty: cancelled. Tests answer it.
     std::function<QString()> ordnerwahl;
     Netzserver& server() { return server_; }
+    Tischmeldestelle& tischmeldestelle() { return tischmeldestelle_; }
     TelefonDialog& dialog();  // made at its first use
 
 private:
@@ -40,6 +42,7 @@ private:
     Turniersteuerung& steuerung_;
     QWidget& fenster_;
     Netzserver server_;
+    Tischmeldestelle tischmeldestelle_;
     std::unique_ptr<TelefonDialog> dialog_;
 };
 
