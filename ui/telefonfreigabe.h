@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -32,7 +33,13 @@ public:
     Netzserver& server() { return server_; }
     TelefonDialog& dialog();  // made at its first use
 
+signals:
+    // While the pages are served, every few seconds: how many phones asked in the last minute;
+    // empty once serving ends.
+    void telefoneGezaehlt(const QString& text);
+
 private:
+    void zaehlen();
     void anzeigen();
     void zeigen();
     void webseite_speichern();
@@ -41,6 +48,7 @@ private:
     QWidget& fenster_;
     Netzserver server_;
     std::unique_ptr<TelefonDialog> dialog_;
+    QTimer zaehltakt_;
 };
 
 }  // namespace vemdo
