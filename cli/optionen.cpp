@@ -275,6 +275,8 @@ const std::vector<Option>& optionen() {
              a.turnier.netz = std::string(w);
              return std::nullopt;
          }},
+        schalter("--tischmeldung", "mit --netz: Ergebnisse von den Tischen annehmen (Links auf den Tischkarten)",
+                 [](Aufruf& a) { a.turnier.tischmeldung = true; }),
         {"--webseite", "ORDNER", "mit --turnier: Rangliste, Runden und Spieler als Webseite in den Ordner schreiben",
          [](Aufruf& a, std::string_view w) -> std::optional<std::string> {
              a.turnier.webseite = std::string(w);
@@ -329,10 +331,10 @@ std::optional<std::string> turnier_pruefen(const Aufruf& a) {
     static constexpr std::string_view nur_turnier[] = {"--neu", "--namen", "--plan", "--vereine-trennen", "--titel", "--datum",
                                                        "--ort", "--beginn", "--spielzeilen", "--namensfolge", "--naechste-runde",
                                                        "--abmelden", "--nachmelden", "--runde-zuruecknehmen", "--rangliste",
-                                                       "--verein", "--offene-null", "--netz", "--webseite"};
+                                                       "--verein", "--offene-null", "--netz", "--tischmeldung", "--webseite"};
     // Options that only go with one step.
     static constexpr std::pair<std::string_view, std::string_view> zum_schritt[] = {
-        {"--verein", "--nachmelden"}, {"--offene-null", "--naechste-runde"}, {"--runde", "--rangliste"}};
+        {"--verein", "--nachmelden"}, {"--offene-null", "--naechste-runde"}, {"--runde", "--rangliste"}, {"--tischmeldung", "--netz"}};
     static constexpr std::string_view zur_ausgabe[] = {"-o", "--unterlagen", "--runde", "--papier"};
     const auto enthalten = [](const auto& liste, std::string_view o) {
         return std::find(std::begin(liste), std::end(liste), o) != std::end(liste);

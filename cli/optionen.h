@@ -34,6 +34,7 @@ struct Turnieraufruf {
     bool runde_zuruecknehmen = false;
     bool rangliste = false;
     std::optional<std::string> netz;      // --netz [ADRESSE:]PORT: serve the phone pages
+    bool tischmeldung = false;            // with --netz: take the results the tables report
     std::optional<std::string> webseite;  // --webseite ORDNER: the pages as files
 };
 

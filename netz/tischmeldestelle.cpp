@@ -84,13 +84,14 @@ Tischantwort hinweis(int status, const std::string& titel, const std::string& te
 
 }  // namespace
 
-Tischmeldestelle::Tischmeldestelle(Lesen lesen, Melden melden, Meldegrenze::Uhr uhr)
-    : lesen_(std::move(lesen)), melden_(std::move(melden)), grenze_(std::move(uhr)) {}
+Tischmeldestelle::Tischmeldestelle(Lesen lesen, Melden melden, Meldegrenze::Uhr uhr, int je_adresse)
+    : lesen_(std::move(lesen)), melden_(std::move(melden)), grenze_(std::move(uhr), meldungen_je_link, je_adresse) {}
 
 Tischantwort Tischmeldestelle::beantworten(const Tischanfrage& anfrage) {
     if (anfrage.methode != "GET" && anfrage.methode != "HEAD" && anfrage.methode != "POST")
         return hinweis(405, "Nicht erlaubt", "Diese Seite nimmt nur Meldungen über ihr Formular an.");
     if (anfrage.methode == "POST") return melden(anfrage);
+    if (anfrage.link == tisch_stilblatt_name) return {200, std::string(tisch_stilblatt()), "text/css; charset=utf-8"};
     const Turnierleitung* tl = lesen_();
     const auto link = tl ? tischlink_lesen(tl->tischmeldedaten().geheimnis, anfrage.link) : std::nullopt;
     if (!link) return hinweis(403, "Unbekannter Link", "Dieser Link gehört zu keinem Tisch dieses Turniers.");

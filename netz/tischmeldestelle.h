@@ -28,6 +28,7 @@ struct Tischanfrage {
 struct Tischantwort {
     int status = 200;
     std::string html;
+    std::string typ = "text/html; charset=utf-8";
 };
 
 class Tischmeldestelle {
@@ -36,7 +37,9 @@ public:
     using Lesen = std::function<const Turnierleitung*()>;
     using Melden = std::function<Meldeeingang(int r, int t, Team team, std::int32_t a, std::int32_t b)>;
 
-    Tischmeldestelle(Lesen lesen, Melden melden, Meldegrenze::Uhr uhr = [] { return std::chrono::steady_clock::now(); });
+    // je_adresse: the reports one client address may send a minute (a benchmark's phones share one).
+    Tischmeldestelle(Lesen lesen, Melden melden, Meldegrenze::Uhr uhr = [] { return std::chrono::steady_clock::now(); },
+                     int je_adresse = meldungen_je_adresse);
 
     // Off, the links show their table but take no report.
     void annehmen_setzen(bool an) { annehmen_ = an; }

@@ -12,8 +12,11 @@ constexpr std::string_view kopf = R"(<!DOCTYPE html>
 <title>)";
 
 constexpr std::string_view stil = R"(</title>
-<style>
-body{font-family:sans-serif;font-size:20px;margin:0 auto;padding:12px;max-width:34em;color:#111;background:#fff}
+<link rel="stylesheet" href="/tisch/stil.css">
+</head><body>
+)";
+
+constexpr std::string_view stilblatt = R"(body{font-family:sans-serif;font-size:20px;margin:0 auto;padding:12px;max-width:34em;color:#111;background:#fff}
 h1{font-size:26px;margin:4px 0 12px}
 .team{border:2px solid #888;border-radius:8px;padding:8px 10px;margin:8px 0}
 .team.du{border-color:#1565c0;background:#e8f0fe}
@@ -25,7 +28,6 @@ form label{display:block;margin:10px 0 4px}
 input{font-size:28px;width:100%;box-sizing:border-box;padding:8px}
 button{font-size:24px;width:100%;margin-top:14px;padding:12px;background:#1565c0;color:#fff;border:0;border-radius:8px}
 .klein{font-size:16px;color:#444}
-</style></head><body>
 )";
 
 std::string zahl(std::int32_t n) { return std::to_string(n); }
@@ -82,6 +84,8 @@ std::string formular(const Tischseite& s, const Tischstand& st) {
 }
 
 }  // namespace
+
+std::string_view tisch_stilblatt() { return stilblatt; }
 
 std::string tisch_hinweisseite(const std::string& titel, const std::string& text) {
     return std::string(kopf) + html_text(titel) + std::string(stil) + "<h1>" + html_text(titel) + "</h1>\n<p>" + html_text(text) +

@@ -22,6 +22,9 @@ struct Tischseite {
 // The whole page for a table that exists in the tournament.
 std::string tischseite_html(const Turnierleitung& tl, const Tischseite& s);
 // A short page for what is not a table's page ("Unbekannter Link", ...).
+// The pages' style sheet, served as /tisch/stil.css: the pages allow no inline style.
+inline constexpr std::string_view tisch_stilblatt_name = "stil.css";
+std::string_view tisch_stilblatt();
 std::string tisch_hinweisseite(const std::string& titel, const std::string& text);
 
 }  // namespace vemdo

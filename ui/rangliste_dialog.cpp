@@ -2,6 +2,11 @@
 #include "ui/rangliste_dialog.h"
 
 #include "ui/tabellenzelle.h"
+#include "generator/datei_ersetzen.h"
+#include "leitung/ranglisten_export.h"
+
+#include <QFile>
+#include <QFileDialog>
 
 #include <QPushButton>
 
@@ -13,8 +18,8 @@ constexpr QSize groesse{720, 560};
 
 }  // namespace
 
-RanglisteDialog::RanglisteDialog(const Rangliste& r, QWidget* eltern)
-    : QDialog(eltern), knoepfe(QDialogButtonBox::Close) {
+RanglisteDialog::RanglisteDialog(const Rangliste& r, QWidget* eltern, std::string turniername)
+    : QDialog(eltern), knoepfe(QDialogButtonBox::Close), stand_(r), name_(std::move(turniername)) {
     setWindowTitle(QStringLiteral("Rangliste"));
     setObjectName(QStringLiteral("RanglisteDialog"));
     titel.setText(r.nach_runde > 0 ? QStringLiteral("Rangliste nach Runde %1").arg(r.nach_runde)
@@ -44,6 +49,27 @@ RanglisteDialog::RanglisteDialog(const Rangliste& r, QWidget* eltern)
     setLayout(&spalte_);
     resize(groesse);
     connect(&knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    csv = knoepfe.addButton(QStringLiteral("Als CSV…"), QDialogButtonBox::ActionRole);
+    html = knoepfe.addButton(QStringLiteral("Als HTML…"), QDialogButtonBox::ActionRole);
+    connect(csv, &QPushButton::clicked, this, &RanglisteDialog::als_csv);
+    connect(html, &QPushButton::clicked, this, &RanglisteDialog::als_html);
+    frage_ = [this](const QString& vorschlag, const QString& filter) -> std::optional<QString> {
+        const QString p = QFileDialog::getSaveFileName(this, QStringLiteral("Rangliste speichern"), vorschlag, filter);
+        return p.isEmpty() ? std::nullopt : std::optional<QString>(p);
+    };
+}
+
+void RanglisteDialog::speichern(const QString& endung, const QString& filter, const std::string& inhalt) {
+    const auto pfad = frage_(QString::fromStdString(name_) + endung, filter);
+    if (!pfad) return;
+    if (datei_ersetzen(QFile::encodeName(*pfad).toStdString(), inhalt) != Schreibergebnis::geschrieben)
+        titel.setText(QStringLiteral("%1 kann nicht geschrieben werden.").arg(*pfad));
+}
+
+void RanglisteDialog::als_csv() { speichern(QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"), vemdo::als_csv(abend_exporttabelle(stand_, name_))); }
+
+void RanglisteDialog::als_html() {
+    speichern(QStringLiteral(".html"), QStringLiteral("Webseite (*.html)"), vemdo::als_html(abend_exporttabelle(stand_, name_)));
 }
 
 }  // namespace vemdo

@@ -9,14 +9,27 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QTableWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace vemdo {
 
 class RanglisteDialog final : public QDialog {
     Q_OBJECT
 public:
-    RanglisteDialog(const Rangliste& r, QWidget* eltern);
+    // Asks for the file of an export; nothing on cancel. Tests answer in its place.
+    using Speicherfrage = std::function<std::optional<QString>(const QString& vorschlag, const QString& filter)>;
+
+    RanglisteDialog(const Rangliste& r, QWidget* eltern, std::string turniername = "Rangliste");
+
+    // The standings for the club: a spreadsheet's CSV or a web page.
+    void als_csv();
+    void als_html();
+    void setSpeicherfrage(Speicherfrage f) { frage_ = std::move(f); }
 
     static constexpr int spalte_platz = 0, spalte_nr = 1, spalte_name = 2, spalte_verein = 3,
                          spalte_siegpunkte = 4, spalte_spielpunkte = 5, spalte_siege = 6, spalte_runden = 7,
@@ -25,8 +38,13 @@ public:
     QLabel titel;
     QTableWidget tabelle;
     QDialogButtonBox knoepfe;
+    QPushButton *csv = nullptr, *html = nullptr;  // owned by knoepfe
 
 private:
+    void speichern(const QString& endung, const QString& filter, const std::string& inhalt);
+    Rangliste stand_;
+    std::string name_;
+    Speicherfrage frage_;
     QVBoxLayout spalte_;
 };
 

@@ -52,6 +52,8 @@ TelefonDialog::TelefonDialog(Netzserver& server, QWidget* eltern) : QDialog(elte
     form->addRow(QStringLiteral("Port:"), &port);
     form->addRow(QStringLiteral("WLAN-Name:"), &wlan_name);
     form->addRow(QStringLiteral("WLAN-Passwort:"), &wlan_passwort);
+    tischmeldung.setText(QStringLiteral("Ergebnisse von den Tischen annehmen"));
+    form->addRow(QString(), &tischmeldung);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
     knoepfe->addWidget(&freigeben);

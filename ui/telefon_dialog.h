@@ -7,6 +7,7 @@
 
 #include "netz/netzserver.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -30,6 +31,7 @@ public:
     QComboBox adresse;
     QSpinBox port;
     QLineEdit wlan_name, wlan_passwort;
+    QCheckBox tischmeldung;  // "Ergebnisse von den Tischen annehmen"
     QPushButton freigeben, schliessen;
     QLabel adresstext, adress_code, wlan_code, wlan_unterschrift, statuszeile;
 

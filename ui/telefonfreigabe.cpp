@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/telefonfreigabe.h"
 
+#include "netz/tischrouten.h"
 #include "ui/turniersteuerung.h"
 
 #include "netz/webseite.h"
@@ -20,7 +21,11 @@ Telefonfreigabe::Telefonfreigabe(QMenu* turnier, QMenu* datei, QAction* vor, Tur
       ordnerwahl([&fenster] {
           return QFileDialog::getExistingDirectory(&fenster, QStringLiteral("Als Webseite speichern: Ordner wählen"));
       }),
-      steuerung_(steuerung), fenster_(fenster) {
+      steuerung_(steuerung), fenster_(fenster),
+      // The tables' reports go in through the window's own steps, saved before they are answered.
+      tischmeldestelle_([&steuerung] { return steuerung.turnier(); },
+                        [&steuerung](int r, int t, Team team, std::int32_t a, std::int32_t b) { return steuerung.tisch_melden(r, t, team, a, b); }) {
+    tischrouten_anmelden(server_, tischmeldestelle_);
     if (turnier) {
         turnier->addSeparator();
         turnier->addAction(&freigeben);
@@ -39,6 +44,7 @@ TelefonDialog& Telefonfreigabe::dialog() {
         dialog_ = std::make_unique<TelefonDialog>(server_, &fenster_);
         connect(dialog_.get(), &TelefonDialog::gestartet, this,
                 [this](const QString& adresse) { steuerung_.netzadresse_merken(adresse.toStdString()); });
+        connect(&dialog_->tischmeldung, &QCheckBox::toggled, this, [this](bool an) { tischmeldestelle_.annehmen_setzen(an); });
     }
     return *dialog_;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "netz/netzserver.h"
+#include "netz/tischmeldestelle.h"
 #include "ui/telefon_dialog.h"
 
 #include <QAction>
@@ -31,6 +32,7 @@ public:
     // The folder the pages are written to; empty: cancelled. Tests answer it.
     std::function<QString()> ordnerwahl;
     Netzserver& server() { return server_; }
+    Tischmeldestelle& tischmeldestelle() { return tischmeldestelle_; }
     TelefonDialog& dialog();  // made at its first use
 
 signals:
@@ -47,6 +49,7 @@ private:
     Turniersteuerung& steuerung_;
     QWidget& fenster_;
     Netzserver server_;
+    Tischmeldestelle tischmeldestelle_;
     std::unique_ptr<TelefonDialog> dialog_;
     QTimer zaehltakt_;
 };

@@ -518,7 +518,8 @@ void Turniersteuerung::turnierdaten() {
 
 void Turniersteuerung::rangliste() {
     if (!tl_) return;
-    RanglisteDialog d(turnier_rangliste(*tl_), &form_);
+    const std::string name = tl_->angaben().titel.empty() ? std::string("Rangliste") : tl_->angaben().titel;
+    RanglisteDialog d(turnier_rangliste(*tl_), &form_, name);
     d.exec();
 }
 

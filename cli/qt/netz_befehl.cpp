@@ -3,10 +3,12 @@
 
 #include "cli/kommandozeile.h"
 #include "generator/anzeigetext.h"
+#include "leitung/tischmeldung_datei.h"
 #include "leitung/turnierdatei.h"
 #include "netz/dateifolger.h"
 #include "netz/netzserver.h"
 #include "netz/netzziel.h"
+#include "netz/tischrouten.h"
 #include "netz/webseite.h"
 #include "unterlagen/qr_code.h"
 
@@ -23,6 +25,7 @@ namespace vemdo {
 
 namespace {
 
+constexpr const char* programm_name = "vemdo-tabelle";
 int signal_rohr[2] = {-1, -1};  // the handler's only way into the event loop
 
 extern "C" void bei_signal(int) {
@@ -59,8 +62,12 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
     if (const auto* f = std::get_if<std::string>(&ziel)) return fehler(err, *f);
     const Netzziel& z = std::get<Netzziel>(ziel);
     const std::string pfad = *a.turnier.datei;
+    // The tables' links need the file's secret: made once, under the file's lock.
+    if (a.turnier.tischmeldung)
+        if (auto f = tischgeheimnis_in_datei(pfad, programm_name)) return fehler(err, "Turnierdatei " + anzeigetext(pfad) + ": " + *f);
     GelesenesTurnier g = turnier_oeffnen(pfad);
     if (!g.turnier) return fehler(err, "Turnierdatei " + anzeigetext(pfad) + ": " + g.fehler);
+    auto stand = std::make_shared<const Turnierleitung>(std::move(*g.turnier));
 
     int argc = 1;
     char name[] = "vemdo-tabelle";
@@ -69,7 +76,19 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
     if (!QCoreApplication::instance()) app = std::make_unique<QCoreApplication>(argc, argv);
 
     Netzserver server;
-    server.zeigen(*g.turnier);
+    server.zeigen(*stand);
+    // A report goes into the file under its lock, as it is now, before the phone hears of it.
+    Tischmeldestelle stelle([&stand] { return stand.get(); },
+                            [&](int r, int t, Team team, std::int32_t x, std::int32_t y) {
+                                Meldeeingang e = tischmeldung_in_datei(pfad, programm_name, r, t, team, x, y);
+                                if (e.danach) {
+                                    stand = e.danach;
+                                    server.zeigen(*stand);
+                                }
+                                return e;
+                            });
+    stelle.annehmen_setzen(a.turnier.tischmeldung);
+    tischrouten_anmelden(server, stelle);
     QString grund;
     const QHostAddress adresse = z.adresse.value_or(netzadressen().front());
     if (!server.starten(adresse, z.port, grund)) return fehler(err, grund.toStdString());
@@ -79,14 +98,15 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
     out << "Strg+C beendet den Server.\n" << std::flush;
 
     Dateifolger folger(QString::fromStdString(pfad));
-    QObject::connect(&folger, &Dateifolger::geaendert, &server, [&server, &err, pfad] {
+    QObject::connect(&folger, &Dateifolger::geaendert, &server, [&server, &err, &stand, pfad] {
         GelesenesTurnier neu = turnier_oeffnen(pfad);
         // A file that cannot be read now keeps the pages as they were.
         if (!neu.turnier) {
             err << "vemdo-tabelle: Turnierdatei " << anzeigetext(pfad) << ": " << neu.fehler << " (die Seiten bleiben beim letzten Stand)\n";
             return;
         }
-        server.zeigen(*neu.turnier);
+        stand = std::make_shared<const Turnierleitung>(std::move(*neu.turnier));
+        server.zeigen(*stand);
     });
     const auto signale = signale_abfangen();
     if (!signale) return fehler(err, "die Signale zum Beenden lassen sich nicht abfangen");

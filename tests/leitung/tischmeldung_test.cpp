@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "leitung/dateisperre.h"
 #include "leitung/meldegrenze.h"
+#include "leitung/tischmeldung_datei.h"
 #include "leitung/tischmeldung.h"
 #include "leitung/turnierleitung.h"
 #include "leitung_hilfe.h"
@@ -195,6 +197,37 @@ TEST(Tischmeldung, AnOldFileGetsItsSecretOnFirstUseOnly) {
     EXPECT_TRUE(tischgeheimnis_gueltig(geheimnis));
     EXPECT_FALSE(tl.tischgeheimnis_anlegen()) << "kept once made";
     EXPECT_EQ(durch_datei(tl).tischmeldedaten().geheimnis, geheimnis);
+}
+
+TEST(TischmeldungInDatei, TakesTheReportUnderTheLockIntoTheFileAsItIsNow) {
+    TempOrdner ordner("tischmeldung_datei");
+    const std::string pfad = (ordner.pfad / "abend.vdt").string();
+    Neuanlage n = Turnierleitung::anlegen(16, Turniervorgaben{});
+    Turnierleitung tl = *n.turnier;
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    ASSERT_EQ(turnier_speichern(tl, pfad), Schreibergebnis::geschrieben);
+    ASSERT_FALSE(tischgeheimnis_in_datei(pfad, "test"));
+    const std::string geheimnis = turnier_oeffnen(pfad).turnier->tischmeldedaten().geheimnis;
+    EXPECT_TRUE(tischgeheimnis_gueltig(geheimnis));
+    ASSERT_FALSE(tischgeheimnis_in_datei(pfad, "test"));
+    EXPECT_EQ(turnier_oeffnen(pfad).turnier->tischmeldedaten().geheimnis, geheimnis) << "made once";
+
+    Meldeeingang e = tischmeldung_in_datei(pfad, "test", 1, 2, Team::a, 60, 40);
+    EXPECT_TRUE(e.gespeichert) << e.fehler;
+    ASSERT_TRUE(e.danach);
+    EXPECT_EQ(e.danach->tischstand(1, 2).stand, Meldestand::gemeldet);
+    EXPECT_EQ(turnier_oeffnen(pfad).turnier->tischstand(1, 2).stand, Meldestand::gemeldet);
+    e = tischmeldung_in_datei(pfad, "test", 1, 2, Team::b, 60, 40);
+    EXPECT_EQ(turnier_oeffnen(pfad).turnier->tischstand(1, 2).stand, Meldestand::gespeichert);
+
+    // A window holds the file: the report waits briefly, then is refused and nothing changes.
+    const std::string vorher = datei_lesen(pfad);
+    Dateisperre fenster(pfad, "vemdo-turnier");
+    ASSERT_EQ(fenster.versuchen(), Sperrstand::gehalten);
+    e = tischmeldung_in_datei(pfad, "test", 1, 3, Team::a, 60, 40);
+    EXPECT_FALSE(e.gespeichert);
+    EXPECT_THAT(e.fehler, HasSubstr("vemdo-turnier"));
+    EXPECT_EQ(datei_lesen(pfad), vorher);
 }
 
 TEST(Meldegrenze, CountsEachLinkAndEachAddressOverAMinute) {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "leitung/serie_hilfe.h"
+#include "leitung/turnier_rangliste.h"
+#include "ui/rangliste_dialog.h"
 #include "ui/serien_menue.h"
 #include "ui/serienwertung_dialog.h"
 
@@ -120,6 +122,20 @@ TEST_F(SerieImFenster, TheOrganiserSplitsAPlayerAndJoinsTheEntriesAgain) {
     EXPECT_EQ(d.tabelle.rowCount(), 14);
     const int jan = zeile_von(d.tabelle, QStringLiteral("Jan Ober"));
     EXPECT_EQ(zeile(d.tabelle, jan).mid(3), (QStringList{"6", "0", "0", "", "3", "3"}));
+}
+
+TEST(RanglisteDialog, TheEveningsStandingsGoToCsvAndHtml) {
+    TempOrdner ordner("rangliste_export");
+    RanglisteDialog d(turnier_rangliste(serienabend(0)), nullptr, "Klubabend");
+    d.setSpeicherfrage([&ordner](const QString& vorschlag, const QString&) -> std::optional<QString> {
+        return QString::fromStdString((ordner.pfad / vorschlag.toStdString()).string());
+    });
+    d.csv->click();
+    d.html->click();
+    EXPECT_THAT(datei_lesen(ordner.pfad / "Klubabend.csv"),
+                ::testing::StartsWith("\xEF\xBB\xBFPlatz;Nr;Name;Verein;Siegpunkte;Spielpunkte;Siege;Runden;Freilose\n"
+                                      "1;11;Karl Meier;Kreuz Ass;3;140;1;1;0\n"));
+    EXPECT_THAT(datei_lesen(ordner.pfad / "Klubabend.html"), HasSubstr("<title>Klubabend – Rangliste nach Runde 1</title>"));
 }
 
 TEST(SerienwertungDialog, OffersTheRulesAndRefusesABadPlaceList) {

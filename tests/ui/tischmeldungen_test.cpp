@@ -4,7 +4,9 @@
 #include "turnierfenster.h"
 
 #include "../generator/datei_hilfe.h"
+#include "netz/netz_hilfe.h"
 #include "ui/pult.h"
+#include "ui/telefonfreigabe.h"
 
 #include <QSignalSpy>
 
@@ -128,6 +130,30 @@ TEST_F(TischmeldungImFenster, AFileChangedBehindTheWindowsBackTakesNoReport) {
     EXPECT_FALSE(e.gespeichert);
     EXPECT_EQ(tl().tischstand(1, 1).stand, Meldestand::offen) << "nothing claimed that is not in the file";
     EXPECT_TRUE(nachfrage->geaendert.empty()) << "a phone's report asks the desk nothing";
+}
+
+TEST_F(TischmeldungImFenster, TheWindowsServerTakesReportsOnlyWithItsCheckBox) {
+    Telefonfreigabe& t = form->telefone();
+    QString grund;
+    ASSERT_TRUE(t.server().starten(QHostAddress::LocalHost, 0, grund)) << grund.toStdString();
+    const int port = QUrl(t.server().adresse()).port();
+    steuerung().netzadresse_merken(t.server().adresse().toStdString());  // as the dialog does once it listens
+    const std::string link = *tl().tischlink(1, 1, Team::a);
+    const auto melden = [&] {
+        return test::waehrenddessen([&] {
+            return test::anfrage_roh(port, "POST /tisch/" + link +
+                                               " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                                               "Content-Length: 9\r\n\r\na=60&b=40");
+        });
+    };
+    EXPECT_EQ(melden().status, 403) << "off by default";
+    EXPECT_EQ(tl().tischstand(1, 1).stand, Meldestand::offen);
+    t.dialog().tischmeldung.setChecked(true);
+    const test::HttpAntwort a = melden();
+    EXPECT_EQ(a.status, 200);
+    EXPECT_THAT(a.rumpf, HasSubstr("gemeldet, wartet auf Team B"));
+    EXPECT_EQ(auf_platte().tischstand(1, 1).stand, Meldestand::gemeldet);
+    t.server().anhalten();
 }
 
 }  // namespace
