@@ -58,7 +58,7 @@ Pult::Pult(QWidget& fenster, int oben) : QWidget(&fenster), fenster_(fenster), o
 
 void Pult::aufbauen() {
     titel_.setObjectName(QStringLiteral("Turniertitel"));
-    for (QLabel* l : {&titel_, &unterzeile_, &runde_text_, &stand_text_, &hinweis_, &freilose_, &rang_titel_, &status_})
+    for (QLabel* l : {&titel_, &unterzeile_, &runde_text_, &stand_text_, &hinweis_, &freilose_, &rang_titel_, &status_, &telefone_})
         l->setTextFormat(Qt::PlainText);
     runde_text_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     stand_text_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -132,7 +132,11 @@ void Pult::aufbauen() {
     ganz_.addLayout(&kopf_);
     ganz_.addLayout(&leiste_);
     ganz_.addWidget(&teilung_, 1);
-    ganz_.addWidget(&status_);
+    telefone_.setObjectName(QStringLiteral("Pulttelefone"));
+    telefone_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    statusreihe_.addWidget(&status_, 1);
+    statusreihe_.addWidget(&telefone_);
+    ganz_.addLayout(&statusreihe_);
     setLayout(&ganz_);
 
     // Reading order: the round selector, the jump, the search, the round's entry, the standings.
@@ -294,6 +298,8 @@ void Pult::ablehnen(const QString& grund) {
 }
 
 void Pult::status_setzen(const QString& text) { status_.setText(text); }
+
+void Pult::telefone_setzen(const QString& text) { telefone_.setText(text); }
 
 void Pult::gemeldet(int t, std::int32_t a, std::int32_t b) {
     gemeldet_ = t;

@@ -41,6 +41,8 @@ public:
     // The tournament refused what table t reported: the reason beside the field.
     void ablehnen(const QString& grund);
     void status_setzen(const QString& text);
+    // Beside the status: how many phones asked in the last minute (empty while nothing is served).
+    void telefone_setzen(const QString& text);
     void tisch_springen();  // Ctrl+G
     void suchen_beginnen();  // Ctrl+F
 
@@ -55,6 +57,7 @@ public:
     QLabel& korrekturhinweis() { return hinweis_; }
     QLabel& statuszeile() { return status_; }
     QLabel& ranglistentitel() { return rang_titel_; }
+    QLabel& telefonzeile() { return telefone_; }
     int runde() const { return runde_; }
 
 signals:
@@ -97,9 +100,10 @@ private:
     Ranglistenmodell rang_modell_;
     QTableView rang_;
     QLabel status_;
+    QLabel telefone_;
     // Layouts after the widgets they arrange, so that each goes before its owner.
     QVBoxLayout ganz_;
-    QHBoxLayout kopf_, kopf_rechts_, leiste_;
+    QHBoxLayout kopf_, kopf_rechts_, leiste_, statusreihe_;
     QVBoxLayout kopf_links_, links_spalte_, rechts_spalte_;
 };
 

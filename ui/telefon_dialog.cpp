@@ -121,13 +121,16 @@ void TelefonDialog::codes_zeigen() {
     wlan_unterschrift.setText(wlan ? QStringLiteral("WLAN „%1“").arg(name) : QString());
 }
 
+QString telefone_text(int n) {
+    return n == 1 ? QStringLiteral("1 Telefon in der letzten Minute") : QStringLiteral("%1 Telefone in der letzten Minute").arg(n);
+}
+
 void TelefonDialog::status_zeigen() {
     if (!server_.laeuft()) {
         statuszeile.setText(QStringLiteral("Aus: Telefone erreichen das Turnier nicht."));
         return;
     }
-    const int n = server_.waechter().telefone();
-    statuszeile.setText(n == 1 ? QStringLiteral("1 Telefon in der letzten Minute") : QStringLiteral("%1 Telefone in der letzten Minute").arg(n));
+    statuszeile.setText(telefone_text(server_.waechter().telefone()));
 }
 
 }  // namespace vemdo

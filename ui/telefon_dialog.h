@@ -20,6 +20,9 @@ namespace vemdo {
 
 inline constexpr int qr_bildgroesse = 320;  // pixels of each code on the screen
 
+// "3 Telefone in der letzten Minute", for the dialog and the desk alike.
+QString telefone_text(int n);
+
 class TelefonDialog final : public QDialog {
     Q_OBJECT
 public:

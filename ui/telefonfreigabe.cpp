@@ -14,6 +14,8 @@
 
 namespace vemdo {
 
+constexpr int zaehltakt_ms = 2000;  // as often as the dialog looks
+
 Telefonfreigabe::Telefonfreigabe(QMenu* turnier, QMenu* datei, QAction* vor, Turniersteuerung& steuerung, QWidget& fenster)
     : freigeben(QStringLiteral("Für Telefone freigeben…")), als_webseite(QStringLiteral("Als Webseite speichern…")),
       ordnerwahl([&fenster] {
@@ -32,6 +34,8 @@ Telefonfreigabe::Telefonfreigabe(QMenu* turnier, QMenu* datei, QAction* vor, Tur
     connect(&freigeben, &QAction::triggered, this, &Telefonfreigabe::anzeigen);
     connect(&als_webseite, &QAction::triggered, this, &Telefonfreigabe::webseite_speichern);
     connect(&steuerung, &Turniersteuerung::turnier_gezeigt, this, &Telefonfreigabe::zeigen);
+    connect(&zaehltakt_, &QTimer::timeout, this, &Telefonfreigabe::zaehlen);
+    zaehltakt_.start(zaehltakt_ms);
     zeigen();
 }
 
@@ -43,6 +47,10 @@ TelefonDialog& Telefonfreigabe::dialog() {
         connect(&dialog_->tischmeldung, &QCheckBox::toggled, this, [this](bool an) { tischmeldestelle_.annehmen_setzen(an); });
     }
     return *dialog_;
+}
+
+void Telefonfreigabe::zaehlen() {
+    emit telefoneGezaehlt(server_.laeuft() ? telefone_text(server_.waechter().telefone()) : QString());
 }
 
 void Telefonfreigabe::anzeigen() {

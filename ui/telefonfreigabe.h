@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -34,7 +35,13 @@ public:
     Tischmeldestelle& tischmeldestelle() { return tischmeldestelle_; }
     TelefonDialog& dialog();  // made at its first use
 
+signals:
+    // While the pages are served, every few seconds: how many phones asked in the last minute;
+    // empty once serving ends.
+    void telefoneGezaehlt(const QString& text);
+
 private:
+    void zaehlen();
     void anzeigen();
     void zeigen();
     void webseite_speichern();
@@ -44,6 +51,7 @@ private:
     Netzserver server_;
     Tischmeldestelle tischmeldestelle_;
     std::unique_ptr<TelefonDialog> dialog_;
+    QTimer zaehltakt_;
 };
 
 }  // namespace vemdo

@@ -340,6 +340,7 @@ TTurnierform::TTurnierform(QWidget* parent)
     serie_ = std::make_unique<SerienMenue>(menue_->leiste(), *this);
     steuerung_->unterlagen_verbinden(*unterlagen_);
     telefone_ = std::make_unique<Telefonfreigabe>(menue_->turnier(), menue_->datei(), &menue_->beenden, *steuerung_, *this);
+    connect(telefone_.get(), &Telefonfreigabe::telefoneGezaehlt, pult_.get(), &Pult::telefone_setzen);
     // The round clock: its window and menu entry, and the projector's clock, from the tournament.
     rundenuhr_ = std::make_unique<RundenuhrSteuerung>([this] { return steuerung_->rundenuhr(); }, this);
     menue_->turnier()->addAction(&rundenuhr_->oeffnen);

@@ -19,6 +19,7 @@ import time
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
+from selenium.common.exceptions import StaleElementReferenceException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -108,14 +109,16 @@ def main():
         open(ergebnisse, "w").write("".join("1 %d %d %d\n" % (t, 60 + 10 * t, 40 - 10 * t) for t in range(1, len(NAMEN) // 4 + 1)))
         tabelle(programm, "--turnier", datei, "--ergebnisse", ergebnisse)
         start = time.monotonic()
-        WebDriverWait(b, WARTEN, poll_frequency=0.5).until(
+        # The page reloads itself meanwhile: an element found before the reload is stale.
+        WebDriverWait(b, WARTEN, poll_frequency=0.5, ignored_exceptions=(StaleElementReferenceException,)).until(
             lambda d: "nach Runde 1" in d.find_element(By.TAG_NAME, "main").text)
         print("Rangliste von selbst erneuert nach %.1f s" % (time.monotonic() - start))
         if bilder:
             b.save_screenshot(os.path.join(bilder, "telefon_rangliste.png"))
         # The round clock, started by another program in the file: the page shows it and counts down.
         uhr_starten(datei, 25 * 60)
-        WebDriverWait(b, WARTEN, poll_frequency=0.5).until(lambda d: d.find_element(By.ID, "uhr").is_displayed())
+        WebDriverWait(b, WARTEN, poll_frequency=0.5, ignored_exceptions=(StaleElementReferenceException,)).until(
+            lambda d: d.find_element(By.ID, "uhr").is_displayed())
         erst = b.find_element(By.ID, "uhr").text
         assert erst.startswith("Rundenuhr 2"), erst
         time.sleep(2.5)

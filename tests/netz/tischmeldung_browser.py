@@ -22,6 +22,7 @@ import urllib.request
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
+from selenium.common.exceptions import StaleElementReferenceException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support import expected_conditions
 from selenium.webdriver.support.ui import WebDriverWait
@@ -57,8 +58,11 @@ def browser():
 def warten_auf(driver, text, wie_lange=WARTEN):
     ende = time.time() + wie_lange
     while time.time() < ende:
-        if text in driver.find_element(By.TAG_NAME, "body").text:
-            return
+        try:
+            if text in driver.find_element(By.TAG_NAME, "body").text:
+                return
+        except StaleElementReferenceException:
+            pass  # the page reloaded itself between finding and reading
         time.sleep(0.3)
     raise AssertionError(f"„{text}“ erscheint nicht: {driver.find_element(By.TAG_NAME, 'body').text!r}")
 

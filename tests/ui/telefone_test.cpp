@@ -9,6 +9,7 @@
 #include "../unterlagen/pdf_lesen.h"
 #include "netz/netz_hilfe.h"
 #include "netz/netzziel.h"
+#include "ui/pult.h"
 #include "ui/telefonfreigabe.h"
 
 #include <QProcess>
@@ -75,10 +76,13 @@ TEST_F(Telefone, TheDialogServesAtTheChosenAddressShowsItsCodesAndKeepsTheAddres
     d.adresse.setFocus();
     QTest::qWait(2500);  // the status line's next look
     EXPECT_EQ(d.statuszeile.text(), QStringLiteral("1 Telefon in der letzten Minute"));
+    EXPECT_EQ(form->pult().telefonzeile().text(), QStringLiteral("1 Telefon in der letzten Minute")) << "the desk's status line";
     if (const QByteArray bilder = qgetenv("VEMDO_BILDER"); !bilder.isEmpty()) d.grab().save(QString::fromLocal8Bit(bilder) + "/telefon_dialog.png");
     d.freigeben.click();
     EXPECT_FALSE(server.laeuft());
     EXPECT_EQ(d.adresstext.text(), QStringLiteral("Noch nicht freigegeben"));
+    QTest::qWait(2500);
+    EXPECT_EQ(form->pult().telefonzeile().text(), QString()) << "nothing served, nothing counted";
     d.close();
 }
 
