@@ -340,6 +340,8 @@ Turnierdaten daten_lesen(const json& j) {
     if (spieler.size() > static_cast<std::size_t>(max_spieler)) throw Fehler{"mehr als " + std::to_string(max_spieler) + " Spieler"};
     for (std::size_t i = 0; i < spieler.size(); ++i) d.teilnehmer.push_back(spieler_lesen(spieler[i], i));
     d.gezogene_runden = static_cast<int>(ganz(j, "gezogene_runden", 0, max_runden, "", true));
+    // Files before planned Swiss rounds have none: open.
+    if (j.contains("geplante_runden")) d.schweizer_runden = static_cast<int>(ganz(j, "geplante_runden", 0, max_runden, "", true));
     const json& runden = feld(j, "runden", "");
     if (runden.size() > static_cast<std::size_t>(max_runden)) throw Fehler{"mehr als " + std::to_string(max_runden) + " Runden"};
     for (std::size_t i = 0; i < runden.size(); ++i) d.runden.push_back(runde_lesen(runden[i], i));
@@ -370,6 +372,7 @@ std::string turnier_als_text(const Turnierleitung& tl) {
     if (d.uhr != Rundenuhr{}) eintrag("rundenuhr", einzeilig(uhr_json(d.uhr)));
     eintrag("spieler", liste(d.teilnehmer, "    ", spieler_json));
     eintrag("gezogene_runden", std::to_string(d.gezogene_runden));
+    if (d.schweizer_runden > 0) eintrag("geplante_runden", std::to_string(d.schweizer_runden));
     std::string runden = "[]";
     if (!d.runden.empty()) {
         runden = "[\n";

@@ -179,6 +179,8 @@ std::optional<std::string> vorgaben_pruefen(int spieler, const Turniervorgaben& 
         return "Die Anzahl der Spieler muss zwischen 0 und " + nr_text(max_spieler) + " liegen, nicht " + nr_text(spieler) + ".";
     if (v.auslosung != Auslosungsart::schweizer && (v.runden < 1 || v.runden > max_runden))
         return "Ein fester Plan hat 1 bis " + nr_text(max_runden) + " Runden, nicht " + nr_text(v.runden) + ".";
+    if (v.schweizer_runden < 0 || v.schweizer_runden > max_runden)
+        return "Geplant werden 0 bis " + nr_text(max_runden) + " Runden, nicht " + nr_text(v.schweizer_runden) + ".";
     if (v.auslosung == Auslosungsart::plan_gruendlich && v.vereine_trennen)
         return "Die gründliche Auslosung kann Vereinskameraden nicht trennen.";
     if (auto f = turnierangaben_fehler(v.angaben)) return "Turnierdaten: " + *f + ".";
@@ -238,6 +240,7 @@ Neuanlage Turnierleitung::anlegen(const std::vector<Namenseintrag>& namen, const
     d.seed = v.seed;
     d.wertung = v.wertung;
     d.vereine_trennen = v.vereine_trennen;
+    d.schweizer_runden = v.auslosung == Auslosungsart::schweizer ? v.schweizer_runden : 0;
     d.angaben = v.angaben;
     d.angaben.titel = std::string(beschnitten(d.angaben.titel));
     d.angaben.ort = std::string(beschnitten(d.angaben.ort));
@@ -264,7 +267,7 @@ const Teilnehmer* Turnierleitung::teilnehmer_nr(int nr) const {
 
 int Turnierleitung::hoechste_nummer() const { return hoechste(d_); }
 
-int Turnierleitung::geplante_runden() const { return ist_plan() ? static_cast<int>(d_.runden.size()) : 0; }
+int Turnierleitung::geplante_runden() const { return ist_plan() ? static_cast<int>(d_.runden.size()) : d_.schweizer_runden; }
 
 int Turnierleitung::letzte_runde() const { return ist_plan() ? geplante_runden() : max_runden; }
 

@@ -40,6 +40,7 @@ struct Antwort {
 struct Turniervorgaben {
     Auslosungsart auslosung = Auslosungsart::schweizer;
     int runden = 0;  // rounds of a fixed plan, 1 to 20; not used by the Swiss system
+    int schweizer_runden = 0;  // Swiss: the rounds planned, 0 to 20; 0: open
     std::uint32_t seed = 1;
     FesteEinstellungen wertung;  // the seven values of the hidden "Optionen" controls
     bool vereine_trennen = false;
@@ -56,6 +57,7 @@ struct Turnierdaten {
     std::vector<Teilnehmer> teilnehmer;  // ascending numbers
     std::vector<Rundenbelegung> runden;  // Swiss: the drawn rounds; plan: every planned round
     int gezogene_runden = 0;             // the rounds handed out so far (Swiss: all stored ones)
+    int schweizer_runden = 0;            // Swiss: the rounds planned ("Runde 3 von 5"), a plan not a limit; 0: open
     std::string netzadresse;             // where the phone pages were served last ("http://…/"); empty: never
     Tischmeldedaten tischmeldung;        // the secret of the tables' links and their reports
     Turnierangaben angaben;              // title, date, venue, start; the documents' settings
@@ -122,7 +124,7 @@ public:
     const Teilnehmer* teilnehmer_nr(int nr) const;  // nullptr for an unknown number
     int hoechste_nummer() const;
     int gezogene_runden() const { return d_.gezogene_runden; }
-    int geplante_runden() const;  // plan: its rounds; Swiss: 0
+    int geplante_runden() const;  // plan: its rounds; Swiss: the rounds planned (more may be drawn), 0: open
     int letzte_runde() const;     // the most rounds this tournament can draw: plan R, Swiss 20
     const Rundenbelegung& runde(int r) const;  // 1 to gezogene_runden() (a plan: to geplante_runden())
     // Full tables of the last drawn round without a result.

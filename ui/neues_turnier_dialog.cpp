@@ -58,6 +58,9 @@ NeuesTurnierDialog::NeuesTurnierDialog(Dateiwahl& dateiwahl, int spielerzahl, in
     gruendlich.setText(QStringLiteral("gründlich auslosen"));
     runden.setRange(1, bereich_runden.max);
     runden.setValue(std::max(1, bereich_runden.begrenzt(rundenzahl)));
+    geplante.setRange(0, bereich_runden.max);
+    geplante.setSpecialValueText(QStringLiteral("offen"));
+    geplante.setToolTip(QStringLiteral("Nur angezeigt („Runde 3 von 5“); weitere Runden lassen sich trotzdem auslosen."));
     vereine_trennen.setText(QStringLiteral("Vereinskameraden nicht an einen Tisch"));
     seed.setText(QString::number(start));
     knoepfe.button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
@@ -81,6 +84,7 @@ NeuesTurnierDialog::NeuesTurnierDialog(Dateiwahl& dateiwahl, int spielerzahl, in
     auslosung_form_.addRow(&plan);
     auslosung_form_.addRow(QString(), &gruendlich);
     auslosung_form_.addRow(QStringLiteral("Runden des Plans:"), &runden);
+    auslosung_form_.addRow(QStringLiteral("Geplante Runden:"), &geplante);
     auslosung_form_.addRow(&vereine_trennen);
     auslosung_form_.addRow(QStringLiteral("Startwert der Auslosung:"), &seed);
     auslosung_rahmen_.setLayout(&auslosung_form_);
@@ -164,6 +168,7 @@ void NeuesTurnierDialog::felder_freigeben() {
     vorschau.setEnabled(namen_waehlen.isChecked());
     gruendlich.setEnabled(plan.isChecked());
     runden.setEnabled(plan.isChecked());
+    geplante.setEnabled(schweizer.isChecked());
     // A names list that was not read cannot make a tournament.
     knoepfe.button(QDialogButtonBox::Ok)->setEnabled(anzahl_waehlen.isChecked() || !namen_.empty());
 }
@@ -226,6 +231,7 @@ std::optional<Turniervorgaben> NeuesTurnierDialog::vorgaben() const {
                   : gruendlich.isChecked() ? Auslosungsart::plan_gruendlich
                                            : Auslosungsart::plan;
     v.runden = plan.isChecked() ? runden.value() : 0;
+    v.schweizer_runden = schweizer.isChecked() ? geplante.value() : 0;
     v.seed = static_cast<std::uint32_t>(s);
     v.wertung = wertung.werte();
     v.vereine_trennen = vereine_trennen.isChecked();

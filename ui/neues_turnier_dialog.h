@@ -60,6 +60,7 @@ public:
     QRadioButton schweizer, plan;
     QCheckBox gruendlich;
     QSpinBox runden;
+    QSpinBox geplante;  // Swiss: the rounds planned, 0 shown as "offen"
     Wertungsfelder wertung;
     QComboBox vorlage;  // the named scorings; the first entry chooses none
     QPushButton vorlage_speichern, vorlage_loeschen;

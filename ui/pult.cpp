@@ -271,7 +271,8 @@ void Pult::kopf_zeigen(const Turnierleitung& tl) {
     runde_wahl_.setEnabled(gezogen > 0);
     const int geplant = tl.geplante_runden();
     if (runde_ == 0) runde_text_.setText(QStringLiteral("Noch keine Runde ausgelost (F5)"));
-    else if (geplant > 0) runde_text_.setText(QStringLiteral("Runde %1 von %2").arg(runde_).arg(geplant));
+    else if (runde_ <= geplant) runde_text_.setText(QStringLiteral("Runde %1 von %2").arg(runde_).arg(geplant));
+    else if (geplant > 0) runde_text_.setText(QStringLiteral("Runde %1 (geplant: %2)").arg(runde_).arg(geplant));
     else runde_text_.setText(QStringLiteral("Runde %1").arg(runde_));
     const Rundenmodell& m = tafel_.modell();
     int eingetragen = 0;

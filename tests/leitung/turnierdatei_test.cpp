@@ -44,7 +44,9 @@ Turniervorgaben vorgaben(Auslosungsart art = Auslosungsart::schweizer, int runde
 }
 
 TEST(Turnierdatei, KeepsEverythingThatIsSaved) {
-    Turnierleitung swiss = gespielt(9, 2, vorgaben());
+    Turniervorgaben fuenf = vorgaben();
+    fuenf.schweizer_runden = 5;
+    Turnierleitung swiss = gespielt(9, 2, fuenf);
     ASSERT_TRUE(swiss.spieler_aendern(4, "Zoë \"Zo\" \\ Beck", "Ä & Ö – e.V."));
     ASSERT_TRUE(swiss.abmelden(2));
     ASSERT_TRUE(swiss.nachmelden("李 小龍", "功夫"));
@@ -66,10 +68,12 @@ TEST(Turnierdatei, KeepsEverythingThatIsSaved) {
         EXPECT_EQ(a.wertung.v_tausch_summenoptimiert, b.wertung.v_tausch_summenoptimiert);
         EXPECT_EQ(a.teilnehmer.size(), b.teilnehmer.size());
         EXPECT_EQ(a.netzadresse, b.netzadresse);
+        EXPECT_EQ(tl.geplante_runden(), gelesen.turnier->geplante_runden());
         EXPECT_EQ(tabelle(tl), tabelle(*gelesen.turnier));
     }
     EXPECT_THAT(turnier_als_text(swiss), HasSubstr("\"李 小龍\""));  // UTF-8 as it is, readable
     EXPECT_EQ(swiss.netzadresse(), "http://192.168.178.20:8080/");
+    EXPECT_EQ(swiss.geplante_runden(), 5);
 }
 
 std::string ersetzt(const std::string& text, const std::string& muster, const std::string& durch) {
@@ -183,6 +187,7 @@ TEST(Turnierdatei, AFileOfTheFirstReleaseStillOpens) {
     ASSERT_TRUE(g.turnier) << g.fehler;
     EXPECT_EQ(g.turnier->teilnehmer().size(), 5u);
     EXPECT_EQ(g.turnier->runde(1).tische[0].ergebnis->a, 1130);
+    EXPECT_EQ(g.turnier->geplante_runden(), 0) << "its Swiss rounds are open";
     EXPECT_TRUE(turnier_aus_text(turnier_als_text(*g.turnier)).turnier) << "and saved again, it opens too";
 }
 

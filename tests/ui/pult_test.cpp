@@ -92,6 +92,28 @@ TEST_F(Pultabend, ASixteenPlayerRoundIsEnteredByKeysAlone) {
     ASSERT_EQ(tl().gezogene_runden(), 2);
     EXPECT_EQ(fokus(), &tafel().feld_a());
     EXPECT_EQ(tafel().aktuell(), 0);
+    EXPECT_EQ(pult().kopfzeile_runde().text(), QStringLiteral("Runde 2 (geplant: 1)"));
+}
+
+TEST_F(Pultabend, TheHeaderShowsTheRoundOfThePlannedSwissRoundsAndDrawsBeyondThem) {
+    beim_dialog<NeuesTurnierDialog>([](NeuesTurnierDialog& d) {
+        d.spieler.setValue(8);
+        d.schweizer.setChecked(true);
+        EXPECT_TRUE(d.geplante.isEnabled()) << "the Swiss system plans its rounds";
+        EXPECT_EQ(d.geplante.text(), QStringLiteral("offen"));
+        d.geplante.setValue(1);
+        d.seed.setText(QStringLiteral("5"));
+        d.accept();
+    });
+    form->menue().neues_turnier.trigger();
+    aktivieren();
+    ASSERT_EQ(tl().geplante_runden(), 1);
+    taste(Qt::Key_F5);
+    EXPECT_EQ(pult().kopfzeile_runde().text(), QStringLiteral("Runde 1 von 1"));
+    for (int t = 0; t < 2; ++t) tisch_eintippen(QStringLiteral("60"), QStringLiteral("40"));
+    ASSERT_TRUE(tl().runde(1).vollstaendig());
+    taste(Qt::Key_F5);
+    EXPECT_EQ(tl().gezogene_runden(), 2) << "the planned rounds are no limit";
     EXPECT_EQ(pult().kopfzeile_runde().text(), QStringLiteral("Runde 2"));
 }
 
