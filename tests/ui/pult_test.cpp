@@ -92,7 +92,7 @@ TEST_F(Pultabend, ASixteenPlayerRoundIsEnteredByKeysAlone) {
     ASSERT_EQ(tl().gezogene_runden(), 2);
     EXPECT_EQ(fokus(), &tafel().feld_a());
     EXPECT_EQ(tafel().aktuell(), 0);
-    EXPECT_EQ(pult().kopfzeile_runde().text(), QStringLiteral("Runde 2 (geplant: 1)"));
+    EXPECT_EQ(pult().kopfzeile_runde().text(), QStringLiteral("Runde 2"));
 }
 
 TEST_F(Pultabend, TheHeaderShowsTheRoundOfThePlannedSwissRoundsAndDrawsBeyondThem) {
@@ -114,7 +114,7 @@ TEST_F(Pultabend, TheHeaderShowsTheRoundOfThePlannedSwissRoundsAndDrawsBeyondThe
     ASSERT_TRUE(tl().runde(1).vollstaendig());
     taste(Qt::Key_F5);
     EXPECT_EQ(tl().gezogene_runden(), 2) << "the planned rounds are no limit";
-    EXPECT_EQ(pult().kopfzeile_runde().text(), QStringLiteral("Runde 2"));
+    EXPECT_EQ(pult().kopfzeile_runde().text(), QStringLiteral("Runde 2 (geplant: 1)"));
 }
 
 TEST_F(Pultabend, TheStandingsBesideTheRoundTakeEachTableAsItIsEntered) {
