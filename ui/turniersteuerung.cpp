@@ -524,7 +524,9 @@ void Turniersteuerung::rangliste() {
 }
 
 void Turniersteuerung::netzadresse_merken(const std::string& adresse) {
-    if (!tl_ || tl_->netzadresse() == adresse || nur_lesen()) return;
+    // A file from before the tables' reports has the address but not yet the links' secret.
+    const bool hat_geheimnis = tl_ && tischgeheimnis_gueltig(tl_->tischmeldedaten().geheimnis);
+    if (!tl_ || (tl_->netzadresse() == adresse && hat_geheimnis) || nur_lesen()) return;
     Turnierleitung kopie = *tl_;
     ausfuehren(kopie, kopie.netzadresse_setzen(adresse), ansicht_runde_);
 }
