@@ -212,7 +212,7 @@ TEST_F(TischmeldungImFenster, ServingAnOldFileAtItsAddressAgainMakesTheLinksSecr
     text.erase(stelle, geheimnis.size());
     datei = QString::fromStdString((temp.pfad / "alt.vdt").string());
     std::ofstream(QFile::encodeName(datei).toStdString()) << text;
-    steuerung().datei_oeffnen(datei);
+    steuerung().akte().datei_oeffnen(datei);
     ASSERT_EQ(tl().netzadresse(), adresse);
     ASSERT_FALSE(tischgeheimnis_gueltig(tl().tischmeldedaten().geheimnis));
     steuerung().netzadresse_merken(adresse);
