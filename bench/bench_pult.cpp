@@ -63,14 +63,14 @@ int main(int argc, char** argv) {
     form.resize(1366, 768);
     messung::fenster_vorbereiten(form, spieler, gespielte_runden);
     Turniersteuerung& s = form.steuerung();
-    s.setNachfrage(std::make_unique<JaNachfrage>());
+    s.akte().setNachfrage(std::make_unique<JaNachfrage>());
     const std::string pfad = (std::filesystem::temp_directory_path() / "vemdo_bench_pult.vdt").string();
 
     // Round 20 drawn, its tables open: a result typed at the desk, always a changed one.
     Turnierleitung zwanzig = nach_runden(gespielte_runden);
     zwanzig.naechste_runde_auslosen();
     turnier_speichern(zwanzig, pfad);
-    s.datei_oeffnen(QString::fromStdString(pfad));
+    s.akte().datei_oeffnen(QString::fromStdString(pfad));
     QCoreApplication::processEvents();
     const int tische = static_cast<int>(zwanzig.runde(gespielte_runden + 1).tische.size());
     std::vector<double> eintrag, nur_pult, auslosung;
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
 
     // 19 rounds played: round 20 drawn with F5's step, then taken back for the next measurement.
     turnier_speichern(nach_runden(gespielte_runden), pfad);
-    s.datei_oeffnen(QString::fromStdString(pfad));
+    s.akte().datei_oeffnen(QString::fromStdString(pfad));
     QCoreApplication::processEvents();
     for (int i = 0; i < messungen; ++i) {
         auslosung.push_back(messung::ms([&] {

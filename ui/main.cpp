@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     const vemdo::Fenstergedaechtnis gedaechtnis(Turnierform);
     Turnierform.show();
     // Opened from the running loop, so that a file that does not open is said over the window.
-    if (aufruf.datei) QTimer::singleShot(0, &Turnierform, [&] { Turnierform.steuerung().datei_oeffnen(*aufruf.datei); });
+    if (aufruf.datei) QTimer::singleShot(0, &Turnierform, [&] { Turnierform.steuerung().akte().datei_oeffnen(*aufruf.datei); });
     else Turnierform.steuerung().wiederherstellung_beim_start();  // a tournament left by a crash
     return app.exec();
 }

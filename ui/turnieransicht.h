@@ -5,6 +5,7 @@
 #pragma once
 
 #include "leitung/turnierleitung.h"
+#include "ui/wiederherstellung.h"
 
 #include <QLabel>
 #include <QString>
@@ -16,9 +17,6 @@ namespace vemdo {
 
 class TTurnierform;
 class UnterlagenMenue;
-
-// No recovery file could be taken: other running windows hold every one, or the data folder takes no lock.
-inline const std::string ohne_sicherung = "Es wird nicht automatisch gesichert, bis es mit „Speichern unter…“ eine Datei hat.";
 
 // What the views show: the tournament (none: the form alone), its shown round and its file.
 struct Ansichtsstand {

@@ -211,7 +211,7 @@ TEST_F(Pultabend, F5WithAnOpenTableAsksWithNoAsTheDefault) {
     taste(Qt::Key_F5);
     tisch_eintippen(QStringLiteral("60"), QStringLiteral("40"));
     ASSERT_EQ(tl().offene_tische(), std::vector<int>{2});
-    form->steuerung().setNachfrage(std::make_unique<NachfrageBox>(form.get()));
+    form->steuerung().akte().setNachfrage(std::make_unique<NachfrageBox>(form.get()));
     QString vorgabe;
     bool gefragt = false;
     QTimer::singleShot(0, [&] {
@@ -266,13 +266,13 @@ TEST_F(Pultabend, OpeningAFileWithOpenTablesPutsTheFocusInTheFirstOfThem) {
     const QString pfad = QString::fromStdString((temp.pfad / "Stadtmeisterschaft.vdt").string());
     ASSERT_EQ(turnier_speichern(t, pfad.toStdString()), Schreibergebnis::geschrieben);
 
-    form->steuerung().datei_oeffnen(pfad);
+    form->steuerung().akte().datei_oeffnen(pfad);
     aktivieren();
     EXPECT_EQ(fokus(), &tafel().feld_a());
     EXPECT_EQ(tafel().aktuell(), 2) << "table 3 is the first without a result";
     EXPECT_EQ(pult().kopfzeile_stand().text(), QStringLiteral("3 von 4 Tischen eingetragen"));
     EXPECT_THAT(form->windowTitle().toStdString(), HasSubstr("Stadtmeisterschaft.vdt"));
-    EXPECT_EQ(form->steuerung().zuletzt().dateien().value(0), pfad);
+    EXPECT_EQ(form->steuerung().akte().zuletzt().dateien().value(0), pfad);
     EXPECT_TRUE(form->Tabelle_Edit.isReadOnly()) << "the box shows the tournament and takes no typing";
 }
 
@@ -330,7 +330,7 @@ TEST_F(Pultabend, TheSearchFiltersRoundAndStandingsAndAnEarlierRoundSaysItIsACor
 }
 
 TEST_F(Pultabend, RecentFilesKeepTheLastEightNewestFirst) {
-    ZuletztGeoeffnet& z = form->steuerung().zuletzt();
+    ZuletztGeoeffnet& z = form->steuerung().akte().zuletzt();
     for (int i = 1; i <= 10; ++i) z.hinzufuegen(QStringLiteral("/tmp/t%1.vdt").arg(i));
     z.hinzufuegen(QStringLiteral("/tmp/t5.vdt"));
     const QStringList d = z.dateien();
