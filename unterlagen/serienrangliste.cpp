@@ -29,7 +29,7 @@ Unterlagen serienkopf(const Serienstand& s, const std::string& datum) {
 }
 
 Serienranglistenseiten::Serienranglistenseiten(const Unterlagen& kopf, const Serienstand& s, const Satz& satz)
-    : Dokument(kopf, satz), s_(s), hinweise_(serien_hinweise(s)) {
+    : Dokument(kopf, satz), s_(s), regel_(serien_regelzeile(s)), hinweise_(serien_anmerkungen(s)) {
     const double block = satz.flaeche().width() * (1 - feste_mm / breite_bezug_mm);
     abende_je_zeile_ = std::max(1, static_cast<int>(block / satz.mm(abend_spalte_mm)));
     const int abende = std::max<int>(1, static_cast<int>(s.abende.size()));
@@ -66,7 +66,7 @@ QRectF Serienranglistenseiten::abendzelle(const QRectF& block, int k) const {
 void Serienranglistenseiten::seite_malen(QPainter& p, int seite) const {
     ueberschrift(p, QStringLiteral("Serienrangliste ") + als_qstring(u().turniername), kopf_schrift);
     QRectF f = unter_ueberschrift(kopf_schrift);
-    satz().schreiben(p, QRectF(f.left(), f.top(), f.width(), zeilen_hoehe_), als_qstring("Wertung: " + regel_beschreibung(s_.regel)),
+    satz().schreiben(p, QRectF(f.left(), f.top(), f.width(), zeilen_hoehe_), als_qstring(regel_),
                      satz().schrift(unter_schrift));
     f.adjust(0, zeilen_hoehe_, 0, 0);
     const double kopf_h = zeilen_hoehe_ * zeilen_je_spieler_;
