@@ -30,6 +30,7 @@ form label{display:block;margin:10px 0 4px}
 input{font-size:28px;width:100%;box-sizing:border-box;padding:8px}
 button{font-size:24px;width:100%;margin-top:14px;padding:12px;background:#1565c0;color:#fff;border:0;border-radius:8px}
 .klein{font-size:16px;color:#444}
+#meldungen{white-space:pre-line}
 )";
 
 // Asks for the table's state every few seconds (a 304 while nothing changed). While nobody types,
@@ -103,9 +104,11 @@ std::string stand_klasse(Meldestand m) {
     return "stand";
 }
 
+// One line per team: on a narrow phone a report never breaks inside its numbers' line.
 std::string meldungen_text(const Tischstand& st) {
     std::string s;
-    if (st.von_a) s += "Team A meldet " + paar(*st.von_a) + ". ";
+    if (st.von_a) s += "Team A meldet " + paar(*st.von_a) + ".";
+    if (st.von_a && st.von_b) s += "\n";
     if (st.von_b) s += "Team B meldet " + paar(*st.von_b) + ".";
     return s;
 }
@@ -137,8 +140,8 @@ std::string json_text(std::string_view s) {
     std::string r = "\"";
     for (char c : s) {
         if (c == '"' || c == '\\') r += '\\';
-        if (static_cast<unsigned char>(c) < 0x20) continue;
-        r += c;
+        if (c == '\n') r += "\\n";
+        else if (static_cast<unsigned char>(c) >= 0x20) r += c;
     }
     return r + "\"";
 }

@@ -280,7 +280,9 @@ void Turniersteuerung::rangliste() {
 }
 
 void Turniersteuerung::netzadresse_merken(const std::string& adresse) {
-    if (!turnier() || turnier()->netzadresse() == adresse || akte_.nur_lesen()) return;
+    // A file from before the tables' reports has the address but not yet the links' secret.
+    const bool hat_geheimnis = turnier() && tischgeheimnis_gueltig(turnier()->tischmeldedaten().geheimnis);
+    if (!turnier() || (turnier()->netzadresse() == adresse && hat_geheimnis) || akte_.nur_lesen()) return;
     schritt([&adresse](Turnierleitung& k) { return k.netzadresse_setzen(adresse); }, ansicht_runde_);
 }
 

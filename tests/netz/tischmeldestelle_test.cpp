@@ -181,10 +181,11 @@ TEST(Tischmeldestelle, TheStateAnswerFollowsTheTableAndCountsAsNoReport) {
     EXPECT_EQ(gemeldet.status, 200);
     EXPECT_NE(gemeldet.etag, offen.etag);
     EXPECT_THAT(gemeldet.html, HasSubstr("\"stand\": \"gemeldet, wartet auf Team B\", \"klasse\": \"stand warte\""));
-    EXPECT_THAT(gemeldet.html, HasSubstr("\"meldungen\": \"Team A meldet 60 : 40. \""));
+    EXPECT_THAT(gemeldet.html, HasSubstr("\"meldungen\": \"Team A meldet 60 : 40.\""));
     EXPECT_EQ(s.stand(a).etag, gemeldet.etag) << "both teams' pages follow the same state";
     ASSERT_EQ(s.post(b, "a=50&b=50").status, 200);
-    EXPECT_THAT(s.stand(a, gemeldet.etag).html, HasSubstr("\"stand\": \"Widerspruch\""));
+    EXPECT_THAT(s.stand(a, gemeldet.etag).html,
+                HasSubstr("\"stand\": \"Widerspruch\", \"klasse\": \"stand streit\", \"meldungen\": \"Team A meldet 60 : 40.\\nTeam B meldet 50 : 50.\""));
     // Switching reports off changes what the page shows, so an open page follows that as well.
     const std::string an = s.stand(a).etag;
     s.stelle.annehmen_setzen(false);

@@ -53,7 +53,10 @@ def browser():
     for a in ("--headless=new", "--no-sandbox", "--window-size=390,844", "--disable-gpu", "--no-first-run"):
         o.add_argument(a)
     o.binary_location = "/usr/bin/chromium"
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=o)
+    b = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=o)
+    # A phone's viewport: the window alone cannot be narrower than the browser's own minimum.
+    b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {"width": 390, "height": 844, "deviceScaleFactor": 1, "mobile": True})
+    return b
 
 
 def warten_auf(driver, text, wie_lange=WARTEN):
