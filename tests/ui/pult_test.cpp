@@ -2,6 +2,7 @@
 // The desk as the person at it uses it: keys alone from the draw to the last table, refused
 // entries, the jump to a table, the next draw with an open table, and the window around it.
 #include "generator/datei_hilfe.h"
+#include "leitung/turnier_rangliste.h"
 #include "turnierfenster.h"
 #include "ui/pult.h"
 #include "ui/unterlagen_menue.h"
@@ -297,6 +298,29 @@ TEST_F(Pultabend, WithoutATournamentTheWindowIsTheFormAndTheViewMenuSwitches) {
     form->menue().tabellenformular.trigger();
     EXPECT_TRUE(pult().isVisible());
     EXPECT_EQ(fokus(), &tafel().feld_a());
+}
+
+// The form behind the desk is brought up to date when it is shown, not at every result.
+TEST_F(Pultabend, ResultsEnteredAtTheDeskAreInTheFormOnceItIsShown) {
+    neues_turnier(8, 3);
+    taste(Qt::Key_F5);
+    tisch_eintippen(QStringLiteral("60"), QStringLiteral("40"));
+    ASSERT_TRUE(tl().runde(1).tische[0].ergebnis);
+    druecken(Qt::Key_T, Qt::ControlModifier);
+    ASSERT_TRUE(form->Optionen.isVisible());
+    EXPECT_EQ(form->turnier().tisch(1, 1).resultat_a, 60);
+    EXPECT_EQ(form->turnier().tisch(1, 1).resultat_b, 40);
+    EXPECT_EQ(form->turnier().tisch(1, 2).resultat_a, kein_resultat);
+
+    // Back at the desk, the second table; the form shown again has both.
+    form->menue().tabellenformular.trigger();
+    ASSERT_TRUE(pult().isVisible());
+    tisch_eintippen(QStringLiteral("30"), QStringLiteral("70"));
+    ASSERT_TRUE(tl().runde(1).vollstaendig());
+    form->menue().tabellenformular.trigger();
+    EXPECT_EQ(form->turnier().tisch(1, 2).resultat_b, 70);
+    const Rangliste nach_1 = turnier_rangliste(tl(), 1);
+    for (const Ranglistenzeile& z : nach_1.zeilen) EXPECT_EQ(form->turnier().sp(z.nr).siegpunkte, z.siegpunkte) << z.nr;
 }
 
 TEST_F(Pultabend, TheSearchFiltersRoundAndStandingsAndAnEarlierRoundSaysItIsACorrection) {
