@@ -63,14 +63,17 @@ int main(int argc, char** argv) {
     form.resize(1366, 768);
     messung::fenster_vorbereiten(form, spieler, gespielte_runden);
     Turniersteuerung& s = form.steuerung();
-    s.setNachfrage(std::make_unique<JaNachfrage>());
-    const std::string pfad = (std::filesystem::temp_directory_path() / "vemdo_bench_pult.vdt").string();
+    s.akte().setNachfrage(std::make_unique<JaNachfrage>());
+    // A folder of its own, as a club keeps its evenings: the shared temporary folder holds thousands of files.
+    const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "vemdo_bench_pult";
+    std::filesystem::create_directories(ordner);
+    const std::string pfad = (ordner / "Abend.vdt").string();
 
     // Round 20 drawn, its tables open: a result typed at the desk, always a changed one.
     Turnierleitung zwanzig = nach_runden(gespielte_runden);
     zwanzig.naechste_runde_auslosen();
     turnier_speichern(zwanzig, pfad);
-    s.datei_oeffnen(QString::fromStdString(pfad));
+    s.akte().datei_oeffnen(QString::fromStdString(pfad));
     QCoreApplication::processEvents();
     const int tische = static_cast<int>(zwanzig.runde(gespielte_runden + 1).tische.size());
     std::vector<double> eintrag, nur_pult, auslosung;
@@ -91,7 +94,7 @@ int main(int argc, char** argv) {
 
     // 19 rounds played: round 20 drawn with F5's step, then taken back for the next measurement.
     turnier_speichern(nach_runden(gespielte_runden), pfad);
-    s.datei_oeffnen(QString::fromStdString(pfad));
+    s.akte().datei_oeffnen(QString::fromStdString(pfad));
     QCoreApplication::processEvents();
     for (int i = 0; i < messungen; ++i) {
         auslosung.push_back(messung::ms([&] {
@@ -100,7 +103,7 @@ int main(int argc, char** argv) {
         }));
         s.zuruecknehmen();
     }
-    std::filesystem::remove(pfad);
+    std::filesystem::remove_all(ordner);
 
     std::printf("Turnierleitung, %d Spieler, %d Tische in Runde %d (Median aus %d)\n", spieler, tische, gespielte_runden + 1, messungen);
     zeile("ein Ergebnis eintragen, speichern, Pult neu", messung::median(eintrag), ziel_eintrag_ms);

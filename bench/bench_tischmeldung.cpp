@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tables report a 280-player round: all 70 tables report and confirm within one minute
-// while 280 phones poll the status every 10 s, against a server in this program's event loop
+// while 280 phones poll the status every 10 s and both teams' open report pages poll their table's
+// state every 3 s, against a server in this program's event loop
 // that saves each report into the tournament file before it answers, as the window does.
 // Printed: the reports answered, the confirmed results found in the file, the latency of the
 // reports (median, p99, max) and the event loop's delay (p99, max).
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -37,10 +39,11 @@ using Uhr = std::chrono::steady_clock;
 constexpr int tische = 70, telefone = 280;
 constexpr auto dauer = std::chrono::seconds(60);
 constexpr auto abfrage_takt = std::chrono::seconds(10);
+constexpr auto seiten_takt = std::chrono::seconds(3);  // an open report page asks for its table's state
 constexpr int takt_ms = 10;  // the event loop's probe
 
-// One request on a connection of its own; the status, 0 when nothing came.
-int anfrage(int port, const std::string& bytes) {
+// One request on a connection of its own; the status, 0 when nothing came, and the ETag if asked.
+int anfrage(int port, const std::string& bytes, std::string* etag = nullptr) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -64,6 +67,10 @@ int anfrage(int port, const std::string& bytes) {
             if (roh.size() >= kopf + 4 + laenge) break;
         }
         if (roh.size() > 12) status = std::atoi(roh.c_str() + 9);
+        std::string klein = roh.substr(0, roh.find("\r\n\r\n"));
+        std::transform(klein.begin(), klein.end(), klein.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (const std::size_t e = klein.find("\r\netag: "); etag && e != std::string::npos)
+            *etag = roh.substr(e + 8, klein.find("\r\n", e + 8) - e - 8);
     }
     ::close(fd);
     return status;
@@ -175,6 +182,30 @@ int main(int argc, char** argv) {
             }
         });
     }
+    // Both teams' report pages of every table, open all the while, each asking for its table's
+    // state every 3 s with the ETag of its last answer.
+    std::atomic<int> stand_fragen{0}, stand_ok{0}, stand_gleich{0};
+    for (int k = 0; k < 2 * tische / je_thread; ++k) {
+        telefon_threads.emplace_back([&, k] {
+            std::vector<Uhr::time_point> naechste;
+            std::vector<std::string> etags(je_thread);
+            for (int i = 0; i < je_thread; ++i) naechste.push_back(beginn + std::chrono::milliseconds(((k * je_thread + i) * 97) % 3000));
+            while (!fertig) {
+                const auto i = static_cast<std::size_t>(std::min_element(naechste.begin(), naechste.end()) - naechste.begin());
+                std::this_thread::sleep_until(naechste[i]);
+                if (fertig) break;
+                const int seite = k * je_thread + static_cast<int>(i);
+                const std::string& link = links[static_cast<std::size_t>(seite / 2 + 1)][static_cast<std::size_t>(seite % 2)];
+                ++stand_fragen;
+                const int status = anfrage(port, "GET /tisch/" + link + "/stand HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                                                     (etags[i].empty() ? "" : "If-None-Match: " + etags[i] + "\r\n") + "\r\n",
+                                           &etags[i]);
+                stand_ok += status == 200 || status == 304;
+                stand_gleich += status == 304;
+                naechste[i] += seiten_takt;
+            }
+        });
+    }
     QTimer::singleShot(dauer, [&] { QCoreApplication::quit(); });
     std::thread warte([&] {
         for (auto& t : tisch_threads) t.join();
@@ -192,9 +223,10 @@ int main(int argc, char** argv) {
     std::printf("  Meldungen beantwortet (200): %d von %d, Speicherfehler: %d\n", meldungen_ok.load(), 2 * tische, gespeichert_fehler);
     std::printf("  bestätigte Ergebnisse in der Datei: %d von %d\n", in_datei, tische);
     std::printf("  Abfragen /status: %d, beantwortet: %d\n", abfragen.load(), abfragen_ok.load());
+    std::printf("  Abfragen /tisch/…/stand: %d, beantwortet: %d (unverändert, 304: %d)\n", stand_fragen.load(), stand_ok.load(), stand_gleich.load());
     std::printf("  Latenz einer Meldung: Median %.1f ms, p99 %.1f ms, max %.1f ms (Ziel p99 < 100 ms)\n", quantil(meldung_ms, 0.5),
                 quantil(meldung_ms, 0.99), quantil(meldung_ms, 1.0));
     std::printf("  Verzug der Ereignisschleife: p99 %.1f ms, max %.1f ms\n", quantil(verzug_ms, 0.99), quantil(verzug_ms, 1.0));
     std::filesystem::remove_all(ordner);
-    return in_datei == tische && meldungen_ok == 2 * tische ? 0 : 1;
+    return in_datei == tische && meldungen_ok == 2 * tische && stand_ok == stand_fragen ? 0 : 1;
 }

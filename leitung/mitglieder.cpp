@@ -34,6 +34,20 @@ std::optional<bool> aktiv_lesen(const std::string& feld) {
     return std::nullopt;
 }
 
+constexpr Dateiart mitglieder_art{mitglieder_format, mitglieder_version, "Mitgliederliste", "Mitgliederlisten"};
+
+std::vector<Mitglied> liste_lesen(const json& j) {
+    const json& liste = feld(j, "mitglieder", "");
+    if (liste.size() > max_mitglieder) throw Fehler{"mehr als " + std::to_string(max_mitglieder) + " Mitglieder"};
+    std::vector<Mitglied> m;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const std::string ort = "Mitglied " + std::to_string(i + 1) + ": ";
+        if (!liste[i].is_object()) throw Fehler{ort + "kein Objekt {…}"};
+        m.push_back({text(liste[i], "nr", ort), text(liste[i], "name", ort), text(liste[i], "verein", ort), wahrheit(liste[i], "aktiv", ort)});
+    }
+    return m;
+}
+
 }  // namespace
 
 std::optional<std::string> mitglieder_pruefen(const std::vector<Mitglied>& m) {
@@ -62,16 +76,8 @@ std::string mitglieder_als_text(const std::vector<Mitglied>& m) {
 
 GeleseneMitglieder mitglieder_aus_text(std::string_view inhalt) {
     try {
-        const json j = dokument_lesen(inhalt, mitglieder_format, mitglieder_version, "Mitgliederliste");
-        const json& liste = feld(j, "mitglieder", "");
-        if (liste.size() > max_mitglieder) return abgelehnt("mehr als " + std::to_string(max_mitglieder) + " Mitglieder");
         std::vector<Mitglied> m;
-        for (std::size_t i = 0; i < liste.size(); ++i) {
-            const std::string ort = "Mitglied " + std::to_string(i + 1) + ": ";
-            if (!liste[i].is_object()) return abgelehnt(ort + "kein Objekt {…}");
-            m.push_back({text(liste[i], "nr", ort), text(liste[i], "name", ort), text(liste[i], "verein", ort),
-                         wahrheit(liste[i], "aktiv", ort)});
-        }
+        dokument_lesen(inhalt, mitglieder_art, [&m](const json& j) { m = liste_lesen(j); });
         if (auto f = mitglieder_pruefen(m)) return abgelehnt(*f);
         return {std::move(m), {}};
     } catch (const Fehler& f) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "leitung/ranglisten_export.h"
 
+#include "wertung/rangliste.h"
+
 namespace vemdo {
 
 namespace {
@@ -49,8 +51,18 @@ Exporttabelle serien_exporttabelle(const Serienstand& s, bool fuer_tabellenkalku
     return t;
 }
 
+std::string serienplatz_text(const Serienzeile& z) { return z.platz > 0 ? wertung::platz_text(z.platz, z.platz_bis) : "–"; }
+
+std::string serien_regelzeile(const Serienstand& s) { return "Wertung: " + regel_beschreibung(s.regel) + "."; }
+
 std::vector<std::string> serien_hinweise(const Serienstand& s) {
-    std::vector<std::string> h{"Wertung: " + regel_beschreibung(s.regel) + "."};
+    std::vector<std::string> h = serien_anmerkungen(s);
+    h.insert(h.begin(), serien_regelzeile(s));
+    return h;
+}
+
+std::vector<std::string> serien_anmerkungen(const Serienstand& s) {
+    std::vector<std::string> h;
     if (s.regel.zaehlweise == Zaehlweise::beste) h.push_back("Werte in Klammern zählen nicht.");
     if (s.regel.zaehlweise == Zaehlweise::schnitt) h.push_back("Ohne Platz: weniger als " + std::to_string(s.regel.anzahl) + " Abende gespielt.");
     h.insert(h.end(), s.hinweise.begin(), s.hinweise.end());

@@ -21,6 +21,9 @@ std::string serienstand_csv_datei(const Serienstand& s);
 
 // The lines below the season's table: the rule, its legend, then the standings' notes.
 std::vector<std::string> serien_hinweise(const Serienstand& s);
+// The same in two parts, for a page that shows the rule under its heading: "Wertung: …." and the rest.
+std::string serien_regelzeile(const Serienstand& s);
+std::vector<std::string> serien_anmerkungen(const Serienstand& s);
 
 // The season's standings as the command line prints them: the table above without the notes.
 std::string serienstand_als_csv(const Serienstand& s);
@@ -28,5 +31,7 @@ std::string serienstand_als_csv(const Serienstand& s);
 // The cell of a player's evening and his total as the table shows them.
 std::string abendzelle_text(const Abendzelle& c, bool eckig = false);
 std::string wertung_text(const Serienstand& s, const Serienzeile& z);
+// The season's place as screen and paper show it: "3.", "3.–5." when shared, "–" when not ranked.
+std::string serienplatz_text(const Serienzeile& z);
 
 }  // namespace vemdo

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t max_dateigroesse = 4u << 20;
 constexpr std::size_t max_bezuege = 100'000;
+constexpr Dateiart seriendatei_art{seriendatei_format, seriendatei_version, "Seriendatei", "Seriendateien"};
 
 ojson bezug_json(const Eintragsbezug& b) { return ojson{{"abend", b.abend}, {"nr", b.nr}}; }
 
@@ -92,7 +93,9 @@ std::string serie_als_text(const Seriendaten& s) {
 
 GeleseneSerie serie_aus_text(std::string_view inhalt) {
     try {
-        return {daten_lesen(dokument_lesen(inhalt, seriendatei_format, seriendatei_version, "Seriendatei")), {}};
+        Seriendaten s;
+        dokument_lesen(inhalt, seriendatei_art, [&s](const json& j) { s = daten_lesen(j); });
+        return {std::move(s), {}};
     } catch (const Fehler& f) {
         return {std::nullopt, f.text};
     }

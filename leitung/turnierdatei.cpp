@@ -2,7 +2,7 @@
 #include "leitung/turnierdatei.h"
 
 #include "generator/anzeigetext.h"
-#include "leitung/json_leser.h"
+#include "leitung/json_lesen.h"
 #include "leitung/lesefehler.h"
 
 #include <nlohmann/json.hpp>
@@ -14,7 +14,7 @@ namespace vemdo {
 
 namespace {
 
-using json = nlohmann::json;
+using namespace json_lesen;
 using ojson = nlohmann::ordered_json;
 
 constexpr std::uintmax_t max_dateigroesse = 16u << 20;  // a full tournament takes well under 1 MiB
@@ -113,60 +113,7 @@ std::string tischmeldung_text(const Tischmeldedaten& m) {
 
 // ---- reading: every value checked where it is taken, the message naming its place
 
-struct Fehler {
-    std::string text;
-};
-
-// Every key and value a message shows goes through the one echo of file contents.
-std::string in_anfuehrung(std::string_view s) { return json_ort_schluessel(s); }
-
-// The keys taken while a file is read, so that the keys no reader takes are refused as unknown;
-// every reading helper goes through wert(), so a key read there is declared by that alone.
-thread_local Schluesselbuch* schluesselbuch = nullptr;
-
-const json& wert(const json& obj, std::string_view key, const std::string& ort) {
-    if (schluesselbuch) schluesselbuch->genommen(obj, key);
-    const auto it = obj.find(key);
-    if (it == obj.end()) throw Fehler{ort + in_anfuehrung(key) + " fehlt"};
-    return *it;
-}
-
-long long ganz(const json& v, std::string_view key, long long min, long long max, const std::string& ort) {
-    const std::string name = ort + in_anfuehrung(key);
-    if (!v.is_number_integer()) throw Fehler{name + " ist keine ganze Zahl"};
-    const bool zu_gross = v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(max);
-    if (zu_gross || v.get<long long>() < min || v.get<long long>() > max)
-        throw Fehler{name + " = " + v.dump() + " liegt außerhalb von " + std::to_string(min) + " bis " + std::to_string(max)};
-    return v.get<long long>();
-}
-
-long long ganz(const json& obj, std::string_view key, long long min, long long max, const std::string& ort, bool) {
-    return ganz(wert(obj, key, ort), key, min, max, ort);
-}
-
-bool wahrheit(const json& obj, std::string_view key, const std::string& ort) {
-    const json& v = wert(obj, key, ort);
-    if (!v.is_boolean()) throw Fehler{ort + in_anfuehrung(key) + " ist weder true noch false"};
-    return v.get<bool>();
-}
-
-std::string text(const json& obj, std::string_view key, const std::string& ort) {
-    const json& v = wert(obj, key, ort);
-    if (!v.is_string()) throw Fehler{ort + in_anfuehrung(key) + " ist kein Text"};
-    return v.get<std::string>();
-}
-
-const json& objekt(const json& obj, std::string_view key, const std::string& ort) {
-    const json& v = wert(obj, key, ort);
-    if (!v.is_object()) throw Fehler{ort + in_anfuehrung(key) + " ist kein Objekt {…}"};
-    return v;
-}
-
-const json& feld(const json& obj, std::string_view key, const std::string& ort) {
-    const json& v = wert(obj, key, ort);
-    if (!v.is_array()) throw Fehler{ort + in_anfuehrung(key) + " ist keine Liste […]"};
-    return v;
-}
+constexpr json_lesen::Dateiart turnierdatei_art{turnierdatei_format, turnierdatei_version, "Turnierdatei", "Turnierdateien"};
 
 constexpr long long i32_min = std::numeric_limits<std::int32_t>::min();
 constexpr long long i32_max = std::numeric_limits<std::int32_t>::max();
@@ -174,7 +121,7 @@ constexpr long long i32_max = std::numeric_limits<std::int32_t>::max();
 FesteEinstellungen wertung_lesen(const json& j) {
     const std::string ort = "wertung: ";
     FesteEinstellungen w;
-    const auto i32 = [&](std::string_view key) { return static_cast<std::int32_t>(ganz(j, key, i32_min, i32_max, ort, true)); };
+    const auto i32 = [&](std::string_view key) { return static_cast<std::int32_t>(ganz(j, key, i32_min, i32_max, ort)); };
     w.v_sieg = i32("sieg");
     w.v_sieg_1000 = i32("ueber_1000");
     w.v_unentschieden = i32("unentschieden");
@@ -196,7 +143,7 @@ Turnierangaben angaben_lesen(const json& obj) {
     a.datum = text(*it, "datum", ort);
     a.ort = text(*it, "ort", ort);
     a.beginn = text(*it, "beginn", ort);
-    a.spielzeilen = static_cast<int>(ganz(*it, "spielzeilen", min_spielzeilen, max_spielzeilen, ort, true));
+    a.spielzeilen = static_cast<int>(ganz(*it, "spielzeilen", min_spielzeilen, max_spielzeilen, ort));
     const std::string folge = text(*it, "namensfolge", ort);
     const auto f = namensfolge_lesen(folge);
     if (!f) throw Fehler{ort + in_anfuehrung("namensfolge") + " ist " + in_anfuehrung(anzeigetext(folge)) + ", erwartet nachname oder wie-eingegeben"};
@@ -208,7 +155,7 @@ Turnierangaben angaben_lesen(const json& obj) {
 Rundenuhr uhr_lesen(const json& j) {
     const std::string ort = "rundenuhr: ";
     Rundenuhr u;
-    u.dauer_sekunden = static_cast<int>(ganz(j, "dauer", Rundenuhr::min_minuten * 60, Rundenuhr::max_minuten * 60, ort, true));
+    u.dauer_sekunden = static_cast<int>(ganz(j, "dauer", Rundenuhr::min_minuten * 60, Rundenuhr::max_minuten * 60, ort));
     const std::string zustand = text(j, "zustand", ort);
     bool bekannt = false;
     for (const auto& [z, name] : uhr_zustaende) {
@@ -218,8 +165,8 @@ Rundenuhr uhr_lesen(const json& j) {
     }
     if (!bekannt)
         throw Fehler{ort + in_anfuehrung("zustand") + " ist " + in_anfuehrung(anzeigetext(zustand)) + ", erwartet aus, laeuft oder angehalten"};
-    u.ende = ganz(j, "ende", 0, Rundenuhr::max_zeitpunkt, ort, true);
-    u.rest = ganz(j, "rest", 0, Rundenuhr::max_zeitpunkt, ort, true);
+    u.ende = ganz(j, "ende", 0, Rundenuhr::max_zeitpunkt, ort);
+    u.rest = ganz(j, "rest", 0, Rundenuhr::max_zeitpunkt, ort);
     return u;
 }
 
@@ -227,16 +174,16 @@ Teilnehmer spieler_lesen(const json& j, std::size_t i) {
     const std::string ort = "Spieler " + std::to_string(i + 1) + " der Liste: ";
     if (!j.is_object()) throw Fehler{ort + "kein Objekt {…}"};
     Teilnehmer t;
-    t.nr = static_cast<int>(ganz(j, "nr", 1, max_spieler, ort, true));
+    t.nr = static_cast<int>(ganz(j, "nr", 1, max_spieler, ort));
     t.name = text(j, "name", ort);
     t.verein = text(j, "verein", ort);
-    t.ab_runde = static_cast<int>(ganz(j, "ab_runde", 1, max_runden, ort, true));
-    t.bis_runde = static_cast<int>(ganz(j, "bis_runde", 0, max_runden, ort, true));
+    t.ab_runde = static_cast<int>(ganz(j, "ab_runde", 1, max_runden, ort));
+    t.bis_runde = static_cast<int>(ganz(j, "bis_runde", 0, max_runden, ort));
     if (j.contains("mitglied")) t.mitglied = text(j, "mitglied", ort);  // older files have none
     return t;
 }
 
-int spieler_nr(const json& v, const std::string& ort) { return static_cast<int>(ganz(v, "Spieler", 1, max_spieler, ort)); }
+int spieler_nr(const json& v, const std::string& ort) { return static_cast<int>(ganz_wert(v, "Spieler", 1, max_spieler, ort)); }
 
 Tischbelegung tisch_lesen(const json& j, const std::string& ort) {
     if (!j.is_object()) throw Fehler{ort + "kein Objekt {…}"};
@@ -247,8 +194,8 @@ Tischbelegung tisch_lesen(const json& j, const std::string& ort) {
     const json& e = wert(j, "ergebnis", ort);
     if (e.is_null()) return t;
     if (!e.is_array() || e.size() != 2) throw Fehler{ort + in_anfuehrung("ergebnis") + " ist weder null noch [A, B]"};
-    t.ergebnis = Ergebnis{static_cast<std::int32_t>(ganz(e[0], "Team A", i32_min, i32_max, ort + "Ergebnis: ")),
-                          static_cast<std::int32_t>(ganz(e[1], "Team B", i32_min, i32_max, ort + "Ergebnis: "))};
+    t.ergebnis = Ergebnis{static_cast<std::int32_t>(ganz_wert(e[0], "Team A", i32_min, i32_max, ort + "Ergebnis: ")),
+                          static_cast<std::int32_t>(ganz_wert(e[1], "Team B", i32_min, i32_max, ort + "Ergebnis: "))};
     return t;
 }
 
@@ -256,7 +203,7 @@ Rundenbelegung runde_lesen(const json& j, std::size_t i) {
     const std::string ort = "Runde " + std::to_string(i + 1) + ": ";
     if (!j.is_object()) throw Fehler{ort + "kein Objekt {…}"};
     Rundenbelegung r;
-    r.zufall_vorher = static_cast<std::uint64_t>(ganz(j, "zufall_vorher", 0, static_cast<long long>(max_zufall_gezogen), ort, true));
+    r.zufall_vorher = static_cast<std::uint64_t>(ganz(j, "zufall_vorher", 0, static_cast<long long>(max_zufall_gezogen), ort));
     const json& freilose = feld(j, "freilose", ort);
     if (freilose.size() >= plaetze) throw Fehler{ort + "mehr als 3 Freilose"};
     for (std::size_t k = 0; k < freilose.size(); ++k)
@@ -272,8 +219,8 @@ std::optional<Teammeldung> meldung_lesen(const json& j, std::string_view key, co
     const json& e = wert(j, key, ort);
     if (e.is_null()) return std::nullopt;
     if (!e.is_array() || e.size() != 2) throw Fehler{ort + in_anfuehrung(key) + " ist weder null noch [A, B]"};
-    return Teammeldung{static_cast<std::int32_t>(ganz(e[0], "Team A", i32_min, i32_max, ort)),
-                       static_cast<std::int32_t>(ganz(e[1], "Team B", i32_min, i32_max, ort))};
+    return Teammeldung{static_cast<std::int32_t>(ganz_wert(e[0], "Team A", i32_min, i32_max, ort)),
+                       static_cast<std::int32_t>(ganz_wert(e[1], "Team B", i32_min, i32_max, ort))};
 }
 
 Tischmeldedaten tischmeldung_lesen(const json& j) {
@@ -282,7 +229,7 @@ Tischmeldedaten tischmeldung_lesen(const json& j) {
     m.geheimnis = text(j, "geheimnis", ort);
     if (!m.geheimnis.empty() && !tischgeheimnis_gueltig(m.geheimnis)) throw Fehler{ort + in_anfuehrung("geheimnis") + " sind nicht 64 Hex-Ziffern"};
     m.sofort = wahrheit(j, "sofort", ort);
-    m.runde = static_cast<int>(ganz(j, "runde", 0, max_runden, ort, true));
+    m.runde = static_cast<int>(ganz(j, "runde", 0, max_runden, ort));
     const json& tische = feld(j, "tische", ort);
     if (tische.size() > static_cast<std::size_t>(max_tische)) throw Fehler{ort + "mehr als " + std::to_string(max_tische) + " Tische"};
     for (std::size_t i = 0; i < tische.size(); ++i) {
@@ -290,7 +237,7 @@ Tischmeldedaten tischmeldung_lesen(const json& j) {
         const std::string wo = ort + "Meldung " + std::to_string(i + 1) + ": ";
         if (!x.is_object()) throw Fehler{wo + "kein Objekt {…}"};
         Tischmeldung t;
-        t.tisch = static_cast<int>(ganz(x, "tisch", 1, max_tische, wo, true));
+        t.tisch = static_cast<int>(ganz(x, "tisch", 1, max_tische, wo));
         if (!m.tische.empty() && t.tisch <= m.tische.back().tisch) throw Fehler{wo + "die Tische folgen nicht aufsteigend"};
         const json& sitze = feld(x, "sitze", wo);
         if (sitze.size() != plaetze) throw Fehler{wo + in_anfuehrung("sitze") + " hat nicht 4 Plätze"};
@@ -310,28 +257,11 @@ Auslosungsart art_lesen(const json& j) {
     throw Fehler{in_anfuehrung("auslosung") + " ist " + in_anfuehrung(name) + ", erwartet schweizer, plan oder plan-gruendlich"};
 }
 
-void kopf_pruefen(const json& j) {
-    if (!j.is_object()) throw Fehler{"keine Turnierdatei: der Inhalt ist kein JSON-Objekt {…}"};
-    if (schluesselbuch) schluesselbuch->genommen(j, "format");
-    const auto format = j.find("format");
-    if (format == j.end() || !format->is_string() || format->get<std::string>() != turnierdatei_format)
-        throw Fehler{"keine Turnierdatei von Vemdo Turnier (" + in_anfuehrung("format") + " ist nicht " +
-                     in_anfuehrung(turnierdatei_format) + ")"};
-    const json& version = wert(j, "version", "");
-    if (!version.is_number_integer()) throw Fehler{in_anfuehrung("version") + " ist keine ganze Zahl"};
-    if (version.is_number_unsigned() ? version.get<std::uint64_t>() > static_cast<std::uint64_t>(turnierdatei_version)
-                                     : version.get<long long>() > turnierdatei_version)
-        throw Fehler{"die Datei hat die Version " + version.dump() + " einer neueren Programmversion; diese liest Turnierdateien bis Version " +
-                     std::to_string(turnierdatei_version)};
-    if (version.get<long long>() < 1) throw Fehler{"unbekannte Dateiversion " + version.dump()};
-}
-
 Turnierdaten daten_lesen(const json& j) {
-    kopf_pruefen(j);
     Turnierdaten d;
     d.auslosung = art_lesen(j);
-    d.seed = static_cast<std::uint32_t>(ganz(j, "seed", 0, std::numeric_limits<std::uint32_t>::max(), "", true));
-    d.zufall_gezogen = static_cast<std::uint64_t>(ganz(j, "zufall_gezogen", 0, static_cast<long long>(max_zufall_gezogen), "", true));
+    d.seed = static_cast<std::uint32_t>(ganz(j, "seed", 0, std::numeric_limits<std::uint32_t>::max(), ""));
+    d.zufall_gezogen = static_cast<std::uint64_t>(ganz(j, "zufall_gezogen", 0, static_cast<long long>(max_zufall_gezogen), ""));
     d.vereine_trennen = wahrheit(j, "vereine_trennen", "");
     if (j.contains("netzadresse")) d.netzadresse = text(j, "netzadresse", "");  // files before the phone pages have none
     d.wertung = wertung_lesen(objekt(j, "wertung", ""));
@@ -339,9 +269,9 @@ Turnierdaten daten_lesen(const json& j) {
     const json& spieler = feld(j, "spieler", "");
     if (spieler.size() > static_cast<std::size_t>(max_spieler)) throw Fehler{"mehr als " + std::to_string(max_spieler) + " Spieler"};
     for (std::size_t i = 0; i < spieler.size(); ++i) d.teilnehmer.push_back(spieler_lesen(spieler[i], i));
-    d.gezogene_runden = static_cast<int>(ganz(j, "gezogene_runden", 0, max_runden, "", true));
+    d.gezogene_runden = static_cast<int>(ganz(j, "gezogene_runden", 0, max_runden, ""));
     // Files before planned Swiss rounds have none: open.
-    if (j.contains("geplante_runden")) d.schweizer_runden = static_cast<int>(ganz(j, "geplante_runden", 0, max_runden, "", true));
+    if (j.contains("geplante_runden")) d.schweizer_runden = static_cast<int>(ganz(j, "geplante_runden", 0, max_runden, ""));
     const json& runden = feld(j, "runden", "");
     if (runden.size() > static_cast<std::size_t>(max_runden)) throw Fehler{"mehr als " + std::to_string(max_runden) + " Runden"};
     for (std::size_t i = 0; i < runden.size(); ++i) d.runden.push_back(runde_lesen(runden[i], i));
@@ -387,23 +317,13 @@ std::string turnier_als_text(const Turnierleitung& tl) {
 }
 
 GelesenesTurnier turnier_aus_text(std::string_view inhalt) {
-    if (inhalt.find_first_not_of(" \t\r\n") == std::string_view::npos) return {std::nullopt, "die Datei ist leer"};
-    const GelesenesJson j = json_streng_lesen(inhalt);
-    if (!j.fehler.empty()) return {std::nullopt, j.fehler};
-    Schluesselbuch buch;
-    schluesselbuch = &buch;
-    struct Ende {
-        ~Ende() { schluesselbuch = nullptr; }
-    } ende;
     try {
-        Turnierdaten d = daten_lesen(j.wert);
-        if (auto f = buch.unbekannter(j.wert)) return {std::nullopt, *f};
+        Turnierdaten d;
+        json_lesen::dokument_lesen(inhalt, turnierdatei_art, [&d](const json& j) { d = daten_lesen(j); });
         Neuanlage n = Turnierleitung::aus_daten(std::move(d));
         return {std::move(n.turnier), n.fehler};
-    } catch (const Fehler& f) {
+    } catch (const json_lesen::Fehler& f) {
         return {std::nullopt, f.text};
-    } catch (const json::exception&) {
-        return {std::nullopt, "ein Wert hat nicht die Form, die eine Turnierdatei an dieser Stelle hat"};
     }
 }
 

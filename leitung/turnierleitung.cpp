@@ -392,6 +392,8 @@ Antwort Turnierleitung::ergebnis_eintragen(int r, int t, std::int32_t a, std::in
         if (r < k && ergebnis)
             return Antwort::abgelehnt(ort + "das Ergebnis kann nur berichtigt werden, nicht gelöscht, denn Runde " +
                                       nr_text(r + 1) + " ist schon ausgelost.");
+        // The desk takes a result back: the table starts afresh, for the phones as well, whoever entered it.
+        if (ergebnis) tischmeldungen_verwerfen(r, t);
         ergebnis.reset();
         return Antwort::ok();
     }

@@ -136,7 +136,8 @@ public:
 
     Antwort naechste_runde_auslosen();
     Antwort offene_tische_unentschieden();  // records 0 : 0 at every open table of the last round
-    // a : b for a full table t of a drawn round r; -1 : -1 clears it (in the last round only).
+    // a : b for a full table t of a drawn round r; -1 : -1 clears it (in the last round only), and
+    // the teams' reports of that table with it: its links take new reports as at the start.
     Antwort ergebnis_eintragen(int r, int t, std::int32_t a, std::int32_t b);
     // All of them or none: the first refused entry (its index into abgelehnt) leaves the
     // tournament as it was.
@@ -209,6 +210,7 @@ public:
 private:
     explicit Turnierleitung(Turnierdaten daten);  // data that turnierdaten_pruefen accepts
     Tischmeldung* tischmeldung_von(int r, int t);
+    void tischmeldungen_verwerfen(int r, int t);  // the reports of table t, once the desk took its result back
     Turnierdaten d_;
 };
 

@@ -38,6 +38,12 @@ Tischmeldung* Turnierleitung::tischmeldung_von(int r, int t) {
     return nullptr;
 }
 
+void Turnierleitung::tischmeldungen_verwerfen(int r, int t) {
+    Tischmeldedaten& m = d_.tischmeldung;
+    if (m.runde != r) return;
+    std::erase_if(m.tische, [t](const Tischmeldung& x) { return x.tisch == t; });
+}
+
 Tischstand Turnierleitung::tischstand(int r, int t) const {
     if (r < 1 || r > d_.gezogene_runden) return {};
     const auto& tische = d_.runden[static_cast<std::size_t>(r - 1)].tische;

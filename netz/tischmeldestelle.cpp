@@ -92,12 +92,31 @@ Tischantwort Tischmeldestelle::beantworten(const Tischanfrage& anfrage) {
         return hinweis(405, "Nicht erlaubt", "Diese Seite nimmt nur Meldungen über ihr Formular an.");
     if (anfrage.methode == "POST") return melden(anfrage);
     if (anfrage.link == tisch_stilblatt_name) return {200, std::string(tisch_stilblatt()), "text/css; charset=utf-8"};
+    if (anfrage.link == tisch_skript_name) return {200, std::string(tisch_skript()), "text/javascript; charset=utf-8"};
     const Turnierleitung* tl = lesen_();
-    const auto link = tl ? tischlink_lesen(tl->tischmeldedaten().geheimnis, anfrage.link) : std::nullopt;
+    auto tisch = tisch_von(tl, anfrage.link);
+    if (auto* fehler = std::get_if<Tischantwort>(&tisch)) return std::move(*fehler);
+    return {200, tischseite_html(*tl, {std::get<Tischlink>(tisch), anfrage.link, annehmen_, {}, false, {}})};
+}
+
+Tischantwort Tischmeldestelle::stand(const Tischanfrage& anfrage) const {
+    if (anfrage.methode != "GET" && anfrage.methode != "HEAD") return hinweis(405, "Nicht erlaubt", "Der Stand eines Tisches wird nur gelesen.");
+    const Turnierleitung* tl = lesen_();
+    auto tisch = tisch_von(tl, anfrage.link);
+    if (auto* fehler = std::get_if<Tischantwort>(&tisch)) return std::move(*fehler);
+    const Tischseite seite{std::get<Tischlink>(tisch), anfrage.link, annehmen_, {}, false, {}};
+    Tischantwort a{200, {}, "application/json", tischstand_etag(*tl, seite)};
+    if (anfrage.etag_wunsch == a.etag) a.status = 304;
+    else a.html = tischstand_json(*tl, seite);
+    return a;
+}
+
+std::variant<Tischlink, Tischantwort> Tischmeldestelle::tisch_von(const Turnierleitung* tl, const std::string& text) {
+    const auto link = tl ? tischlink_lesen(tl->tischmeldedaten().geheimnis, text) : std::nullopt;
     if (!link) return hinweis(403, "Unbekannter Link", "Dieser Link gehört zu keinem Tisch dieses Turniers.");
     if (link->runde > tl->gezogene_runden() || link->tisch > static_cast<int>(tl->runde(link->runde).tische.size()))
         return hinweis(404, "Kein solcher Tisch", "Diesen Tisch gibt es in dieser Runde nicht.");
-    return {200, tischseite_html(*tl, {*link, anfrage.link, annehmen_, {}, false, {}})};
+    return *link;
 }
 
 Tischantwort Tischmeldestelle::melden(const Tischanfrage& anfrage) {
@@ -105,10 +124,9 @@ Tischantwort Tischmeldestelle::melden(const Tischanfrage& anfrage) {
     if (!grenze_.zulassen(anfrage.link, anfrage.adresse))
         return hinweis(429, "Zu viele Meldungen", "Bitte eine Minute warten und dann noch einmal melden.");
     const Turnierleitung* tl = lesen_();
-    const auto link = tl ? tischlink_lesen(tl->tischmeldedaten().geheimnis, anfrage.link) : std::nullopt;
-    if (!link) return hinweis(403, "Unbekannter Link", "Dieser Link gehört zu keinem Tisch dieses Turniers.");
-    if (link->runde > tl->gezogene_runden() || link->tisch > static_cast<int>(tl->runde(link->runde).tische.size()))
-        return hinweis(404, "Kein solcher Tisch", "Diesen Tisch gibt es in dieser Runde nicht.");
+    auto tisch = tisch_von(tl, anfrage.link);
+    if (auto* fehler = std::get_if<Tischantwort>(&tisch)) return std::move(*fehler);
+    const Tischlink* link = &std::get<Tischlink>(tisch);
     Tischseite seite{*link, anfrage.link, annehmen_, {}, true, {}};
     const auto antwort = [&](int status, std::string text) {
         seite.hinweis = std::move(text);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tables' own page, /tisch/LINK: GET shows the round, the table, the four names by team and
-// the state of its reports; POST with the form fields a and b reports Team A's and Team B's sums.
+// the state of its reports (and /tisch/LINK/stand that state alone, for the page to follow it); POST with the form fields a and b reports Team A's and Team B's sums.
 // Everything from the request is read here; the tournament is changed only through the callback,
 // which applies the report with the tournament layer and saves it before the phone hears of it.
 #pragma once
@@ -9,6 +9,7 @@
 #include "leitung/turnierleitung.h"
 
 #include <functional>
+#include <variant>
 #include <memory>
 #include <string>
 
@@ -23,12 +24,14 @@ struct Tischanfrage {
     std::string inhalt;      // the body
     std::string inhaltstyp;  // Content-Type
     std::string adresse;     // the client's address
+    std::string etag_wunsch{};  // If-None-Match: the state answer the page already has
 };
 
 struct Tischantwort {
     int status = 200;
     std::string html;
     std::string typ = "text/html; charset=utf-8";
+    std::string etag{};  // empty: none
 };
 
 class Tischmeldestelle {
@@ -46,9 +49,13 @@ public:
     bool annehmen() const { return annehmen_; }
 
     Tischantwort beantworten(const Tischanfrage& anfrage);
+    // /tisch/LINK/stand, which an open page polls: a GET, never counted as a report.
+    Tischantwort stand(const Tischanfrage& anfrage) const;
 
 private:
     Tischantwort melden(const Tischanfrage& anfrage);
+    // The table a link names in the tournament, or the answer for a link that names none.
+    static std::variant<Tischlink, Tischantwort> tisch_von(const Turnierleitung* tl, const std::string& link);
 
     Lesen lesen_;
     Melden melden_;

@@ -17,15 +17,29 @@ std::string methode_von(QHttpServerRequest::Method m) {
     }
 }
 
+Tischanfrage anfrage_von(const QString& link, const QHttpServerRequest& r) {
+    return {methode_von(r.method()),
+            link.toStdString(),
+            r.body().toStdString(),
+            r.value("Content-Type").toStdString(),
+            r.remoteAddress().toString().toStdString(),
+            r.value("If-None-Match").toStdString()};
+}
+
+QHttpServerResponse antwort_von(const Tischantwort& a) {
+    QHttpServerResponse x(QByteArray::fromStdString(a.typ), QByteArray::fromStdString(a.html), static_cast<QHttpServerResponse::StatusCode>(a.status));
+    if (!a.etag.empty()) x.addHeader("ETag", QByteArray::fromStdString(a.etag));
+    return x;
+}
+
 }  // namespace
 
 void tischrouten_anmelden(Netzserver& server, Tischmeldestelle& stelle) {
+    server.http().route("/tisch/<arg>/stand", [&stelle](const QString& link, const QHttpServerRequest& r) {
+        return antwort_von(stelle.stand(anfrage_von(link, r)));
+    });
     server.http().route("/tisch/<arg>", [&stelle](const QString& link, const QHttpServerRequest& r) {
-        const Tischanfrage anfrage{methode_von(r.method()), link.toStdString(), r.body().toStdString(), r.value("Content-Type").toStdString(),
-                                   r.remoteAddress().toString().toStdString()};
-        const Tischantwort a = stelle.beantworten(anfrage);
-        return QHttpServerResponse(QByteArray::fromStdString(a.typ), QByteArray::fromStdString(a.html),
-                                   static_cast<QHttpServerResponse::StatusCode>(a.status));
+        return antwort_von(stelle.beantworten(anfrage_von(link, r)));
     });
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "netz/tischseite.h"
 
+#include <cstdio>
+#include <functional>
+
 namespace vemdo {
 
 namespace {
@@ -13,8 +16,7 @@ constexpr std::string_view kopf = R"(<!DOCTYPE html>
 
 constexpr std::string_view stil = R"(</title>
 <link rel="stylesheet" href="/tisch/stil.css">
-</head><body>
-)";
+</head>)";
 
 constexpr std::string_view stilblatt = R"(body{font-family:sans-serif;font-size:20px;margin:0 auto;padding:12px;max-width:34em;color:#111;background:#fff}
 h1{font-size:26px;margin:4px 0 12px}
@@ -28,6 +30,49 @@ form label{display:block;margin:10px 0 4px}
 input{font-size:28px;width:100%;box-sizing:border-box;padding:8px}
 button{font-size:24px;width:100%;margin-top:14px;padding:12px;background:#1565c0;color:#fff;border:0;border-radius:8px}
 .klein{font-size:16px;color:#444}
+#meldungen{white-space:pre-line}
+)";
+
+// Asks for the table's state every few seconds (a 304 while nothing changed). While nobody types,
+// the page loads itself afresh; digits typed but not sent stay, and only the state is updated.
+constexpr std::string_view skript = R"((function () {
+  'use strict';
+  var takt = 3000, koerper = document.body, etag = null;
+  var fassung = koerper.getAttribute('data-fassung'), seite = koerper.getAttribute('data-seite');
+  var formular = document.querySelector('form');
+  var felder = formular ? formular.querySelectorAll('input') : [];
+  var getippt = !!(formular && formular.hasAttribute('data-eingabe'));
+  for (var i = 0; i < felder.length; i++) felder[i].addEventListener('input', function () { getippt = true; });
+  function beruehrt() {
+    for (var i = 0; i < felder.length; i++)
+      if (felder[i].value !== felder[i].defaultValue || document.activeElement === felder[i]) return true;
+    return getippt;
+  }
+  function setzen(id, text, klasse) {
+    var e = document.getElementById(id);
+    if (!e) return;
+    e.textContent = text;
+    e.hidden = text === '';
+    if (klasse) e.className = klasse;
+  }
+  function fragen() {
+    var x = new XMLHttpRequest();
+    x.open('GET', seite + '/stand');
+    if (etag) x.setRequestHeader('If-None-Match', etag);
+    x.onload = function () {
+      if (x.status !== 200) return;
+      etag = x.getResponseHeader('ETag');
+      var s = JSON.parse(x.responseText);
+      if (s.fassung === fassung) return;
+      if (!beruehrt()) { location.replace(seite); return; }
+      fassung = s.fassung;
+      setzen('stand', s.stand, s.klasse);
+      setzen('meldungen', s.meldungen);
+    };
+    x.send();
+  }
+  setInterval(fragen, takt);
+})();
 )";
 
 std::string zahl(std::int32_t n) { return std::to_string(n); }
@@ -59,11 +104,46 @@ std::string stand_klasse(Meldestand m) {
     return "stand";
 }
 
+// One line per team: on a narrow phone a report never breaks inside its numbers' line.
 std::string meldungen_text(const Tischstand& st) {
     std::string s;
-    if (st.von_a) s += "Team A meldet " + paar(*st.von_a) + ". ";
+    if (st.von_a) s += "Team A meldet " + paar(*st.von_a) + ".";
+    if (st.von_a && st.von_b) s += "\n";
     if (st.von_b) s += "Team B meldet " + paar(*st.von_b) + ".";
-    return s.empty() ? s : "<p>" + s + "</p>\n";
+    return s;
+}
+
+// What the page shows of the table's state, as the page and its state answer both say it.
+struct Anzeige {
+    std::string stand, klasse, meldungen;
+};
+
+Anzeige anzeige_von(const Turnierleitung& tl, const Tischlink& l) {
+    if (l.runde != tl.gezogene_runden()) return {"Runde abgeschlossen", "stand", {}};
+    const Tischstand st = tl.tischstand(l.runde, l.tisch);
+    return {meldestand_text(st), stand_klasse(st.stand), st.ergebnis ? std::string() : meldungen_text(st)};
+}
+
+// Changes with everything the page shows of the table, so that an open page knows when to follow.
+std::string fassung_von(const Turnierleitung& tl, const Tischseite& s) {
+    const Tischstand st = tl.tischstand(s.link.runde, s.link.tisch);
+    const auto teil = [](const std::optional<Teammeldung>& m) { return m ? paar(*m) : std::string("-"); };
+    const Anzeige a = anzeige_von(tl, s.link);
+    const std::string alles = a.stand + "|" + teil(st.von_a) + "|" + teil(st.von_b) + "|" + teil(st.ergebnis) + "|" +
+                              (s.annehmen ? "an" : "aus") + "|" + std::to_string(tl.gezogene_runden());
+    char text[17];
+    std::snprintf(text, sizeof text, "%016zx", std::hash<std::string>{}(alles));
+    return text;
+}
+
+std::string json_text(std::string_view s) {
+    std::string r = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') r += '\\';
+        if (c == '\n') r += "\\n";
+        else if (static_cast<unsigned char>(c) >= 0x20) r += c;
+    }
+    return r + "\"";
 }
 
 std::string formular(const Tischseite& s, const Tischstand& st) {
@@ -76,7 +156,7 @@ std::string formular(const Tischseite& s, const Tischstand& st) {
         return std::string("<label for=\"") + name + "\">" + titel + "</label><input id=\"" + name + "\" name=\"" + name +
                "\" inputmode=\"numeric\" autocomplete=\"off\" maxlength=\"11\" required value=\"" + (v ? zahl(*v) : "") + "\">\n";
     };
-    std::string f = "<form method=\"post\" action=\"/tisch/" + html_text(s.link_text) + "\">\n";
+    std::string f = "<form method=\"post\" action=\"/tisch/" + html_text(s.link_text) + "\"" + (s.eingabe ? " data-eingabe" : "") + ">\n";
     f += feld("a", "Team A", wert ? std::optional(wert->a) : std::nullopt);
     f += feld("b", "Team B", wert ? std::optional(wert->b) : std::nullopt);
     f += std::string("<button type=\"submit\">") + (bestaetigen ? "Bestätigen" : eigene ? "Meldung ändern" : "Melden") + "</button>\n</form>\n";
@@ -86,9 +166,18 @@ std::string formular(const Tischseite& s, const Tischstand& st) {
 }  // namespace
 
 std::string_view tisch_stilblatt() { return stilblatt; }
+std::string_view tisch_skript() { return skript; }
+
+std::string tischstand_json(const Turnierleitung& tl, const Tischseite& s) {
+    const Anzeige a = anzeige_von(tl, s.link);
+    return "{\"fassung\": " + json_text(fassung_von(tl, s)) + ", \"stand\": " + json_text(a.stand) + ", \"klasse\": " + json_text(a.klasse) +
+           ", \"meldungen\": " + json_text(a.meldungen) + "}";
+}
+
+std::string tischstand_etag(const Turnierleitung& tl, const Tischseite& s) { return '"' + fassung_von(tl, s) + '"'; }
 
 std::string tisch_hinweisseite(const std::string& titel, const std::string& text) {
-    return std::string(kopf) + html_text(titel) + std::string(stil) + "<h1>" + html_text(titel) + "</h1>\n<p>" + html_text(text) +
+    return std::string(kopf) + html_text(titel) + std::string(stil) + "<body>\n<h1>" + html_text(titel) + "</h1>\n<p>" + html_text(text) +
            "</p>\n<p class=\"klein\"><a href=\"/\">Zur Startseite</a></p>\n</body></html>\n";
 }
 
@@ -96,30 +185,29 @@ std::string tischseite_html(const Turnierleitung& tl, const Tischseite& s) {
     const int r = s.link.runde, t = s.link.tisch;
     const Tischbelegung& tisch = tl.runde(r).tische[static_cast<std::size_t>(t - 1)];
     const Tischstand st = tl.tischstand(r, t);
+    const Anzeige anzeige = anzeige_von(tl, s.link);
     const bool laufend = r == tl.gezogene_runden();
     const std::string titel = "Runde " + std::to_string(r) + " · Tisch " + std::to_string(t);
-    std::string h = std::string(kopf) + titel + std::string(stil) + "<h1>" + titel + "</h1>\n";
+    const std::string adresse = "/tisch/" + html_text(s.link_text);
+    std::string h = std::string(kopf) + titel + std::string(stil) + "\n<script src=\"/tisch/" + std::string(tisch_skript_name) +
+                    "\" defer></script>\n</head><body data-seite=\"" + adresse + "\" data-fassung=\"" + fassung_von(tl, s) + "\">\n<h1>" +
+                    titel + "</h1>\n";
     h += team_kasten(tl, tisch, Team::a, s.link.team == Team::a);
     h += team_kasten(tl, tisch, Team::b, s.link.team == Team::b);
     if (!s.hinweis.empty()) h += std::string("<p class=\"") + (s.hinweis_fehler ? "fehler" : "klein") + "\">" + html_text(s.hinweis) + "</p>\n";
+    h += "<p class=\"" + anzeige.klasse + "\" id=\"stand\">" + html_text(anzeige.stand) + "</p>\n";
+    if (st.ergebnis) h += "<p>Ergebnis: " + paar(*st.ergebnis) + "</p>\n";
     if (!laufend) {
-        h += "<p class=\"stand\">Runde abgeschlossen</p>\n";
-        if (st.ergebnis) h += "<p>Ergebnis: " + paar(*st.ergebnis) + "</p>\n";
         h += "<p class=\"klein\">Das Ergebnis ändert nur noch die Turnierleitung.</p>\n";
-    } else {
-        h += "<p class=\"" + stand_klasse(st.stand) + "\" id=\"stand\">" + html_text(meldestand_text(st)) + "</p>\n";
-        if (st.ergebnis) {
-            h += "<p>Ergebnis: " + paar(*st.ergebnis) + "</p>\n";
+    } else if (!st.ergebnis) {
+        h += "<p id=\"meldungen\"" + std::string(anzeige.meldungen.empty() ? " hidden" : "") + ">" + html_text(anzeige.meldungen) + "</p>\n";
+        if (s.annehmen) {
+            h += formular(s, st);
         } else {
-            h += meldungen_text(st);
-            if (s.annehmen) {
-                h += formular(s, st);
-            } else {
-                h += "<p class=\"klein\">Die Turnierleitung nimmt gerade keine Ergebnisse von den Tischen an; bitte am Tisch der Turnierleitung melden.</p>\n";
-            }
+            h += "<p class=\"klein\">Die Turnierleitung nimmt gerade keine Ergebnisse von den Tischen an; bitte am Tisch der Turnierleitung melden.</p>\n";
         }
     }
-    h += "<p class=\"klein\"><a href=\"/tisch/" + html_text(s.link_text) + "\">Aktualisieren</a> · <a href=\"/rangliste\">Rangliste</a></p>\n";
+    h += "<p class=\"klein\"><a href=\"" + adresse + "\">Aktualisieren</a> · <a href=\"/rangliste\">Rangliste</a></p>\n";
     return h + "</body></html>\n";
 }
 

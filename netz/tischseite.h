@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The HTML of a table's report page: a plain form that works without script.
+// The HTML of a table's report page: a plain form that works without script; with it, the page
+// follows its table's state by itself.
 #pragma once
 
 #include "leitung/turnierleitung.h"
@@ -25,6 +26,13 @@ std::string tischseite_html(const Turnierleitung& tl, const Tischseite& s);
 // The pages' style sheet, served as /tisch/stil.css: the pages allow no inline style.
 inline constexpr std::string_view tisch_stilblatt_name = "stil.css";
 std::string_view tisch_stilblatt();
+// The pages' one script, served as /tisch/tisch.js: it follows the table's state answer.
+inline constexpr std::string_view tisch_skript_name = "tisch.js";
+std::string_view tisch_skript();
+// The table's state as an open page follows it, /tisch/LINK/stand: {"fassung", "stand", "klasse",
+// "meldungen"}; the ETag changes with the fassung.
+std::string tischstand_json(const Turnierleitung& tl, const Tischseite& s);
+std::string tischstand_etag(const Turnierleitung& tl, const Tischseite& s);
 std::string tisch_hinweisseite(const std::string& titel, const std::string& text);
 
 }  // namespace vemdo

@@ -20,7 +20,7 @@ const std::string ohne_namen = "Vemdo Turnier";
 Unterlagen fenster_unterlagen(TTurnierform& f) {
     const std::string datum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
     if (const Turnierleitung* tl = f.steuerung().turnier()) {
-        const QString datei = f.steuerung().datei();
+        const QString datei = f.steuerung().akte().datei();
         return unterlagen_aus_turnier(*tl, datei.isEmpty() ? ohne_namen : QFileInfo(datei).completeBaseName().toStdString(), datum);
     }
     return unterlagen_aus_lauf(f.turnier(), {ohne_namen, datum, nullptr});

@@ -4,6 +4,7 @@
 #include "ui/fenstergedaechtnis.h"
 #include "ui/startaufruf.h"
 #include "ui/symbol.h"
+#include "ui/telefonfreigabe.h"
 #include "ui/turnierform.h"
 #include "ui/turniersteuerung.h"
 #include "ui/uebersetzung.h"
@@ -22,9 +23,29 @@ bool bildschirm_vorhanden() {
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+// The pages served as --netz asks, once the tournament is open; the address as the first line of
+// the standard output, for the programs that start the window.
+void freigeben(vemdo::TTurnierform& form, const vemdo::Startaufruf& aufruf) {
+    if (!aufruf.netz) return;
+    if (const auto f = form.telefone().freigeben_auf(*aufruf.netz, aufruf.tischmeldung)) {
+        std::fprintf(stderr, "vemdo-turnier: %s\n", f->toLocal8Bit().constData());
+        form.steuerung().statuszeile().setText(*f);
+        return;
+    }
+    std::printf("%s\n", form.telefone().server().adresse().toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    QStringList roh;
+    for (int i = 1; i < argc; ++i) roh << QString::fromLocal8Bit(argv[i]);
+    // The usage needs no display.
+    if (vemdo::startaufruf_lesen(roh).hilfe) {
+        std::fputs(vemdo::starthilfe().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     if (!bildschirm_vorhanden()) {
         std::fputs("vemdo-turnier: kein Bildschirm gefunden (DISPLAY ist leer)\n", stderr);
         return 1;
@@ -45,7 +66,8 @@ int main(int argc, char** argv) {
     const vemdo::Fenstergedaechtnis gedaechtnis(Turnierform);
     Turnierform.show();
     // Opened from the running loop, so that a file that does not open is said over the window.
-    if (aufruf.datei) QTimer::singleShot(0, &Turnierform, [&] { Turnierform.steuerung().datei_oeffnen(*aufruf.datei); });
+    if (aufruf.datei) QTimer::singleShot(0, &Turnierform, [&] { Turnierform.steuerung().akte().datei_oeffnen(*aufruf.datei); });
     else Turnierform.steuerung().wiederherstellung_beim_start();  // a tournament left by a crash
+    QTimer::singleShot(0, &Turnierform, [&] { freigeben(Turnierform, aufruf); });
     return app.exec();
 }

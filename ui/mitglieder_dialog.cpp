@@ -76,7 +76,8 @@ MitgliederDialog::MitgliederDialog(QString datei, QWidget* eltern)
     if (std::filesystem::exists(lokal(datei_), e)) {
         const GeleseneMitglieder g = mitglieder_oeffnen(lokal(datei_));
         if (g.mitglieder) mitglieder_ = *g.mitglieder;
-        else meldung.setText(QStringLiteral("Mitgliederliste %1: %2").arg(datei_, q(g.fehler)));
+        else unlesbar_ = QStringLiteral("Mitgliederliste %1: %2").arg(datei_, q(g.fehler));
+        meldung.setText(unlesbar_);
     }
     for (const Mitglied& m : mitglieder_) heute_.push_back(m.aktiv);
     zeigen();
@@ -108,6 +109,10 @@ std::vector<Namenseintrag> MitgliederDialog::anwesende() const {
 }
 
 bool MitgliederDialog::speichern() {
+    if (!unlesbar_.isEmpty()) {
+        meldung.setText(unlesbar_ + QStringLiteral("; nicht gespeichert."));
+        return false;
+    }
     Dateisperre sperre(lokal(datei_), "vemdo-turnier");
     if (sperre.versuchen() != Sperrstand::gehalten) {
         meldung.setText(QStringLiteral("Mitgliederliste ist %1; nicht gespeichert.").arg(q(sperre.inhaber_text())));

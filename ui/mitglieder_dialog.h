@@ -52,6 +52,7 @@ private:
     bool speichern();
 
     QString datei_;
+    QString unlesbar_;  // why the file was refused; then it is never written over
     std::vector<Mitglied> mitglieder_;
     std::vector<bool> heute_;
     std::vector<Namenseintrag> gaeste_;  // not on the list

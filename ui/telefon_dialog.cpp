@@ -93,12 +93,15 @@ void TelefonDialog::umschalten() {
 
 void TelefonDialog::starten() {
     QString fehler;
-    if (!server_.starten(QHostAddress(adresse.currentData().toString()), static_cast<quint16>(port.value()), fehler)) {
+    if (!starten_auf(QHostAddress(adresse.currentData().toString()), static_cast<quint16>(port.value()), fehler))
         QMessageBox::warning(this, windowTitle(), fehler + QStringLiteral("\nBitte einen anderen Port wählen."));
-        return;
-    }
+}
+
+bool TelefonDialog::starten_auf(const QHostAddress& a, quint16 p, QString& fehler) {
+    if (!server_.starten(a, p, fehler)) return false;
     zeigen();
     emit gestartet(server_.adresse());
+    return true;
 }
 
 void TelefonDialog::zeigen() {

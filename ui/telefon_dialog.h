@@ -35,6 +35,9 @@ public:
     QPushButton freigeben, schliessen;
     QLabel adresstext, adress_code, wlan_code, wlan_unterschrift, statuszeile;
 
+    // Serves at adresse:port (0: any free one) as "Freigeben" does; false with the reason in fehler.
+    bool starten_auf(const QHostAddress& adresse, quint16 port, QString& fehler);
+
 signals:
     void gestartet(const QString& adresse);  // the server listens at this address now
 

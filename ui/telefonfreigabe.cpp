@@ -49,6 +49,13 @@ TelefonDialog& Telefonfreigabe::dialog() {
     return *dialog_;
 }
 
+std::optional<QString> Telefonfreigabe::freigeben_auf(const Netzziel& ziel, bool tischmeldung) {
+    dialog().tischmeldung.setChecked(tischmeldung);
+    QString fehler;
+    if (!dialog().starten_auf(ziel.adresse.value_or(netzadressen().front()), ziel.port, fehler)) return fehler;
+    return std::nullopt;
+}
+
 void Telefonfreigabe::zaehlen() {
     emit telefoneGezaehlt(server_.laeuft() ? telefone_text(server_.waechter().telefone()) : QString());
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "netz/netzserver.h"
+#include "netz/netzziel.h"
 #include "netz/tischmeldestelle.h"
 #include "ui/telefon_dialog.h"
 
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QMenu;
 
@@ -34,6 +36,9 @@ public:
     Netzserver& server() { return server_; }
     Tischmeldestelle& tischmeldestelle() { return tischmeldestelle_; }
     TelefonDialog& dialog();  // made at its first use
+    // Serves the pages at ziel as the dialog does, taking the tables' reports when asked;
+    // the reason when it cannot.
+    std::optional<QString> freigeben_auf(const Netzziel& ziel, bool tischmeldung);
 
 signals:
     // While the pages are served, every few seconds: how many phones asked in the last minute;

@@ -11,9 +11,10 @@ void TTurnierform::menue_verbinden() {
     TurnierMenue& m = *menue_;
     Turniersteuerung* s = steuerung_.get();
     connect(&m.neues_turnier, &QAction::triggered, s, &Turniersteuerung::neues_turnier);
-    connect(&m.oeffnen, &QAction::triggered, s, &Turniersteuerung::oeffnen);
-    connect(&m.speichern, &QAction::triggered, s, &Turniersteuerung::speichern);
-    connect(&m.speichern_unter, &QAction::triggered, s, &Turniersteuerung::speichern_unter);
+    Turnierakte* akte = &s->akte();
+    connect(&m.oeffnen, &QAction::triggered, akte, &Turnierakte::oeffnen);
+    connect(&m.speichern, &QAction::triggered, akte, &Turnierakte::speichern);
+    connect(&m.speichern_unter, &QAction::triggered, akte, &Turnierakte::speichern_unter);
     connect(&m.tabelle_speichern, &QAction::triggered, this, &TTurnierform::SpeichernClick);
     connect(&m.beenden, &QAction::triggered, this, &TTurnierform::beenden1Click);
     connect(&m.naechste_runde, &QAction::triggered, s, &Turniersteuerung::naechste_runde);

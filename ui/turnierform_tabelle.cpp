@@ -28,7 +28,7 @@ const QString programmname = QStringLiteral("Vemdo Turnier");
 
 void TTurnierform::LosClick() {
     if (gruendlich_lauf->laeuft()) return;
-    if (!steuerung_->vor_neuer_tabelle()) return;  // unsaved changes: kept when the user cancels
+    if (!steuerung_->akte().vor_neuer_tabelle()) return;  // unsaved changes: kept when the user cancels
     if (gruendlich.isChecked()) {
         gruendlich_starten();
         return;
@@ -42,7 +42,7 @@ void TTurnierform::tabelle_schreiben(const Rundenpaarung& paarung) {
     TabellenBox aus(Tabelle_Edit);
     tabelle_erzeugen(*turnier_, Umgebung{*einstellungen_, *ansicht_, zufall_}, ein, aus, {}, paarung);
     aus.einfuegen();
-    steuerung_->tabelle_erzeugt();
+    steuerung_->akte().tabelle_erzeugt();
 }
 
 void TTurnierform::gruendlich_starten() {

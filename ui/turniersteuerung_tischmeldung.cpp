@@ -3,12 +3,9 @@
 // result typed at the desk, and the panel "Tischmeldungen" shows the round's tables.
 #include "ui/turniersteuerung.h"
 
-#include "leitung/turnierdatei.h"
 #include "ui/pult.h"
 #include "ui/turniermenue.h"
 
-#include <QDir>
-#include <QFile>
 
 namespace vemdo {
 
@@ -19,9 +16,6 @@ Meldeeingang nicht_gespeichert(Meldeeingang e, std::string warum) {
     e.fehler = std::move(warum);
     return e;
 }
-
-std::string pfad_von(const QString& p) { return QDir::toNativeSeparators(p).toStdString(); }
-std::string datei_name(const QString& p) { return QFile::encodeName(p).toStdString(); }
 
 }  // namespace
 
@@ -42,24 +36,14 @@ void Turniersteuerung::tischmeldungen_verbinden() {
 
 Meldeeingang Turniersteuerung::tisch_melden(int r, int t, Team team, std::int32_t a, std::int32_t b) {
     Meldeeingang e;
-    if (!tl_) {
+    if (!turnier()) {
         e.ergebnis = {Meldeantwort::unbekannt, "Es ist kein Turnier geöffnet.", {}, false};
         return e;
     }
-    Turnierleitung kopie = *tl_;
+    Turnierleitung kopie = *turnier();
     e.ergebnis = kopie.tisch_melden(r, t, team, a, b);
     if (!e.ergebnis.geaendert) return e;
-    if (nur_lesen()) return nicht_gespeichert(e, "Die Turnierleitung hat die Datei nur zum Lesen geöffnet.");
-    const QString pfad = pfad_.isEmpty() ? sicherung_.datei() : pfad_;
-    if (pfad_.isEmpty() && !sicherung_.gehalten()) return nicht_gespeichert(e, "Das Turnier hat noch keine Datei.");
-    // The desk decides about a file changed behind its back, not a phone.
-    if (!pfad_.isEmpty() && anders_als(datei_name(pfad_), stand_))
-        return nicht_gespeichert(e, "Die Turnierdatei wurde von einem anderen Programm geändert.");
-    if (turnier_speichern(kopie, datei_name(pfad)) != Schreibergebnis::geschrieben)
-        return nicht_gespeichert(e, "Die Datei " + pfad_von(pfad) + " nimmt nichts an.");
-    tl_ = std::move(kopie);
-    if (!pfad_.isEmpty()) stand_ = dateistand(datei_name(pfad_));
-    ungesichert_ = false;
+    if (const auto warum = akte_.still_uebernehmen(kopie)) return nicht_gespeichert(e, *warum);
     anzeigen();
     status(QStringLiteral("Tisch %1 meldet: %2").arg(t).arg(QString::fromStdString(e.ergebnis.meldung)));
     return e;
@@ -67,9 +51,9 @@ Meldeeingang Turniersteuerung::tisch_melden(int r, int t, Team team, std::int32_
 
 // The desk's entry of table t in the round being played, with the teams' reports beside it.
 void Turniersteuerung::tisch_oeffnen(int t, const QString& meldungen) {
-    if (!tl_ || tl_->gezogene_runden() == 0) return;
-    if (ansicht_runde_ != tl_->gezogene_runden()) {
-        ansicht_runde_ = tl_->gezogene_runden();
+    if (!turnier() || turnier()->gezogene_runden() == 0) return;
+    if (ansicht_runde_ != turnier()->gezogene_runden()) {
+        ansicht_runde_ = turnier()->gezogene_runden();
         anzeigen();
     }
     form_.activateWindow();
@@ -79,17 +63,13 @@ void Turniersteuerung::tisch_oeffnen(int t, const QString& meldungen) {
 }
 
 void Turniersteuerung::bestaetigte_uebernehmen() {
-    if (!tl_) return;
-    Turnierleitung kopie = *tl_;
-    const Antwort a = kopie.bestaetigte_uebernehmen();
-    ausfuehren(kopie, a, tl_->gezogene_runden());
+    if (!turnier()) return;
+    schritt([](Turnierleitung& k) { return k.bestaetigte_uebernehmen(); }, turnier()->gezogene_runden());
 }
 
 void Turniersteuerung::tischmeldung_sofort_setzen(bool sofort) {
-    if (!tl_ || tl_->tischmeldedaten().sofort == sofort) return;
-    Turnierleitung kopie = *tl_;
-    const Antwort a = kopie.tischmeldung_sofort_setzen(sofort);
-    ausfuehren(kopie, a, ansicht_runde_);
+    if (!turnier() || turnier()->tischmeldedaten().sofort == sofort) return;
+    schritt([sofort](Turnierleitung& k) { return k.tischmeldung_sofort_setzen(sofort); }, ansicht_runde_);
 }
 
 }  // namespace vemdo

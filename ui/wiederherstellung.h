@@ -8,8 +8,12 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 namespace vemdo {
+
+// No recovery file could be taken: other running windows hold every one, or the data folder takes no lock.
+inline const std::string ohne_sicherung = "Es wird nicht automatisch gesichert, bis es mit „Speichern unter…“ eine Datei hat.";
 
 class Wiederherstellung {
 public:

@@ -25,6 +25,7 @@ private:
     int abende_je_zeile_ = 1;
     int zeilen_je_spieler_ = 1;
     double zeilen_hoehe_ = 0;  // of one line
+    std::string regel_;                      // under the heading of every page
     std::vector<std::string> hinweise_;      // below the table, after a blank line
     std::vector<std::size_t> seitenanfang_;  // first item of each page: rows, then the notes
 

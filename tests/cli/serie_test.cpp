@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace vemdo::test {
 namespace {
@@ -110,7 +112,30 @@ TEST_F(SerieAufDerKommandozeile, WritesTheSeasonStandingsAsPdf) {
     EXPECT_THAT(text, HasSubstr("Serienrangliste Herbst"));
     EXPECT_THAT(text, HasSubstr("die besten 3 Abende zählen"));
     EXPECT_THAT(text, HasSubstr("Werte in Klammern zählen nicht."));
+    // The rule stands under the heading, once, and not again among the notes below the table.
+    std::size_t regelzeilen = 0;
+    for (std::size_t i = text.find("Wertung:"); i != std::string::npos; i = text.find("Wertung:", i + 1)) ++regelzeilen;
+    EXPECT_EQ(regelzeilen, 1u) << text;
     EXPECT_THAT(ohne_leerraum(text), HasSubstr("13.FrankFuchsHerzDame4130(0)(0)"));
+}
+
+// Level players share a range of places, printed by the one standings unit as the evening's are;
+// the CSV keeps the bare number for the spreadsheet.
+TEST_F(SerieAufDerKommandozeile, ASharedSeasonPlaceReadsAsARangeOnPaper) {
+    ASSERT_EQ(cli(anlegen({"--wertung", "beste:2"})).status, 0);
+    const auto z = zeilen(cli({"--serie", serie(), "--rangliste"}).out);
+    const fs::path pdf = ordner.pfad / "S.pdf";
+    ASSERT_EQ(cli({"--serie", serie(), "--unterlagen", "serienrangliste", "-o", pdf.string()}).status, 0);
+    const std::string text = ohne_leerraum(pdf_text(pdf));
+    const struct {
+        const char* csv;
+        const char* papier;
+    } plaetze[] = {{"2;Eva Ernst;", "2.EvaErnst"}, {"3;Jan Ober;", "3.–4.JanOber"}, {"3;Karl Meyer;", "3.–4.KarlMeyer"},
+                   {"5;Anna Acker;", "5.AnnaAcker"}, {"8;Lena Lind;", "8.–9.LenaLind"}};
+    for (const auto& p : plaetze) {
+        EXPECT_TRUE(std::any_of(z.begin(), z.end(), [&p](const std::string& zeile) { return zeile.starts_with(p.csv); })) << p.csv;
+        EXPECT_THAT(text, HasSubstr(p.papier));
+    }
 }
 
 TEST_F(SerieAufDerKommandozeile, ExportsEveningAndSeasonStandingsForTheClub) {
@@ -167,6 +192,55 @@ TEST_F(SerieAufDerKommandozeile, ALockedSeasonFileIsLeftAlone) {
     EXPECT_EQ(r.status, 2);
     EXPECT_THAT(r.err, HasSubstr("gesperrt"));
     EXPECT_EQ(datei_lesen(serie()), vorher);
+}
+
+// A season file spoilt by hand or by another program is refused by every step with its first
+// problem and place, in one line, as a tournament file is, and no step writes over it.
+TEST_F(SerieAufDerKommandozeile, AHostileSeasonFileIsRefusedWithItsPlaceAndLeftUnchanged) {
+    ASSERT_EQ(cli(anlegen({})).status, 0);
+    GeleseneSerie g = serie_oeffnen(serie());
+    ASSERT_TRUE(g.serie) << g.fehler;
+    g.serie->verbunden = {{{"Herbst-1.vdt", 1}, {"Herbst-2.vdt", 2}}};
+    g.serie->getrennt = {{"Herbst-3.vdt", 3}};
+    ASSERT_EQ(serie_speichern(*g.serie, serie()), Schreibergebnis::geschrieben);
+    const std::string gut = datei_lesen(serie());
+    const auto ersetzt = [&gut](const std::string& alt, const std::string& neu) {
+        std::string s = gut;
+        const auto stelle = s.find(alt);
+        EXPECT_NE(stelle, std::string::npos) << alt;
+        return stelle == std::string::npos ? s : s.replace(stelle, alt.size(), neu);
+    };
+    const std::string bezug = R"({"abend":"Herbst-3.vdt","nr":3})";
+    const struct {
+        const char* fall;
+        std::string text;
+        const char* meldung;
+    } faelle[] = {
+        {"Schlüssel unbekannt", ersetzt("\"name\": \"Herbst\",", "\"name\": \"Herbst\", \"farbe\": \"rot\","), "„farbe“ ist unbekannt"},
+        {"Schlüssel unbekannt im Eintrag", ersetzt(bezug, R"({"abend":"Herbst-3.vdt","nr":3,"notiz":""})"), "„getrennt“, Nr. 1: „notiz“ ist unbekannt"},
+        {"Schlüssel doppelt", ersetzt("\"name\": \"Herbst\",", "\"name\": \"Herbst\", \"name\": \"Frühjahr\","), "„name“ steht zweimal im selben Objekt"},
+        {"Schlüssel doppelt in der Gruppe", ersetzt(R"("nr":1})", R"("nr":1,"nr":1})"), "„verbunden“, Nr. 1, Nr. 1: „nr“ steht zweimal im selben Objekt"},
+        {"Name kein Text", ersetzt("\"name\": \"Herbst\"", "\"name\": [\"Herbst\"]"), "„name“ ist kein Text"},
+        {"Nummer als Text", ersetzt(R"("nr":2})", R"("nr":"2"})"), "verbunden, Gruppe 1: „nr“ ist keine ganze Zahl"},
+        {"Zahl jenseits von double", ersetzt(R"("nr":3})", R"("nr":1e400})"), "ist die Zahl 1e400 zu groß"},
+        {"Nummer zu groß", ersetzt(R"("nr":3})", R"("nr":99999999999})"), "getrennt, Eintrag 1: „nr“ = 99999999999 liegt außerhalb von 1 bis 280"},
+        {"Version zu groß", ersetzt("\"version\": 1", "\"version\": 4294967297"), "die Datei hat die Version 4294967297 einer neueren Programmversion; diese liest Seriendateien bis Version 1"},
+        {"Schlüssel fehlt", ersetzt(",\n  \"punkte\": \"sieg\"", ""), "„punkte“ fehlt"},
+        {"Schlüssel fehlt im Eintrag", ersetzt(bezug, R"({"abend":"Herbst-3.vdt"})"), "getrennt, Eintrag 1: „nr“ fehlt"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        EXPECT_THAT(serie_aus_text(f.text).fehler, HasSubstr(f.meldung));
+        std::ofstream(serie(), std::ios::binary | std::ios::trunc) << f.text;
+        for (const std::vector<std::string>& schritt : {std::vector<std::string>{"--serie", serie(), "--wertung", "beste:2"},
+                                                        std::vector<std::string>{"--serie", serie(), "--rangliste"}}) {
+            const Aufrufantwort r = cli(schritt);
+            EXPECT_EQ(r.status, 2) << schritt[2];
+            EXPECT_THAT(r.err, HasSubstr(f.meldung)) << schritt[2];
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << schritt[2] << ": one line";
+        }
+        EXPECT_EQ(datei_lesen(serie()), f.text);
+    }
 }
 
 // The club opens the file in LibreOffice Calc: the cells must be numbers where numbers stand.

@@ -2,156 +2,19 @@
 // The serving command line killed with SIGKILL at random moments while the 70 tables of a
 // 280-player round report: every report answered "gespeichert" is in the file when it opens
 // again, and so is every report answered as waiting for the other team.
-#include "leitung/turnierdatei.h"
-
-#include "generator/datei_hilfe.h"
-#include "netz/netz_hilfe.h"
-
-#include <gtest/gtest.h>
-
-#include <csignal>
-#include <map>
-#include <random>
-#include <thread>
-
-#include <sys/wait.h>
+#include "netz/tischmeldung_kill.h"
 
 namespace vemdo::test {
 namespace {
-
-constexpr int tische = 70, mindest_kills = 50;
-constexpr auto laengste_frist = 240s;  // a sanitizer build on a busy machine answers slowly
-
-struct Meldung {
-    int tisch;
-    Team team;
-    std::int32_t a, b;
-};
-
-// Team A first reports a wrong result, Team B the right one, then Team A corrects itself; the
-// tables overlap, so that reports wait for the other team at every moment.
-std::vector<Meldung> meldungen() {
-    std::vector<Meldung> m;
-    const auto richtig = [](int t) { return std::pair<std::int32_t, std::int32_t>{10 * (t % 9), 100 - 10 * (t % 9)}; };
-    for (int t = 1; t <= tische + 2; ++t) {
-        if (t <= tische) m.push_back({t, Team::a, richtig(t).first + 10, richtig(t).second - 10});
-        if (t >= 2 && t - 1 <= tische) m.push_back({t - 1, Team::b, richtig(t - 1).first, richtig(t - 1).second});
-        if (t >= 3 && t - 2 <= tische) m.push_back({t - 2, Team::a, richtig(t - 2).first, richtig(t - 2).second});
-    }
-    return m;
-}
-
-struct Server {
-    pid_t pid = -1;
-    int port = 0;
-};
-
-// vemdo-tabelle --netz 127.0.0.1:0 --tischmeldung; the port from the first line it prints.
-Server starten(const std::string& datei) {
-    int rohr[2];
-    if (::pipe(rohr) != 0) return {};
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        ::dup2(rohr[1], STDOUT_FILENO);
-        ::close(rohr[0]);
-        ::execl(VEMDO_TABELLE_PROGRAMM, VEMDO_TABELLE_PROGRAMM, "--turnier", datei.c_str(), "--netz", "127.0.0.1:0", "--tischmeldung",
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(rohr[1]);
-    std::string zeile;
-    char c;
-    while (::read(rohr[0], &c, 1) == 1 && c != '\n') zeile += c;
-    ::close(rohr[0]);  // later output goes nowhere: a killed server is never waited on for it
-    const std::size_t doppelpunkt = zeile.rfind(':');
-    if (zeile.rfind("http://127.0.0.1:", 0) != 0 || doppelpunkt == std::string::npos) return {kind, 0};
-    return {kind, std::atoi(zeile.c_str() + doppelpunkt + 1)};
-}
-
-HttpAntwort melden(int port, const std::string& link, const Meldung& m) {
-    const std::string rumpf = "a=" + std::to_string(m.a) + "&b=" + std::to_string(m.b);
-    return anfrage_roh(port, "POST /tisch/" + link + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
-                                 "Content-Length: " + std::to_string(rumpf.size()) + "\r\n\r\n" + rumpf, 5s);
-}
 
 TEST(TischmeldungNachKill, EveryAnsweredReportIsInTheFileAfterEachKill) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "a sanitized server answers too slowly for kills at random moments; the normal build runs it";
 #endif
     TempOrdner ordner("tischmeldung_kill");
-    const std::string datei = (ordner.pfad / "abend.vdt").string();
-    {
-        Turnierleitung tl = *Turnierleitung::anlegen(280, Turniervorgaben{}).turnier;
-        ASSERT_TRUE(tl.naechste_runde_auslosen());
-        ASSERT_EQ(static_cast<int>(tl.runde(1).tische.size()), tische);
-        tl.tischgeheimnis_anlegen();
-        ASSERT_EQ(turnier_speichern(tl, datei), Schreibergebnis::geschrieben);
-    }
-    const Turnierleitung anfang = *turnier_oeffnen(datei).turnier;
-    const std::vector<Meldung> alle = meldungen();
-    std::map<int, Teammeldung> gespeichert;                      // table: the result answered "gespeichert"
-    std::map<std::pair<int, Team>, Teammeldung> wartend;          // the last report answered as waiting
-    std::mt19937 zufall(20271003);
-    std::uniform_int_distribution<int> frist_ms(0, 200);
-    std::size_t naechste = 0;
-    int kills = 0, neustarts = 0, antworten = 0;
-    const auto ende = std::chrono::steady_clock::now() + laengste_frist;
-    while ((kills < mindest_kills || naechste < alle.size()) && std::chrono::steady_clock::now() < ende) {
-        const Server s = starten(datei);
-        ASSERT_GT(s.port, 0) << "the server did not start";
-        ++neustarts;
-        // Reopened: what was answered is there.
-        const Turnierleitung jetzt = *turnier_oeffnen(datei).turnier;
-        for (const auto& [t, e] : gespeichert) {
-            ASSERT_TRUE(jetzt.runde(1).tische[static_cast<std::size_t>(t - 1)].ergebnis) << "Tisch " << t << " nach " << kills << " Kills";
-            EXPECT_EQ(jetzt.tischstand(1, t).stand, Meldestand::gespeichert) << t;
-        }
-        for (const auto& [wer, m] : wartend) {
-            const Tischstand st = jetzt.tischstand(1, wer.first);
-            const auto& gelesen = wer.second == Team::a ? st.von_a : st.von_b;
-            // The report killed before its answer may have been saved in place of the answered one.
-            const bool unterwegs = naechste < alle.size() && alle[naechste].tisch == wer.first && alle[naechste].team == wer.second &&
-                                   gelesen == Teammeldung{alle[naechste].a, alle[naechste].b};
-            EXPECT_TRUE(gelesen == m || unterwegs) << "Tisch " << wer.first << " nach " << kills << " Kills";
-        }
-        // Killed at a random moment while reports go on; once there were kills enough, the last
-        // server answers the rest, however slow the machine.
-        std::thread killer;
-        if (kills < mindest_kills)
-            killer = std::thread([pid = s.pid, ms = frist_ms(zufall)] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-                ::kill(pid, SIGKILL);
-            });
-        while (naechste < alle.size()) {
-            const Meldung& m = alle[naechste];
-            const HttpAntwort a = melden(s.port, *anfang.tischlink(1, m.tisch, m.team), m);
-            if (a.status == 0) break;  // killed: the same report again after the restart
-            ASSERT_TRUE(a.status == 200 || a.status == 409 || a.status == 503) << a.status << " " << a.rumpf;
-            if (a.status == 503) continue;  // not saved, said so: sent again
-            ++antworten;
-            if (a.rumpf.find(">gespeichert<") != std::string::npos) {
-                gespeichert[m.tisch] = {m.a, m.b};
-                wartend.erase({m.tisch, Team::a});  // decided: the reports no longer wait
-                wartend.erase({m.tisch, Team::b});
-            }
-            else if (a.status == 200) wartend[{m.tisch, m.team}] = {m.a, m.b};
-            ++naechste;
-        }
-        if (killer.joinable())
-            killer.join();
-        else
-            ::kill(s.pid, SIGKILL);
-        int st = 0;
-        ::waitpid(s.pid, &st, 0);
-        if (WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL) ++kills;
-    }
-    std::printf("Tischmeldungen: %d Kills, %d Neustarts, %d beantwortete Meldungen, %zu Tische gespeichert\n", kills, neustarts, antworten,
-                gespeichert.size());
-    EXPECT_GE(kills, mindest_kills);
-    EXPECT_EQ(naechste, alle.size()) << "every report answered before the time ran out";
-    const Turnierleitung ende_tl = *turnier_oeffnen(datei).turnier;
-    EXPECT_TRUE(ende_tl.offene_tische().empty()) << "every table confirmed in the end";
-    for (const auto& [t, e] : gespeichert) EXPECT_EQ(ende_tl.tischstand(1, t).stand, Meldestand::gespeichert) << t;
+    Killlauf lauf;
+    lauf.programm = {VEMDO_TABELLE_PROGRAMM, "--netz", "127.0.0.1:0", "--tischmeldung", "--turnier"};
+    kill_lauf(lauf, (ordner.pfad / "abend.vdt").string());
 }
 
 }  // namespace

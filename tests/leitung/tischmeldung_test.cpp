@@ -3,6 +3,7 @@
 #include "leitung/meldegrenze.h"
 #include "leitung/tischmeldung_datei.h"
 #include "leitung/tischmeldung.h"
+#include "leitung/turnier_rangliste.h"
 #include "leitung/turnierleitung.h"
 #include "leitung_hilfe.h"
 
@@ -258,6 +259,53 @@ TEST(Meldegrenze, TheDefaultsAreTenPerLinkAndSixtyPerAddress) {
     for (int i = 0; i < 100 && g.zulassen("L" + std::to_string(i), "B"); ++i) ++adresse;
     EXPECT_EQ(link, 10);
     EXPECT_EQ(adresse, 60);
+}
+
+// A result the teams confirmed, then cleared at the desk, leaves the table as a cleared typed result
+// does: open, out of the standings, its links taking new reports from both teams.
+TEST(Tischmeldung, AConfirmedResultTakenBackAtTheDeskIsUndoneLikeATypedOne) {
+    Turnierleitung getippt = runde_eins(), gemeldet = getippt;
+    ASSERT_TRUE(getippt.ergebnis_eintragen(1, 2, 60, 40));
+    ASSERT_EQ(gemeldet.tisch_melden(1, 2, Team::a, 60, 40).art, Meldeantwort::angenommen);
+    ASSERT_EQ(gemeldet.tisch_melden(1, 2, Team::b, 60, 40).stand.stand, Meldestand::gespeichert);
+    ASSERT_EQ(rangliste_als_csv(turnier_rangliste_laufend(gemeldet)), rangliste_als_csv(turnier_rangliste_laufend(getippt)));
+    const std::string ohne = rangliste_als_csv(turnier_rangliste_laufend(runde_eins()));
+    for (Turnierleitung* tl : {&getippt, &gemeldet}) {
+        ASSERT_TRUE(tl->ergebnis_eintragen(1, 2, kein_resultat, kein_resultat));
+        EXPECT_FALSE(ergebnis(*tl, 1, 2));
+        EXPECT_EQ(tl->tischstand(1, 2).stand, Meldestand::offen);
+        EXPECT_FALSE(tl->tischstand(1, 2).von_a) << "the confirmed reports are gone with the result";
+        EXPECT_EQ(rangliste_als_csv(turnier_rangliste_laufend(*tl)), ohne);
+        EXPECT_EQ(tl->offene_tische().size(), 4u);
+    }
+    // Kept so in the file: reopened, the table is open, not confirmed again.
+    TempOrdner ordner("tischmeldung_zurueck");
+    const std::string datei = (ordner.pfad / "t.vdt").string();
+    ASSERT_EQ(turnier_speichern(gemeldet, datei), Schreibergebnis::geschrieben);
+    Turnierleitung wieder = *turnier_oeffnen(datei).turnier;
+    EXPECT_EQ(wieder.tischstand(1, 2).stand, Meldestand::offen);
+    // The links take a new report, and the one team's report alone does not decide it.
+    const Meldeergebnis m = wieder.tisch_melden(1, 2, Team::a, 60, 40);
+    EXPECT_EQ(m.art, Meldeantwort::angenommen);
+    EXPECT_EQ(m.stand.stand, Meldestand::gemeldet);
+    EXPECT_FALSE(ergebnis(wieder, 1, 2));
+    EXPECT_EQ(wieder.tisch_melden(1, 2, Team::b, 70, 30).stand.stand, Meldestand::widerspruch);
+}
+
+// Corrected at the desk instead, a confirmed result is the desk's, final for the phones; clearing an
+// empty table keeps the reports waiting there.
+TEST(Tischmeldung, TheDesksCorrectionOfAConfirmedResultIsFinalForThePhones) {
+    Turnierleitung tl = runde_eins();
+    ASSERT_EQ(tl.tisch_melden(1, 1, Team::a, 60, 40).art, Meldeantwort::angenommen);
+    ASSERT_EQ(tl.tisch_melden(1, 1, Team::b, 60, 40).stand.stand, Meldestand::gespeichert);
+    ASSERT_TRUE(tl.ergebnis_eintragen(1, 1, 70, 30));
+    EXPECT_EQ(tl.tischstand(1, 1).stand, Meldestand::von_hand);
+    EXPECT_EQ(tl.tisch_melden(1, 1, Team::a, 60, 40).art, Meldeantwort::abgeschlossen);
+    EXPECT_EQ(ergebnis(tl, 1, 1), (Teammeldung{70, 30}));
+
+    ASSERT_EQ(tl.tisch_melden(1, 3, Team::a, 50, 50).art, Meldeantwort::angenommen);
+    ASSERT_TRUE(tl.ergebnis_eintragen(1, 3, kein_resultat, kein_resultat));
+    EXPECT_EQ(tl.tischstand(1, 3).stand, Meldestand::gemeldet);
 }
 
 }  // namespace

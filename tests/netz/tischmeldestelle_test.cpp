@@ -41,6 +41,9 @@ struct Stelle {
         return stelle.beantworten({"POST", link, inhalt, typ, adresse});
     }
     Tischantwort get(const std::string& link) { return stelle.beantworten({"GET", link, "", "", "127.0.0.1"}); }
+    Tischantwort stand(const std::string& link, const std::string& etag = {}, const std::string& methode = "GET") const {
+        return stelle.stand({methode, link, "", "", "127.0.0.1", etag});
+    }
 };
 
 TEST(Tischmeldestelle, ThePageShowsTheTableAndAPlainForm) {
@@ -55,7 +58,9 @@ TEST(Tischmeldestelle, ThePageShowsTheTableAndAPlainForm) {
     EXPECT_THAT(g.html, HasSubstr("name=\"b\""));
     EXPECT_THAT(g.html, Not(HasSubstr(s.tl.tischmeldedaten().geheimnis)));
     EXPECT_THAT(g.html, Not(HasSubstr(s.link(2, 3, Team::a)))) << "a team never sees the other team's link";
-    EXPECT_THAT(g.html, Not(HasSubstr("<script")));
+    // Its one script comes from the server itself: no inline script, which the pages' policy forbids.
+    EXPECT_THAT(g.html, HasSubstr("<script src=\"/tisch/tisch.js\" defer></script>"));
+    EXPECT_THAT(g.html, Not(HasSubstr("<script>")));
 
     EXPECT_EQ(s.post(s.link(2, 3, Team::a), "a=60&b=40").status, 200);
     const Tischantwort b = s.get(s.link(2, 3, Team::b));
@@ -157,6 +162,49 @@ TEST(Tischmeldestelle, NamesShowAsTyped) {
     const Tischantwort g = s.get(s.link(2, 1, Team::a));
     EXPECT_THAT(g.html, HasSubstr("&lt;script&gt;alert(1)&lt;/script&gt;"));
     EXPECT_THAT(g.html, Not(HasSubstr("<script>")));
+}
+
+// What an open page polls to follow its table: the state as the page says it, the same answer (304)
+// while nothing changed, and never a report: polling eats nothing of the link's limit.
+TEST(Tischmeldestelle, TheStateAnswerFollowsTheTableAndCountsAsNoReport) {
+    Stelle s;
+    const std::string b = s.link(2, 3, Team::b), a = s.link(2, 3, Team::a);
+    const Tischantwort offen = s.stand(b);
+    ASSERT_EQ(offen.status, 200);
+    EXPECT_EQ(offen.typ, "application/json");
+    EXPECT_THAT(offen.html, HasSubstr("\"stand\": \"offen\""));
+    EXPECT_THAT(s.get(b).html, HasSubstr("data-fassung=\"" + offen.etag.substr(1, offen.etag.size() - 2) + "\""));
+    for (int i = 0; i < 3 * meldungen_je_link; ++i) ASSERT_EQ(s.stand(b, offen.etag).status, 304) << i;
+
+    ASSERT_EQ(s.post(a, "a=60&b=40").status, 200);
+    const Tischantwort gemeldet = s.stand(b, offen.etag);
+    EXPECT_EQ(gemeldet.status, 200);
+    EXPECT_NE(gemeldet.etag, offen.etag);
+    EXPECT_THAT(gemeldet.html, HasSubstr("\"stand\": \"gemeldet, wartet auf Team B\", \"klasse\": \"stand warte\""));
+    EXPECT_THAT(gemeldet.html, HasSubstr("\"meldungen\": \"Team A meldet 60 : 40.\""));
+    EXPECT_EQ(s.stand(a).etag, gemeldet.etag) << "both teams' pages follow the same state";
+    ASSERT_EQ(s.post(b, "a=50&b=50").status, 200);
+    EXPECT_THAT(s.stand(a, gemeldet.etag).html,
+                HasSubstr("\"stand\": \"Widerspruch\", \"klasse\": \"stand streit\", \"meldungen\": \"Team A meldet 60 : 40.\\nTeam B meldet 50 : 50.\""));
+    // Switching reports off changes what the page shows, so an open page follows that as well.
+    const std::string an = s.stand(a).etag;
+    s.stelle.annehmen_setzen(false);
+    EXPECT_NE(s.stand(a).etag, an);
+
+    struct Fall {
+        const char* was;
+        std::string link, methode;
+        int status;
+    };
+    const Fall faelle[] = {
+        {"forged link", "2-3-B-AAAAAAAAAAAAAAAAAAAAAAAA", "GET", 403},
+        {"no such table", s.link(2, 9, Team::a), "GET", 404},
+        {"a POST", b, "POST", 405},
+        {"finished round", s.link(1, 2, Team::a), "GET", 200},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(s.stand(f.link, {}, f.methode).status, f.status) << f.was;
+    EXPECT_THAT(s.stand(s.link(1, 2, Team::a)).html, HasSubstr("\"stand\": \"Runde abgeschlossen\""));
+    EXPECT_EQ(s.get(std::string(tisch_skript_name)).typ, "text/javascript; charset=utf-8");
 }
 
 }  // namespace

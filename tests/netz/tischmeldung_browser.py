@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The tables' report pages in a real browser at a phone's size (390 x 844), against the serving
 command line on 127.0.0.1: Team A reports and Team B confirms, the standings page then shows the
-points by itself; a conflict and its correction; a finished round's link only shows.
+points by itself; a conflict and its correction; open pages follow their table by themselves,
+keeping digits typed but not sent; a finished round's link only shows.
 
 tischmeldung_browser.py PROGRAMM [BILDORDNER]  (with a folder: the phones' screenshots go there)
 """
@@ -52,7 +53,10 @@ def browser():
     for a in ("--headless=new", "--no-sandbox", "--window-size=390,844", "--disable-gpu", "--no-first-run"):
         o.add_argument(a)
     o.binary_location = "/usr/bin/chromium"
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=o)
+    b = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=o)
+    # A phone's viewport: the window alone cannot be narrower than the browser's own minimum.
+    b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {"width": 390, "height": 844, "deviceScaleFactor": 1, "mobile": True})
+    return b
 
 
 def warten_auf(driver, text, wie_lange=WARTEN):
@@ -93,6 +97,18 @@ def stand(driver):
     return driver.find_element(By.ID, "stand").text
 
 
+def feld(driver, name):
+    return driver.find_element(By.NAME, name).get_attribute("value")
+
+
+def tippen(driver, a, b):
+    """Types both sums without sending them."""
+    for name, wert in (("a", a), ("b", b)):
+        f = driver.find_element(By.NAME, name)
+        f.clear()
+        f.send_keys(str(wert))
+
+
 def pruefen(bedingung, text):
     if not bedingung:
         raise AssertionError(text)
@@ -101,7 +117,7 @@ def pruefen(bedingung, text):
 def main():
     with tempfile.TemporaryDirectory() as ordner:
         datei = os.path.join(ordner, "abend.vdt")
-        for args in (["--neu", "--spieler", "12", "--seed", "3", "--titel", "Herbstturnier"], ["--naechste-runde"]):
+        for args in (["--neu", "--spieler", "16", "--seed", "3", "--titel", "Herbstturnier"], ["--naechste-runde"]):
             subprocess.run([PROGRAMM, "--turnier", datei] + args, check=True, stdout=subprocess.DEVNULL)
         server = subprocess.Popen([PROGRAMM, "--turnier", datei, "--netz", "127.0.0.1:0", "--tischmeldung"],
                                   stdout=subprocess.PIPE, text=True)
@@ -120,6 +136,28 @@ def main():
             pruefen(post(url(2, "B"), 50, 50)[0] == 200, "Tisch 2, Team B")
 
             telefon, rangliste = browser(), browser()
+            # Open pages follow their table by themselves (table 4): Team B's page, open and
+            # untouched, shows Team A's report; Team A's page then shows the conflict.
+            zweites = browser()
+            try:
+                zweites.get(url(4, "B"))
+                pruefen(stand(zweites) == "offen", stand(zweites))
+                melden(telefon, url(4, "A"), 60, 40)
+                warten_auf(zweites, "Team A meldet 60 : 40")
+                pruefen(stand(zweites) == "gemeldet, wartet auf Team B", stand(zweites))
+                pruefen(feld(zweites, "a") == "60", "Team Bs Seite ist zum Bestätigen vorausgefüllt")
+                melden(zweites, url(4, "B"), 50, 50)
+                warten_auf(telefon, "Team B meldet 50 : 50")
+                pruefen(stand(telefon) == "Widerspruch", stand(telefon))
+                # Digits typed but not sent stay while the state changes under them.
+                tippen(telefon, 40, 60)
+                pruefen(post(url(4, "B"), 60, 40)[0] == 200, "Team B berichtigt")
+                warten_auf(telefon, "gespeichert")
+                pruefen(stand(telefon) == "gespeichert", stand(telefon))
+                pruefen((feld(telefon, "a"), feld(telefon, "b")) == ("40", "60"), "die getippten Ziffern bleiben")
+                warten_auf(zweites, "Ergebnis: 60 : 40")
+            finally:
+                zweites.quit()
             # A conflict and its correction at table 3.
             melden(telefon, url(3, "A"), 100, 0)
             pruefen(stand(telefon) == "gemeldet, wartet auf Team B", stand(telefon))

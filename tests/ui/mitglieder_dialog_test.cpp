@@ -48,5 +48,51 @@ TEST(MitgliederDialog, TicksWhoIsHereAddsGuestsAndKeepsTheListInItsFile) {
     EXPECT_EQ(mitglieder_oeffnen(datei).mitglieder->size(), 1u);
 }
 
+// A members file the program cannot read is named in the dialog and never written over: neither a
+// guest taken onto the list nor a spreadsheet read replaces what is in it.
+TEST(MitgliederDialog, AHostileMembersFileIsRefusedWithItsPlaceAndLeftUnchanged) {
+    TempOrdner ordner("mitglieder_feindlich");
+    const std::string datei = (ordner.pfad / "mitglieder.json").string();
+    ASSERT_EQ(mitglieder_speichern({{"17", "Anna Acker", "Kreuz Ass", true}, {"", "Bert Bach", "", false}}, datei), Schreibergebnis::geschrieben);
+    const std::string gut = datei_lesen(datei);
+    const auto ersetzt = [&gut](const std::string& alt, const std::string& neu) {
+        std::string s = gut;
+        const auto stelle = s.find(alt);
+        EXPECT_NE(stelle, std::string::npos) << alt;
+        return stelle == std::string::npos ? s : s.replace(stelle, alt.size(), neu);
+    };
+    const struct {
+        const char* fall;
+        std::string text;
+        const char* meldung;
+    } faelle[] = {
+        {"Schlüssel unbekannt", ersetzt("\"version\": 1,", "\"version\": 1, \"farbe\": \"rot\","), "„farbe“ ist unbekannt"},
+        {"Schlüssel unbekannt im Mitglied", ersetzt(R"("aktiv":false})", R"("aktiv":false,"geburtstag":"1.1."})"),
+         "„mitglieder“, Nr. 2: „geburtstag“ ist unbekannt"},
+        {"Schlüssel doppelt", ersetzt(R"("nr":"17",)", R"("nr":"17","nr":"18",)"), "„mitglieder“, Nr. 1: „nr“ steht zweimal im selben Objekt"},
+        {"Aktiv kein Wahrheitswert", ersetzt(R"("aktiv":true)", R"("aktiv":"ja")"), "Mitglied 1: „aktiv“ ist weder true noch false"},
+        {"Zahl jenseits von double", ersetzt("\"version\": 1", "\"version\": 1e400"), "in Zeile 3, Spalte 14 ist die Zahl 1e400 zu groß"},
+        {"Version zu groß", ersetzt("\"version\": 1", "\"version\": 4294967297"),
+         "die Datei hat die Version 4294967297 einer neueren Programmversion; diese liest Mitgliederlisten bis Version 1"},
+        {"Schlüssel fehlt", ersetzt(R"(,"verein":"Kreuz Ass")", ""), "Mitglied 1: „verein“ fehlt"},
+    };
+    const std::string csv = (ordner.pfad / "m.csv").string();
+    std::ofstream(csv) << "Name;Verein;Mitgliedsnummer\nErich Eule;Herz Dame;30\n";
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        std::ofstream(datei, std::ios::binary | std::ios::trunc) << f.text;
+        EXPECT_THAT(mitglieder_oeffnen(datei).fehler, ::testing::HasSubstr(f.meldung));
+        MitgliederDialog d(QString::fromStdString(datei), nullptr);
+        EXPECT_THAT(d.meldung.text().toStdString(), ::testing::HasSubstr(f.meldung));
+        d.gast_name.setText(QStringLiteral("Dora Dachs"));
+        d.gast_aufnehmen.setChecked(true);
+        d.gast_eintragen();
+        EXPECT_THAT(d.meldung.text().toStdString(), ::testing::HasSubstr("nicht gespeichert"));
+        d.setDateifrage([&csv](bool) { return std::optional<QString>(QString::fromStdString(csv)); });
+        d.importieren();
+        EXPECT_EQ(datei_lesen(datei), f.text);
+    }
+}
+
 }  // namespace
 }  // namespace vemdo::test

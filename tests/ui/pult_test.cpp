@@ -2,6 +2,7 @@
 // The desk as the person at it uses it: keys alone from the draw to the last table, refused
 // entries, the jump to a table, the next draw with an open table, and the window around it.
 #include "generator/datei_hilfe.h"
+#include "leitung/turnier_rangliste.h"
 #include "turnierfenster.h"
 #include "ui/pult.h"
 #include "ui/unterlagen_menue.h"
@@ -211,7 +212,7 @@ TEST_F(Pultabend, F5WithAnOpenTableAsksWithNoAsTheDefault) {
     taste(Qt::Key_F5);
     tisch_eintippen(QStringLiteral("60"), QStringLiteral("40"));
     ASSERT_EQ(tl().offene_tische(), std::vector<int>{2});
-    form->steuerung().setNachfrage(std::make_unique<NachfrageBox>(form.get()));
+    form->steuerung().akte().setNachfrage(std::make_unique<NachfrageBox>(form.get()));
     QString vorgabe;
     bool gefragt = false;
     QTimer::singleShot(0, [&] {
@@ -266,13 +267,13 @@ TEST_F(Pultabend, OpeningAFileWithOpenTablesPutsTheFocusInTheFirstOfThem) {
     const QString pfad = QString::fromStdString((temp.pfad / "Stadtmeisterschaft.vdt").string());
     ASSERT_EQ(turnier_speichern(t, pfad.toStdString()), Schreibergebnis::geschrieben);
 
-    form->steuerung().datei_oeffnen(pfad);
+    form->steuerung().akte().datei_oeffnen(pfad);
     aktivieren();
     EXPECT_EQ(fokus(), &tafel().feld_a());
     EXPECT_EQ(tafel().aktuell(), 2) << "table 3 is the first without a result";
     EXPECT_EQ(pult().kopfzeile_stand().text(), QStringLiteral("3 von 4 Tischen eingetragen"));
     EXPECT_THAT(form->windowTitle().toStdString(), HasSubstr("Stadtmeisterschaft.vdt"));
-    EXPECT_EQ(form->steuerung().zuletzt().dateien().value(0), pfad);
+    EXPECT_EQ(form->steuerung().akte().zuletzt().dateien().value(0), pfad);
     EXPECT_TRUE(form->Tabelle_Edit.isReadOnly()) << "the box shows the tournament and takes no typing";
 }
 
@@ -297,6 +298,29 @@ TEST_F(Pultabend, WithoutATournamentTheWindowIsTheFormAndTheViewMenuSwitches) {
     form->menue().tabellenformular.trigger();
     EXPECT_TRUE(pult().isVisible());
     EXPECT_EQ(fokus(), &tafel().feld_a());
+}
+
+// The form behind the desk is brought up to date when it is shown, not at every result.
+TEST_F(Pultabend, ResultsEnteredAtTheDeskAreInTheFormOnceItIsShown) {
+    neues_turnier(8, 3);
+    taste(Qt::Key_F5);
+    tisch_eintippen(QStringLiteral("60"), QStringLiteral("40"));
+    ASSERT_TRUE(tl().runde(1).tische[0].ergebnis);
+    druecken(Qt::Key_T, Qt::ControlModifier);
+    ASSERT_TRUE(form->Optionen.isVisible());
+    EXPECT_EQ(form->turnier().tisch(1, 1).resultat_a, 60);
+    EXPECT_EQ(form->turnier().tisch(1, 1).resultat_b, 40);
+    EXPECT_EQ(form->turnier().tisch(1, 2).resultat_a, kein_resultat);
+
+    // Back at the desk, the second table; the form shown again has both.
+    form->menue().tabellenformular.trigger();
+    ASSERT_TRUE(pult().isVisible());
+    tisch_eintippen(QStringLiteral("30"), QStringLiteral("70"));
+    ASSERT_TRUE(tl().runde(1).vollstaendig());
+    form->menue().tabellenformular.trigger();
+    EXPECT_EQ(form->turnier().tisch(1, 2).resultat_b, 70);
+    const Rangliste nach_1 = turnier_rangliste(tl(), 1);
+    for (const Ranglistenzeile& z : nach_1.zeilen) EXPECT_EQ(form->turnier().sp(z.nr).siegpunkte, z.siegpunkte) << z.nr;
 }
 
 TEST_F(Pultabend, TheSearchFiltersRoundAndStandingsAndAnEarlierRoundSaysItIsACorrection) {
@@ -330,7 +354,7 @@ TEST_F(Pultabend, TheSearchFiltersRoundAndStandingsAndAnEarlierRoundSaysItIsACor
 }
 
 TEST_F(Pultabend, RecentFilesKeepTheLastEightNewestFirst) {
-    ZuletztGeoeffnet& z = form->steuerung().zuletzt();
+    ZuletztGeoeffnet& z = form->steuerung().akte().zuletzt();
     for (int i = 1; i <= 10; ++i) z.hinzufuegen(QStringLiteral("/tmp/t%1.vdt").arg(i));
     z.hinzufuegen(QStringLiteral("/tmp/t5.vdt"));
     const QStringList d = z.dateien();

@@ -38,6 +38,33 @@ TEST(Startaufruf, TakesOneFileAndRefusesOptionsAndASecondFile) {
     }
 }
 
+// The window serves the phone pages from its command line as vemdo-tabelle does.
+TEST(Startaufruf, NetzServesAtTheGivenPortAndTischmeldungNeedsIt) {
+    const struct { QStringList argumente; int port; bool tischmeldung; const char* fehler; } faelle[] = {
+        {{QStringLiteral("--netz"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--tischmeldung"), QStringLiteral("a.vdt")}, 0, true, nullptr},
+        {{QStringLiteral("a.vdt"), QStringLiteral("--netz"), QStringLiteral("8080")}, 8080, false, nullptr},
+        {{QStringLiteral("--netz")}, -1, false, "--netz braucht [ADRESSE:]PORT"},
+        {{QStringLiteral("--netz"), QStringLiteral("neunzig")}, -1, false, "--netz: "},
+        {{QStringLiteral("--netz"), QStringLiteral("70000")}, -1, false, "--netz: "},
+        {{QStringLiteral("--tischmeldung"), QStringLiteral("a.vdt")}, -1, false, "--tischmeldung gilt nur mit --netz"},
+        {{QStringLiteral("--"), QStringLiteral("--netz")}, -1, false, nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(u' ').toStdString());
+        const Startaufruf a = startaufruf_lesen(f.argumente);
+        if (f.fehler) {
+            EXPECT_THAT(a.fehler.toStdString(), HasSubstr(f.fehler));
+            continue;
+        }
+        ASSERT_TRUE(a.fehler.isEmpty()) << a.fehler.toStdString();
+        EXPECT_EQ(a.netz.has_value(), f.port >= 0);
+        if (a.netz) EXPECT_EQ(a.netz->port, f.port);
+        EXPECT_EQ(a.tischmeldung, f.tischmeldung);
+    }
+    EXPECT_TRUE(startaufruf_lesen({QStringLiteral("--help"), QStringLiteral("--unsinn")}).hilfe);
+    EXPECT_THAT(starthilfe().toStdString(), HasSubstr("--netz [ADRESSE:]PORT"));
+}
+
 TEST(Fenstergedaechtnis, TheNextStartOpensTheWindowWhereItWasClosed) {
     QSettings().clear();
     const QRect platz(120, 90, 900, 640);

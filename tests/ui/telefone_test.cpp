@@ -37,7 +37,7 @@ protected:
         v.seed = 4;
         ASSERT_EQ(turnier_speichern(*Turnierleitung::anlegen(8, v).turnier, pfad), Schreibergebnis::geschrieben);
         dateiwahl->oeffnen = QString::fromStdString(pfad);
-        steuerung().oeffnen();
+        steuerung().akte().oeffnen();
         ASSERT_NE(steuerung().turnier(), nullptr);
     }
     test::TempOrdner temp{"vemdo_telefone"};

@@ -18,6 +18,7 @@ namespace vemdo {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 Turnierleitung runde_eins() {
     Turnierleitung tl = *Turnierleitung::anlegen(16, Turniervorgaben{}).turnier;
@@ -154,6 +155,69 @@ TEST_F(TischmeldungImFenster, TheWindowsServerTakesReportsOnlyWithItsCheckBox) {
     EXPECT_THAT(a.rumpf, HasSubstr("gemeldet, wartet auf Team B"));
     EXPECT_EQ(auf_platte().tischstand(1, 1).stand, Meldestand::gemeldet);
     t.server().anhalten();
+}
+
+// Through the window's server: a result both teams confirmed, taken back at the desk (empty fields,
+// Enter), is gone from the window and the file, and the phones' links show the table open again
+// and take new reports, which wait for the other team as at the start.
+TEST_F(TischmeldungImFenster, AConfirmedResultTakenBackAtTheDeskOpensTheTableOnThePhonesAgain) {
+    Telefonfreigabe& t = form->telefone();
+    QString grund;
+    ASSERT_TRUE(t.server().starten(QHostAddress::LocalHost, 0, grund)) << grund.toStdString();
+    const int port = QUrl(t.server().adresse()).port();
+    steuerung().netzadresse_merken(t.server().adresse().toStdString());
+    t.dialog().tischmeldung.setChecked(true);
+    const std::string a = *tl().tischlink(1, 1, Team::a), b = *tl().tischlink(1, 1, Team::b);
+    const auto fragen = [&](const std::string& anfrage) { return test::waehrenddessen([&] { return test::anfrage_roh(port, anfrage); }); };
+    const auto melden = [&](const std::string& link) {
+        return fragen("POST /tisch/" + link + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                      "Content-Length: 9\r\n\r\na=60&b=40");
+    };
+    const auto lesen = [&](const std::string& pfad) { return fragen("GET " + pfad + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"); };
+    ASSERT_EQ(melden(a).status, 200);
+    ASSERT_THAT(melden(b).rumpf, HasSubstr(">gespeichert<"));
+    ASSERT_TRUE(auf_platte().runde(1).tische[0].ergebnis);
+
+    form->pult().ergebnisGemeldet(1, 1, kein_resultat, kein_resultat);
+    EXPECT_FALSE(form->pult().tafel().modell().zeile(0).ergebnis);
+    EXPECT_FALSE(auf_platte().runde(1).tische[0].ergebnis);
+    EXPECT_EQ(auf_platte().tischstand(1, 1).stand, Meldestand::offen);
+    const test::HttpAntwort seite = lesen("/tisch/" + b);
+    EXPECT_THAT(seite.rumpf, HasSubstr("id=\"stand\">offen<"));
+    EXPECT_THAT(seite.rumpf, HasSubstr("<form"));
+    EXPECT_THAT(seite.rumpf, Not(HasSubstr("meldet 60 : 40"))) << "the old reports went with the result";
+    EXPECT_THAT(lesen("/tisch/" + a + "/stand").rumpf, HasSubstr("\"stand\": \"offen\""));
+    const test::HttpAntwort neu = melden(a);
+    EXPECT_EQ(neu.status, 200);
+    EXPECT_THAT(neu.rumpf, HasSubstr("gemeldet, wartet auf Team B"));
+    EXPECT_FALSE(auf_platte().runde(1).tische[0].ergebnis) << "one team alone decides nothing";
+    t.server().anhalten();
+}
+
+// A file served before the tables reported has the address but no secret: serving it at the same
+// address again makes one, so the tables' links work.
+TEST_F(TischmeldungImFenster, ServingAnOldFileAtItsAddressAgainMakesTheLinksSecret) {
+    const std::string adresse = "http://127.0.0.1:8080/";
+    steuerung().netzadresse_merken(adresse);
+    form->menue().speichern.trigger();
+    std::string text;
+    {
+        std::ifstream ein(QFile::encodeName(datei).toStdString());
+        text.assign(std::istreambuf_iterator<char>(ein), {});
+    }
+    const std::string geheimnis = tl().tischmeldedaten().geheimnis;
+    ASSERT_FALSE(geheimnis.empty());
+    const std::size_t stelle = text.find(geheimnis);
+    ASSERT_NE(stelle, std::string::npos);
+    text.erase(stelle, geheimnis.size());
+    datei = QString::fromStdString((temp.pfad / "alt.vdt").string());
+    std::ofstream(QFile::encodeName(datei).toStdString()) << text;
+    steuerung().akte().datei_oeffnen(datei);
+    ASSERT_EQ(tl().netzadresse(), adresse);
+    ASSERT_FALSE(tischgeheimnis_gueltig(tl().tischmeldedaten().geheimnis));
+    steuerung().netzadresse_merken(adresse);
+    EXPECT_TRUE(tischgeheimnis_gueltig(tl().tischmeldedaten().geheimnis));
+    EXPECT_TRUE(auf_platte().tischlink(1, 1, Team::a)) << "kept in the file";
 }
 
 }  // namespace

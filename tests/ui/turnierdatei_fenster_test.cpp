@@ -25,7 +25,7 @@ protected:
     }
     void oeffnen(TTurnierform& f) {
         dateiwahl->oeffnen = QString::fromStdString(pfad);
-        f.steuerung().oeffnen();
+        f.steuerung().akte().oeffnen();
     }
     // The file as another program writes it, heedless of the lock: one more player.
     std::string von_aussen_geaendert() {
@@ -41,7 +41,7 @@ protected:
 TEST_F(Dateifenster, ASecondWindowOpensAFileInUseForReadingOnlyAndSaysWhyWhenItWouldSave) {
     oeffnen(*form);
     ASSERT_NE(steuerung().turnier(), nullptr);
-    EXPECT_FALSE(steuerung().nur_lesen());
+    EXPECT_FALSE(steuerung().akte().nur_lesen());
     EXPECT_TRUE(fs::exists(pfad + ".lock")) << "held while the file is open";
     GemerkteNachfrage& erste = *nachfrage;
 
@@ -50,7 +50,7 @@ TEST_F(Dateifenster, ASecondWindowOpensAFileInUseForReadingOnlyAndSaysWhyWhenItW
     oeffnen(*zweites);
     Turniersteuerung& lesend = zweites->steuerung();
     ASSERT_NE(lesend.turnier(), nullptr) << "it opens all the same";
-    EXPECT_TRUE(lesend.nur_lesen());
+    EXPECT_TRUE(lesend.akte().nur_lesen());
     ASSERT_EQ(nachfrage->meldungen.size(), 1u);
     const std::string grund = nachfrage->meldungen[0].toStdString();
     EXPECT_THAT(grund, HasSubstr("gesperrt von vemdo-turnier, Prozess " + std::to_string(::getpid())));
@@ -59,7 +59,7 @@ TEST_F(Dateifenster, ASecondWindowOpensAFileInUseForReadingOnlyAndSaysWhyWhenItW
 
     const std::string vorher = test::datei_lesen(pfad);
     lesend.naechste_runde();
-    EXPECT_FALSE(lesend.speichern());
+    EXPECT_FALSE(lesend.akte().speichern());
     EXPECT_EQ(lesend.turnier()->gezogene_runden(), 0) << "a step that cannot be saved is not taken";
     ASSERT_EQ(nachfrage->meldungen.size(), 3u);
     EXPECT_EQ(nachfrage->meldungen[1].toStdString(), nachfrage->meldungen[0].toStdString());
@@ -149,7 +149,7 @@ TEST_F(Dateifenster, EnterOnTheQuestionBeforeCountingOpenTablesAnswersNo) {
     oeffnen(*form);
     steuerung().naechste_runde();
     ASSERT_EQ(tl().gezogene_runden(), 1);
-    steuerung().setNachfrage(std::make_unique<NachfrageBox>(form.get()));
+    steuerung().akte().setNachfrage(std::make_unique<NachfrageBox>(form.get()));
     for (const Qt::Key taste : {Qt::Key_Return, Qt::Key_Escape}) {
         QTimer::singleShot(0, [taste] {
             QWidget* w = QApplication::activeModalWidget();

@@ -101,10 +101,10 @@ protected:
     void antworten_an(TTurnierform& f) {
         auto n = std::make_unique<GemerkteNachfrage>();
         nachfrage = n.get();
-        f.steuerung().setNachfrage(std::move(n));
+        f.steuerung().akte().setNachfrage(std::move(n));
         auto d = std::make_unique<FesteDateiwahl>();
         dateiwahl = d.get();
-        f.steuerung().setDateiwahl(std::move(d));
+        f.steuerung().akte().setDateiwahl(std::move(d));
     }
 
     Turniersteuerung& steuerung() { return form->steuerung(); }

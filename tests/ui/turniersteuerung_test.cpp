@@ -185,7 +185,7 @@ TEST_F(Rueckfrage, ATournamentWithoutAFileAsksBeforeClosingLosAndANewTournament)
     dateiwahl->speichern = datei;
     nachfrage->antworten = {Nachfrage::Antwort::speichern};
     EXPECT_TRUE(form->close());
-    EXPECT_EQ(steuerung().datei(), QString());  // the window closed, the tournament left it
+    EXPECT_EQ(steuerung().akte().datei(), QString());  // the window closed, the tournament left it
     EXPECT_FALSE(QFile::exists(Wiederherstellung::datei(1)));
     const GelesenesTurnier g = turnier_oeffnen(datei.toStdString());
     ASSERT_TRUE(g.turnier) << g.fehler;
@@ -198,8 +198,8 @@ TEST_F(Rueckfrage, AFailedSaveThenClosingAsks) {
     const fs::path ordner = temp.pfad / "weg";
     fs::create_directories(ordner);
     dateiwahl->speichern = QString::fromStdString((ordner / "abend.vdt").string());
-    ASSERT_TRUE(steuerung().speichern_unter());
-    EXPECT_TRUE(steuerung().aenderungen_sichern()) << "saved: nothing to ask";
+    ASSERT_TRUE(steuerung().akte().speichern_unter());
+    EXPECT_TRUE(steuerung().akte().aenderungen_sichern()) << "saved: nothing to ask";
     EXPECT_TRUE(nachfrage->fragen.empty());
     fs::remove_all(ordner);  // the stick pulled out: the next save cannot write
     form->menue().naechste_runde.trigger();
@@ -213,7 +213,7 @@ TEST_F(Rueckfrage, LosAsksBeforeATournamentKeptInItsFileLeavesTheWindow) {
     neues_turnier(8, 3);
     const QString datei = QString::fromStdString((temp.pfad / "abend.vdt").string());
     dateiwahl->speichern = datei;
-    ASSERT_TRUE(steuerung().speichern_unter());
+    ASSERT_TRUE(steuerung().akte().speichern_unter());
     form->S_Anzahl_Spieler.setValue(12);
     form->Anzahl_Runden.setValue(2);
     nachfrage->ja = false;
@@ -686,7 +686,7 @@ TEST_F(Turnierabend, TheRoundClockWindowRunsTheTournamentsClockAndSavesIt) {
     neues_turnier(8, 3);
     const QString datei = QString::fromStdString((temp.pfad / "uhr.vdt").string());
     dateiwahl->speichern = datei;
-    ASSERT_TRUE(steuerung().speichern_unter());
+    ASSERT_TRUE(steuerung().akte().speichern_unter());
     uhr.oeffnen.trigger();
     EXPECT_TRUE(uhr.isVisible());
     ASSERT_TRUE(uhr.starten.isEnabled());

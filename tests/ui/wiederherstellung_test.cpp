@@ -50,7 +50,7 @@ TEST_F(Sicherung, EveryChangeIsSavedAtOnceToTheRecoveryFileOrTheOpenFile) {
     const QString datei = QString::fromStdString((temp.pfad / "abend.vdt").string());
     dateiwahl->speichern = datei;
     form->menue().speichern.trigger();  // without a name: "Speichern unter…"
-    EXPECT_EQ(steuerung().datei(), datei);
+    EXPECT_EQ(steuerung().akte().datei(), datei);
     EXPECT_FALSE(QFile::exists(wieder)) << "named: the recovery file is no longer needed";
     aktivieren();
     eintippen(2, QStringLiteral("0"), QStringLiteral("100"));
@@ -103,7 +103,7 @@ TEST_F(Sicherung, AfterACrashTheNextStartOffersTheUnnamedTournamentAndDiscardsIt
         }
         ASSERT_NE(steuerung().turnier(), nullptr);
         EXPECT_EQ(turnier_als_text(tl()), vorher);
-        EXPECT_EQ(steuerung().datei(), QString()) << "still without a name";
+        EXPECT_EQ(steuerung().akte().datei(), QString()) << "still without a name";
         EXPECT_EQ(form->turnier().runde, 1) << "the view shows the restored round after the start-up reset";
         EXPECT_EQ(form->turnier().tisch(1, 1).resultat_a, 120);
         EXPECT_THAT(form->Tabelle_Edit.toPlainText().toStdString(), HasSubstr("Runde: 1"));
@@ -119,7 +119,7 @@ TEST_F(Sicherung, TheLastFiveDiscardedTournamentsAreKeptAside) {
     for (int i = 1; i <= 7; ++i) {
         neues_turnier(4 + i, 7);
         nachfrage->antworten = {Nachfrage::Antwort::verwerfen};
-        ASSERT_TRUE(steuerung().vor_neuer_tabelle());  // "Los" and "Verwerfen": the tournament leaves the window
+        ASSERT_TRUE(steuerung().akte().vor_neuer_tabelle());  // "Los" and "Verwerfen": the tournament leaves the window
     }
     QDir beiseite(Wiederherstellung::beiseite_ordner());
     const QStringList alle = beiseite.entryList(QDir::Files, QDir::Name);
@@ -138,7 +138,7 @@ TEST_F(Sicherung, ASecondWindowLeavesTheFileOfARunningWindowAloneAndKeepsItsOwnT
     GemerkteNachfrage& erste_nachfrage = *nachfrage;
     const QString erste_datei = Wiederherstellung::datei(1);
     const auto erstes_turnier = [&] { return turnier_als_text(*erstes->steuerung().turnier()); };
-    ASSERT_EQ(erstes->steuerung().wiederherstellungsdatei(), erste_datei);
+    ASSERT_EQ(erstes->steuerung().akte().wiederherstellungsdatei(), erste_datei);
 
     for (const bool ja : {false, true}) {
         SCOPED_TRACE(ja);
@@ -148,7 +148,7 @@ TEST_F(Sicherung, ASecondWindowLeavesTheFileOfARunningWindowAloneAndKeepsItsOwnT
         EXPECT_EQ(gesichert(erste_datei), erstes_turnier());
     }
     neues_turnier(12, 5);
-    const QString zweite_datei = steuerung().wiederherstellungsdatei();
+    const QString zweite_datei = steuerung().akte().wiederherstellungsdatei();
     EXPECT_EQ(zweite_datei, Wiederherstellung::datei(2));
     erstes->steuerung().naechste_runde();
     EXPECT_EQ(gesichert(erste_datei), erstes_turnier()) << "each window writes its own file only";
@@ -161,7 +161,7 @@ TEST_F(Sicherung, ASecondWindowLeavesTheFileOfARunningWindowAloneAndKeepsItsOwnT
     ASSERT_EQ(nachfrage->bestaetigungen.size(), 1u);
     ASSERT_NE(steuerung().turnier(), nullptr);
     EXPECT_EQ(turnier_als_text(tl()), zweites_turnier);
-    EXPECT_EQ(steuerung().wiederherstellungsdatei(), zweite_datei) << "kept on in the file it came from";
+    EXPECT_EQ(steuerung().akte().wiederherstellungsdatei(), zweite_datei) << "kept on in the file it came from";
 
     // Closing the first window takes away its own file only.
     erste_nachfrage.antworten = {Nachfrage::Antwort::verwerfen};
@@ -193,7 +193,7 @@ TEST_F(Sicherung, AnUnreadableRecoveryFileIsReportedAndPutAside) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("{\"format\": \"vemdo-turnier\", \"vers");
     }
-    steuerung().wiederherstellung_anbieten();
+    steuerung().akte().wiederherstellung_anbieten();
     EXPECT_EQ(steuerung().turnier(), nullptr);
     ASSERT_EQ(nachfrage->meldungen.size(), 1u);
     EXPECT_THAT(nachfrage->meldungen[0].toStdString(), HasSubstr("nicht wiederherstellen"));
@@ -254,7 +254,7 @@ TEST_F(Sicherung, KilledWhileSavingTheRecoveryFileStillHoldsAWholeTournament) {
     QDir().mkpath(QFileInfo(Wiederherstellung::datei(1)).absolutePath());
     ASSERT_TRUE(QFile::copy(wieder, Wiederherstellung::datei(1)));
     ASSERT_TRUE(QFile::copy(sperre, Wiederherstellung::datei(1) + QStringLiteral(".lock")));
-    steuerung().wiederherstellung_anbieten();
+    steuerung().akte().wiederherstellung_anbieten();
     ASSERT_NE(steuerung().turnier(), nullptr);
     EXPECT_EQ(tl().teilnehmer().size(), 9u);
 }
