@@ -204,12 +204,7 @@ TEST_F(SerieAufDerKommandozeile, AHostileSeasonFileIsRefusedWithItsPlaceAndLeftU
     g.serie->getrennt = {{"Herbst-3.vdt", 3}};
     ASSERT_EQ(serie_speichern(*g.serie, serie()), Schreibergebnis::geschrieben);
     const std::string gut = datei_lesen(serie());
-    const auto ersetzt = [&gut](const std::string& alt, const std::string& neu) {
-        std::string s = gut;
-        const auto stelle = s.find(alt);
-        EXPECT_NE(stelle, std::string::npos) << alt;
-        return stelle == std::string::npos ? s : s.replace(stelle, alt.size(), neu);
-    };
+    const auto ersetzt = [&gut](const std::string& alt, const std::string& neu) { return einmal_ersetzt(gut, alt, neu); };
     const std::string bezug = R"({"abend":"Herbst-3.vdt","nr":3})";
     const struct {
         const char* fall;
@@ -230,6 +225,7 @@ TEST_F(SerieAufDerKommandozeile, AHostileSeasonFileIsRefusedWithItsPlaceAndLeftU
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
+        ASSERT_NE(f.text, gut) << "the case must spoil the file";
         EXPECT_THAT(serie_aus_text(f.text).fehler, HasSubstr(f.meldung));
         std::ofstream(serie(), std::ios::binary | std::ios::trunc) << f.text;
         for (const std::vector<std::string>& schritt : {std::vector<std::string>{"--serie", serie(), "--wertung", "beste:2"},

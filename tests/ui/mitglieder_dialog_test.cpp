@@ -55,12 +55,7 @@ TEST(MitgliederDialog, AHostileMembersFileIsRefusedWithItsPlaceAndLeftUnchanged)
     const std::string datei = (ordner.pfad / "mitglieder.json").string();
     ASSERT_EQ(mitglieder_speichern({{"17", "Anna Acker", "Kreuz Ass", true}, {"", "Bert Bach", "", false}}, datei), Schreibergebnis::geschrieben);
     const std::string gut = datei_lesen(datei);
-    const auto ersetzt = [&gut](const std::string& alt, const std::string& neu) {
-        std::string s = gut;
-        const auto stelle = s.find(alt);
-        EXPECT_NE(stelle, std::string::npos) << alt;
-        return stelle == std::string::npos ? s : s.replace(stelle, alt.size(), neu);
-    };
+    const auto ersetzt = [&gut](const std::string& alt, const std::string& neu) { return einmal_ersetzt(gut, alt, neu); };
     const struct {
         const char* fall;
         std::string text;
@@ -80,6 +75,7 @@ TEST(MitgliederDialog, AHostileMembersFileIsRefusedWithItsPlaceAndLeftUnchanged)
     std::ofstream(csv) << "Name;Verein;Mitgliedsnummer\nErich Eule;Herz Dame;30\n";
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
+        ASSERT_NE(f.text, gut) << "the case must spoil the file";
         std::ofstream(datei, std::ios::binary | std::ios::trunc) << f.text;
         EXPECT_THAT(mitglieder_oeffnen(datei).fehler, ::testing::HasSubstr(f.meldung));
         MitgliederDialog d(QString::fromStdString(datei), nullptr);
