@@ -52,7 +52,10 @@ public:
     QLineEdit& suche() { return suche_; }
     QLineEdit& tischsprung() { return sprung_; }
     QComboBox& rundenwahl() { return runde_wahl_; }
+    QLabel& kopfzeile_titel() { return titel_; }
+    QLabel& kopfzeile_unterzeile() { return unterzeile_; }
     QLabel& kopfzeile_runde() { return runde_text_; }
+    QLabel& freilose() { return freilose_; }
     QLabel& kopfzeile_stand() { return stand_text_; }
     QLabel& korrekturhinweis() { return hinweis_; }
     QLabel& statuszeile() { return status_; }

@@ -5,6 +5,7 @@
 #include "leitung/turnier_rangliste.h"
 #include "turnierfenster.h"
 #include "ui/pult.h"
+#include "ui/spielerrunden_dialog.h"
 #include "ui/unterlagen_menue.h"
 #include "ui/wertungsvorlagen.h"
 
@@ -187,6 +188,22 @@ TEST_F(Pultabend, ARefusedEntryKeepsTheFocusInItsFieldSelectedWithTheReasonBesid
     EXPECT_FALSE(tafel().meldung().isVisible());
 }
 
+TEST_F(Pultabend, TabFollowsTheReadingOrderFromTheRoundSelectorToTheEntry) {
+    neues_turnier(8, 3);
+    taste(Qt::Key_F5);
+    pult().rundenwahl().setFocus(Qt::OtherFocusReason);
+    QWidget* const reihe[] = {&pult().rundenwahl(), &pult().tischsprung(), &pult().suche(), &tafel().feld_a()};
+    for (std::size_t i = 1; i < std::size(reihe); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(fokus(), reihe[i - 1]);
+        druecken(Qt::Key_Tab);
+        EXPECT_EQ(fokus(), reihe[i]);
+    }
+    pult().suche().setFocus(Qt::OtherFocusReason);
+    druecken(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), &pult().tischsprung()) << "and back";
+}
+
 TEST_F(Pultabend, CtrlGJumpsToATableByNumber) {
     neues_turnier(20, 11);
     taste(Qt::Key_F5);
@@ -254,6 +271,32 @@ TEST_F(Pultabend, CtrlPPrintsTheRoundsTableCardsAndNoticeWithoutAQuestion) {
     EXPECT_TRUE(form->unterlagen().runde_drucken.shortcut().isEmpty());
 }
 
+// Which documents Ctrl+P prints, as the user writes it into the settings file.
+TEST(Schnelldruck, TheSettingNamesTheDocumentsAndAnythingElseLeavesTheDefault) {
+    const std::vector<Unterlage> vorgabe = {Unterlage::tischkarten, Unterlage::aushang};
+    const struct { const char* zeile; std::vector<Unterlage> arten; } faelle[] = {
+        {nullptr, vorgabe},
+        {"unterlagen=platzliste", {Unterlage::platzliste}},
+        {"unterlagen=tischkarten, laufzettel, aushang", {Unterlage::tischkarten, Unterlage::laufzettel, Unterlage::aushang}},
+        {"unterlagen=rangliste, unbekannt, Aushang, rangliste", {Unterlage::rangliste}},
+        {"unterlagen=unbekannt", vorgabe},
+        {"unterlagen=", vorgabe},
+    };
+    const QString datei = QSettings().fileName();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile ? f.zeile : "(none)");
+        QSettings().clear();
+        QDir().mkpath(QFileInfo(datei).absolutePath());
+        QFile ini(datei);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (f.zeile) ini.write(QByteArray("[schnelldruck]\n") + f.zeile + "\n");
+        ini.close();
+        QSettings().sync();
+        EXPECT_EQ(UnterlagenDruck::schnelldruck_arten(), f.arten);
+    }
+    QSettings().clear();
+}
+
 TEST_F(Pultabend, OpeningAFileWithOpenTablesPutsTheFocusInTheFirstOfThem) {
     Neuanlage n = Turnierleitung::anlegen(16, [] {
         Turniervorgaben v;
@@ -275,6 +318,59 @@ TEST_F(Pultabend, OpeningAFileWithOpenTablesPutsTheFocusInTheFirstOfThem) {
     EXPECT_THAT(form->windowTitle().toStdString(), HasSubstr("Stadtmeisterschaft.vdt"));
     EXPECT_EQ(form->steuerung().akte().zuletzt().dateien().value(0), pfad);
     EXPECT_TRUE(form->Tabelle_Edit.isReadOnly()) << "the box shows the tournament and takes no typing";
+}
+
+TEST_F(Pultabend, TheHeaderNamesTheEveningTablesWithAResultAreMarkedAndADoubleClickShowsAPlayersRounds) {
+    Turniervorgaben v;
+    v.seed = 12;
+    Neuanlage n = Turnierleitung::anlegen(10, v);
+    ASSERT_TRUE(n.turnier);
+    Turnierleitung& t = *n.turnier;
+    Turnierangaben angaben;
+    angaben.titel = "Weihnachtsturnier";
+    angaben.datum = "2026-12-25";
+    angaben.ort = "Vereinsheim Lindenhof";
+    ASSERT_TRUE(t.angaben_setzen(angaben));
+    ASSERT_TRUE(t.naechste_runde_auslosen());
+    ASSERT_TRUE(t.ergebnisse_eintragen({{1, 1, 60, 40}}));
+    const QString pfad = QString::fromStdString((temp.pfad / "Weihnachten.vdt").string());
+    ASSERT_EQ(turnier_speichern(t, pfad.toStdString()), Schreibergebnis::geschrieben);
+    form->steuerung().akte().datei_oeffnen(pfad);
+    aktivieren();
+
+    EXPECT_EQ(pult().kopfzeile_titel().text(), QStringLiteral("Weihnachtsturnier"));
+    EXPECT_THAT(pult().kopfzeile_unterzeile().text().toStdString(), HasSubstr("25.12.2026"));
+    EXPECT_THAT(pult().kopfzeile_unterzeile().text().toStdString(), HasSubstr("Vereinsheim Lindenhof"));
+    EXPECT_EQ(pult().kopfzeile_stand().text(), QStringLiteral("1 von 2 Tischen eingetragen"));
+
+    // Table 1 has its result, table 2 is being entered: each marked in a colour of its own.
+    Rundenmodell& m = tafel().modell();
+    ASSERT_EQ(tafel().aktuell(), 1);
+    const QVariant eingetragen = m.data(m.index(0, Rundenmodell::spalte_team_a), Qt::BackgroundRole);
+    const QVariant aktuell = m.data(m.index(1, Rundenmodell::spalte_team_a), Qt::BackgroundRole);
+    ASSERT_TRUE(eingetragen.isValid());
+    ASSERT_TRUE(aktuell.isValid());
+    EXPECT_NE(eingetragen.value<QBrush>().color(), aktuell.value<QBrush>().color());
+    tafel().gehe_zu(0);
+    EXPECT_FALSE(m.data(m.index(1, Rundenmodell::spalte_team_a), Qt::BackgroundRole).isValid()) << "open and not entered: unmarked";
+
+    // The two byes below the round.
+    ASSERT_EQ(m.freilose().size(), 2u);
+    EXPECT_TRUE(pult().freilose().isVisible());
+    for (const Rundenmodell::Spieler& s : m.freilose()) EXPECT_THAT(pult().freilose().text().toStdString(), HasSubstr(s.name.toStdString()));
+
+    // A double click on a player of the standings shows his rounds.
+    const Ranglistenzeile& erster = pult().ranglistenmodell().stand().zeilen.front();
+    QString gezeigt;
+    beim_dialog<SpielerrundenDialog>([&](SpielerrundenDialog& d) {
+        gezeigt = d.titel.text();
+        d.accept();
+    });
+    const QRect zelle = pult().rangliste().visualRect(pult().ranglistenmodell().index(0, Ranglistenmodell::spalte_name));
+    // The first click of the two, as a mouse sends it: the view opens only what was pressed.
+    QTest::mouseClick(pult().rangliste().viewport(), Qt::LeftButton, {}, zelle.center());
+    QTest::mouseDClick(pult().rangliste().viewport(), Qt::LeftButton, {}, zelle.center());
+    EXPECT_THAT(gezeigt.toStdString(), HasSubstr(tl().teilnehmer_nr(erster.nr)->name));
 }
 
 TEST_F(Pultabend, WithoutATournamentTheWindowIsTheFormAndTheViewMenuSwitches) {
