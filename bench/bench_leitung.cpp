@@ -2,11 +2,10 @@
 // The largest tournament run round by round: drawing round 20 of 280 players after 19 played
 // rounds (replay of the stored rounds included), saving and opening its file, the standings.
 // Medians of several runs, printed; a table of figures rather than a timed test.
+#include "bench/messung.h"
 #include "leitung/turnier_rangliste.h"
 #include "leitung/turnierdatei.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -20,16 +19,7 @@ constexpr int spieler = 280;
 constexpr int gespielt = 19;
 constexpr int messungen = 15;
 
-double median_ms(const std::function<void()>& f) {
-    std::vector<double> ms;
-    for (int i = 0; i < messungen; ++i) {
-        const auto t = std::chrono::steady_clock::now();
-        f();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
+double median_ms(const std::function<void()>& f) { return messung::median_ms(messungen, f); }
 
 Turnierleitung nach_19_runden() {
     Turniervorgaben v;

@@ -64,7 +64,10 @@ int main(int argc, char** argv) {
     messung::fenster_vorbereiten(form, spieler, gespielte_runden);
     Turniersteuerung& s = form.steuerung();
     s.akte().setNachfrage(std::make_unique<JaNachfrage>());
-    const std::string pfad = (std::filesystem::temp_directory_path() / "vemdo_bench_pult.vdt").string();
+    // A folder of its own, as a club keeps its evenings: the shared temporary folder holds thousands of files.
+    const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "vemdo_bench_pult";
+    std::filesystem::create_directories(ordner);
+    const std::string pfad = (ordner / "Abend.vdt").string();
 
     // Round 20 drawn, its tables open: a result typed at the desk, always a changed one.
     Turnierleitung zwanzig = nach_runden(gespielte_runden);
@@ -100,7 +103,7 @@ int main(int argc, char** argv) {
         }));
         s.zuruecknehmen();
     }
-    std::filesystem::remove(pfad);
+    std::filesystem::remove_all(ordner);
 
     std::printf("Turnierleitung, %d Spieler, %d Tische in Runde %d (Median aus %d)\n", spieler, tische, gespielte_runden + 1, messungen);
     zeile("ein Ergebnis eintragen, speichern, Pult neu", messung::median(eintrag), ziel_eintrag_ms);

@@ -2,6 +2,7 @@
 // A club's season at its largest: 52 evenings of 120 players (five rounds each, drawn from 150
 // members), saved as tournament files. Opening the season (its file and every evening replayed),
 // ranking it by each rule, and its Serienrangliste as PDF; medians of several runs, printed.
+#include "bench/messung.h"
 #include "leitung/seriendatei.h"
 #include "leitung/serienwertung.h"
 #include "leitung/turnierdatei.h"
@@ -9,8 +10,6 @@
 
 #include <QGuiApplication>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -28,16 +27,7 @@ constexpr int runden = 5;
 constexpr int messungen = 9;
 constexpr double ziel_oeffnen_ms = 200, ziel_pdf_ms = 1000;
 
-double median_ms(const std::function<void()>& f) {
-    std::vector<double> ms;
-    for (int i = 0; i < messungen; ++i) {
-        const auto t = std::chrono::steady_clock::now();
-        f();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
+double median_ms(const std::function<void()>& f) { return messung::median_ms(messungen, f); }
 
 Turnierleitung abend(int k) {
     std::vector<Namenseintrag> namen;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // All five documents of a tournament in one PDF, for the largest size and the default: median
-// time from the drawn state to the finished file's bytes, its size and its pages per document.
+// time from the drawn state to the finished file's bytes, its size and its pages per document,
+// and the threads that painted it (one per core for large files).
 // Goals: 280 x 20 under 1.5 s and 10 MB, 60 x 7 under 0.3 s; 280 x 20 under 1.5 s also with names
 // of 60 characters, plain or with a combining mark on every letter.
 #include "bench/fenster_messung.h"
@@ -87,7 +88,8 @@ void messen(const Groesse& g) {
     std::printf("%d Spieler x %d Runden, alle fuenf Unterlagen in einer PDF (Median aus %d):\n", g.spieler, g.runden,
                 wiederholungen);
     std::printf("  Zeit:   %8.1f ms (Ziel unter %.0f)\n", zeit, g.ziel_ms);
-    std::printf("  Groesse: %7.2f MB (Ziel unter 10), %d Seiten\n", pdf.daten.size() / 1e6, pdf.seiten);
+    std::printf("  Groesse: %7.2f MB (Ziel unter 10), %d Seiten, in %d Teilen auf %d Faeden\n", pdf.daten.size() / 1e6,
+                pdf.seiten, pdf.faeden, pdf.faeden);
     vemdo::Unterlagen u = vemdo::unterlagen_aus_lauf(*tu, {"Vemdo Turnier", "1.1.2027", &wertung});
     for (const vemdo::Unterlage art : vemdo::alle_unterlagen) {
         vemdo::Pdf einzeln;
@@ -102,7 +104,8 @@ void messen(const Groesse& g) {
     for (const Namensart art : {Namensart::gewoehnlich, Namensart::ascii_lang, Namensart::zeichen_lang}) {
         for (vemdo::Spielerdaten& sp : u.spieler) sp.name = name_von(art, sp.nummer);
         const double t = vemdo::messung::median_ms(wiederholungen, [&] { pdf = vemdo::unterlagen_pdf(u, alle, vemdo::Papier::a4); });
-        std::printf("    %-50s %8.1f ms %5d Seiten\n", art_text(art), t, pdf.seiten);
+        std::printf("    %-50s %8.1f ms %5d Seiten %6.2f MB %3d Faeden\n", art_text(art), t, pdf.seiten, pdf.daten.size() / 1e6,
+                    pdf.faeden);
     }
 }
 

@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the window benchmarks share: the window shown and set to a size of run, and medians.
+// What the window benchmarks share: the window shown and set to a size of run; the medians of all benchmarks.
 #pragma once
 
+#include "bench/messung.h"
 #include "ui/turnierform.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-
-#include <algorithm>
-#include <functional>
-#include <vector>
 
 namespace vemdo::messung {
 
@@ -24,24 +20,6 @@ inline void fenster_vorbereiten(TTurnierform& form, int spieler, int runden) {
     QCoreApplication::processEvents();
     form.S_Anzahl_Spieler.setValue(spieler);
     form.Anzahl_Runden.setValue(runden);
-}
-
-inline double ms(const std::function<void()>& f) {
-    QElapsedTimer uhr;
-    uhr.start();
-    f();
-    return static_cast<double>(uhr.nsecsElapsed()) / 1e6;
-}
-
-inline double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-inline double median_ms(int wiederholungen, const std::function<void()>& f) {
-    std::vector<double> zeiten;
-    for (int i = 0; i < wiederholungen; ++i) zeiten.push_back(ms(f));
-    return median(zeiten);
 }
 
 }  // namespace vemdo::messung

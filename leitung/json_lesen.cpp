@@ -88,6 +88,12 @@ const json& feld(const json& obj, std::string_view key, const std::string& ort) 
     return v;
 }
 
+std::string kopf_text(const Dateiart& art) {
+    return "{\n  \"format\": " + einzeilig(std::string(art.format)) + ",\n  \"version\": " + std::to_string(art.version) + ",\n";
+}
+
+std::string einzeilig(const nlohmann::ordered_json& j) { return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace); }
+
 void dokument_lesen(std::string_view inhalt, const Dateiart& art, const std::function<void(const json&)>& lesen) {
     if (inhalt.find_first_not_of(" \t\r\n") == std::string_view::npos) throw Fehler{"die Datei ist leer"};
     // Strict: a number beyond a double or a key twice is refused with its place, not thrown.

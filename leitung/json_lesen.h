@@ -40,6 +40,11 @@ const json& feld(const json& obj, std::string_view key, const std::string& ort);
 // A value already taken (an element of a list), named as the message calls it.
 long long ganz_wert(const json& v, std::string_view name, long long min, long long max, const std::string& ort);
 
+// Writing the same files: the head a reader checks ("{", format and version, each on its line),
+// and a value on one line, invalid UTF-8 replaced, as the files keep each entry.
+std::string kopf_text(const Dateiart& art);
+std::string einzeilig(const nlohmann::ordered_json& j);
+
 // The whole file: strict JSON of this kind and a version up to its own, its contents taken by
 // `lesen` through the helpers above, and no key left that `lesen` did not take.
 void dokument_lesen(std::string_view inhalt, const Dateiart& art, const std::function<void(const json&)>& lesen);

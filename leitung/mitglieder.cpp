@@ -65,11 +65,10 @@ std::optional<std::string> mitglieder_pruefen(const std::vector<Mitglied>& m) {
 }
 
 std::string mitglieder_als_text(const std::vector<Mitglied>& m) {
-    std::string s = "{\n  \"format\": \"" + std::string(mitglieder_format) + "\",\n  \"version\": " +
-                    std::to_string(mitglieder_version) + ",\n  \"mitglieder\": [";
+    std::string s = kopf_text(mitglieder_art) + "  \"mitglieder\": [";
     for (std::size_t i = 0; i < m.size(); ++i) {
         const ojson j{{"nr", m[i].nummer}, {"name", m[i].name}, {"verein", m[i].verein}, {"aktiv", m[i].aktiv}};
-        s += (i ? ",\n    " : "\n    ") + j.dump(-1, ' ', false, ojson::error_handler_t::replace);
+        s += (i ? ",\n    " : "\n    ") + einzeilig(j);
     }
     return s + (m.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "leitung/ranglisten_export.h"
 
+#include "wertung/rangliste.h"
+
 namespace vemdo {
 
 namespace {
@@ -48,6 +50,8 @@ Exporttabelle serien_exporttabelle(const Serienstand& s, bool fuer_tabellenkalku
     t.hinweise = serien_hinweise(s);
     return t;
 }
+
+std::string serienplatz_text(const Serienzeile& z) { return z.platz > 0 ? wertung::platz_text(z.platz, z.platz_bis) : "–"; }
 
 std::string serien_regelzeile(const Serienstand& s) { return "Wertung: " + regel_beschreibung(s.regel) + "."; }
 

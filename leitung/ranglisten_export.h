@@ -31,5 +31,7 @@ std::string serienstand_als_csv(const Serienstand& s);
 // The cell of a player's evening and his total as the table shows them.
 std::string abendzelle_text(const Abendzelle& c, bool eckig = false);
 std::string wertung_text(const Serienstand& s, const Serienzeile& z);
+// The season's place as screen and paper show it: "3.", "3.–5." when shared, "–" when not ranked.
+std::string serienplatz_text(const Serienzeile& z);
 
 }  // namespace vemdo

@@ -23,8 +23,6 @@ constexpr Dateiart seriendatei_art{seriendatei_format, seriendatei_version, "Ser
 
 ojson bezug_json(const Eintragsbezug& b) { return ojson{{"abend", b.abend}, {"nr", b.nr}}; }
 
-std::string einzeilig(const ojson& j) { return j.dump(-1, ' ', false, ojson::error_handler_t::replace); }
-
 Eintragsbezug bezug_lesen(const json& j, const std::string& ort) {
     if (!j.is_object()) throw Fehler{ort + "kein Objekt {…}"};
     return {text(j, "abend", ort), static_cast<int>(ganz(j, "nr", 1, max_spieler, ort))};
@@ -73,8 +71,7 @@ Seriendaten daten_lesen(const json& j) {
 }  // namespace
 
 std::string serie_als_text(const Seriendaten& s) {
-    std::string t = "{\n  \"format\": \"" + std::string(seriendatei_format) + "\",\n  \"version\": " + std::to_string(seriendatei_version) +
-                    ",\n  \"name\": " + einzeilig(ojson(s.name)) + ",\n  \"wertung\": " + einzeilig(ojson(zaehlweise_text(s.regel))) +
+    std::string t = kopf_text(seriendatei_art) + "  \"name\": " + einzeilig(ojson(s.name)) + ",\n  \"wertung\": " + einzeilig(ojson(zaehlweise_text(s.regel))) +
                     ",\n  \"punkte\": " + einzeilig(ojson(punkte_text(s.regel))) + ",\n  \"abende\": [";
     for (std::size_t i = 0; i < s.abende.size(); ++i) t += (i ? ",\n    " : "\n    ") + einzeilig(ojson(s.abende[i]));
     t += s.abende.empty() ? "]" : "\n  ]";

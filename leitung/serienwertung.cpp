@@ -149,7 +149,7 @@ void ordnen(const Serienregel& r, std::vector<Serienzeile>& zeilen) {
     const auto spannen = wertung::plaetze(gewertete, [&zeilen](std::size_t i, std::size_t j) { return rangfolge(zeilen[i]) == rangfolge(zeilen[j]); });
     for (std::size_t i = 0; i < gewertete; ++i) {
         zeilen[i].platz = spannen[i].platz;
-        zeilen[i].geteilt = spannen[i].platz_bis > spannen[i].platz;
+        zeilen[i].platz_bis = spannen[i].platz_bis;
     }
 }
 

@@ -50,7 +50,7 @@ struct Abendzelle {
 
 struct Serienzeile {
     int platz = 0;  // 0: not ranked (an average over too few evenings)
-    bool geteilt = false;
+    int platz_bis = 0;  // the last place a shared place covers; platz itself when not shared
     std::string name;  // as the latest evening spells it
     std::string verein;
     std::string mitglied;

@@ -18,6 +18,7 @@ using namespace json_lesen;
 using ojson = nlohmann::ordered_json;
 
 constexpr std::uintmax_t max_dateigroesse = 16u << 20;  // a full tournament takes well under 1 MiB
+constexpr Dateiart turnierdatei_art{turnierdatei_format, turnierdatei_version, "Turnierdatei", "Turnierdateien"};
 
 struct Art {
     Auslosungsart art;
@@ -36,8 +37,6 @@ std::string_view art_name(Auslosungsart a) {
 }
 
 // ---- writing: one player, one table a line, so that a person can read and compare the file
-
-std::string einzeilig(const ojson& j) { return j.dump(-1, ' ', false, ojson::error_handler_t::replace); }
 
 ojson wertung_json(const FesteEinstellungen& w) {
     return ojson{{"sieg", w.v_sieg},
@@ -112,8 +111,6 @@ std::string tischmeldung_text(const Tischmeldedaten& m) {
 }
 
 // ---- reading: every value checked where it is taken, the message naming its place
-
-constexpr json_lesen::Dateiart turnierdatei_art{turnierdatei_format, turnierdatei_version, "Turnierdatei", "Turnierdateien"};
 
 constexpr long long i32_min = std::numeric_limits<std::int32_t>::min();
 constexpr long long i32_max = std::numeric_limits<std::int32_t>::max();
@@ -284,14 +281,12 @@ Turnierdaten daten_lesen(const json& j) {
 
 std::string turnier_als_text(const Turnierleitung& tl) {
     const Turnierdaten& d = tl.daten();
-    std::string s = "{\n";
+    std::string s = kopf_text(turnierdatei_art);
     const auto eintrag = [&s](std::string_view key, const std::string& wert, bool letzter = false) {
         s += "  \"";
         s += key;
         s += "\": " + wert + (letzter ? "\n" : ",\n");
     };
-    eintrag("format", einzeilig(ojson(std::string(turnierdatei_format))));
-    eintrag("version", std::to_string(turnierdatei_version));
     eintrag("auslosung", einzeilig(ojson(std::string(art_name(d.auslosung)))));
     eintrag("seed", std::to_string(d.seed));
     eintrag("zufall_gezogen", std::to_string(d.zufall_gezogen));
@@ -319,10 +314,10 @@ std::string turnier_als_text(const Turnierleitung& tl) {
 GelesenesTurnier turnier_aus_text(std::string_view inhalt) {
     try {
         Turnierdaten d;
-        json_lesen::dokument_lesen(inhalt, turnierdatei_art, [&d](const json& j) { d = daten_lesen(j); });
+        dokument_lesen(inhalt, turnierdatei_art, [&d](const json& j) { d = daten_lesen(j); });
         Neuanlage n = Turnierleitung::aus_daten(std::move(d));
         return {std::move(n.turnier), n.fehler};
-    } catch (const json_lesen::Fehler& f) {
+    } catch (const Fehler& f) {
         return {std::nullopt, f.text};
     }
 }

@@ -103,8 +103,9 @@ QString Netzserver::adresse() const {
 
 void Netzserver::zeigen(const Turnierleitung& tl) {
     gezeigt_ = tl;
-    stand_ = seitenstand_bauen(tl, Verweisart::server, stand_jetzt(), adresse().toStdString());
     rundenuhr_ = tl.rundenuhr();
+    // Pages nobody can ask for are built once the server listens; at the desk each result would pay for them.
+    if (laeuft()) stand_ = seitenstand_bauen(tl, Verweisart::server, stand_jetzt(), adresse().toStdString());
 }
 
 QByteArray Netzserver::anfragetext(const QHttpServerRequest& r, const QByteArray& name) {

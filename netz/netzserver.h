@@ -33,9 +33,8 @@ public:
     // "http://192.168.1.20:8080/" while it listens, else empty.
     QString adresse() const;
 
-    // The pages now show this state of the tournament.
+    // The pages now show this state of the tournament (built while it listens, else when it starts).
     void zeigen(const Turnierleitung& tl);
-    const Seitenstand& stand() const { return stand_; }
 
     // The round clock's remaining seconds, or nothing while it is off: the shown tournament's
     // clock at the time of the request, unless a test puts another in its place.

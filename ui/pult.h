@@ -52,7 +52,10 @@ public:
     QLineEdit& suche() { return suche_; }
     QLineEdit& tischsprung() { return sprung_; }
     QComboBox& rundenwahl() { return runde_wahl_; }
+    QLabel& kopfzeile_titel() { return titel_; }
+    QLabel& kopfzeile_unterzeile() { return unterzeile_; }
     QLabel& kopfzeile_runde() { return runde_text_; }
+    QLabel& freilose() { return freilose_; }
     QLabel& kopfzeile_stand() { return stand_text_; }
     QLabel& korrekturhinweis() { return hinweis_; }
     QLabel& statuszeile() { return status_; }
@@ -79,6 +82,8 @@ private:
     void aufbauen();
     void schrift_anpassen();
     void rang_spalten_setzen();
+    void rang_einpassen();
+    int name_breite_ = 0;  // the longest name's, up to a limit
     int schrift_ = 0;  // the pixel size set last
 
     QWidget& fenster_;

@@ -24,7 +24,7 @@ QString zustand_text(const Rundenuhr& u) {
 }  // namespace
 
 RundenuhrSteuerung::RundenuhrSteuerung(Quelle quelle, QWidget* eltern, Qt::WindowFlags flags)
-    : QWidget(eltern, flags), oeffnen(QStringLiteral("&Rundenuhr…")), starten(QStringLiteral("&Start")),
+    : QWidget(eltern, flags), oeffnen(QStringLiteral("Runden&uhr…")), starten(QStringLiteral("&Start")),
       anhalten(QStringLiteral("&Pause")), minus(QStringLiteral("−1 min")), plus(QStringLiteral("+1 min")),
       stoppen(QStringLiteral("St&opp")), quelle_(std::move(quelle)) {
     setWindowTitle(QStringLiteral("Rundenuhr"));

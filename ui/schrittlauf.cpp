@@ -25,7 +25,7 @@ Antwort Schrittlauf::ergebnisse_melden(const std::vector<Ergebniseintrag>& eintr
     Antwort a = kopie.ergebnisse_eintragen(eintraege);
     if (a && akte_.nur_lesen()) a = Antwort::abgelehnt(akte_.sperrgrund());
     if (!a) return a;
-    if (!uebertragen(kopie, a, r)) return Antwort::abgelehnt(neu_geladen_text);
+    if (!uebertragen(kopie, a, r, Aenderung::ergebnisse)) return Antwort::abgelehnt(neu_geladen_text);
     return a;
 }
 
@@ -38,19 +38,19 @@ bool Schrittlauf::ausfuehren(const Turnierleitung& kopie, const Antwort& a, int 
         emit unveraendert();
         return false;
     }
-    return uebertragen(kopie, a, r);
+    return uebertragen(kopie, a, r, Aenderung::alles);
 }
 
-bool Schrittlauf::uebertragen(const Turnierleitung& kopie, const Antwort& a, int r) {
+bool Schrittlauf::uebertragen(const Turnierleitung& kopie, const Antwort& a, int r, Aenderung was) {
     switch (akte_.uebernehmen(kopie)) {
     case Turnierakte::Gesichert::gespeichert:
-        emit uebernommen(QString::fromStdString(a.meldung), r);
+        emit uebernommen(QString::fromStdString(a.meldung), r, was);
         return true;
     case Turnierakte::Gesichert::neu_geladen:
-        emit uebernommen(QString::fromStdString(neu_geladen_text), r);
+        emit uebernommen(QString::fromStdString(neu_geladen_text), r, Aenderung::alles);
         return false;
     case Turnierakte::Gesichert::nicht_gespeichert:
-        emit uebernommen(ungesichert_text, r);
+        emit uebernommen(ungesichert_text, r, was);
         return true;
     }
     return false;

@@ -17,6 +17,9 @@ namespace vemdo {
 
 class Turnierakte;
 
+// What a step changed: results alone leave the drawn rounds, and so the table box, as they are.
+enum class Aenderung { alles, ergebnisse };
+
 class Schrittlauf final : public QObject {
     Q_OBJECT
 public:
@@ -29,13 +32,14 @@ public:
     Antwort ergebnisse_melden(const std::vector<Ergebniseintrag>& eintraege, int r);
 
 signals:
-    void uebernommen(const QString& hinweis, int r);  // the views show round r (0: the one being played)
+    // The views show round r (0: the one being played) and what changed.
+    void uebernommen(const QString& hinweis, int r, Aenderung was);
     void abgelehnt(const QString& grund);             // nothing changed, for this reason
     void unveraendert();                              // nothing changed: the views show what is recorded
 
 private:
     bool ausfuehren(const Turnierleitung& kopie, const Antwort& a, int r);
-    bool uebertragen(const Turnierleitung& kopie, const Antwort& a, int r);
+    bool uebertragen(const Turnierleitung& kopie, const Antwort& a, int r, Aenderung was);
 
     Turnierakte& akte_;
 };

@@ -69,7 +69,8 @@ void SerienranglisteDialog::zeigen(const Serienstand& s) {
     tabelle.setRowCount(static_cast<int>(t.zeilen.size()));
     for (std::size_t i = 0; i < t.zeilen.size(); ++i) {
         for (std::size_t k = 0; k < t.zeilen[i].size(); ++k) {
-            zelle_setzen(tabelle, static_cast<int>(i), static_cast<int>(k), q(t.zeilen[i][k]));
+            // The place as on paper; the exports keep the bare number for spreadsheets.
+            zelle_setzen(tabelle, static_cast<int>(i), static_cast<int>(k), q(k == 0 ? serienplatz_text(s.zeilen[i]) : t.zeilen[i][k]));
             const bool zaehlt = k >= feste_spalten && s.zeilen[i].abende[k - feste_spalten].zaehlt;
             if (QTableWidgetItem* z = tabelle.item(static_cast<int>(i), static_cast<int>(k)); z && zaehlt) {
                 QFont f = z->font();

@@ -17,7 +17,7 @@ namespace vemdo {
 constexpr int zaehltakt_ms = 2000;  // as often as the dialog looks
 
 Telefonfreigabe::Telefonfreigabe(QMenu* turnier, QMenu* datei, QAction* vor, Turniersteuerung& steuerung, QWidget& fenster)
-    : freigeben(QStringLiteral("Für Telefone freigeben…")), als_webseite(QStringLiteral("Als Webseite speichern…")),
+    : freigeben(QStringLiteral("&Für Telefone freigeben…")), als_webseite(QStringLiteral("Als &Webseite speichern…")),
       ordnerwahl([&fenster] {
           return QFileDialog::getExistingDirectory(&fenster, QStringLiteral("Als Webseite speichern: Ordner wählen"));
       }),
@@ -78,7 +78,7 @@ void Telefonfreigabe::webseite_speichern() {
     const QString ordner = ordnerwahl();
     if (ordner.isEmpty()) return;
     if (const auto f = webseite_schreiben(*tl, QFile::encodeName(ordner).toStdString(), stand_jetzt())) {
-        QMessageBox::warning(&fenster_, als_webseite.text().remove(QStringLiteral("…")), QString::fromStdString(*f));
+        QMessageBox::warning(&fenster_, als_webseite.text().remove(u'&').remove(QStringLiteral("…")), QString::fromStdString(*f));
         return;
     }
     steuerung_.statuszeile().setText(QStringLiteral("Webseite gespeichert: %1/index.html").arg(QDir::toNativeSeparators(ordner)));

@@ -18,6 +18,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <utility>
 
 namespace vemdo {
 
@@ -50,15 +51,21 @@ Turnieransicht::Turnieransicht(TTurnierform& form) : form_(form) {
     tabelle_hinweis_.hide();
 }
 
-void Turnieransicht::zeigen(const Ansichtsstand& s) {
+void Turnieransicht::zeigen(const Ansichtsstand& s, bool nur_ergebnisse) {
     form_.Respanel.hide();  // an entry opened on the round shown before takes no more input
+    // Rebuilding the hidden form at every result would cost as much as the desk itself.
+    form_veraltet_ = nur_ergebnisse && !form_.pult().isHidden();
+    if (!form_veraltet_) form_zeigen(s);
+    form_.pult().zeigen({*s.turnier, s.runde, pult_titel(s), pult_unterzeile(*s.turnier)});
+}
+
+void Turnieransicht::form_zeigen(const Ansichtsstand& s) {
     Turnier& tu = form_.turnier();
     s.turnier->zustand_aufbauen(tu, s.runde);
     form_.ansicht().tisch_zeilen_setzen(tu.anzahl_tische + 1);
     form_.ansicht().rang_zeilen_setzen(tu.anzahl_rang + 1);
     form_.Tisch_Grid.repaintNow();
     form_.Rang_Grid.repaintNow();
-    form_.pult().zeigen({*s.turnier, s.runde, pult_titel(s), pult_unterzeile(*s.turnier)});
 }
 
 QString Turnieransicht::pult_titel(const Ansichtsstand& s) const {
@@ -76,10 +83,11 @@ QString Turnieransicht::pult_unterzeile(const Turnierleitung& tl) {
     return teile.join(QStringLiteral(" · "));
 }
 
-bool Turnieransicht::ansicht_waehlen(bool turnier_offen) {
-    const bool pult = turnier_offen && !form_.menue().tabellenformular.isChecked();
+bool Turnieransicht::ansicht_waehlen(const Ansichtsstand& s) {
+    const bool pult = s.turnier && !form_.menue().tabellenformular.isChecked();
     Pult& p = form_.pult();
     if (pult == !p.isHidden()) return false;
+    if (!pult && s.turnier && std::exchange(form_veraltet_, false)) form_zeigen(s);
     form_.Optionen.setVisible(!pult);
     status_.setVisible(!pult);
     p.setVisible(pult);
@@ -117,6 +125,7 @@ void Turnieransicht::tabelle(const Turnierleitung& tl) {
 
 void Turnieransicht::leeren() {
     tabelle_zeilen_.clear();
+    form_veraltet_ = false;
     form_.Respanel.hide();
     form_.Tabelle_Edit.setReadOnly(false);
     tabelle_hinweis_.hide();

@@ -30,15 +30,16 @@ class Turnieransicht {
 public:
     explicit Turnieransicht(TTurnierform& form);
 
-    // The round view and the desk show the round.
-    void zeigen(const Ansichtsstand& s);
+    // The round view and the desk show the round; with nur_ergebnisse a form hidden behind the
+    // desk is brought up to date only when it is shown again.
+    void zeigen(const Ansichtsstand& s, bool nur_ergebnisse = false);
     // The box holds the tournament's table, read-only; only a change of the drawn rounds rewrites it.
     void tabelle(const Turnierleitung& tl);
     void menue(const Ansichtsstand& s);
     void titel(const Ansichtsstand& s);
     // The desk while a tournament is open (unless "Tabellenformular" is checked), else the page
     // control; true when the desk has just come up.
-    bool ansicht_waehlen(bool turnier_offen);
+    bool ansicht_waehlen(const Ansichtsstand& s);
     // The tournament has left the window: the box takes typing again.
     void leeren();
     QString stand_text(const Ansichtsstand& s) const;
@@ -52,12 +53,14 @@ private:
     static QString pult_unterzeile(const Turnierleitung& tl);
     static QString stand_vor_runde_1(const Turnierleitung& tl);
     void pult_platz_schaffen();
+    void form_zeigen(const Ansichtsstand& s);
 
     TTurnierform& form_;
     UnterlagenMenue* unterlagen_ = nullptr;  // made after the window's controller, handed over
     QLabel status_;
     QLabel tabelle_hinweis_;
     std::vector<std::string> tabelle_zeilen_;  // the lines last written into the box
+    bool form_veraltet_ = false;  // the hidden form lacks results the desk has shown
 };
 
 }  // namespace vemdo

@@ -84,7 +84,7 @@ void Turniersteuerung::akte_verbinden() {
 void Turniersteuerung::lauf_verbinden() {
     connect(&lauf_, &Schrittlauf::uebernommen, this, &Turniersteuerung::uebernehmen);
     connect(&lauf_, &Schrittlauf::abgelehnt, this, [this](const QString& grund) { ablehnen(grund.toStdString()); });
-    connect(&lauf_, &Schrittlauf::unveraendert, this, &Turniersteuerung::anzeigen);
+    connect(&lauf_, &Schrittlauf::unveraendert, this, [this] { anzeigen(); });
 }
 
 bool Turniersteuerung::eventFilter(QObject* o, QEvent* e) {
@@ -365,19 +365,19 @@ void Turniersteuerung::ergebnis_abgelehnt(int t, TTurnierform::Ablehnung grund) 
 
 // --- the refresh of the views ---
 
-void Turniersteuerung::uebernehmen(const QString& hinweis, int r) {
+void Turniersteuerung::uebernehmen(const QString& hinweis, int r, Aenderung was) {
     const int gezogen = turnier()->gezogene_runden();
     ansicht_runde_ = r >= 1 && r <= gezogen ? r : gezogen;
-    anzeigen();
-    ansicht_.tabelle(*turnier());
+    anzeigen(was);
+    if (was == Aenderung::alles) ansicht_.tabelle(*turnier());
     menue_aktualisieren();
     ansicht_waehlen();
     titel_aktualisieren();
     status(hinweis.isEmpty() ? ansicht_.stand_text(ansichtsstand()) : hinweis);
 }
 
-void Turniersteuerung::anzeigen() {
-    ansicht_.zeigen(ansichtsstand());
+void Turniersteuerung::anzeigen(Aenderung was) {
+    ansicht_.zeigen(ansichtsstand(), was == Aenderung::ergebnisse);
     tischmeldungen_->zeigen(turnier());
     menue_aktualisieren();
     emit turnier_gezeigt();
@@ -388,7 +388,7 @@ Ansichtsstand Turniersteuerung::ansichtsstand() const {
 }
 
 void Turniersteuerung::ansicht_waehlen() {
-    const bool pult_neu = ansicht_.ansicht_waehlen(turnier() != nullptr);
+    const bool pult_neu = ansicht_.ansicht_waehlen(ansichtsstand());
     menue_aktualisieren();
     if (pult_neu) form_.pult().erste_offene();
 }

@@ -94,8 +94,8 @@ private:
     void geschlossen();
     // After every change: the view shows round r (0: the round being played), the box, the menu,
     // the title and the status line follow.
-    void uebernehmen(const QString& hinweis, int r = 0);
-    void anzeigen();
+    void uebernehmen(const QString& hinweis, int r = 0, Aenderung was = Aenderung::alles);
+    void anzeigen(Aenderung was = Aenderung::alles);
     void tischmeldungen_verbinden();
     void tisch_oeffnen(int t, const QString& meldungen);
     void bestaetigte_uebernehmen();

@@ -21,7 +21,7 @@ Meldeeingang nicht_gespeichert(Meldeeingang e, std::string warum) {
 
 void Turniersteuerung::tischmeldungen_verbinden() {
     tischmeldungen_ = std::make_unique<TischmeldungenPanel>(&form_);
-    tischmeldungen_zeigen_.setText(QStringLiteral("Tischmeldungen…"));
+    tischmeldungen_zeigen_.setText(QStringLiteral("&Tischmeldungen…"));
     tischmeldungen_zeigen_.setParent(this);
     form_.menue().turnier()->addAction(&tischmeldungen_zeigen_);
     connect(&tischmeldungen_zeigen_, &QAction::triggered, this, [this] {

@@ -7,7 +7,7 @@ namespace vemdo {
 
 UnterlagenMenue::UnterlagenMenue(QMenu* datei, QMenu* ansicht, QWidget& fenster, Unterlagenquelle quelle, QAction* vor)
     : drucken(QStringLiteral("&Drucken…")), als_pdf(QStringLiteral("Als &PDF speichern…")),
-      aushang(QStringLiteral("&Aushang am Bildschirm")), runde_drucken(QStringLiteral("&Runde drucken")), druck_(fenster, quelle), aushang_fenster_(quelle, &fenster) {
+      aushang(QStringLiteral("&Aushang am Bildschirm")), runde_drucken(QStringLiteral("Runde druc&ken")), druck_(fenster, quelle), aushang_fenster_(quelle, &fenster) {
     drucken.setShortcut(QKeySequence::Print);
     connect(&drucken, &QAction::triggered, this, [this] { druck_.drucken(); });
     connect(&als_pdf, &QAction::triggered, this, [this] { druck_.als_pdf_speichern(); });

@@ -42,8 +42,11 @@ void pdf_einrichten(QPdfWriter& pdf, Papier papier, const QString& titel);
 struct Pdf {
     QByteArray daten;
     int seiten = 0;  // 0: nothing could be painted
+    int faeden = 1;  // threads that painted it
 };
-Pdf unterlagen_pdf(const Unterlagen& u, const Druckauswahl& auswahl, Papier papier);
+// Larger documents are painted in parts on all cores and joined into one file; faeden > 0 sets
+// the number of parts (at most one per page), 1 paints them in one go.
+Pdf unterlagen_pdf(const Unterlagen& u, const Druckauswahl& auswahl, Papier papier, int faeden = 0);
 // Whatever malen_auf paints, as a PDF.
 Pdf dokumente_pdf(Papier papier, const QString& titel, const std::function<int(QPagedPaintDevice&)>& malen_auf);
 Pdf tabelle_pdf(const Unterlagen& kopf, const std::vector<std::string>& zeilen, Papier papier);

@@ -72,7 +72,8 @@ const Satz::Schnitt& Satz::schnitt(double punkte, bool fett) const {
         f.setBold(fett);
         // Exact advances: the same widths on the screen, in the preview and in the PDF.
         f.setHintingPreference(QFont::PreferNoHinting);
-        s = std::make_unique<Schnitt>(Schnitt{f, QFontMetricsF(f, &geraet_), {}});
+        const QFontMetricsF m(f, &geraet_);
+        s = std::make_unique<Schnitt>(Schnitt{f, m, m.ascent(), m.descent(), m.height(), {}, {}});
     }
     return *s;
 }
@@ -86,7 +87,7 @@ double Satz::breite(const QFont& f, const QString& text) const {
     return w;
 }
 
-double Satz::zeilenhoehe(const QFont& f) const { return schnitt(f).metrik.height(); }
+double Satz::zeilenhoehe(const QFont& f) const { return schnitt(f).hoehe; }
 
 double Satz::einzeilig_breite(const QFont& f, const QString& text) const { return breite(f, text) + 2 * mm(innen_mm) + spiel; }
 
@@ -217,7 +218,7 @@ const Satz::Schnitt::Geformt& Satz::geformt(const QFont& f, const QString& text)
         lauf.setGlyphIndexes(glyphen);
         lauf.setPositions(orte);
     }
-    return s.geformt.emplace(text, Schnitt::Geformt{laeufe, zeile.isValid() ? zeile.ascent() : s.metrik.ascent()}).first->second;
+    return s.geformt.emplace(text, Schnitt::Geformt{laeufe, zeile.isValid() ? zeile.ascent() : s.ascent}).first->second;
 }
 
 // The painter builds a new font for the device at every setFont; the same face twice in a row
@@ -231,13 +232,13 @@ void Satz::schrift_setzen(QPainter& p, const QFont& f) const {
 
 // One line placed by hand: the text layout behind drawText(QRectF, ...) costs several times more.
 void Satz::einzeilig(QPainter& p, const QRectF& r, const QString& text, const QFont& f, double w, int ausrichtung) const {
-    const QFontMetricsF& m = schnitt(f).metrik;
+    const Schnitt& m = schnitt(f);
     double x = r.left();
     if (ausrichtung & Qt::AlignRight) x = r.right() - w;
     else if (ausrichtung & Qt::AlignHCenter) x = r.left() + (r.width() - w) / 2;
-    double y = r.top() + (r.height() - m.ascent() - m.descent()) / 2 + m.ascent();
-    if (ausrichtung & Qt::AlignTop) y = r.top() + m.ascent();
-    else if (ausrichtung & Qt::AlignBottom) y = r.bottom() - m.descent();
+    double y = r.top() + (r.height() - m.ascent - m.descent) / 2 + m.ascent;
+    if (ausrichtung & Qt::AlignTop) y = r.top() + m.ascent;
+    else if (ausrichtung & Qt::AlignBottom) y = r.bottom() - m.descent;
     schrift_setzen(p, f);
     const Schnitt::Geformt& g = geformt(f, text);
     for (const QGlyphRun& lauf : g.laeufe) p.drawGlyphRun(QPointF(x, y - g.ascent), lauf);

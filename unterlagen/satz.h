@@ -68,6 +68,8 @@ private:
     struct Schnitt {
         QFont font;
         QFontMetricsF metrik;
+        // Asked once: every question to the metrics takes a lock that all painting threads share.
+        double ascent = 0, descent = 0, hoehe = 0;
         mutable QHash<QString, double> breiten;
         // Each text shaped once: names recur on many pages.
         struct Geformt {

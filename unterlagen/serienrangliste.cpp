@@ -14,9 +14,9 @@ namespace {
 constexpr double kopf_schrift = 16.0, unter_schrift = 9.0, zeilen_schrift = 9.0, abend_schrift = 7.5;
 constexpr double zeilenabstand = 1.35;
 constexpr double abend_spalte_mm = 10.0;  // room for "(17,25)" at 7.5 points
-// Platz, Name, Verein, Wertung; the evenings take the rest of the width.
-const std::vector<double> feste_spalten{12, 46, 34, 16};
-constexpr double feste_mm = 12 + 46 + 34 + 16;
+// Platz ("118.–120."), Name, Verein, Wertung; the evenings take the rest of the width.
+const std::vector<double> feste_spalten{17, 41, 34, 16};
+constexpr double feste_mm = 17 + 41 + 34 + 16;
 constexpr double breite_bezug_mm = 186.0;
 
 }  // namespace
@@ -99,7 +99,7 @@ void Serienranglistenseiten::zeile_malen(QPainter& p, const QRectF& zeile, const
     const auto z = spalten(zeile);
     const QFont f = satz().schrift(zeilen_schrift), fett = satz().schrift(zeilen_schrift, true);
     const auto oben = [&](std::size_t k) { return QRectF(z[k].left(), z[k].top(), z[k].width(), zeilen_hoehe_); };
-    satz().schreiben(p, oben(0), r.platz > 0 ? QStringLiteral("%1.").arg(r.platz) : QStringLiteral("–"), fett, Qt::AlignRight | Qt::AlignVCenter);
+    satz().schreiben(p, oben(0), als_qstring(serienplatz_text(r)), fett, Qt::AlignRight | Qt::AlignVCenter);
     satz().schreiben(p, oben(1), als_qstring(r.name), f);
     satz().schreiben(p, oben(2), als_qstring(r.verein), f);
     satz().schreiben(p, oben(3), als_qstring(wertung_text(s_, r)), fett, Qt::AlignRight | Qt::AlignVCenter);

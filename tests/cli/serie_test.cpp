@@ -119,6 +119,25 @@ TEST_F(SerieAufDerKommandozeile, WritesTheSeasonStandingsAsPdf) {
     EXPECT_THAT(ohne_leerraum(text), HasSubstr("13.FrankFuchsHerzDame4130(0)(0)"));
 }
 
+// Level players share a range of places, printed by the one standings unit as the evening's are;
+// the CSV keeps the bare number for the spreadsheet.
+TEST_F(SerieAufDerKommandozeile, ASharedSeasonPlaceReadsAsARangeOnPaper) {
+    ASSERT_EQ(cli(anlegen({"--wertung", "beste:2"})).status, 0);
+    const auto z = zeilen(cli({"--serie", serie(), "--rangliste"}).out);
+    const fs::path pdf = ordner.pfad / "S.pdf";
+    ASSERT_EQ(cli({"--serie", serie(), "--unterlagen", "serienrangliste", "-o", pdf.string()}).status, 0);
+    const std::string text = ohne_leerraum(pdf_text(pdf));
+    const struct {
+        const char* csv;
+        const char* papier;
+    } plaetze[] = {{"2;Eva Ernst;", "2.EvaErnst"}, {"3;Jan Ober;", "3.–4.JanOber"}, {"3;Karl Meyer;", "3.–4.KarlMeyer"},
+                   {"5;Anna Acker;", "5.AnnaAcker"}, {"8;Lena Lind;", "8.–9.LenaLind"}};
+    for (const auto& p : plaetze) {
+        EXPECT_TRUE(std::any_of(z.begin(), z.end(), [&p](const std::string& zeile) { return zeile.starts_with(p.csv); })) << p.csv;
+        EXPECT_THAT(text, HasSubstr(p.papier));
+    }
+}
+
 TEST_F(SerieAufDerKommandozeile, ExportsEveningAndSeasonStandingsForTheClub) {
     ASSERT_EQ(cli(anlegen({"--punkte", "platz:10,8,6,5,4,3,2,1"})).status, 0);
     const fs::path csv = ordner.pfad / "S.csv", html = ordner.pfad / "S.html";
@@ -185,12 +204,7 @@ TEST_F(SerieAufDerKommandozeile, AHostileSeasonFileIsRefusedWithItsPlaceAndLeftU
     g.serie->getrennt = {{"Herbst-3.vdt", 3}};
     ASSERT_EQ(serie_speichern(*g.serie, serie()), Schreibergebnis::geschrieben);
     const std::string gut = datei_lesen(serie());
-    const auto ersetzt = [&gut](const std::string& alt, const std::string& neu) {
-        std::string s = gut;
-        const auto stelle = s.find(alt);
-        EXPECT_NE(stelle, std::string::npos) << alt;
-        return stelle == std::string::npos ? s : s.replace(stelle, alt.size(), neu);
-    };
+    const auto ersetzt = [&gut](const std::string& alt, const std::string& neu) { return einmal_ersetzt(gut, alt, neu); };
     const std::string bezug = R"({"abend":"Herbst-3.vdt","nr":3})";
     const struct {
         const char* fall;
@@ -211,6 +225,7 @@ TEST_F(SerieAufDerKommandozeile, AHostileSeasonFileIsRefusedWithItsPlaceAndLeftU
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
+        ASSERT_NE(f.text, gut) << "the case must spoil the file";
         EXPECT_THAT(serie_aus_text(f.text).fehler, HasSubstr(f.meldung));
         std::ofstream(serie(), std::ios::binary | std::ios::trunc) << f.text;
         for (const std::vector<std::string>& schritt : {std::vector<std::string>{"--serie", serie(), "--wertung", "beste:2"},

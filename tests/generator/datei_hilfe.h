@@ -15,6 +15,12 @@
 
 namespace vemdo::test {
 
+// The text with its first `alt` replaced by `neu`; unchanged where `alt` is not in it.
+inline std::string einmal_ersetzt(std::string text, const std::string& alt, const std::string& neu) {
+    const auto stelle = text.find(alt);
+    return stelle == std::string::npos ? text : text.replace(stelle, alt.size(), neu);
+}
+
 inline std::string datei_lesen(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::stringstream s;

@@ -121,6 +121,29 @@ TEST(Netzserver, ClockSecondsComeFromTheRoundClock) {
     EXPECT_THAT(s.frage(get("/status")).rumpf, HasSubstr("\"uhr\": 1234"));
 }
 
+// The window shows every step to its server, listening or not: what it shows while stopped is
+// what the pages say once it listens again.
+TEST(Netzserver, AStateShownWhileStoppedIsServedOnceItListens) {
+    Netzserver netz;
+    Turnierleitung tl = kleines_turnier();
+    netz.zeigen(tl);
+    QString fehler;
+    ASSERT_TRUE(netz.starten(QHostAddress::LocalHost, 0, fehler)) << fehler.toStdString();
+    const auto frage = [&](const std::string& pfad) {
+        const int port = netz.waechter().serverPort();
+        return waehrenddessen([port, pfad] { return anfrage_roh(port, get(pfad)); });
+    };
+    EXPECT_THAT(frage("/rangliste").rumpf, HasSubstr("nach Runde 1"));
+    EXPECT_THAT(frage("/").rumpf, HasSubstr("http://127.0.0.1:")) << "the start page names the address it listens at";
+
+    netz.anhalten();
+    runde_auswerten(tl, 2);
+    ASSERT_TRUE(tl.runde(2).vollstaendig());
+    netz.zeigen(tl);
+    ASSERT_TRUE(netz.starten(QHostAddress::LocalHost, 0, fehler)) << fehler.toStdString();
+    EXPECT_THAT(frage("/rangliste").rumpf, HasSubstr("nach Runde 2"));
+}
+
 TEST(Netzserver, CountsTheClientsOfTheLastMinuteAndRefusesATakenPort) {
     Server s(kleines_turnier());
     EXPECT_EQ(s.netz.waechter().telefone(), 0);

@@ -23,9 +23,8 @@ import urllib.request
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
-from selenium.common.exceptions import StaleElementReferenceException
+from selenium.common.exceptions import StaleElementReferenceException, WebDriverException
 from selenium.webdriver.common.by import By
-from selenium.webdriver.support import expected_conditions
 from selenium.webdriver.support.ui import WebDriverWait
 
 PROGRAMM = sys.argv[1]
@@ -80,11 +79,24 @@ def melden(driver, url, a, b):
     absenden(driver, driver.find_element(By.CSS_SELECTOR, "form button"))
 
 
+def veraltet(element):
+    """Gone with its page; Chrome says so in a second way while the new page replaces it."""
+    try:
+        element.is_enabled()
+        return False
+    except StaleElementReferenceException:
+        return True
+    except WebDriverException as e:
+        if "does not belong to the document" in str(e):
+            return True
+        raise
+
+
 def absenden(driver, knopf):
     """Clicks and waits for the answer's page: until then the old page would still be read."""
     alt = driver.find_element(By.TAG_NAME, "html")
     knopf.click()
-    WebDriverWait(driver, WARTEN).until(expected_conditions.staleness_of(alt))
+    WebDriverWait(driver, WARTEN).until(lambda d: veraltet(alt))
     WebDriverWait(driver, WARTEN).until(lambda d: d.find_elements(By.ID, "stand"))
 
 

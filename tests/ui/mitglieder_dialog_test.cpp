@@ -55,12 +55,7 @@ TEST(MitgliederDialog, AHostileMembersFileIsRefusedWithItsPlaceAndLeftUnchanged)
     const std::string datei = (ordner.pfad / "mitglieder.json").string();
     ASSERT_EQ(mitglieder_speichern({{"17", "Anna Acker", "Kreuz Ass", true}, {"", "Bert Bach", "", false}}, datei), Schreibergebnis::geschrieben);
     const std::string gut = datei_lesen(datei);
-    const auto ersetzt = [&gut](const std::string& alt, const std::string& neu) {
-        std::string s = gut;
-        const auto stelle = s.find(alt);
-        EXPECT_NE(stelle, std::string::npos) << alt;
-        return stelle == std::string::npos ? s : s.replace(stelle, alt.size(), neu);
-    };
+    const auto ersetzt = [&gut](const std::string& alt, const std::string& neu) { return einmal_ersetzt(gut, alt, neu); };
     const struct {
         const char* fall;
         std::string text;
@@ -75,11 +70,14 @@ TEST(MitgliederDialog, AHostileMembersFileIsRefusedWithItsPlaceAndLeftUnchanged)
         {"Version zu groß", ersetzt("\"version\": 1", "\"version\": 4294967297"),
          "die Datei hat die Version 4294967297 einer neueren Programmversion; diese liest Mitgliederlisten bis Version 1"},
         {"Schlüssel fehlt", ersetzt(R"(,"verein":"Kreuz Ass")", ""), "Mitglied 1: „verein“ fehlt"},
+        {"tief verschachtelt", ersetzt("\"version\": 1,", "\"version\": 1, \"x\": " + std::string(40, '[') + std::string(40, ']') + ","),
+         "tiefer verschachtelt als jede Datei von Vemdo Turnier"},
     };
     const std::string csv = (ordner.pfad / "m.csv").string();
     std::ofstream(csv) << "Name;Verein;Mitgliedsnummer\nErich Eule;Herz Dame;30\n";
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
+        ASSERT_NE(f.text, gut) << "the case must spoil the file";
         std::ofstream(datei, std::ios::binary | std::ios::trunc) << f.text;
         EXPECT_THAT(mitglieder_oeffnen(datei).fehler, ::testing::HasSubstr(f.meldung));
         MitgliederDialog d(QString::fromStdString(datei), nullptr);

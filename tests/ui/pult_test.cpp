@@ -2,12 +2,15 @@
 // The desk as the person at it uses it: keys alone from the draw to the last table, refused
 // entries, the jump to a table, the next draw with an open table, and the window around it.
 #include "generator/datei_hilfe.h"
+#include "leitung/turnier_rangliste.h"
 #include "turnierfenster.h"
 #include "ui/pult.h"
+#include "ui/spielerrunden_dialog.h"
 #include "ui/unterlagen_menue.h"
 #include "ui/wertungsvorlagen.h"
 
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -186,6 +189,22 @@ TEST_F(Pultabend, ARefusedEntryKeepsTheFocusInItsFieldSelectedWithTheReasonBesid
     EXPECT_FALSE(tafel().meldung().isVisible());
 }
 
+TEST_F(Pultabend, TabFollowsTheReadingOrderFromTheRoundSelectorToTheEntry) {
+    neues_turnier(8, 3);
+    taste(Qt::Key_F5);
+    pult().rundenwahl().setFocus(Qt::OtherFocusReason);
+    QWidget* const reihe[] = {&pult().rundenwahl(), &pult().tischsprung(), &pult().suche(), &tafel().feld_a()};
+    for (std::size_t i = 1; i < std::size(reihe); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(fokus(), reihe[i - 1]);
+        druecken(Qt::Key_Tab);
+        EXPECT_EQ(fokus(), reihe[i]);
+    }
+    pult().suche().setFocus(Qt::OtherFocusReason);
+    druecken(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), &pult().tischsprung()) << "and back";
+}
+
 TEST_F(Pultabend, CtrlGJumpsToATableByNumber) {
     neues_turnier(20, 11);
     taste(Qt::Key_F5);
@@ -253,6 +272,32 @@ TEST_F(Pultabend, CtrlPPrintsTheRoundsTableCardsAndNoticeWithoutAQuestion) {
     EXPECT_TRUE(form->unterlagen().runde_drucken.shortcut().isEmpty());
 }
 
+// Which documents Ctrl+P prints, as the user writes it into the settings file.
+TEST(Schnelldruck, TheSettingNamesTheDocumentsAndAnythingElseLeavesTheDefault) {
+    const std::vector<Unterlage> vorgabe = {Unterlage::tischkarten, Unterlage::aushang};
+    const struct { const char* zeile; std::vector<Unterlage> arten; } faelle[] = {
+        {nullptr, vorgabe},
+        {"unterlagen=platzliste", {Unterlage::platzliste}},
+        {"unterlagen=tischkarten, laufzettel, aushang", {Unterlage::tischkarten, Unterlage::laufzettel, Unterlage::aushang}},
+        {"unterlagen=rangliste, unbekannt, Aushang, rangliste", {Unterlage::rangliste}},
+        {"unterlagen=unbekannt", vorgabe},
+        {"unterlagen=", vorgabe},
+    };
+    const QString datei = QSettings().fileName();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile ? f.zeile : "(none)");
+        QSettings().clear();
+        QDir().mkpath(QFileInfo(datei).absolutePath());
+        QFile ini(datei);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (f.zeile) ini.write(QByteArray("[schnelldruck]\n") + f.zeile + "\n");
+        ini.close();
+        QSettings().sync();
+        EXPECT_EQ(UnterlagenDruck::schnelldruck_arten(), f.arten);
+    }
+    QSettings().clear();
+}
+
 TEST_F(Pultabend, OpeningAFileWithOpenTablesPutsTheFocusInTheFirstOfThem) {
     Neuanlage n = Turnierleitung::anlegen(16, [] {
         Turniervorgaben v;
@@ -276,6 +321,83 @@ TEST_F(Pultabend, OpeningAFileWithOpenTablesPutsTheFocusInTheFirstOfThem) {
     EXPECT_TRUE(form->Tabelle_Edit.isReadOnly()) << "the box shows the tournament and takes no typing";
 }
 
+TEST_F(Pultabend, TheHeaderNamesTheEveningTablesWithAResultAreMarkedAndADoubleClickShowsAPlayersRounds) {
+    Turniervorgaben v;
+    v.seed = 12;
+    Neuanlage n = Turnierleitung::anlegen(10, v);
+    ASSERT_TRUE(n.turnier);
+    Turnierleitung& t = *n.turnier;
+    Turnierangaben angaben;
+    angaben.titel = "Weihnachtsturnier";
+    angaben.datum = "2026-12-25";
+    angaben.ort = "Vereinsheim Lindenhof";
+    ASSERT_TRUE(t.angaben_setzen(angaben));
+    ASSERT_TRUE(t.naechste_runde_auslosen());
+    ASSERT_TRUE(t.ergebnisse_eintragen({{1, 1, 60, 40}}));
+    const QString pfad = QString::fromStdString((temp.pfad / "Weihnachten.vdt").string());
+    ASSERT_EQ(turnier_speichern(t, pfad.toStdString()), Schreibergebnis::geschrieben);
+    form->steuerung().akte().datei_oeffnen(pfad);
+    aktivieren();
+
+    EXPECT_EQ(pult().kopfzeile_titel().text(), QStringLiteral("Weihnachtsturnier"));
+    EXPECT_THAT(pult().kopfzeile_unterzeile().text().toStdString(), HasSubstr("25.12.2026"));
+    EXPECT_THAT(pult().kopfzeile_unterzeile().text().toStdString(), HasSubstr("Vereinsheim Lindenhof"));
+    EXPECT_EQ(pult().kopfzeile_stand().text(), QStringLiteral("1 von 2 Tischen eingetragen"));
+
+    // Table 1 has its result, table 2 is being entered: each marked in a colour of its own.
+    Rundenmodell& m = tafel().modell();
+    ASSERT_EQ(tafel().aktuell(), 1);
+    const QVariant eingetragen = m.data(m.index(0, Rundenmodell::spalte_team_a), Qt::BackgroundRole);
+    const QVariant aktuell = m.data(m.index(1, Rundenmodell::spalte_team_a), Qt::BackgroundRole);
+    ASSERT_TRUE(eingetragen.isValid());
+    ASSERT_TRUE(aktuell.isValid());
+    EXPECT_NE(eingetragen.value<QBrush>().color(), aktuell.value<QBrush>().color());
+    tafel().gehe_zu(0);
+    EXPECT_FALSE(m.data(m.index(1, Rundenmodell::spalte_team_a), Qt::BackgroundRole).isValid()) << "open and not entered: unmarked";
+
+    // The two byes below the round.
+    ASSERT_EQ(m.freilose().size(), 2u);
+    EXPECT_TRUE(pult().freilose().isVisible());
+    for (const Rundenmodell::Spieler& s : m.freilose()) EXPECT_THAT(pult().freilose().text().toStdString(), HasSubstr(s.name.toStdString()));
+
+    // A double click on a player of the standings shows his rounds.
+    const Ranglistenzeile& erster = pult().ranglistenmodell().stand().zeilen.front();
+    QString gezeigt;
+    beim_dialog<SpielerrundenDialog>([&](SpielerrundenDialog& d) {
+        gezeigt = d.titel.text();
+        d.accept();
+    });
+    const QRect zelle = pult().rangliste().visualRect(pult().ranglistenmodell().index(0, Ranglistenmodell::spalte_name));
+    // The first click of the two, as a mouse sends it: the view opens only what was pressed.
+    QTest::mouseClick(pult().rangliste().viewport(), Qt::LeftButton, {}, zelle.center());
+    QTest::mouseDClick(pult().rangliste().viewport(), Qt::LeftButton, {}, zelle.center());
+    EXPECT_THAT(gezeigt.toStdString(), HasSubstr(tl().teilnehmer_nr(erster.nr)->name));
+}
+
+// At the desk's least size the standings shorten long names rather than hide the points.
+TEST_F(Pultabend, NarrowStandingsKeepTheirPointsInSight) {
+    std::vector<Namenseintrag> namen;
+    for (int i = 1; i <= 60; ++i)
+        namen.push_back({"Maximiliane Friederike von Hohenstein-" + std::to_string(i), "Kartenfreunde Oberes Auental e. V."});
+    Turniervorgaben v;
+    v.seed = 8;
+    Neuanlage n = Turnierleitung::anlegen(namen, v);
+    ASSERT_TRUE(n.turnier);
+    ASSERT_TRUE(n.turnier->naechste_runde_auslosen());
+    const QString pfad = QString::fromStdString((temp.pfad / "Lang.vdt").string());
+    ASSERT_EQ(turnier_speichern(*n.turnier, pfad.toStdString()), Schreibergebnis::geschrieben);
+    form->steuerung().akte().datei_oeffnen(pfad);
+    const struct { int breite, hoehe; } groessen[] = {{1024, 700}, {1366, 768}, {1920, 1080}};
+    for (const auto& g : groessen) {
+        SCOPED_TRACE(g.breite);
+        form->resize(g.breite, g.hoehe);
+        QCoreApplication::processEvents();
+        const QHeaderView& kopf = *pult().rangliste().horizontalHeader();
+        EXPECT_LE(kopf.length(), pult().rangliste().viewport()->width()) << "no column beyond the right edge";
+        EXPECT_GT(kopf.sectionSize(Ranglistenmodell::spalte_name), kopf.sectionSize(Ranglistenmodell::spalte_siegpunkte));
+    }
+}
+
 TEST_F(Pultabend, WithoutATournamentTheWindowIsTheFormAndTheViewMenuSwitches) {
     EXPECT_FALSE(pult().isVisible());
     EXPECT_TRUE(form->Optionen.isVisible());
@@ -297,6 +419,29 @@ TEST_F(Pultabend, WithoutATournamentTheWindowIsTheFormAndTheViewMenuSwitches) {
     form->menue().tabellenformular.trigger();
     EXPECT_TRUE(pult().isVisible());
     EXPECT_EQ(fokus(), &tafel().feld_a());
+}
+
+// The form behind the desk is brought up to date when it is shown, not at every result.
+TEST_F(Pultabend, ResultsEnteredAtTheDeskAreInTheFormOnceItIsShown) {
+    neues_turnier(8, 3);
+    taste(Qt::Key_F5);
+    tisch_eintippen(QStringLiteral("60"), QStringLiteral("40"));
+    ASSERT_TRUE(tl().runde(1).tische[0].ergebnis);
+    druecken(Qt::Key_T, Qt::ControlModifier);
+    ASSERT_TRUE(form->Optionen.isVisible());
+    EXPECT_EQ(form->turnier().tisch(1, 1).resultat_a, 60);
+    EXPECT_EQ(form->turnier().tisch(1, 1).resultat_b, 40);
+    EXPECT_EQ(form->turnier().tisch(1, 2).resultat_a, kein_resultat);
+
+    // Back at the desk, the second table; the form shown again has both.
+    form->menue().tabellenformular.trigger();
+    ASSERT_TRUE(pult().isVisible());
+    tisch_eintippen(QStringLiteral("30"), QStringLiteral("70"));
+    ASSERT_TRUE(tl().runde(1).vollstaendig());
+    form->menue().tabellenformular.trigger();
+    EXPECT_EQ(form->turnier().tisch(1, 2).resultat_b, 70);
+    const Rangliste nach_1 = turnier_rangliste(tl(), 1);
+    for (const Ranglistenzeile& z : nach_1.zeilen) EXPECT_EQ(form->turnier().sp(z.nr).siegpunkte, z.siegpunkte) << z.nr;
 }
 
 TEST_F(Pultabend, TheSearchFiltersRoundAndStandingsAndAnEarlierRoundSaysItIsACorrection) {

@@ -78,12 +78,19 @@ TEST_F(SerieImFenster, TheMenuCreatesTheSeasonAddsEveningsSetsTheRuleAndShowsThe
     menue.rangliste.trigger();
     const QTableWidget& t = menue.dialog().tabelle;
     ASSERT_EQ(t.rowCount(), 14);
-    EXPECT_EQ(zeile(t, 0), (QStringList{"1", "Eva Ernst", "Kreuz Ass", "9", "(1)", "(0)", "3", "3", "3"}));
+    EXPECT_EQ(zeile(t, 0), (QStringList{"1.", "Eva Ernst", "Kreuz Ass", "9", "(1)", "(0)", "3", "3", "3"}));
     const int frank = zeile_von(t, QStringLiteral("Frank Fuchs"));
-    EXPECT_EQ(zeile(t, frank), (QStringList{"13", "Frank Fuchs", "Herz Dame", "4", "1", "3", "0", "(0)", "(0)"}));
+    EXPECT_EQ(zeile(t, frank), (QStringList{"13.", "Frank Fuchs", "Herz Dame", "4", "1", "3", "0", "(0)", "(0)"}));
     EXPECT_TRUE(t.item(frank, 6)->font().bold());  // evening 3 counts
     EXPECT_FALSE(t.item(frank, 7)->font().bold());
     EXPECT_THAT(menue.dialog().hinweise.text().toStdString(), HasSubstr("Werte in Klammern zählen nicht."));
+
+    // Level players share a range of places on screen as on paper.
+    menue.setRegelfrage([](const Serienregel&) -> std::optional<Serienregel> { return regel("beste:2", "sieg"); });
+    menue.wertung.trigger();
+    EXPECT_EQ(zelle(t, zeile_von(t, QStringLiteral("Jan Ober")), 0), QStringLiteral("3.–4."));
+    EXPECT_EQ(zelle(t, zeile_von(t, QStringLiteral("Karl Meyer")), 0), QStringLiteral("3.–4."));
+    EXPECT_EQ(zelle(t, zeile_von(t, QStringLiteral("Anna Acker")), 0), QStringLiteral("5."));
 
     // The same evening a second time is refused and named.
     antworten = {pfad(abenddatei(0))};

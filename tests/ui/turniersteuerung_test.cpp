@@ -18,6 +18,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <sstream>
 
 namespace vemdo {
@@ -77,6 +78,31 @@ TEST(Menueleiste, DateiTurnierAnsichtWithTheirEntriesAndShortcutsAboveThePageCon
         EXPECT_FALSE(a->isEnabled()) << ohne_kuerzel(a->text()).toStdString();
     for (QAction* a : {&m.neues_turnier, &m.oeffnen, &m.tabelle_speichern, &m.beenden, &m.runde_anzeigen})
         EXPECT_TRUE(a->isEnabled()) << ohne_kuerzel(a->text()).toStdString();
+}
+
+// Every menu and every entry is reached from the keyboard: Alt and a letter of its own in its menu.
+TEST(Menueleiste, EveryMenuAndEntryHasAnAccessKeyOfItsOwn) {
+    TTurnierform form;
+    const auto kuerzel = [](const QString& text) -> QChar {
+        const qsizetype i = text.indexOf(u'&');
+        return i >= 0 && i + 1 < text.size() ? text[i + 1].toLower() : QChar();
+    };
+    const auto eindeutig = [&](const QList<QAction*>& aktionen, const QString& wo) {
+        std::map<QChar, QString> vergeben;
+        for (QAction* a : aktionen) {
+            if (a->isSeparator()) continue;
+            const QString text = a->menu() ? a->menu()->title() : a->text();
+            const QChar k = kuerzel(text);
+            EXPECT_FALSE(k.isNull()) << wo.toStdString() << ": " << text.toStdString();
+            if (k.isNull()) continue;
+            const auto [it, neu] = vergeben.emplace(k, text);
+            EXPECT_TRUE(neu) << wo.toStdString() << ": " << text.toStdString() << " and " << it->second.toStdString();
+        }
+    };
+    const QList<QAction*> leiste = form.menue().leiste().actions();
+    eindeutig(leiste, QStringLiteral("Menüleiste"));
+    for (QAction* m : leiste)
+        if (m->menu()) eindeutig(m->menu()->actions(), m->menu()->title());
 }
 
 struct GemerkterDialog final : SpeicherDialog {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,26 @@ inline std::string pdf_text_im_feld(const std::filesystem::path& pdf, int seite,
     return befehl("pdftotext -layout -r 72 -f " + std::to_string(seite) + " -l " + std::to_string(seite) + " -x " +
                   pt(x_mm) + " -y " + pt(y_mm) + " -W " + pt(w_mm) + " -H " + pt(h_mm) + " " + in_hochkommas(pdf) +
                   " - 2>/dev/null");
+}
+
+// Every QR code on page seite (from 1), as a phone reads it off the printed page.
+inline std::multiset<std::string> codes(const std::filesystem::path& pdf, int seite) {
+    const std::filesystem::path png = pdf.parent_path() / ("s" + std::to_string(seite));
+    befehl("pdftoppm -r 300 -gray -png -f " + std::to_string(seite) + " -l " + std::to_string(seite) + " -singlefile " +
+           in_hochkommas(pdf) + " " + in_hochkommas(png));
+    std::istringstream aus(befehl("zbarimg --quiet --raw " + in_hochkommas(png.string() + ".png") + " 2>/dev/null"));
+    std::multiset<std::string> texte;
+    for (std::string zeile; std::getline(aus, zeile);)
+        if (!zeile.empty()) texte.insert(zeile);
+    return texte;
+}
+
+// What poppler's readers complain of while reading the whole file: nothing for a sound one.
+inline std::string poppler_klagen(const std::filesystem::path& pdf) {
+    const std::string p = in_hochkommas(pdf);
+    const std::string bild = in_hochkommas(pdf.parent_path() / "klagen");
+    return befehl("pdfinfo " + p + " 2>&1 >/dev/null") + befehl("pdftotext " + p + " /dev/null 2>&1") +
+           befehl("pdftoppm -r 10 -png " + p + " " + bild + " 2>&1");
 }
 
 inline std::vector<std::string> zeilen(const std::string& text) {

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 
 namespace vemdo::test {
 namespace {
@@ -28,18 +27,6 @@ Turnierleitung runde_eins(bool bedient) {
     EXPECT_TRUE(tl.naechste_runde_auslosen());
     if (bedient) EXPECT_TRUE(tl.netzadresse_setzen(adresse));
     return tl;
-}
-
-// Every code on page seite, as a set of the texts.
-std::multiset<std::string> codes(const fs::path& pdf, int seite) {
-    const fs::path png = pdf.parent_path() / ("s" + std::to_string(seite));
-    befehl("pdftoppm -r 300 -gray -png -f " + std::to_string(seite) + " -l " + std::to_string(seite) + " -singlefile " + in_hochkommas(pdf) +
-           " " + in_hochkommas(png));
-    std::istringstream aus(befehl("zbarimg --quiet --raw " + in_hochkommas(png.string() + ".png") + " 2>/dev/null"));
-    std::multiset<std::string> texte;
-    for (std::string zeile; std::getline(aus, zeile);)
-        if (!zeile.empty()) texte.insert(zeile);
-    return texte;
 }
 
 // The page's text with every run of blanks and line breaks as one blank (none after a hyphen
