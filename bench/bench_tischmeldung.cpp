@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tables report a 280-player round: all 70 tables report and confirm within one minute
 // while 280 phones poll the status every 10 s and both teams' open report pages poll their table's
-// state every 3 s, against a server in this program's event loop
+// state every 5 s, against a server in this program's event loop
 // that saves each report into the tournament file before it answers, as the window does.
 // Printed: the reports answered, the confirmed results found in the file, the latency of the
 // reports (median, p99, max) and the event loop's delay (p99, max).
@@ -39,7 +39,7 @@ using Uhr = std::chrono::steady_clock;
 constexpr int tische = 70, telefone = 280;
 constexpr auto dauer = std::chrono::seconds(60);
 constexpr auto abfrage_takt = std::chrono::seconds(10);
-constexpr auto seiten_takt = std::chrono::seconds(3);  // an open report page asks for its table's state
+constexpr auto seiten_takt = std::chrono::seconds(5);  // an open report page asks for its table's state
 constexpr int takt_ms = 10;  // the event loop's probe
 
 // One request on a connection of its own; the status, 0 when nothing came, and the ETag if asked.
@@ -183,13 +183,13 @@ int main(int argc, char** argv) {
         });
     }
     // Both teams' report pages of every table, open all the while, each asking for its table's
-    // state every 3 s with the ETag of its last answer.
+    // state every 5 s with the ETag of its last answer.
     std::atomic<int> stand_fragen{0}, stand_ok{0}, stand_gleich{0};
     for (int k = 0; k < 2 * tische / je_thread; ++k) {
         telefon_threads.emplace_back([&, k] {
             std::vector<Uhr::time_point> naechste;
             std::vector<std::string> etags(je_thread);
-            for (int i = 0; i < je_thread; ++i) naechste.push_back(beginn + std::chrono::milliseconds(((k * je_thread + i) * 97) % 3000));
+            for (int i = 0; i < je_thread; ++i) naechste.push_back(beginn + std::chrono::milliseconds(((k * je_thread + i) * 97) % 5000));
             while (!fertig) {
                 const auto i = static_cast<std::size_t>(std::min_element(naechste.begin(), naechste.end()) - naechste.begin());
                 std::this_thread::sleep_until(naechste[i]);

@@ -12,7 +12,7 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr std::size_t tiefe_hoechstens = 32;  // our files nest five deep
+constexpr std::size_t tiefe_hoechstens = 32;  // our files nest five deep at most
 
 std::string stelle(std::string_view text, std::size_t byte) {
     if (byte > text.size()) return {};
@@ -75,7 +75,7 @@ private:
     }
     bool hinein(bool feld) {
         element();
-        if (ebenen_.size() >= tiefe_hoechstens) return abbrechen("der Inhalt ist tiefer verschachtelt als eine Turnierdatei");
+        if (ebenen_.size() >= tiefe_hoechstens) return abbrechen("der Inhalt ist tiefer verschachtelt als jede Datei von Vemdo Turnier");
         ebenen_.push_back(Ebene{feld, 0, {}, {}});
         return true;
     }

@@ -37,7 +37,7 @@ button{font-size:24px;width:100%;margin-top:14px;padding:12px;background:#1565c0
 // the page loads itself afresh; digits typed but not sent stay, and only the state is updated.
 constexpr std::string_view skript = R"((function () {
   'use strict';
-  var takt = 3000, koerper = document.body, etag = null;
+  var takt = 5000, koerper = document.body, etag = null;
   var fassung = koerper.getAttribute('data-fassung'), seite = koerper.getAttribute('data-seite');
   var formular = document.querySelector('form');
   var felder = formular ? formular.querySelectorAll('input') : [];

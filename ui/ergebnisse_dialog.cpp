@@ -43,6 +43,7 @@ ErgebnisseDialog::ErgebnisseDialog(const Turnierleitung& tl, int r, Nachfrage& n
     resize(groesse);
     runde.setValue(r);
     runde_zeigen(runde.value());
+    tabelle.setFocus(Qt::OtherFocusReason);  // the first open table's field takes the digits at once
     connect(&runde, &QSpinBox::valueChanged, this, &ErgebnisseDialog::runde_zeigen);
     connect(&knoepfe, &QDialogButtonBox::accepted, this, &ErgebnisseDialog::accept);
     connect(&knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -65,6 +66,9 @@ void ErgebnisseDialog::runde_zeigen(int r) {
         zelle_setzen(tabelle, i, spalte_punkte_b, getippt ? texte.second : punkte_text(t.ergebnis, false), true);
     }
     spalten_anpassen(tabelle);
+    int offen = 0;
+    while (offen < tabelle.rowCount() && rb.tische[static_cast<std::size_t>(offen)].ergebnis) ++offen;
+    tabelle.beginnen(offen < tabelle.rowCount() ? offen : 0);
 }
 
 ErgebnisseDialog::Texte ErgebnisseDialog::eingaben() const {
@@ -74,7 +78,7 @@ ErgebnisseDialog::Texte ErgebnisseDialog::eingaben() const {
     return t;
 }
 
-std::optional<QString> ErgebnisseDialog::pruefen(int r, const Texte& texte, std::vector<Eintrag>& neu) const {
+std::optional<ErgebnisseDialog::Fehler> ErgebnisseDialog::pruefen(int r, const Texte& texte, std::vector<Eintrag>& neu) const {
     const Rundenbelegung& rb = tl_.runde(r);
     for (std::size_t i = 0; i < texte.size() && i < rb.tische.size(); ++i) {
         const int t = static_cast<int>(i) + 1;
@@ -85,7 +89,7 @@ std::optional<QString> ErgebnisseDialog::pruefen(int r, const Texte& texte, std:
             const auto a = zahl_lesen(a_text.toStdString());
             const auto b = zahl_lesen(b_text.toStdString());
             if (!a || !b)
-                return QStringLiteral("Runde %1, Tisch %2: beide Punktzahlen als ganze Zahlen eintragen.").arg(r).arg(t);
+                return Fehler{QStringLiteral("Runde %1, Tisch %2: beide Punktzahlen als ganze Zahlen eintragen.").arg(r).arg(t), t};
             e.a = *a;
             e.b = *b;
         }
@@ -100,22 +104,15 @@ void ErgebnisseDialog::accept() {
     eingaben_[gezeigt_] = eingaben();
     std::vector<Eintrag> neu;
     for (const auto& [r, texte] : eingaben_) {
-        if (const auto f = pruefen(r, texte, neu)) {
-            fehler.setText(*f);
-            if (runde.value() != r) runde.setValue(r);
-            return;
-        }
+        if (const auto f = pruefen(r, texte, neu)) return ablehnen(f->text, r, f->tisch);
     }
     // The tournament's own rule decides, on a copy: a refused pair keeps the dialog and all that was typed.
     Turnierleitung probe = tl_;
     QStringList ungewoehnlich;
     for (const std::string& warum : probe.ergebnisse_ungewoehnlich(neu)) ungewoehnlich << QString::fromStdString(warum);
     std::size_t stelle = 0;
-    if (const Antwort a = probe.ergebnisse_eintragen(neu, &stelle); !a) {
-        fehler.setText(QString::fromStdString(a.meldung));
-        if (runde.value() != neu[stelle].runde) runde.setValue(neu[stelle].runde);
-        return;
-    }
+    if (const Antwort a = probe.ergebnisse_eintragen(neu, &stelle); !a)
+        return ablehnen(QString::fromStdString(a.meldung), neu[stelle].runde, neu[stelle].tisch);
     // One question for all of them; "Nein" keeps the dialog with what was typed.
     if (!ungewoehnlich.isEmpty() &&
         !nachfrage_.bestaetigen_sonst_nein(windowTitle(), ungewoehnlich.join(u'\n') + QStringLiteral("\nTrotzdem eintragen?"))) {
@@ -124,6 +121,12 @@ void ErgebnisseDialog::accept() {
     }
     aenderungen_ = std::move(neu);
     QDialog::accept();
+}
+
+void ErgebnisseDialog::ablehnen(const QString& text, int r, int tisch) {
+    fehler.setText(text);
+    if (runde.value() != r) runde.setValue(r);
+    tabelle.zeigen_auf(tisch - 1);
 }
 
 }  // namespace vemdo

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "leitung/turnierleitung.h"
+#include "ui/eingabetabelle.h"
 #include "ui/nachfrage.h"
 
 #include <QDialog>
@@ -36,7 +37,7 @@ public:
     static constexpr int spalte_tisch = 0, spalte_a = 1, spalte_b = 2, spalte_punkte_a = 3, spalte_punkte_b = 4;
 
     QSpinBox runde;
-    QTableWidget tabelle;
+    Eingabetabelle tabelle;  // starts at Punkte A of the first table without a result
     QLabel fehler;
     QDialogButtonBox knoepfe;
 
@@ -44,8 +45,14 @@ private:
     using Texte = std::vector<std::pair<QString, QString>>;
     void runde_zeigen(int r);
     Texte eingaben() const;
+    struct Fehler {
+        QString text;
+        int tisch;
+    };
     // The entries of round r that change it; the first field without a number as an error.
-    std::optional<QString> pruefen(int r, const Texte& texte, std::vector<Eintrag>& neu) const;
+    std::optional<Fehler> pruefen(int r, const Texte& texte, std::vector<Eintrag>& neu) const;
+    // The refusal beside the table, the table shown with the focus in its field.
+    void ablehnen(const QString& text, int r, int tisch);
 
     const Turnierleitung& tl_;
     Nachfrage& nachfrage_;

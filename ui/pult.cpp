@@ -22,6 +22,7 @@ constexpr double titel_faktor = 1.6, kopf_faktor = 1.25;
 constexpr int rand = 8;
 constexpr int rang_zeilenabstand = 6;
 constexpr int rang_name_hoechstens = 28;  // in digits' widths
+constexpr int rang_name_mindestens = 10, rang_verein_mindestens = 4;
 constexpr int sprung_breite = 60;
 constexpr int suche_breite = 220;
 constexpr int links_anteil = 3, rechts_anteil = 2;
@@ -166,6 +167,7 @@ void Pult::aufbauen() {
         const int s = i.column() == Rundenmodell::spalte_team_b ? 2 : 0;
         spieler_zeigen(z.sitze[static_cast<std::size_t>(s)].nr);
     });
+    rang_.viewport()->installEventFilter(this);
     sprung_.installEventFilter(this);
     suche_.installEventFilter(this);
 }
@@ -193,15 +195,29 @@ void Pult::rang_spalten_setzen() {
         const QString titel = rang_modell_.headerData(spalte, Qt::Horizontal, Qt::DisplayRole).toString();
         kopf.resizeSection(spalte, std::max(fm.horizontalAdvance(muster), fm.horizontalAdvance(titel)) + 2 * rand_px);
     };
-    breite(Ranglistenmodell::spalte_platz, QStringLiteral("888.–888."));
-    breite(Ranglistenmodell::spalte_nr, QStringLiteral("888"));
+    // As wide as the field's numbers need: 60 players leave the names more room than 280.
+    const QString ziffern(static_cast<qsizetype>(QString::number(std::max(rang_modell_.rowCount(), 1)).size()), u'8');
+    breite(Ranglistenmodell::spalte_platz, ziffern + QStringLiteral(".–") + ziffern + u'.');
+    breite(Ranglistenmodell::spalte_nr, ziffern);
     breite(Ranglistenmodell::spalte_siegpunkte, QStringLiteral("8888"));
     breite(Ranglistenmodell::spalte_spielpunkte, QStringLiteral("-88888"));
     breite(Ranglistenmodell::spalte_siege, QStringLiteral("88"));
     int name = 0;
     for (int z = 0; z < rang_modell_.rowCount(); ++z)
         name = std::max(name, fm.horizontalAdvance(rang_modell_.data(rang_modell_.index(z, Ranglistenmodell::spalte_name), Qt::DisplayRole).toString()));
-    kopf.resizeSection(Ranglistenmodell::spalte_name, std::min(name + 2 * rand_px, rang_name_hoechstens * rand_px));
+    name_breite_ = std::min(name + 2 * rand_px, rang_name_hoechstens * rand_px);
+    rang_einpassen();
+}
+
+// Narrow standings shorten the names, so that the points stay in sight; the club gives way first.
+void Pult::rang_einpassen() {
+    const int ziffer = QFontMetrics(font()).horizontalAdvance(u'0');
+    QHeaderView& kopf = *rang_.horizontalHeader();
+    int fest = 0;
+    for (int s = 0; s < kopf.count(); ++s)
+        if (s != Ranglistenmodell::spalte_name && s != Ranglistenmodell::spalte_verein) fest += kopf.sectionSize(s);
+    const int frei = rang_.viewport()->width() - fest - rang_verein_mindestens * ziffer;
+    kopf.resizeSection(Ranglistenmodell::spalte_name, std::max(rang_name_mindestens * ziffer, std::min(name_breite_, frei)));
 }
 
 void Pult::resizeEvent(QResizeEvent* e) {
@@ -211,6 +227,7 @@ void Pult::resizeEvent(QResizeEvent* e) {
 
 bool Pult::eventFilter(QObject* o, QEvent* e) {
     if (o == &fenster_ && e->type() == QEvent::Resize) setGeometry(0, oben_, fenster_.width(), fenster_.height() - oben_);
+    if (o == rang_.viewport() && e->type() == QEvent::Resize) rang_einpassen();
     // Esc in the jump or the search goes back to the entry.
     if ((o == &sprung_ || o == &suche_) && e->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {

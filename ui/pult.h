@@ -82,6 +82,8 @@ private:
     void aufbauen();
     void schrift_anpassen();
     void rang_spalten_setzen();
+    void rang_einpassen();
+    int name_breite_ = 0;  // the longest name's, up to a limit
     int schrift_ = 0;  // the pixel size set last
 
     QWidget& fenster_;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <future>
 #include <map>
 #include <string>
@@ -37,8 +38,18 @@ struct HttpAntwort {
     }
 };
 
-inline int verbinden(int port) {
+// From quelle, another address of 127/8 than 127.0.0.1 where a test needs phones of their own.
+inline int verbinden(int port, std::uint32_t quelle = INADDR_LOOPBACK) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (quelle != INADDR_LOOPBACK) {
+        sockaddr_in von{};
+        von.sin_family = AF_INET;
+        von.sin_addr.s_addr = htonl(quelle);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&von), sizeof von) != 0) {
+            ::close(fd);
+            return -1;
+        }
+    }
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(static_cast<uint16_t>(port));
@@ -92,8 +103,9 @@ inline HttpAntwort antwort_lesen(int fd, std::chrono::milliseconds warten = 15s)
 }
 
 // One request on a connection of its own.
-inline HttpAntwort anfrage_roh(int port, std::string_view bytes, std::chrono::milliseconds warten = 15s) {
-    const int fd = verbinden(port);
+inline HttpAntwort anfrage_roh(int port, std::string_view bytes, std::chrono::milliseconds warten = 15s,
+                               std::uint32_t quelle = INADDR_LOOPBACK) {
+    const int fd = verbinden(port, quelle);
     if (fd < 0) return {};
     schreiben(fd, bytes);
     HttpAntwort a = antwort_lesen(fd, warten);

@@ -16,6 +16,7 @@
 #include <map>
 #include <random>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sys/wait.h>
@@ -23,6 +24,9 @@
 namespace vemdo::test {
 
 inline constexpr int kill_tische = 70;
+// The shorter form a sanitizer build runs: its programs start and answer several times slower.
+inline constexpr int sanitizer_kills = 12;
+inline constexpr int sanitizer_pause_ms = 600;
 
 struct Killlauf {
     int mindest_kills = 50;
@@ -56,6 +60,35 @@ struct Serverprozess {
     int port = 0;
 };
 
+// A started server with the thread that kills it: ended however the test leaves it, never left running.
+class Serverlauf {
+public:
+    explicit Serverlauf(pid_t pid) : pid_(pid) {}
+    Serverlauf(const Serverlauf&) = delete;
+    Serverlauf& operator=(const Serverlauf&) = delete;
+    ~Serverlauf() {
+        if (pid_ > 0) beenden();
+    }
+    void toeten_nach(std::chrono::milliseconds frist) {
+        killer_ = std::thread([pid = pid_, frist] {
+            std::this_thread::sleep_for(frist);
+            ::kill(pid, SIGKILL);
+        });
+    }
+    // Waits for the killer, else kills it now; true when SIGKILL ended it.
+    bool beenden() {
+        if (killer_.joinable()) killer_.join();
+        else ::kill(pid_, SIGKILL);
+        int st = 0;
+        ::waitpid(std::exchange(pid_, -1), &st, 0);
+        return WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL;
+    }
+
+private:
+    pid_t pid_;
+    std::thread killer_;
+};
+
 // The program serving datei on 127.0.0.1; the port from the first line it prints.
 inline Serverprozess kill_server_starten(const Killlauf& lauf, const std::string& datei) {
     std::vector<std::string> args = lauf.programm;
@@ -83,10 +116,13 @@ inline Serverprozess kill_server_starten(const Killlauf& lauf, const std::string
     return {kind, std::atoi(zeile.c_str() + doppelpunkt + 1)};
 }
 
+// Each table reports from a phone address of its own (127.0.0.2, ...), as in the hall: a server
+// that answers many reports in a row keeps under the limit of one address.
 inline HttpAntwort kill_melden(int port, const std::string& link, const Killmeldung& m) {
     const std::string rumpf = "a=" + std::to_string(m.a) + "&b=" + std::to_string(m.b);
     return anfrage_roh(port, "POST /tisch/" + link + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
-                                 "Content-Length: " + std::to_string(rumpf.size()) + "\r\n\r\n" + rumpf, 5s);
+                                 "Content-Length: " + std::to_string(rumpf.size()) + "\r\n\r\n" + rumpf, 5s,
+                       INADDR_LOOPBACK + 1 + static_cast<std::uint32_t>(m.tisch));
 }
 
 // A tournament file of 280 players in round 1 with its links' secret.
@@ -107,10 +143,11 @@ inline void kill_lauf(const Killlauf& lauf, const std::string& datei) {
     std::mt19937 zufall(20271003);
     std::uniform_int_distribution<int> frist_ms(0, lauf.laengste_pause_ms);
     std::size_t naechste = 0;
-    int kills = 0, neustarts = 0, antworten = 0;
+    int kills = 0, neustarts = 0, antworten = 0, unterbrochen = 0;
     const auto ende = std::chrono::steady_clock::now() + lauf.frist;
     while ((kills < lauf.mindest_kills || naechste < alle.size()) && std::chrono::steady_clock::now() < ende) {
         const Serverprozess s = kill_server_starten(lauf, datei);
+        Serverlauf server(s.pid);
         ASSERT_GT(s.port, 0) << "the server did not start";
         ++neustarts;
         // Reopened: what was answered is there.
@@ -129,16 +166,15 @@ inline void kill_lauf(const Killlauf& lauf, const std::string& datei) {
         }
         // Killed at a random moment while reports go on; once there were kills enough, the last
         // server answers the rest, however slow the machine.
-        std::thread killer;
-        if (kills < lauf.mindest_kills)
-            killer = std::thread([pid = s.pid, ms = frist_ms(zufall)] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-                ::kill(pid, SIGKILL);
-            });
+        const bool zufaellig = kills < lauf.mindest_kills;
+        if (zufaellig) server.toeten_nach(std::chrono::milliseconds(frist_ms(zufall)));
         while (naechste < alle.size()) {
             const Killmeldung& m = alle[naechste];
             const HttpAntwort a = kill_melden(s.port, *anfang.tischlink(1, m.tisch, m.team), m);
-            if (a.status == 0) break;  // killed: the same report again after the restart
+            if (a.status == 0) {  // killed: the same report again after the restart
+                ++unterbrochen;
+                break;
+            }
             ASSERT_TRUE(a.status == 200 || a.status == 409 || a.status == 503) << a.status << " " << a.rumpf;
             if (a.status == 503) continue;  // not saved, said so: sent again
             ++antworten;
@@ -150,16 +186,10 @@ inline void kill_lauf(const Killlauf& lauf, const std::string& datei) {
             else if (a.status == 200) wartend[{m.tisch, m.team}] = {m.a, m.b};
             ++naechste;
         }
-        if (killer.joinable())
-            killer.join();
-        else
-            ::kill(s.pid, SIGKILL);
-        int st = 0;
-        ::waitpid(s.pid, &st, 0);
-        if (WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL) ++kills;
+        kills += server.beenden() && zufaellig;  // the last server's end is no kill at a random moment
     }
-    std::printf("Tischmeldungen: %d Kills, %d Neustarts, %d beantwortete Meldungen, %zu Tische gespeichert\n", kills, neustarts, antworten,
-                gespeichert.size());
+    std::printf("Tischmeldungen: %d Kills (%d mitten in einer Meldung), %d Neustarts, %d beantwortete Meldungen, %zu Tische gespeichert\n", kills,
+                unterbrochen, neustarts, antworten, gespeichert.size());
     EXPECT_GE(kills, lauf.mindest_kills);
     EXPECT_EQ(naechste, alle.size()) << "every report answered before the time ran out";
     const Turnierleitung ende_tl = *turnier_oeffnen(datei).turnier;

@@ -70,6 +70,8 @@ TEST(MitgliederDialog, AHostileMembersFileIsRefusedWithItsPlaceAndLeftUnchanged)
         {"Version zu groß", ersetzt("\"version\": 1", "\"version\": 4294967297"),
          "die Datei hat die Version 4294967297 einer neueren Programmversion; diese liest Mitgliederlisten bis Version 1"},
         {"Schlüssel fehlt", ersetzt(R"(,"verein":"Kreuz Ass")", ""), "Mitglied 1: „verein“ fehlt"},
+        {"tief verschachtelt", ersetzt("\"version\": 1,", "\"version\": 1, \"x\": " + std::string(40, '[') + std::string(40, ']') + ","),
+         "tiefer verschachtelt als jede Datei von Vemdo Turnier"},
     };
     const std::string csv = (ordner.pfad / "m.csv").string();
     std::ofstream(csv) << "Name;Verein;Mitgliedsnummer\nErich Eule;Herz Dame;30\n";

@@ -10,6 +10,7 @@
 #include "ui/wertungsvorlagen.h"
 
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -371,6 +372,30 @@ TEST_F(Pultabend, TheHeaderNamesTheEveningTablesWithAResultAreMarkedAndADoubleCl
     QTest::mouseClick(pult().rangliste().viewport(), Qt::LeftButton, {}, zelle.center());
     QTest::mouseDClick(pult().rangliste().viewport(), Qt::LeftButton, {}, zelle.center());
     EXPECT_THAT(gezeigt.toStdString(), HasSubstr(tl().teilnehmer_nr(erster.nr)->name));
+}
+
+// At the desk's least size the standings shorten long names rather than hide the points.
+TEST_F(Pultabend, NarrowStandingsKeepTheirPointsInSight) {
+    std::vector<Namenseintrag> namen;
+    for (int i = 1; i <= 60; ++i)
+        namen.push_back({"Maximiliane Friederike von Hohenstein-" + std::to_string(i), "Kartenfreunde Oberes Auental e. V."});
+    Turniervorgaben v;
+    v.seed = 8;
+    Neuanlage n = Turnierleitung::anlegen(namen, v);
+    ASSERT_TRUE(n.turnier);
+    ASSERT_TRUE(n.turnier->naechste_runde_auslosen());
+    const QString pfad = QString::fromStdString((temp.pfad / "Lang.vdt").string());
+    ASSERT_EQ(turnier_speichern(*n.turnier, pfad.toStdString()), Schreibergebnis::geschrieben);
+    form->steuerung().akte().datei_oeffnen(pfad);
+    const struct { int breite, hoehe; } groessen[] = {{1024, 700}, {1366, 768}, {1920, 1080}};
+    for (const auto& g : groessen) {
+        SCOPED_TRACE(g.breite);
+        form->resize(g.breite, g.hoehe);
+        QCoreApplication::processEvents();
+        const QHeaderView& kopf = *pult().rangliste().horizontalHeader();
+        EXPECT_LE(kopf.length(), pult().rangliste().viewport()->width()) << "no column beyond the right edge";
+        EXPECT_GT(kopf.sectionSize(Ranglistenmodell::spalte_name), kopf.sectionSize(Ranglistenmodell::spalte_siegpunkte));
+    }
 }
 
 TEST_F(Pultabend, WithoutATournamentTheWindowIsTheFormAndTheViewMenuSwitches) {

@@ -456,6 +456,46 @@ TEST_F(Turnierabend, AResultThatBreaksTheRuleKeepsTheResultsDialogOpenWithWhatWa
     EXPECT_TRUE(tl().runde(1).vollstaendig()) << "all three tables recorded once they fit";
 }
 
+// In the results dialog the digits go where they belong: it opens in the first open table's
+// Punkte A, Tab goes from field to field only, and a refusal goes to the table it names.
+TEST_F(Turnierabend, TheResultsDialogTakesTypedDigitsInItsFieldsAndARefusalGoesToItsTable) {
+    neues_turnier(12, 7);
+    taste(Qt::Key_F5);
+    steuerung().ergebnis_gemeldet(1, 1, 60, 40);
+    ASSERT_TRUE(tl().runde(1).tische[0].ergebnis);
+    QString meldung;
+    int zeile = -1, spalte = -1;
+    bool fokus_in_tabelle = false;
+    beim_dialog<ErgebnisseDialog>([&](ErgebnisseDialog& d) {
+        EXPECT_EQ(d.focusWidget(), &d.tabelle) << "the dialog opens in its table";
+        EXPECT_EQ(d.tabelle.currentRow(), 1) << "table 2 is the first without a result";
+        EXPECT_EQ(d.tabelle.currentColumn(), ErgebnisseDialog::spalte_punkte_a);
+        // Key by key to what has the dialog's focus, as the keyboard does: the first digit opens the field.
+        const auto tippen = [&d](const char* text) {
+            for (const char* c = text; *c; ++c) QTest::keyClick(d.focusWidget(), *c);
+            QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+        };
+        for (const char* t : {"70", "30", "60", "50"}) tippen(t);  // table 3's pair does not fit
+        d.knoepfe.button(QDialogButtonBox::Ok)->click();
+        meldung = d.fehler.text();
+        zeile = d.tabelle.currentRow();
+        spalte = d.tabelle.currentColumn();
+        fokus_in_tabelle = d.focusWidget() == &d.tabelle;
+        d.tabelle.item(2, ErgebnisseDialog::spalte_punkte_b)->setText(QStringLiteral("40"));
+        d.knoepfe.button(QDialogButtonBox::Ok)->click();
+    });
+    form->menue().ergebnisse.trigger();
+    EXPECT_THAT(meldung.toStdString(), HasSubstr("Tisch 3"));
+    EXPECT_EQ(zeile, 2) << "the refused table is the one to type in";
+    EXPECT_EQ(spalte, ErgebnisseDialog::spalte_punkte_a);
+    EXPECT_TRUE(fokus_in_tabelle);
+    ASSERT_TRUE(tl().runde(1).tische[1].ergebnis);
+    EXPECT_EQ(tl().runde(1).tische[1].ergebnis->a, 70);
+    EXPECT_EQ(tl().runde(1).tische[1].ergebnis->b, 30);
+    ASSERT_TRUE(tl().runde(1).tische[2].ergebnis);
+    EXPECT_EQ(tl().runde(1).tische[2].ergebnis->b, 40);
+}
+
 TEST_F(Turnierabend, ARefusedNameKeepsTheRosterDialogOpenWithAllItsEdits) {
     neues_turnier(8, 3);
     bool offen_geblieben = false;
