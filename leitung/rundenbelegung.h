@@ -34,5 +34,8 @@ struct Sitzplatz {
 };
 
 std::optional<Sitzplatz> sitzplatz(const Rundenbelegung& runde, int nr);
+// Every player's place in the round at once, by number (index 0 unused): for all players, one
+// pass over the round instead of one per player.
+std::vector<std::optional<Sitzplatz>> sitzplaetze(const Rundenbelegung& runde, int hoechste_nr);
 
 }  // namespace vemdo

@@ -11,9 +11,8 @@ namespace vemdo {
 namespace {
 
 // How the player sat in a round; the points come from the evaluation.
-wertung::Rundeneintrag sitz_eintrag(const Rundenbelegung& rb, int nr) {
+wertung::Rundeneintrag sitz_eintrag(const Rundenbelegung& rb, const std::optional<Sitzplatz>& s) {
     wertung::Rundeneintrag e;
-    const auto s = sitzplatz(rb, nr);
     if (!s) return e;
     if (s->freilos) {
         e.teilnahme = wertung::Teilnahme::freilos;
@@ -37,10 +36,13 @@ std::vector<wertung::Spieler> wertungsdaten(const Turnierleitung& tl, bool mit_l
     const int runden = std::max(ausgewertet, laufend);
     std::vector<wertung::Spieler> spieler;
     std::vector<std::size_t> index_von(max_spieler + 1, 0);  // 0: none, else index + 1
+    std::vector<std::vector<std::optional<Sitzplatz>>> plaetze_in(static_cast<std::size_t>(runden) + 1);
+    for (int r = 1; r <= runden; ++r) plaetze_in[static_cast<std::size_t>(r)] = sitzplaetze(tl.runde(r), max_spieler);
     for (const Teilnehmer& t : tl.teilnehmer()) {
         if (!t.nimmt_teil()) continue;
         wertung::Spieler s{t.nr, t.name, t.verein, {}, t.ab_runde, t.bis_runde < ohne_ende};
-        for (int r = 1; r <= runden; ++r) s.runden.push_back(sitz_eintrag(tl.runde(r), t.nr));
+        for (int r = 1; r <= runden; ++r)
+            s.runden.push_back(sitz_eintrag(tl.runde(r), plaetze_in[static_cast<std::size_t>(r)][static_cast<std::size_t>(t.nr)]));
         spieler.push_back(std::move(s));
         index_von[static_cast<std::size_t>(t.nr)] = spieler.size();
     }

@@ -215,6 +215,20 @@ std::optional<Sitzplatz> sitzplatz(const Rundenbelegung& runde, int nr) {
     return std::nullopt;
 }
 
+std::vector<std::optional<Sitzplatz>> sitzplaetze(const Rundenbelegung& runde, int hoechste_nr) {
+    std::vector<std::optional<Sitzplatz>> platz(static_cast<std::size_t>(std::max(hoechste_nr, 0)) + 1);
+    const auto setzen = [&](int nr, Sitzplatz s) {
+        // The first place wins, as a search from table 1 would find it.
+        if (nr >= 1 && nr <= hoechste_nr && !platz[static_cast<std::size_t>(nr)]) platz[static_cast<std::size_t>(nr)] = s;
+    };
+    for (std::size_t t = 0; t < runde.tische.size(); ++t)
+        for (std::size_t s = 0; s < plaetze; ++s)
+            setzen(runde.tische[t].sitze[s], {static_cast<int>(t + 1), static_cast<int>(s + 1), false});
+    for (std::size_t s = 0; s < runde.freilose.size(); ++s)
+        setzen(runde.freilose[s], {static_cast<int>(runde.tische.size() + 1), static_cast<int>(s + 1), true});
+    return platz;
+}
+
 Turnierleitung::Turnierleitung() = default;
 
 Turnierleitung::Turnierleitung(Turnierdaten daten) : d_(std::move(daten)) {}

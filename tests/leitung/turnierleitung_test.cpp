@@ -83,6 +83,32 @@ TEST(Turnierleitung, DrawsTheRoundsOfTheTableRunWithTheSameResults) {
     }
 }
 
+// The seats of all players at once say what the search for each one says, byes and absent players too.
+TEST(Turnierleitung, EveryPlayersSeatAtOnceIsTheSeatFoundForEach) {
+    Turniervorgaben v;
+    v.seed = 17;
+    for (const int spieler : {8, 10, 11, 37}) {
+        SCOPED_TRACE(spieler);
+        Turnierleitung tl = *Turnierleitung::anlegen(spieler, v).turnier;
+        ASSERT_TRUE(tl.abmelden(2));
+        ASSERT_TRUE(tl.naechste_runde_auslosen());
+        const Rundenbelegung& rb = tl.runde(1);
+        const int hoechste = spieler + 3;  // numbers beyond the field sit nowhere
+        const auto alle = sitzplaetze(rb, hoechste);
+        ASSERT_EQ(alle.size(), static_cast<std::size_t>(hoechste) + 1);
+        for (int nr = 1; nr <= hoechste; ++nr) {
+            SCOPED_TRACE(nr);
+            const auto einzeln = sitzplatz(rb, nr);
+            const auto& zugleich = alle[static_cast<std::size_t>(nr)];
+            ASSERT_EQ(einzeln.has_value(), zugleich.has_value());
+            if (!einzeln) continue;
+            EXPECT_EQ(einzeln->tisch, zugleich->tisch);
+            EXPECT_EQ(einzeln->platz, zugleich->platz);
+            EXPECT_EQ(einzeln->freilos, zugleich->freilos);
+        }
+    }
+}
+
 TEST(Turnierleitung, ACorrectedResultRecomputesWhatFollowsAsAFreshPlayWithIt) {
     // The last round corrected before the next draw: the next round is the one drawn with it.
     Turnierleitung tl = neu(17, schweizer(21, punktwertung()));
