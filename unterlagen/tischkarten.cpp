@@ -72,10 +72,15 @@ void Tischkarten::karte_malen(QPainter& p, const QRectF& feld, const Karte& k) c
 // Tournament and date small, round and table large; the height it took.
 double Tischkarten::kopf_malen(QPainter& p, const QRectF& feld, const Karte& k) const {
     const QFont klein = satz().schrift(kopf_schrift, true), gross = satz().schrift(gross_schrift, true);
-    const double h1 = satz().zeilenhoehe(klein), h2 = satz().zeilenhoehe(gross);
-    const auto oben = zellen(QRectF(feld.left(), feld.top(), feld.width(), h1), {3, 1});
-    satz().schreiben(p, oben[0], als_qstring(u().turniername), klein);
-    satz().schreiben(p, oben[1], termin_text(u()), satz().schrift(kopf_schrift), Qt::AlignRight | Qt::AlignVCenter);
+    // Date and start time on one line; the title wraps in what is left and its line grows.
+    const QString termin = termin_text(u()), titel = als_qstring(u().turniername);
+    const QFont termin_f = satz().schrift(kopf_schrift);
+    const double termin_breite = std::min(satz().einzeilig_breite(termin_f, termin), feld.width() / 2);
+    const double titel_breite = feld.width() - termin_breite - satz().mm(luecke_mm);
+    const double h1 = satz().hoehe(titel, klein, titel_breite, satz().zeilenhoehe(klein)), h2 = satz().zeilenhoehe(gross);
+    satz().schreiben(p, QRectF(feld.left(), feld.top(), titel_breite, h1), titel, klein);
+    satz().schreiben(p, QRectF(feld.right() - termin_breite, feld.top(), termin_breite, h1), termin, termin_f,
+                     Qt::AlignRight | Qt::AlignVCenter);
     const auto zeile = zellen(QRectF(feld.left(), feld.top() + h1, feld.width(), h2), {1, 1});
     satz().schreiben(p, zeile[0], runde_text(k.runde->nummer), gross);
     const QString rechts = k.tisch ? QStringLiteral("Tisch %1").arg(k.tisch->nummer) : QStringLiteral("Freilos");

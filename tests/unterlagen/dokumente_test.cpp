@@ -567,9 +567,12 @@ std::vector<Wortkasten> wortkaesten(const fs::path& d, int seite) {
 }
 
 // Long names and clubs wrap at their blanks and their rows grow: on no page of any document does
-// one word stand over another, and no word is cut without a hyphen.
+// one word stand over another, and no word is cut without a hyphen. A long title and the date with
+// the start time stay clear of the card's "Runde 1" and "Tisch 1".
 TEST_F(Dokumente, WrappedNamesAndClubsGrowTheirRowsAndNeverOverlapTheNext) {
     Unterlagen u = deutsche_namen();
+    u.turniername = "Herbstpokal der Schafkopffreunde Großwallstadt von 1921 e.V.";
+    u.beginn = "19:30";
     u.spieler[2].name = "Maximilian Alexander Friedrich von Hohenzollern-Sigmaringen";
     u.spieler[3].verein = "Schafkopffreunde Großwallstadt und Umgebung von 1921 e. V.";
     u.spieler[6].name = "Anna-Lena Sophie Charlotte Friederike Auguste von Morgenstern";
