@@ -2,6 +2,7 @@
 #include "ui/telefonfreigabe.h"
 
 #include "netz/tischrouten.h"
+#include "ui/tischmeldungen_panel.h"
 #include "ui/turniersteuerung.h"
 
 #include "netz/webseite.h"
@@ -44,7 +45,10 @@ TelefonDialog& Telefonfreigabe::dialog() {
         dialog_ = std::make_unique<TelefonDialog>(server_, &fenster_);
         connect(dialog_.get(), &TelefonDialog::gestartet, this,
                 [this](const QString& adresse) { steuerung_.netzadresse_merken(adresse.toStdString()); });
-        connect(&dialog_->tischmeldung, &QCheckBox::toggled, this, [this](bool an) { tischmeldestelle_.annehmen_setzen(an); });
+        connect(&dialog_->tischmeldung, &QCheckBox::toggled, this, [this](bool an) {
+            tischmeldestelle_.annehmen_setzen(an);
+            zaehlen();
+        });
     }
     return *dialog_;
 }
@@ -57,7 +61,13 @@ std::optional<QString> Telefonfreigabe::freigeben_auf(const Netzziel& ziel, bool
 }
 
 void Telefonfreigabe::zaehlen() {
-    emit telefoneGezaehlt(server_.laeuft() ? telefone_text(server_.waechter().telefone()) : QString());
+    if (!server_.laeuft()) {
+        emit telefoneGezaehlt(QString());
+        return;
+    }
+    QString text = telefone_text(server_.waechter().telefone());
+    if (tischmeldestelle_.annehmen()) text += QStringLiteral(" · ") + TischmeldungenPanel::runde_gezaehlt(steuerung_.turnier());
+    emit telefoneGezaehlt(text);
 }
 
 void Telefonfreigabe::anzeigen() {
@@ -70,6 +80,7 @@ void Telefonfreigabe::zeigen() {
     const Turnierleitung* tl = steuerung_.turnier();
     server_.zeigen(tl ? *tl : Turnierleitung());
     als_webseite.setEnabled(tl != nullptr);
+    zaehlen();  // a report counts at the desk at once, not at the next tick
 }
 
 void Telefonfreigabe::webseite_speichern() {

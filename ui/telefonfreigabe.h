@@ -41,8 +41,8 @@ public:
     std::optional<QString> freigeben_auf(const Netzziel& ziel, bool tischmeldung);
 
 signals:
-    // While the pages are served, every few seconds: how many phones asked in the last minute;
-    // empty once serving ends.
+    // While the pages are served, every few seconds and after every change: how many phones asked
+    // in the last minute and, while the tables report, the round's count; empty once serving ends.
     void telefoneGezaehlt(const QString& text);
 
 private:

@@ -100,33 +100,53 @@ void TischmeldungenPanel::zeile_setzen(int zeile, int t, const Tischstand& s) {
     }
 }
 
-void TischmeldungenPanel::zeigen(const Turnierleitung* tl) {
+namespace {
+
+struct Eintrag {
+    int t;
+    Tischstand s;
+};
+
+// The round's tables, the conflicts first.
+std::vector<Eintrag> eintraege_von(const Turnierleitung* tl) {
     const int r = tl ? tl->gezogene_runden() : 0;
-    struct Eintrag {
-        int t;
-        Tischstand s;
-    };
     std::vector<Eintrag> eintraege;
     if (r > 0)
         for (int t = 1; t <= static_cast<int>(tl->runde(r).tische.size()); ++t) eintraege.push_back({t, tl->tischstand(r, t)});
     std::stable_sort(eintraege.begin(), eintraege.end(), [](const Eintrag& x, const Eintrag& y) { return rang(x.s.stand) < rang(y.s.stand); });
+    return eintraege;
+}
+
+}  // namespace
+
+QString TischmeldungenPanel::runde_gezaehlt(const Turnierleitung* tl) {
+    const int r = tl ? tl->gezogene_runden() : 0;
+    if (r == 0) return QStringLiteral("Es ist keine Runde ausgelost.");
     int bestaetigt = 0, widersprueche = 0, wartend = 0;
+    const std::vector<Eintrag> eintraege = eintraege_von(tl);
+    for (const Eintrag& e : eintraege) {
+        bestaetigt += e.s.stand == Meldestand::gespeichert || e.s.stand == Meldestand::bestaetigt;
+        widersprueche += e.s.stand == Meldestand::widerspruch;
+        wartend += e.s.stand == Meldestand::bestaetigt;
+    }
+    return QStringLiteral("Runde %1: ").arg(r) + zaehlung_text(bestaetigt, static_cast<int>(eintraege.size()), widersprueche, wartend);
+}
+
+void TischmeldungenPanel::zeigen(const Turnierleitung* tl) {
+    const std::vector<Eintrag> eintraege = eintraege_von(tl);
+    bool wartend = false;
     liste_.setRowCount(static_cast<int>(eintraege.size()));
     zeilen_.clear();
     for (std::size_t i = 0; i < eintraege.size(); ++i) {
-        const Tischstand& s = eintraege[i].s;
-        bestaetigt += s.stand == Meldestand::gespeichert || s.stand == Meldestand::bestaetigt;
-        widersprueche += s.stand == Meldestand::widerspruch;
-        wartend += s.stand == Meldestand::bestaetigt;
-        zeile_setzen(static_cast<int>(i), eintraege[i].t, s);
-        zeilen_.emplace_back(eintraege[i].t, meldungen_text(s));
+        wartend = wartend || eintraege[i].s.stand == Meldestand::bestaetigt;
+        zeile_setzen(static_cast<int>(i), eintraege[i].t, eintraege[i].s);
+        zeilen_.emplace_back(eintraege[i].t, meldungen_text(eintraege[i].s));
     }
-    status_.setText(r == 0 ? QStringLiteral("Es ist keine Runde ausgelost.")
-                           : QStringLiteral("Runde %1: ").arg(r) + zaehlung_text(bestaetigt, static_cast<int>(eintraege.size()), widersprueche, wartend));
+    status_.setText(runde_gezaehlt(tl));
     const QSignalBlocker still(sofort_);
     sofort_.setChecked(!tl || tl->tischmeldedaten().sofort);
     sofort_.setEnabled(tl != nullptr);
-    uebernehmen_.setEnabled(wartend > 0);
+    uebernehmen_.setEnabled(wartend);
 }
 
 }  // namespace vemdo

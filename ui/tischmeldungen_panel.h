@@ -34,6 +34,8 @@ public:
 
     // "12 von 70 Tischen bestätigt, 1 Widerspruch"
     static QString zaehlung_text(int bestaetigt, int tische, int widersprueche, int wartend);
+    // "Runde 3: 12 von 70 Tischen bestätigt, 1 Widerspruch" for the round being played.
+    static QString runde_gezaehlt(const Turnierleitung* tl);
     // "Team A meldet 60 : 40, Team B meldet 50 : 50" for the desk's entry.
     static QString meldungen_text(const Tischstand& s);
 

@@ -149,11 +149,18 @@ TEST_F(TischmeldungImFenster, TheWindowsServerTakesReportsOnlyWithItsCheckBox) {
     };
     EXPECT_EQ(melden().status, 403) << "off by default";
     EXPECT_EQ(tl().tischstand(1, 1).stand, Meldestand::offen);
+    EXPECT_THAT(form->pult().telefonzeile().text().toStdString(), Not(HasSubstr("Tischen"))) << "no count while the tables cannot report";
     t.dialog().tischmeldung.setChecked(true);
+    EXPECT_THAT(form->pult().telefonzeile().text().toStdString(), HasSubstr("Runde 1: 0 von 4 Tischen bestätigt, 0 Widersprüche"));
     const test::HttpAntwort a = melden();
     EXPECT_EQ(a.status, 200);
     EXPECT_THAT(a.rumpf, HasSubstr("gemeldet, wartet auf Team B"));
     EXPECT_EQ(auf_platte().tischstand(1, 1).stand, Meldestand::gemeldet);
+    steuerung().tisch_melden(1, 1, Team::b, 40, 60);
+    EXPECT_THAT(form->pult().telefonzeile().text().toStdString(), HasSubstr("Runde 1: 0 von 4 Tischen bestätigt, 1 Widerspruch"))
+        << "the desk's status line counts at once";
+    steuerung().tisch_melden(1, 1, Team::b, 60, 40);
+    EXPECT_THAT(form->pult().telefonzeile().text().toStdString(), HasSubstr("Runde 1: 1 von 4 Tischen bestätigt, 0 Widersprüche"));
     t.server().anhalten();
 }
 
