@@ -15,6 +15,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QThread>
 
 #include <algorithm>
 #include <exception>
@@ -174,10 +175,20 @@ int bereich_malen(QPagedPaintDevice& geraet, const Unterlagen& u, const std::vec
     return m.gemalt();
 }
 
-Pdf teil_pdf(Papier papier, const QString& titel, const Unterlagen& u, const std::vector<Dokumentbau>& baue,
-             const std::vector<int>& seiten, int von, int bis, qsizetype vorrat) {
+// What one thread paints of the pages von to bis.
+struct Teilauftrag {
+    Papier papier;
+    const QString& titel;
+    const Unterlagen& u;
+    const std::vector<Dokumentbau>& baue;
+    const std::vector<int>& seiten;
+    qsizetype puffer;
+};
+
+Pdf teil_pdf(const Teilauftrag& a, int von, int bis) {
     try {
-        return als_pdf(papier, titel, [&](QPagedPaintDevice& g) { return bereich_malen(g, u, baue, seiten, von, bis); }, vorrat);
+        return als_pdf(a.papier, a.titel,
+                       [&](QPagedPaintDevice& g) { return bereich_malen(g, a.u, a.baue, a.seiten, von, bis); }, a.puffer);
     } catch (const std::exception&) {
         return {};  // out of memory in a thread: the part is missing and the whole is refused
     }
@@ -185,8 +196,8 @@ Pdf teil_pdf(Papier papier, const QString& titel, const Unterlagen& u, const std
 
 int faeden_fuer(int seiten, int gewuenscht) {
     if (gewuenscht > 0) return std::clamp(gewuenscht, 1, std::max(1, seiten));
-    const int kerne = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-    return std::clamp(seiten / seiten_je_teil, 1, kerne);
+    // The cores this process may use (its affinity), not all the machine has.
+    return std::clamp(seiten / seiten_je_teil, 1, std::max(1, QThread::idealThreadCount()));
 }
 
 // The pages split into even ranges, each painted into a PDF of its own on a thread of its own,
@@ -207,9 +218,8 @@ Pdf parallel_pdf(Papier papier, const QString& titel, const Unterlagen& u, const
     if (n == 1) return seriell();
     std::vector<Pdf> teile(static_cast<std::size_t>(n));
     const auto grenze = [&](int k) { return static_cast<int>(static_cast<long long>(summe) * k / n); };
-    const auto teil = [&](int k) {
-        teile[static_cast<std::size_t>(k)] = teil_pdf(papier, titel, u, baue, seiten, grenze(k), grenze(k + 1), pdf_vorrat / n);
-    };
+    const Teilauftrag auftrag{papier, titel, u, baue, seiten, pdf_vorrat / n};
+    const auto teil = [&](int k) { teile[static_cast<std::size_t>(k)] = teil_pdf(auftrag, grenze(k), grenze(k + 1)); };
     std::vector<std::thread> arbeiter;
     for (int k = 1; k < n; ++k) arbeiter.emplace_back(teil, k);
     teil(0);

@@ -90,6 +90,7 @@ std::optional<Teil> lesen(std::string_view d) {
     std::vector<std::pair<std::size_t, int>> folge;
     for (const auto& [nummer, ort] : *orte) folge.emplace_back(ort, nummer);
     std::sort(folge.begin(), folge.end());
+    if (folge.back().first >= tabelle) return std::nullopt;
     t.kopf = d.substr(0, folge.front().first);
     for (std::size_t k = 0; k < folge.size(); ++k) {
         const std::size_t von = folge[k].first, bis = k + 1 < folge.size() ? folge[k + 1].first : tabelle;

@@ -63,16 +63,24 @@ inline std::string pdf_text_im_feld(const std::filesystem::path& pdf, int seite,
                   " - 2>/dev/null");
 }
 
-// Every QR code on page seite (from 1), as a phone reads it off the printed page.
-inline std::multiset<std::string> codes(const std::filesystem::path& pdf, int seite) {
-    const std::filesystem::path png = pdf.parent_path() / ("s" + std::to_string(seite));
-    befehl("pdftoppm -r 300 -gray -png -f " + std::to_string(seite) + " -l " + std::to_string(seite) + " -singlefile " +
-           in_hochkommas(pdf) + " " + in_hochkommas(png));
+// Every QR code on page seite (from 1) rendered at dpi, as zbarimg reads it.
+inline std::multiset<std::string> codes_bei(const std::filesystem::path& pdf, int seite, int dpi) {
+    const std::filesystem::path png = pdf.parent_path() / ("s" + std::to_string(seite) + "_" + std::to_string(dpi));
+    befehl("pdftoppm -r " + std::to_string(dpi) + " -gray -png -f " + std::to_string(seite) + " -l " + std::to_string(seite) +
+           " -singlefile " + in_hochkommas(pdf) + " " + in_hochkommas(png));
     std::istringstream aus(befehl("zbarimg --quiet --raw " + in_hochkommas(png.string() + ".png") + " 2>/dev/null"));
     std::multiset<std::string> texte;
     for (std::string zeile; std::getline(aus, zeile);)
         if (!zeile.empty()) texte.insert(zeile);
     return texte;
+}
+
+// Every QR code on page seite, as a phone reads it off the printed page: from two distances, since
+// zbar misses the odd code at one particular scale (seen at 300 dpi, read at 200 to 600).
+inline std::multiset<std::string> codes(const std::filesystem::path& pdf, int seite) {
+    std::multiset<std::string> nah = codes_bei(pdf, seite, 300);
+    std::multiset<std::string> fern = codes_bei(pdf, seite, 400);
+    return fern.size() > nah.size() ? fern : nah;
 }
 
 // What poppler's readers complain of while reading the whole file: nothing for a sound one.

@@ -96,12 +96,15 @@ TEST(PdfZusammenfuegen, RefusesWhatIsNoSuchFile) {
     falscher_verweis.replace("/Root", "/Rxxt");
     QByteArray verschoben = gut;
     verschoben.replace("startxref\n", "startxref\n1");
+    QByteArray ort_dahinter = gut;
+    ort_dahinter.replace("0000000015 00000 n", "9999999999 00000 n");
     const std::vector<std::pair<const char*, QByteArray>> faelle{
         {"leer", QByteArray()},
         {"kein PDF", QByteArray("hallo\n")},
         {"abgeschnitten", gut.left(gut.size() / 2)},
         {"ohne Katalog", falscher_verweis},
         {"Tabelle verschoben", verschoben},
+        {"Objekt hinter dem Ende", ort_dahinter},
     };
     EXPECT_TRUE(pdf_zusammenfuegen({}).isEmpty());
     for (const auto& [was, teil] : faelle) {
