@@ -43,6 +43,8 @@ constexpr std::string_view skript = R"((function () {
   var felder = formular ? formular.querySelectorAll('input') : [];
   var getippt = !!(formular && formular.hasAttribute('data-eingabe'));
   for (var i = 0; i < felder.length; i++) felder[i].addEventListener('input', function () { getippt = true; });
+  // A report on its way must not be overtaken by a reload of the page it was sent from.
+  if (formular) formular.addEventListener('submit', function () { getippt = true; });
   function beruehrt() {
     for (var i = 0; i < felder.length; i++)
       if (felder[i].value !== felder[i].defaultValue || document.activeElement === felder[i]) return true;

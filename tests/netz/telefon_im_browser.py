@@ -19,7 +19,7 @@ import time
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
-from selenium.common.exceptions import StaleElementReferenceException
+from selenium.common.exceptions import StaleElementReferenceException, WebDriverException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -60,6 +60,28 @@ def uhr_starten(pfad, sekunden):
     with open(neu, "w", encoding="utf-8") as f:
         json.dump(d, f, ensure_ascii=False, indent=1)
     os.replace(neu, pfad)
+
+
+def ersetzt(e):
+    """Gone with its page: Chrome says so in two ways while a page reloads itself."""
+    return isinstance(e, StaleElementReferenceException) or "does not belong to the document" in str(e)
+
+
+def bis(b, bedingung):
+    """Waits for bedingung on a page that may reload itself meanwhile."""
+    def gilt(d):
+        try:
+            return bedingung(d)
+        except WebDriverException as e:
+            if ersetzt(e):
+                return False
+            raise
+    return WebDriverWait(b, WARTEN, poll_frequency=0.5).until(gilt)
+
+
+def uhrtext(b):
+    """The clock's text, read again when the page replaced itself while it was read."""
+    return bis(b, lambda d: d.find_element(By.ID, "uhr").text or None)
 
 
 def main():
@@ -110,19 +132,17 @@ def main():
         tabelle(programm, "--turnier", datei, "--ergebnisse", ergebnisse)
         start = time.monotonic()
         # The page reloads itself meanwhile: an element found before the reload is stale.
-        WebDriverWait(b, WARTEN, poll_frequency=0.5, ignored_exceptions=(StaleElementReferenceException,)).until(
-            lambda d: "nach Runde 1" in d.find_element(By.TAG_NAME, "main").text)
+        bis(b, lambda d: "nach Runde 1" in d.find_element(By.TAG_NAME, "main").text)
         print("Rangliste von selbst erneuert nach %.1f s" % (time.monotonic() - start))
         if bilder:
             b.save_screenshot(os.path.join(bilder, "telefon_rangliste.png"))
         # The round clock, started by another program in the file: the page shows it and counts down.
         uhr_starten(datei, 25 * 60)
-        WebDriverWait(b, WARTEN, poll_frequency=0.5, ignored_exceptions=(StaleElementReferenceException,)).until(
-            lambda d: d.find_element(By.ID, "uhr").is_displayed())
-        erst = b.find_element(By.ID, "uhr").text
+        bis(b, lambda d: d.find_element(By.ID, "uhr").is_displayed())
+        erst = uhrtext(b)
         assert erst.startswith("Rundenuhr 2"), erst
         time.sleep(2.5)
-        dann = b.find_element(By.ID, "uhr").text
+        dann = uhrtext(b)
         assert dann != erst and dann.startswith("Rundenuhr 2"), (erst, dann)
         print("Rundenuhr zählt: %s, dann %s" % (erst, dann))
         # Nothing of the pages reached outside: every resource came from the server itself.

@@ -70,13 +70,30 @@ def warten_auf(driver, text, wie_lange=WARTEN):
     raise AssertionError(f"„{text}“ erscheint nicht: {driver.find_element(By.TAG_NAME, 'body').text!r}")
 
 
+def ersetzt(e):
+    return isinstance(e, StaleElementReferenceException) or "does not belong to the document" in str(e)
+
+
+def ohne_neuladen(schritt, versuche=5):
+    """An untouched page may reload itself at any moment; a step it cut short is done again."""
+    for versuch in range(versuche):
+        try:
+            return schritt()
+        except WebDriverException as e:
+            if not ersetzt(e) or versuch == versuche - 1:
+                raise
+            time.sleep(0.3)
+
+
 def melden(driver, url, a, b):
-    driver.get(url)
-    for name, wert in (("a", a), ("b", b)):
-        feld = driver.find_element(By.NAME, name)
-        feld.clear()
-        feld.send_keys(str(wert))
-    absenden(driver, driver.find_element(By.CSS_SELECTOR, "form button"))
+    def schritt():
+        driver.get(url)
+        alt = driver.find_element(By.TAG_NAME, "html")
+        knopf = driver.find_element(By.CSS_SELECTOR, "form button")  # of the page that gets the digits
+        fuellen(driver, a, b)
+        knopf.click()
+        return alt
+    antwort_abwarten(driver, ohne_neuladen(schritt))
 
 
 def veraltet(element):
@@ -84,10 +101,8 @@ def veraltet(element):
     try:
         element.is_enabled()
         return False
-    except StaleElementReferenceException:
-        return True
     except WebDriverException as e:
-        if "does not belong to the document" in str(e):
+        if ersetzt(e):
             return True
         raise
 
@@ -96,6 +111,10 @@ def absenden(driver, knopf):
     """Clicks and waits for the answer's page: until then the old page would still be read."""
     alt = driver.find_element(By.TAG_NAME, "html")
     knopf.click()
+    antwort_abwarten(driver, alt)
+
+
+def antwort_abwarten(driver, alt):
     WebDriverWait(driver, WARTEN).until(lambda d: veraltet(alt))
     WebDriverWait(driver, WARTEN).until(lambda d: d.find_elements(By.ID, "stand"))
 
@@ -113,12 +132,16 @@ def feld(driver, name):
     return driver.find_element(By.NAME, name).get_attribute("value")
 
 
-def tippen(driver, a, b):
-    """Types both sums without sending them."""
+def fuellen(driver, a, b):
     for name, wert in (("a", a), ("b", b)):
         f = driver.find_element(By.NAME, name)
         f.clear()
         f.send_keys(str(wert))
+
+
+def tippen(driver, a, b):
+    """Types both sums without sending them."""
+    ohne_neuladen(lambda: fuellen(driver, a, b))
 
 
 def pruefen(bedingung, text):
