@@ -227,7 +227,8 @@ void Pult::resizeEvent(QResizeEvent* e) {
 
 bool Pult::eventFilter(QObject* o, QEvent* e) {
     if (o == &fenster_ && e->type() == QEvent::Resize) setGeometry(0, oben_, fenster_.width(), fenster_.height() - oben_);
-    if (o == rang_.viewport() && e->type() == QEvent::Resize) rang_einpassen();
+    // The type first: while the table is being destroyed it is no scroll area to ask for its viewport.
+    if (e->type() == QEvent::Resize && o == rang_.viewport()) rang_einpassen();
     // Esc in the jump or the search goes back to the entry.
     if ((o == &sprung_ || o == &suche_) && e->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
