@@ -45,17 +45,42 @@ Meldeeingang tischmeldung_in_datei(const std::string& pfad, const std::string& p
     return e;
 }
 
-std::optional<std::string> tischgeheimnis_in_datei(const std::string& pfad, const std::string& programm) {
+namespace {
+
+// Changes the file under its lock where it still needs the change; the reason when it cannot.
+template <typename Noetig, typename Aendern>
+std::optional<std::string> unter_sperre(const std::string& pfad, const std::string& programm, Noetig noetig, Aendern aendern) {
     GelesenesTurnier g = turnier_oeffnen(pfad);
     if (!g.turnier) return g.fehler;
-    if (tischgeheimnis_gueltig(g.turnier->tischmeldedaten().geheimnis)) return std::nullopt;
+    if (!noetig(*g.turnier)) return std::nullopt;
     Dateisperre sperre(pfad, programm);
     if (auto f = sperren(sperre)) return f;
     g = turnier_oeffnen(pfad);  // as it is now, under the lock
     if (!g.turnier) return g.fehler;
-    if (!g.turnier->tischgeheimnis_anlegen()) return std::nullopt;
+    if (!noetig(*g.turnier)) return std::nullopt;
+    if (auto f = aendern(*g.turnier)) return f;
     if (turnier_speichern(*g.turnier, pfad) != Schreibergebnis::geschrieben) return std::string("die Datei nimmt nichts an");
     return std::nullopt;
+}
+
+bool ohne_geheimnis(const Turnierleitung& tl) { return !tischgeheimnis_gueltig(tl.tischmeldedaten().geheimnis); }
+
+}  // namespace
+
+std::optional<std::string> tischgeheimnis_in_datei(const std::string& pfad, const std::string& programm) {
+    return unter_sperre(pfad, programm, ohne_geheimnis, [](Turnierleitung& tl) -> std::optional<std::string> {
+        tl.tischgeheimnis_anlegen();
+        return std::nullopt;
+    });
+}
+
+std::optional<std::string> netzadresse_in_datei(const std::string& pfad, const std::string& programm, const std::string& adresse) {
+    const auto noetig = [&adresse](const Turnierleitung& tl) { return tl.netzadresse() != adresse || ohne_geheimnis(tl); };
+    return unter_sperre(pfad, programm, noetig, [&adresse](Turnierleitung& tl) -> std::optional<std::string> {
+        const Antwort a = tl.netzadresse_setzen(adresse);
+        if (!a) return a.meldung;
+        return std::nullopt;
+    });
 }
 
 }  // namespace vemdo

@@ -20,4 +20,8 @@ Meldeeingang tischmeldung_in_datei(const std::string& pfad, const std::string& p
 // Makes the secret of the file's report links where it has none yet; the reason when it cannot.
 std::optional<std::string> tischgeheimnis_in_datei(const std::string& pfad, const std::string& programm);
 
+// Remembers where the file's pages are served (with the links' secret), so that the score sheets
+// printed next carry the tables' report links; the reason when it cannot.
+std::optional<std::string> netzadresse_in_datei(const std::string& pfad, const std::string& programm, const std::string& adresse);
+
 }  // namespace vemdo

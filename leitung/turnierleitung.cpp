@@ -355,6 +355,11 @@ void Turnierleitung::zustand_aufbauen(Turnier& tu, int r) const {
     }
 }
 
+std::string fehlende_ergebnisse_text(int runde, const std::vector<int>& tische) {
+    return "In Runde " + nr_text(runde) +
+           (tische.size() == 1 ? " fehlt noch das Ergebnis von Tisch " : " fehlen noch die Ergebnisse der Tische ") + liste_text(tische);
+}
+
 Antwort Turnierleitung::naechste_runde_auslosen() {
     const Datenwache wache(d_);
     const int k = d_.gezogene_runden;
@@ -362,9 +367,7 @@ Antwort Turnierleitung::naechste_runde_auslosen() {
         return Antwort::abgelehnt(ist_plan() ? "Alle " + nr_text(letzte_runde()) + " Runden des Plans sind ausgelost."
                                              : "Es sind bereits " + nr_text(max_runden) + " Runden ausgelost.");
     if (const auto offen = offene_tische(); !offen.empty())
-        return Antwort::abgelehnt("In Runde " + nr_text(k) + (offen.size() == 1 ? " fehlt noch das Ergebnis von Tisch "
-                                                                                 : " fehlen noch die Ergebnisse der Tische ") +
-                                  liste_text(offen) + ".");
+        return Antwort::abgelehnt(fehlende_ergebnisse_text(k, offen) + ".");
     d_.uhr.stoppen();  // it was the last round's; the desk starts it for the new one
     if (ist_plan()) {
         ++d_.gezogene_runden;

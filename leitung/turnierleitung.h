@@ -69,6 +69,9 @@ enum class Uhrbefehl { starten, anhalten, plus_minute, minus_minute, stoppen };
 
 inline constexpr std::size_t max_netzadresse = 100;  // bytes; "http://" and an IPv4 address with a port take 29
 
+// "In Runde 3 fehlt noch das Ergebnis von Tisch 2", or "fehlen noch die Ergebnisse der Tische 2 und 5".
+std::string fehlende_ergebnisse_text(int runde, const std::vector<int>& tische);
+
 // Why a text cannot be kept as the phone pages' address, or nothing: "http://" followed by
 // printable ASCII up to max_netzadresse, or empty.
 std::optional<std::string> netzadresse_pruefen(const std::string& adresse);

@@ -167,7 +167,8 @@ void Pult::aufbauen() {
         const int s = i.column() == Rundenmodell::spalte_team_b ? 2 : 0;
         spieler_zeigen(z.sitze[static_cast<std::size_t>(s)].nr);
     });
-    rang_.viewport()->installEventFilter(this);
+    rang_flaeche_ = rang_.viewport();
+    rang_flaeche_->installEventFilter(this);
     sprung_.installEventFilter(this);
     suche_.installEventFilter(this);
 }
@@ -227,8 +228,7 @@ void Pult::resizeEvent(QResizeEvent* e) {
 
 bool Pult::eventFilter(QObject* o, QEvent* e) {
     if (o == &fenster_ && e->type() == QEvent::Resize) setGeometry(0, oben_, fenster_.width(), fenster_.height() - oben_);
-    // The type first: while the table is being destroyed it is no scroll area to ask for its viewport.
-    if (e->type() == QEvent::Resize && o == rang_.viewport()) rang_einpassen();
+    if (o == rang_flaeche_ && e->type() == QEvent::Resize) rang_einpassen();
     // Esc in the jump or the search goes back to the entry.
     if ((o == &sprung_ || o == &suche_) && e->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {

@@ -84,6 +84,7 @@ private:
     void rang_spalten_setzen();
     void rang_einpassen();
     int name_breite_ = 0;  // the longest name's, up to a limit
+    QWidget* rang_flaeche_ = nullptr;  // the standings' viewport, compared only: it reports while the view goes
     int schrift_ = 0;  // the pixel size set last
 
     QWidget& fenster_;

@@ -29,12 +29,6 @@ namespace {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-QString tische_text(const std::vector<int>& tische) {
-    QStringList t;
-    for (int n : tische) t << QString::number(n);
-    return t.join(QStringLiteral(", "));
-}
-
 QString eingetragen_text(int r, int t, std::int32_t a, std::int32_t b) {
     return a == kein_resultat && b == kein_resultat
                ? QStringLiteral("Runde %1, Tisch %2: Ergebnis gelöscht.").arg(r).arg(t)
@@ -155,10 +149,9 @@ void Turniersteuerung::naechste_runde() {
     if (!tl) return;
     const std::vector<int> offen = tl->offene_tische();
     if (!offen.empty()) {
-        const QString frage = QStringLiteral("In Runde %1 fehlt noch das Ergebnis von Tisch %2. Diese Tische mit 0 : 0 "
-                                             "werten und die nächste Runde auslosen?")
-                                  .arg(tl->gezogene_runden())
-                                  .arg(tische_text(offen));
+        const QString frage = text(fehlende_ergebnisse_text(tl->gezogene_runden(), offen)) +
+                              (offen.size() == 1 ? QStringLiteral(". Diesen Tisch") : QStringLiteral(". Diese Tische")) +
+                              QStringLiteral(" mit 0 : 0 werten und die nächste Runde auslosen?");
         // Enter must not count the tables 0 : 0 unasked.
         if (!nachfrage().bestaetigen_sonst_nein(QStringLiteral("Nächste Runde auslosen"), frage)) return;
     }

@@ -93,6 +93,16 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
     const QHostAddress adresse = z.adresse.value_or(netzadressen().front());
     if (!server.starten(adresse, z.port, grund)) return fehler(err, grund.toStdString());
     const std::string url = server.adresse().toStdString();
+    // Score sheets printed from now on carry the tables' report links to this address.
+    if (a.turnier.tischmeldung) {
+        if (auto f = netzadresse_in_datei(pfad, programm_name, url))
+            err << "vemdo-tabelle: Turnierdatei " << anzeigetext(pfad) << ": die Adresse für die Tischkarten ist nicht gespeichert: " << *f
+                << '\n';
+        else if (GelesenesTurnier neu = turnier_oeffnen(pfad); neu.turnier) {
+            stand = std::make_shared<const Turnierleitung>(std::move(*neu.turnier));
+            server.zeigen(*stand);
+        }
+    }
     out << url << '\n';
     if (const auto qr = QrMatrix::aus_text(url)) out << qr_bloecke(*qr);
     out << "Strg+C beendet den Server.\n" << std::flush;

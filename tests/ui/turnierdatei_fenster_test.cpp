@@ -162,6 +162,23 @@ TEST_F(Dateifenster, EnterOnTheQuestionBeforeCountingOpenTablesAnswersNo) {
     }
 }
 
+// The question before counting open tables names them as the command line's refusal does, in
+// the singular for one table.
+TEST_F(Dateifenster, TheQuestionBeforeCountingOpenTablesNamesOneOrSeveralTables) {
+    oeffnen(*form);
+    steuerung().naechste_runde();
+    nachfrage->ja = false;
+    steuerung().naechste_runde();
+    steuerung().ergebnis_gemeldet(1, 1, 60, 40);
+    steuerung().naechste_runde();
+    ASSERT_EQ(nachfrage->sonst_nein.size(), 2u);
+    EXPECT_EQ(nachfrage->sonst_nein[0].toStdString(),
+              "In Runde 1 fehlen noch die Ergebnisse der Tische 1 und 2. Diese Tische mit 0 : 0 werten und die nächste Runde auslosen?");
+    EXPECT_EQ(nachfrage->sonst_nein[1].toStdString(),
+              "In Runde 1 fehlt noch das Ergebnis von Tisch 2. Diesen Tisch mit 0 : 0 werten und die nächste Runde auslosen?");
+    EXPECT_EQ(tl().gezogene_runden(), 1);
+}
+
 // "Wiederherstellen?": Enter restores, Esc puts the question off.
 TEST_F(Dateifenster, TheRecoveryQuestionTakesEnterAsYesAndEscAsLater) {
     NachfrageBox box(form.get());
