@@ -32,6 +32,14 @@ QHttpServerResponse nicht_gefunden() {
     return QHttpServerResponse("text/plain; charset=utf-8", "Diese Seite gibt es nicht.\n", Status::NotFound);
 }
 
+QHttpServerResponse mit_schutzkopf(QHttpServerResponse&& a) {
+    a.addHeader("Content-Security-Policy", sicherheitsrichtlinie);
+    a.addHeader("X-Content-Type-Options", "nosniff");
+    a.addHeader("Referrer-Policy", "no-referrer");
+    a.addHeader("Cache-Control", "no-cache");
+    return std::move(a);
+}
+
 // The answer for a client that has this very version: 304 without a body.
 QHttpServerResponse mit_etag(const QHttpServerRequest& r, const QByteArray& etag, QByteArray typ, QByteArray inhalt) {
     if (r.value("If-None-Match") == etag) {
@@ -66,12 +74,10 @@ void Netzserver::routen() {
     http_.route("/suche", [this](const QHttpServerRequest& r) { return suche(r); });
     http_.route("/status", [this](const QHttpServerRequest& r) { return status(r); });
     http_.route("/res/<arg>", [this](const QString& name, const QHttpServerRequest& r) { return res(name, r); });
-    http_.afterRequest([](QHttpServerResponse&& a) {
-        a.addHeader("Content-Security-Policy", sicherheitsrichtlinie);
-        a.addHeader("X-Content-Type-Options", "nosniff");
-        a.addHeader("Referrer-Policy", "no-referrer");
-        a.addHeader("Cache-Control", "no-cache");
-        return std::move(a);
+    http_.afterRequest([](QHttpServerResponse&& a) { return mit_schutzkopf(std::move(a)); });
+    // A mistyped address gets a line a phone shows, not an empty page.
+    http_.setMissingHandler([](const QHttpServerRequest&, QHttpServerResponder&& antwort) {
+        mit_schutzkopf(nicht_gefunden()).write(std::move(antwort));
     });
 }
 

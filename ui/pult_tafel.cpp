@@ -132,10 +132,14 @@ void Rundentafel::felder_platzieren() {
     feld_a_.setGeometry(a.left() + 1, a.center().y() - h / 2, a.width() - 2, h);
     feld_b_.setGeometry(b.left() + 1, b.center().y() - h / 2, b.width() - 2, h);
     if (meldung_.isVisible() || !meldung_.text().isEmpty()) {
+        // One line where it fits, else wrapped to the round's width: never cut off.
+        meldung_.setWordWrap(false);
         meldung_.adjustSize();
         const int w = std::min(meldung_.width(), viewport()->width());
-        const int unten = a.bottom() + 1 + meldung_.height() <= viewport()->height() ? a.bottom() + 1 : a.top() - meldung_.height();
-        meldung_.setGeometry(std::max(0, b.right() - w), unten, w, meldung_.height());
+        meldung_.setWordWrap(w < meldung_.width());
+        const int h = meldung_.wordWrap() ? meldung_.heightForWidth(w) : meldung_.height();
+        const int unten = a.bottom() + 1 + h <= viewport()->height() ? a.bottom() + 1 : std::max(0, a.top() - h);
+        meldung_.setGeometry(std::max(0, b.right() - w), unten, w, h);
         meldung_.setVisible(!meldung_.text().isEmpty());
         meldung_.raise();
     }

@@ -50,13 +50,14 @@ TEST(Netzserver, AnswersEachAddressWithItsPageAndTheSecurityHeaders) {
         {"/spieler/16", 404, "text/plain; charset=utf-8", "gibt es nicht"},
         {"/spieler/0", 404, "", ""},
         {"/spieler/abc", 404, "", ""},
-        {"/spieler/", 404, "", ""},
+        {"/spieler/", 404, "text/plain; charset=utf-8", "gibt es nicht"},
         {"/res/nichts.css", 404, "", ""},
-        {"/res/", 404, "", ""},
-        {"/index.html", 404, "", ""},
-        {"/runde/1", 404, "", ""},
-        {"/RANGLISTE", 404, "", ""},
-        {"/rangliste/", 404, "", ""},
+        {"/res/", 404, "text/plain; charset=utf-8", "gibt es nicht"},
+        {"/index.html", 404, "text/plain; charset=utf-8", "gibt es nicht"},
+        {"/runde/1", 404, "text/plain; charset=utf-8", "gibt es nicht"},
+        {"/RANGLISTE", 404, "text/plain; charset=utf-8", "gibt es nicht"},
+        {"/rangliste/", 404, "text/plain; charset=utf-8", "gibt es nicht"},
+        {"/gibtsnicht", 404, "text/plain; charset=utf-8", "gibt es nicht"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.pfad);
@@ -67,7 +68,7 @@ TEST(Netzserver, AnswersEachAddressWithItsPageAndTheSecurityHeaders) {
         }
         EXPECT_THAT(a.rumpf, HasSubstr(f.inhalt));
         EXPECT_FALSE(a.kopf.contains("set-cookie"));
-        if (a.status == 200) {
+        if (a.status == 200 || a.status == 404) {
             EXPECT_THAT(a.k("content-security-policy"), StartsWith("default-src 'none'"));
             EXPECT_EQ(a.k("x-content-type-options"), "nosniff");
         }

@@ -187,6 +187,17 @@ TEST_F(Pultabend, ARefusedEntryKeepsTheFocusInItsFieldSelectedWithTheReasonBesid
     druecken(Qt::Key_Return);
     EXPECT_TRUE(tl().runde(1).tische[0].ergebnis);
     EXPECT_FALSE(tafel().meldung().isVisible());
+
+    // A reason longer than the round is wide wraps beside the field instead of being cut off.
+    tafel().gehe_zu(1);
+    tafel().ablehnen(QStringLiteral("Die Datei Herbst.vdt ist gesperrt von vemdo-turnier, Prozess 12956 auf kasse. Sie ist nur zum "
+                                    "Lesen geöffnet; Änderungen werden nicht gespeichert."));
+    QCoreApplication::processEvents();
+    const QLabel& m = tafel().meldung();
+    ASSERT_TRUE(m.isVisible());
+    EXPECT_LE(m.geometry().right(), tafel().viewport()->width());
+    EXPECT_TRUE(m.wordWrap() || m.sizeHint().width() <= m.width()) << "one line only where it fits";
+    EXPECT_LE(m.heightForWidth(m.width()), m.height()) << "every line of it shown";
 }
 
 TEST_F(Pultabend, TabFollowsTheReadingOrderFromTheRoundSelectorToTheEntry) {
