@@ -17,6 +17,27 @@ constexpr double zeile_mm = 5.0, luecke_mm = 2.0, dicke_linie_mm = 0.4;
 // Runde, Tisch, Platz, Team, Partner, Gegner, Gegner, Punkte
 const std::vector<double> spalten{11, 11, 11, 11, 42, 38, 38, 24};
 enum Spalte : std::size_t { s_runde, s_tisch, s_platz, s_team, s_partner, s_gegner1, s_gegner2, s_punkte };
+const char* const spaltentitel[] = {"Runde", "Tisch", "Platz", "Team", "Partner", "Gegner", "Gegner", "Punkte"};
+constexpr std::size_t schmale_spalten = 4;   // Runde to Team: as wide as their heads at least
+constexpr double kopf_luft_mm = 1.0;
+
+QFont kopf_font(const Satz& satz) { return satz.schrift(klein_schrift, true); }
+
+// The table's columns in a row: the narrow ones never narrower than their heads, so that a
+// row shortened by the address's code splits no head; the names share the rest.
+std::vector<QRectF> tabellenspalten(const Satz& satz, const QRectF& zeile) {
+    double gesamt = 0, schmal = 0;
+    for (const double a : spalten) gesamt += a;
+    for (std::size_t i = 0; i < schmale_spalten; ++i) schmal = std::max(schmal, zeile.width() * spalten[i] / gesamt);
+    for (std::size_t i = 0; i < schmale_spalten; ++i)
+        schmal = std::max(schmal, satz.einzeilig_breite(kopf_font(satz), QString::fromLatin1(spaltentitel[i])) + satz.mm(kopf_luft_mm));
+    double breit = 0;
+    for (std::size_t i = schmale_spalten; i < spalten.size(); ++i) breit += spalten[i];
+    const double rest = std::max(0.0, zeile.width() - schmale_spalten * schmal);
+    std::vector<double> anteile(schmale_spalten, schmal);
+    for (std::size_t i = schmale_spalten; i < spalten.size(); ++i) anteile.push_back(rest * spalten[i] / breit);
+    return zellen(zeile, anteile);
+}
 
 }  // namespace
 
@@ -73,7 +94,7 @@ Laufzettel::Masse Laufzettel::messen(const Spielerdaten& t) const {
     const double kh = satz().zeilenhoehe(kopf);
     const auto oben = zellen(QRectF(feld.left(), 0, feld.width(), kh), {12, 118, 56});
     m.kopf = satz().hoehe(kopftext(t), satz().schrift(kopf_schrift), oben[1].width(), kh);
-    const auto z = zellen(tabellenzeile(feld, 0), spalten);
+    const auto z = tabellenspalten(satz(), tabellenzeile(feld, 0));
     const QFont f = satz().schrift(zeilen_schrift);
     double tabelle = zh;
     for (std::size_t r = 0; r < runden_.size(); ++r) {
@@ -120,10 +141,8 @@ void Laufzettel::zettel_malen(QPainter& p, const QRectF& feld, const Spielerdate
         const double breite = satz().mm(wo_sitze_ich_breite_mm);
         wo_sitze_ich_malen(p, satz(), QRectF(feld.right() - breite, kopfzeile.top(), breite, feld.bottom() - kopfzeile.top()), u().netzadresse);
     }
-    const QFont fett = satz().schrift(klein_schrift, true);
-    const auto k = zellen(kopfzeile, spalten);
-    const char* titel[] = {"Runde", "Tisch", "Platz", "Team", "Partner", "Gegner", "Gegner", "Punkte"};
-    for (std::size_t i = 0; i < k.size(); ++i) satz().schreiben(p, k[i], QString::fromLatin1(titel[i]), fett);
+    const auto k = tabellenspalten(satz(), kopfzeile);
+    for (std::size_t i = 0; i < k.size(); ++i) satz().schreiben(p, k[i], QString::fromLatin1(spaltentitel[i]), kopf_font(satz()));
     p.drawLine(kopfzeile.bottomLeft(), kopfzeile.bottomRight());
     double y = kopfzeile.bottom();
     for (std::size_t r = 0; r < runden_.size(); ++r) {
@@ -133,7 +152,7 @@ void Laufzettel::zettel_malen(QPainter& p, const QRectF& feld, const Spielerdate
 }
 
 void Laufzettel::zeile_malen(QPainter& p, const QRectF& zeile, std::size_t runde, int spieler) const {
-    const auto z = zellen(zeile, spalten);
+    const auto z = tabellenspalten(satz(), zeile);
     const QFont f = satz().schrift(zeilen_schrift);
     satz().schreiben(p, z[s_runde], QString::number(runden_[runde]->nummer), satz().schrift(zeilen_schrift, true));
     p.drawLine(zeile.bottomLeft(), zeile.bottomRight());

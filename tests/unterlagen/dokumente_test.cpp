@@ -595,6 +595,14 @@ TEST_F(Dokumente, WrappedNamesAndClubsGrowTheirRowsAndNeverOverlapTheNext) {
     }
 }
 
+// With the phone pages' code beside its table, a slip's column heads still stand whole.
+TEST_F(Dokumente, TheSlipsColumnHeadsStandWholeBesideTheAddressCode) {
+    Unterlagen u = deutsche_namen();
+    u.netzadresse = "http://192.168.178.20:8080/";
+    const std::string text = ohne_leerraum(pdf_text(pdf(u, {Unterlage::laufzettel}), 1, "-raw"));
+    EXPECT_THAT(text, HasSubstr("RundeTischPlatzTeamPartnerGegnerGegnerPunkte"));
+}
+
 }  // namespace
 }  // namespace vemdo::test
 
