@@ -133,4 +133,31 @@ std::vector<QRectF> zellen(const QRectF& zeile, const std::vector<double>& antei
     return z;
 }
 
+std::vector<QRectF> zellen(const QRectF& zeile, const std::vector<double>& anteile, const std::vector<double>& mindestens) {
+    const std::size_t n = anteile.size();
+    std::vector<bool> fest(n, false);
+    std::vector<double> breiten(n, 0);
+    // Cells held at their least width leave the rest to the others; that may push another below its own.
+    for (bool geaendert = true; geaendert;) {
+        geaendert = false;
+        double rest = zeile.width(), summe = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (fest[i]) rest -= mindestens[i];
+            else summe += anteile[i];
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            if (fest[i]) continue;
+            breiten[i] = summe > 0 ? std::max(0.0, rest) * anteile[i] / summe : 0;
+            if (i < mindestens.size() && breiten[i] < mindestens[i]) fest[i] = geaendert = true;
+        }
+    }
+    double gesamt = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (fest[i]) breiten[i] = mindestens[i];
+        gesamt += breiten[i];
+    }
+    // Least widths beyond the row: all shrink alike.
+    return gesamt > 0 ? zellen(zeile, breiten) : zellen(zeile, anteile);
+}
+
 }  // namespace vemdo

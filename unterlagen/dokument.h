@@ -57,6 +57,9 @@ double ausgeglichen(const std::vector<double>& hoehen, std::size_t von, std::siz
 
 // A row split into cells whose widths keep the given proportions.
 std::vector<QRectF> zellen(const QRectF& zeile, const std::vector<double>& anteile);
+// The same, but no cell narrower than its least width (0: any), as far as the row allows; the
+// other cells share what is left in their proportions.
+std::vector<QRectF> zellen(const QRectF& zeile, const std::vector<double>& anteile, const std::vector<double>& mindestens);
 
 // Composed where Unicode has one character for a letter and its marks: one glyph to draw, not two.
 QString als_qstring(const std::string& utf8);

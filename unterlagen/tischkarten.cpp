@@ -3,6 +3,8 @@
 
 #include "unterlagen/qr_hinweis.h"
 
+#include "core/turnier.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -17,6 +19,7 @@ constexpr double name_schrift = 11.0, raster_schrift = 9.0;
 constexpr double sitz_zeile_mm = 6.0, team_zeile_mm = 5.0, raster_zeile_mm = 7.0;
 constexpr double unterschrift_kopf_mm = 5.0, unterschrift_zeile_mm = 7.5, luecke_mm = 2.5;
 constexpr double linie_mm = 0.2, dicke_linie_mm = 0.5;
+constexpr double zellen_luft_mm = 1.0;  // beside a text that must stay on one line
 constexpr int unterschrift_zeilen = 2;
 const std::vector<double> sitz_spalten{14, 10, 62};
 const std::vector<double> raster_spalten{1, 2, 2};
@@ -88,6 +91,15 @@ double Tischkarten::kopf_malen(QPainter& p, const QRectF& feld, const Karte& k) 
     return h1 + h2 + satz().mm(luecke_mm);
 }
 
+// Seat, number and name: beside a report code the row is shorter, and "Platz 4" and "280" must
+// still stand on one line.
+std::vector<QRectF> Tischkarten::sitzzellen(const QRectF& zeile, const QFont& nummer_f) const {
+    const double luft = satz().mm(zellen_luft_mm);
+    return zellen(zeile, sitz_spalten,
+                  {satz().einzeilig_breite(satz().schrift(team_schrift), QStringLiteral("Platz 4")) + luft,
+                   satz().einzeilig_breite(nummer_f, QString::number(max_spieler)) + luft, 0});
+}
+
 // "Team A (Platz 1 + 2)" and the two seats with number and name; the height it took.
 double Tischkarten::team_malen(QPainter& p, QRectF zeile, const Tischdaten& t, int erster_sitz) const {
     const double th = satz().mm(team_zeile_mm), sh = satz().mm(sitz_zeile_mm);
@@ -102,9 +114,9 @@ double Tischkarten::team_malen(QPainter& p, QRectF zeile, const Tischdaten& t, i
     for (int s = erster_sitz; s <= erster_sitz + 1; ++s) {
         const int nummer = t.sitz[static_cast<std::size_t>(s - 1)];
         // A long name wraps and its row grows: the line below never runs through it.
-        const double breite = zellen(QRectF(zeile.left(), y, zeile.width(), sh), sitz_spalten)[2].width();
+        const double breite = sitzzellen(QRectF(zeile.left(), y, zeile.width(), sh), nummer_f)[2].width();
         const QRectF r(zeile.left(), y, zeile.width(), satz().hoehe(name(nummer), name_f, breite, sh));
-        const auto z = zellen(r, sitz_spalten);
+        const auto z = sitzzellen(r, nummer_f);
         satz().schreiben(p, z[0], QStringLiteral("Platz %1").arg(s), satz().schrift(team_schrift));
         satz().schreiben(p, z[1], QString::number(nummer), nummer_f);
         satz().schreiben(p, z[2], name(nummer), name_f);

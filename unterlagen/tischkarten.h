@@ -27,6 +27,7 @@ private:
     void karte_malen(QPainter& p, const QRectF& feld, const Karte& k) const;
     double kopf_malen(QPainter& p, const QRectF& feld, const Karte& k) const;
     double team_malen(QPainter& p, QRectF zeile, const Tischdaten& t, int erster_sitz) const;
+    std::vector<QRectF> sitzzellen(const QRectF& zeile, const QFont& nummer_f) const;
     void spielraster_malen(QPainter& p, const QRectF& feld, const Tischdaten& t) const;
     void unterschriften_malen(QPainter& p, const QRectF& feld) const;
     void freilose_malen(QPainter& p, QRectF feld, const Rundenplan& r) const;

@@ -62,6 +62,9 @@ TEST(CodesAufPapier, EachTeamsCardCarriesItsOwnLinkAndEveryDocumentTheAddress) {
     const fs::path tk = pdf_von(t, u, Unterlage::tischkarten);
     EXPECT_EQ(codes(tk, 1), karten);
     EXPECT_THAT(fliesstext(tk, 1), HasSubstr(wo_sitze_ich_text));
+    // Beside a team's code its seats' labels still stand on one line each.
+    const std::string roh = pdf_text(tk, 1, "-raw");
+    for (int sitz = 1; sitz <= 4; ++sitz) EXPECT_THAT(roh, HasSubstr("Platz " + std::to_string(sitz) + " ")) << roh;
     // Laufzettel: the address only, small, with its line.
     const fs::path lz = pdf_von(t, u, Unterlage::laufzettel);
     const auto zettel = codes(lz, 1);
