@@ -9,6 +9,7 @@
 // event loop's longest delay, measured by a 5 ms timer in the serving thread.
 //
 //     bench_netz [RAFFUNG]
+#include "bench/messung.h"
 #include "netz/grenzen.h"
 #include "netz/netzserver.h"
 
@@ -156,12 +157,6 @@ void telefone_fuehren(int port, int erster, int anzahl, double raffung, Uhr::tim
         if (c.fd >= 0) ::close(c.fd);
 }
 
-double quantil(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -228,8 +223,8 @@ int main(int argc, char** argv) {
                 abfrage_s, telefone, raffung, minute_s / raffung);
     std::printf("  Anfragen: %zu, beantwortet: %d", mess.ms.size(), beantwortet);
     for (const auto& [s, n] : mess.stati) std::printf(", Status %d: %d", s, n);
-    std::printf("\n  Antwortzeit: p50 %.2f ms, p99 %.2f ms, max %.2f ms (Ziel p99 < 50 ms)\n", quantil(mess.ms, 0.5), quantil(mess.ms, 0.99),
-                quantil(mess.ms, 1.0));
+    std::printf("\n  Antwortzeit: p50 %.2f ms, p99 %.2f ms, max %.2f ms (Ziel p99 < 50 ms)\n", messung::quantil(mess.ms, 0.5), messung::quantil(mess.ms, 0.99),
+                messung::quantil(mess.ms, 1.0));
     std::printf("  Seiten bauen (280 Spieler, %d Runden): erstes Mal %.1f ms, bei Änderung max %.1f ms (%zu Änderungen)\n", runden, bau_ms,
                 umbau_ms.empty() ? 0.0 : *std::max_element(umbau_ms.begin(), umbau_ms.end()), umbau_ms.size());
     std::printf("  Ereignisschleife: größte Verzögerung %.1f ms (Ziel < 50 ms)\n", groesste_verspaetung);

@@ -5,6 +5,7 @@
 // that saves each report into the tournament file before it answers, as the window does.
 // Printed: the reports answered, the confirmed results found in the file, the latency of the
 // reports (median, p99, max) and the event loop's delay (p99, max).
+#include "bench/messung.h"
 #include "leitung/turnierdatei.h"
 #include "netz/netzserver.h"
 #include "netz/tischmeldestelle.h"
@@ -74,12 +75,6 @@ int anfrage(int port, const std::string& bytes, std::string* etag = nullptr) {
     }
     ::close(fd);
     return status;
-}
-
-double quantil(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
 }
 
 }  // namespace
@@ -224,9 +219,9 @@ int main(int argc, char** argv) {
     std::printf("  bestätigte Ergebnisse in der Datei: %d von %d\n", in_datei, tische);
     std::printf("  Abfragen /status: %d, beantwortet: %d\n", abfragen.load(), abfragen_ok.load());
     std::printf("  Abfragen /tisch/…/stand: %d, beantwortet: %d (unverändert, 304: %d)\n", stand_fragen.load(), stand_ok.load(), stand_gleich.load());
-    std::printf("  Latenz einer Meldung: Median %.1f ms, p99 %.1f ms, max %.1f ms (Ziel p99 < 100 ms)\n", quantil(meldung_ms, 0.5),
-                quantil(meldung_ms, 0.99), quantil(meldung_ms, 1.0));
-    std::printf("  Verzug der Ereignisschleife: p99 %.1f ms, max %.1f ms\n", quantil(verzug_ms, 0.99), quantil(verzug_ms, 1.0));
+    std::printf("  Latenz einer Meldung: Median %.1f ms, p99 %.1f ms, max %.1f ms (Ziel p99 < 100 ms)\n", messung::quantil(meldung_ms, 0.5),
+                messung::quantil(meldung_ms, 0.99), messung::quantil(meldung_ms, 1.0));
+    std::printf("  Verzug der Ereignisschleife: p99 %.1f ms, max %.1f ms\n", messung::quantil(verzug_ms, 0.99), messung::quantil(verzug_ms, 1.0));
     std::filesystem::remove_all(ordner);
     return in_datei == tische && meldungen_ok == 2 * tische && stand_ok == stand_fragen ? 0 : 1;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What every benchmark shares: a step timed in milliseconds, and the median of several runs.
+// What every benchmark shares: a step timed in milliseconds, the median of several runs, quantiles.
 #pragma once
 
 #include <algorithm>
@@ -18,6 +18,13 @@ inline double ms(const std::function<void()>& f) {
 inline double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// The value below which the share q of v lies (1: the largest); 0 for none.
+inline double quantil(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
 }
 
 inline double median_ms(int wiederholungen, const std::function<void()>& f) {

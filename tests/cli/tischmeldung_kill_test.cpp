@@ -11,11 +11,6 @@ TEST(TischmeldungNachKill, EveryAnsweredReportIsInTheFileAfterEachKill) {
     TempOrdner ordner("tischmeldung_kill");
     Killlauf lauf;
     lauf.programm = {VEMDO_TABELLE_PROGRAMM, "--netz", "127.0.0.1:0", "--tischmeldung", "--turnier"};
-#if defined(__SANITIZE_ADDRESS__)
-    // A sanitized server starts and answers slowly: fewer kills, each later, still while the tables report.
-    lauf.mindest_kills = sanitizer_kills;
-    lauf.laengste_pause_ms = sanitizer_pause_ms;
-#endif
     kill_lauf(lauf, (ordner.pfad / "abend.vdt").string());
 }
 

@@ -24,13 +24,17 @@
 namespace vemdo::test {
 
 inline constexpr int kill_tische = 70;
-// The shorter form a sanitizer build runs: its programs start and answer several times slower.
-inline constexpr int sanitizer_kills = 12;
-inline constexpr int sanitizer_pause_ms = 600;
 
 struct Killlauf {
+#if defined(__SANITIZE_ADDRESS__)
+    // A sanitized program starts and answers several times slower: fewer kills, each later, still
+    // while the tables report.
+    int mindest_kills = 12;
+    int laengste_pause_ms = 600;
+#else
     int mindest_kills = 50;
     int laengste_pause_ms = 200;                // a kill comes this long at most after the server listens
+#endif
     std::chrono::seconds frist{240};            // a sanitizer build on a busy machine answers slowly
     std::vector<std::string> programm;          // the program and its arguments before the file's
     std::vector<std::pair<std::string, std::string>> umgebung;  // set in the child

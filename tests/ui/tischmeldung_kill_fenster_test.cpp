@@ -15,11 +15,6 @@ TEST(TischmeldungNachKill, TheDeskWindowKeepsEveryAnsweredReportAfterEachKill) {
     lauf.umgebung = {{"QT_QPA_PLATFORM", "offscreen"},
                      {"XDG_CONFIG_HOME", (ordner.pfad / "einstellungen").string()},
                      {"XDG_DATA_HOME", (ordner.pfad / "daten").string()}};
-#if defined(__SANITIZE_ADDRESS__)
-    // A sanitized window starts slowly: fewer kills, each later, still while the tables report.
-    lauf.mindest_kills = sanitizer_kills;
-    lauf.laengste_pause_ms = sanitizer_pause_ms;
-#endif
     kill_lauf(lauf, (ordner.pfad / "abend.vdt").string());
 }
 
