@@ -3,8 +3,8 @@
 // rounds (replay of the stored rounds included), saving and opening its file, the standings.
 // Medians of several runs, printed; a table of figures rather than a timed test.
 #include "bench/messung.h"
-#include "leitung/turnier_rangliste.h"
-#include "leitung/turnierdatei.h"
+#include "leitung/turnier/turnier_rangliste.h"
+#include "leitung/datei/turnierdatei.h"
 
 #include <cstdio>
 #include <filesystem>

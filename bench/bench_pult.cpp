@@ -4,10 +4,10 @@
 // the window's whole step (tournament layer, atomic save of the file, refresh of the views), and
 // the desk's refresh alone. Medians, printed.
 #include "bench/fenster_messung.h"
-#include "leitung/turnierdatei.h"
-#include "ui/nachfrage.h"
-#include "ui/pult.h"
-#include "ui/turniersteuerung.h"
+#include "leitung/datei/turnierdatei.h"
+#include "ui/steuerung/nachfrage.h"
+#include "ui/pult/pult.h"
+#include "ui/steuerung/turniersteuerung.h"
 
 #include <QApplication>
 

@@ -3,9 +3,9 @@
 // members), saved as tournament files. Opening the season (its file and every evening replayed),
 // ranking it by each rule, and its Serienrangliste as PDF; medians of several runs, printed.
 #include "bench/messung.h"
-#include "leitung/seriendatei.h"
-#include "leitung/serienwertung.h"
-#include "leitung/turnierdatei.h"
+#include "leitung/serie/seriendatei.h"
+#include "leitung/serie/serienwertung.h"
+#include "leitung/datei/turnierdatei.h"
 #include "unterlagen/serienrangliste.h"
 
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 // Printed: the reports answered, the confirmed results found in the file, the latency of the
 // reports (median, p99, max) and the event loop's delay (p99, max).
 #include "bench/messung.h"
-#include "leitung/turnierdatei.h"
+#include "leitung/datei/turnierdatei.h"
 #include "netz/netzserver.h"
 #include "netz/tischmeldestelle.h"
 #include "netz/tischrouten.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "bench/messung.h"
-#include "ui/turnierform.h"
+#include "ui/formular/turnierform.h"
 
 #include <QCoreApplication>
 

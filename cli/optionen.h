@@ -5,8 +5,8 @@
 
 #include "core/schnittstellen.h"
 #include "generator/lauf_schnittstellen.h"
-#include "leitung/serienregel.h"
-#include "leitung/turnierangaben.h"
+#include "leitung/serie/serienregel.h"
+#include "leitung/turnier/turnierangaben.h"
 #include "unterlagen/unterlage.h"
 
 #include <cstdint>

@@ -3,9 +3,9 @@
 
 #include "cli/kommandozeile.h"
 #include "generator/anzeigetext.h"
-#include "leitung/ranglisten_export.h"
-#include "leitung/serie.h"
-#include "leitung/serienwertung.h"
+#include "leitung/export/ranglisten_export.h"
+#include "leitung/serie/serie.h"
+#include "leitung/serie/serienwertung.h"
 
 namespace vemdo {
 

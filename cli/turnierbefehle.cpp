@@ -6,13 +6,13 @@
 #include "generator/ergebnisdatei.h"
 #include "generator/uhrzeit.h"
 #include "generator/zeilensammler.h"
-#include "leitung/dateisperre.h"
-#include "leitung/lesefehler.h"
-#include "leitung/namensliste.h"
-#include "leitung/ranglisten_export.h"
-#include "leitung/rundenzeilen.h"
-#include "leitung/turnier_rangliste.h"
-#include "leitung/turnierdatei.h"
+#include "leitung/datei/dateisperre.h"
+#include "leitung/datei/lesefehler.h"
+#include "leitung/namen/namensliste.h"
+#include "leitung/export/ranglisten_export.h"
+#include "leitung/turnier/rundenzeilen.h"
+#include "leitung/turnier/turnier_rangliste.h"
+#include "leitung/datei/turnierdatei.h"
 
 #include <algorithm>
 #include <chrono>

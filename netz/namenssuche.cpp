@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "netz/namenssuche.h"
 
-#include "leitung/namensschluessel.h"
+#include "leitung/namen/namensschluessel.h"
 
 #include <array>
 #include <utility>

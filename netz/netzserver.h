@@ -5,7 +5,7 @@
 // added through http() get its limits and its client address check as well.
 #pragma once
 
-#include "leitung/turnierleitung.h"
+#include "leitung/turnier/turnierleitung.h"
 #include "netz/seiten.h"
 #include "netz/waechter.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "netz/seiten.h"
 
-#include "leitung/namensschluessel.h"
-#include "leitung/turnier_rangliste.h"
+#include "leitung/namen/namensschluessel.h"
+#include "leitung/turnier/turnier_rangliste.h"
 #include "netz/grenzen.h"
 #include "unterlagen/qr_code.h"
 

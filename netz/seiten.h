@@ -3,7 +3,7 @@
 // are: start, round plan, seat finder, standings, every player; the search answers from it too.
 #pragma once
 
-#include "leitung/turnierleitung.h"
+#include "leitung/turnier/turnierleitung.h"
 #include "netz/html.h"
 #include "netz/namenssuche.h"
 

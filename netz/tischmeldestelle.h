@@ -5,8 +5,8 @@
 // which applies the report with the tournament layer and saves it before the phone hears of it.
 #pragma once
 
-#include "leitung/meldegrenze.h"
-#include "leitung/turnierleitung.h"
+#include "leitung/tischmeldung/meldegrenze.h"
+#include "leitung/turnier/turnierleitung.h"
 
 #include <functional>
 #include <variant>

@@ -3,7 +3,7 @@
 // follows its table's state by itself.
 #pragma once
 
-#include "leitung/turnierleitung.h"
+#include "leitung/turnier/turnierleitung.h"
 #include "netz/html.h"
 
 #include <optional>

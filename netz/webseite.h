@@ -3,7 +3,7 @@
 // linked relatively, each file replaced atomically.
 #pragma once
 
-#include "leitung/turnierleitung.h"
+#include "leitung/turnier/turnierleitung.h"
 
 #include <optional>
 #include <string>

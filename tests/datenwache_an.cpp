@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into every test program that runs tournaments: each change checks the data afterwards.
-#include "leitung/turnierleitung.h"
+#include "leitung/turnier/turnierleitung.h"
 
 namespace {
 

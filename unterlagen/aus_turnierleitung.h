@@ -3,7 +3,7 @@
 // with the results entered, and the standings once a round is evaluated.
 #pragma once
 
-#include "leitung/turnierleitung.h"
+#include "leitung/turnier/turnierleitung.h"
 #include "unterlagen/unterlagen_daten.h"
 
 #include <string>

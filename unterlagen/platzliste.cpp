@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unterlagen/platzliste.h"
 
-#include "leitung/namensschluessel.h"
+#include "leitung/namen/namensschluessel.h"
 
 #include "unterlagen/qr_hinweis.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unterlagen/serienrangliste.h"
 
-#include "leitung/ranglisten_export.h"
+#include "leitung/export/ranglisten_export.h"
 
 #include <QPainter>
 

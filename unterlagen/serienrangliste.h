@@ -5,7 +5,7 @@
 // places) follow the table.
 #pragma once
 
-#include "leitung/serienwertung.h"
+#include "leitung/serie/serienwertung.h"
 #include "unterlagen/dokument.h"
 #include "unterlagen/druck.h"
 

@@ -4,7 +4,7 @@
 // and the standings. Adapters fill it; every document reads only this.
 #pragma once
 
-#include "leitung/turnierangaben.h"
+#include "leitung/turnier/turnierangaben.h"
 #include "wertung/rangliste.h"
 
 #include <array>

@@ -3,8 +3,8 @@
 
 #include "cli/kommandozeile.h"
 #include "generator/anzeigetext.h"
-#include "leitung/tischmeldung_datei.h"
-#include "leitung/turnierdatei.h"
+#include "leitung/tischmeldung/tischmeldung_datei.h"
+#include "leitung/datei/turnierdatei.h"
 #include "netz/dateifolger.h"
 #include "netz/netzserver.h"
 #include "netz/netzziel.h"

@@ -5,7 +5,7 @@
 
 #include "cli/optionen.h"
 #include "cli/qt_teil.h"
-#include "leitung/serienwertung.h"
+#include "leitung/serie/serienwertung.h"
 #include "unterlagen/unterlagen_daten.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "leitung/dateisperre.h"
-#include "leitung/seriendatei.h"
-#include "leitung/serienwertung.h"
+#include "leitung/datei/dateisperre.h"
+#include "leitung/serie/seriendatei.h"
+#include "leitung/serie/serienwertung.h"
 #include "leitung/serie_hilfe.h"
 #include "leitung/leitung_hilfe.h"
 #include "unterlagen/pdf_lesen.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Steps of the real program on one tournament file at once, as two people at two terminals.
-#include "leitung/dateisperre.h"
+#include "leitung/datei/dateisperre.h"
 #include "leitung/leitung_hilfe.h"
 
 #include <gmock/gmock.h>

@@ -6,8 +6,8 @@
 #include "cli/kommandozeile.h"
 #include "generator/datei_hilfe.h"
 #include "generator/zeilensammler.h"
-#include "leitung/rundenzeilen.h"
-#include "leitung/turnierdatei.h"
+#include "leitung/turnier/rundenzeilen.h"
+#include "leitung/datei/turnierdatei.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "generator/datei_hilfe.h"
-#include "leitung/seriendatei.h"
-#include "leitung/turnierdatei.h"
+#include "leitung/serie/seriendatei.h"
+#include "leitung/datei/turnierdatei.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "netz/netzserver.h"
 
 #include "generator/datei_hilfe.h"
-#include "leitung/turnierdatei.h"
+#include "leitung/datei/turnierdatei.h"
 #include "netz/grenzen.h"
 #include "netz_hilfe.h"
 

@@ -4,7 +4,7 @@
 // withdrawn and a late player.
 #pragma once
 
-#include "leitung/turnierleitung.h"
+#include "leitung/turnier/turnierleitung.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -3,7 +3,7 @@
 // player, the standings as the tournament ranks them, names as text, and the seat finder's search.
 #include "netz/seiten.h"
 
-#include "leitung/turnier_rangliste.h"
+#include "leitung/turnier/turnier_rangliste.h"
 #include "netz_hilfe.h"
 
 #include <gmock/gmock.h>

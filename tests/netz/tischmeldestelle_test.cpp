@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "leitung/turnierdatei.h"
+#include "leitung/datei/turnierdatei.h"
 #include "netz/tischmeldestelle.h"
 #include "netz/tischseite.h"
 

@@ -4,7 +4,7 @@
 // every report answered as waiting for the other team. The command line and the window run it.
 #pragma once
 
-#include "leitung/turnierdatei.h"
+#include "leitung/datei/turnierdatei.h"
 
 #include "generator/datei_hilfe.h"
 #include "netz/netz_hilfe.h"

@@ -3,7 +3,7 @@
 // each, so that tests compare a cell's whole drawing with the expected one.
 #pragma once
 
-#include "ui/leinwand.h"
+#include "ui/formular/leinwand.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // A shown and activated main window, so that focus and key events take their real course.
 #pragma once
 
-#include "ui/turnierform.h"
+#include "ui/formular/turnierform.h"
 
 #include <QApplication>
 #include <QTest>

@@ -3,11 +3,11 @@
 // menu's dialogs and the round view's result entry as the user would.
 #pragma once
 
-#include "fenster_fixture.h"
-#include "leitung/turnierdatei.h"
-#include "ui/neues_turnier_dialog.h"
-#include "ui/turniermenue.h"
-#include "ui/turniersteuerung.h"
+#include "tests/ui/fenster_fixture.h"
+#include "leitung/datei/turnierdatei.h"
+#include "ui/dialoge/neues_turnier_dialog.h"
+#include "ui/steuerung/turniermenue.h"
+#include "ui/steuerung/turniersteuerung.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unterlagen/aus_turnierleitung.h"
 
-#include "leitung/turnier_rangliste.h"
+#include "leitung/turnier/turnier_rangliste.h"
 
 #include <gtest/gtest.h>
 

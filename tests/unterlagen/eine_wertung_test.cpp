@@ -3,7 +3,7 @@
 // gives the same standings, places and cells on both ways to paper.
 #include "generator/datei_hilfe.h"
 #include "generator/lauf_hilfe.h"
-#include "leitung/turnier_rangliste.h"
+#include "leitung/turnier/turnier_rangliste.h"
 #include "unterlagen/aus_tabellenlauf.h"
 #include "unterlagen/aus_turnierleitung.h"
 #include "unterlagen/druck.h"

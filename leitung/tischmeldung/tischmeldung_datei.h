@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A report taken straight into a tournament file, as a serving command line does it: under the
+// file's lock, on the file as it is now, saved atomically before the phone hears of it. While a
+// window holds the lock, its own server takes the reports.
+#pragma once
+
+#include "leitung/tischmeldung/tischmeldung.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace vemdo {
+
+inline constexpr std::chrono::milliseconds sperre_warten{2000};
+
+Meldeeingang tischmeldung_in_datei(const std::string& pfad, const std::string& programm, int r, int t, Team team, std::int32_t a,
+                                   std::int32_t b);
+
+// Makes the secret of the file's report links where it has none yet; the reason when it cannot.
+std::optional<std::string> tischgeheimnis_in_datei(const std::string& pfad, const std::string& programm);
+
+// Remembers where the file's pages are served (with the links' secret), so that the score sheets
+// printed next carry the tables' report links; the reason when it cannot.
+std::optional<std::string> netzadresse_in_datei(const std::string& pfad, const std::string& programm, const std::string& adresse);
+
+}  // namespace vemdo

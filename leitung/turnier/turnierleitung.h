@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tournament being run: the roster, the scoring, the drawing and the rounds drawn so far.
+// Everything else (points, counts, histories, standings) is rebuilt from the stored rounds by
+// replaying them through the engine's evaluation. Every operation is done completely or refused
+// with a German message, leaving the tournament as it was.
+#pragma once
+
+#include "core/schnittstellen.h"
+#include "core/turnier.h"
+#include "leitung/turnier/rundenbelegung.h"
+#include "leitung/turnier/teilnehmer.h"
+#include "leitung/turnier/rundenuhr.h"
+#include "leitung/tischmeldung/tischmeldung.h"
+#include "leitung/turnier/turnierangaben.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vemdo {
+
+enum class Auslosungsart {
+    schweizer,        // each round drawn from the current standings by the engine
+    plan,             // all rounds drawn at creation by the engine, every game 0 : 0
+    plan_gruendlich,  // all rounds drawn at creation by the thorough search
+};
+
+// The answer of an operation: done (with a note for the user, often empty) or refused (why).
+struct Antwort {
+    bool erledigt = true;
+    std::string meldung;
+
+    explicit operator bool() const { return erledigt; }
+    static Antwort ok(std::string hinweis = {}) { return {true, std::move(hinweis)}; }
+    static Antwort abgelehnt(std::string grund) { return {false, std::move(grund)}; }
+};
+
+struct Turniervorgaben {
+    Auslosungsart auslosung = Auslosungsart::schweizer;
+    int runden = 0;  // rounds of a fixed plan, 1 to 20; not used by the Swiss system
+    int schweizer_runden = 0;  // Swiss: the rounds planned, 0 to 20; 0: open
+    std::uint32_t seed = 1;
+    FesteEinstellungen wertung;  // the seven values of the hidden "Optionen" controls
+    bool vereine_trennen = false;
+    Turnierangaben angaben;
+};
+
+// What the file keeps; the tournament owns one and checks it as a whole (turnierdaten_pruefen).
+struct Turnierdaten {
+    Auslosungsart auslosung = Auslosungsart::schweizer;
+    std::uint32_t seed = 1;
+    std::uint64_t zufall_gezogen = 0;  // draws of the generator since the seed
+    FesteEinstellungen wertung;
+    bool vereine_trennen = false;
+    std::vector<Teilnehmer> teilnehmer;  // ascending numbers
+    std::vector<Rundenbelegung> runden;  // Swiss: the drawn rounds; plan: every planned round
+    int gezogene_runden = 0;             // the rounds handed out so far (Swiss: all stored ones)
+    int schweizer_runden = 0;            // Swiss: the rounds planned ("Runde 3 von 5"), a plan not a limit; 0: open
+    std::string netzadresse;             // where the phone pages were served last ("http://…/"); empty: never
+    Tischmeldedaten tischmeldung;        // the secret of the tables' links and their reports
+    Turnierangaben angaben;              // title, date, venue, start; the documents' settings
+    Rundenuhr uhr;                       // the round clock; files without one open with it off
+};
+
+// The desk's buttons of the round clock.
+enum class Uhrbefehl { starten, anhalten, plus_minute, minus_minute, stoppen };
+
+inline constexpr std::size_t max_netzadresse = 100;  // bytes; "http://" and an IPv4 address with a port take 29
+
+// "In Runde 3 fehlt noch das Ergebnis von Tisch 2", or "fehlen noch die Ergebnisse der Tische 2 und 5".
+std::string fehlende_ergebnisse_text(int runde, const std::vector<int>& tische);
+
+// Why a text cannot be kept as the phone pages' address, or nothing: "http://" followed by
+// printable ASCII up to max_netzadresse, or empty.
+std::optional<std::string> netzadresse_pruefen(const std::string& adresse);
+
+// More draws than any tournament makes; a count beyond it is not replayed.
+inline constexpr std::uint64_t max_zufall_gezogen = 100'000'000;
+
+// The first problem of the data, with its place ("Runde 2, Tisch 3: ..."), or nothing.
+std::optional<std::string> turnierdaten_pruefen(const Turnierdaten& d);
+
+struct Neuanlage;
+
+// Whether every change of a tournament checks its data afterwards with turnierdaten_pruefen and
+// stops the program on a broken invariant: on in the sanitizer build, switched on by the tests.
+void turnierdaten_stets_pruefen(bool an);
+
+// Checks the data it watches when it goes out of scope, while checking is on.
+class Datenwache {
+public:
+    explicit Datenwache(const Turnierdaten& d) : d_(d) {}
+    ~Datenwache();
+    Datenwache(const Datenwache&) = delete;
+    Datenwache& operator=(const Datenwache&) = delete;
+
+private:
+    const Turnierdaten& d_;
+};
+
+// One table's points as entered anywhere (desk, dialog, results file, phone): -1 : -1 clears them.
+struct Ergebniseintrag {
+    int runde = 0, tisch = 0;
+    std::int32_t a = -1, b = -1;
+};
+
+class Turnierleitung {
+public:
+    Turnierleitung();  // a Swiss tournament without players
+    // A tournament of the given data, or the refusal with turnierdaten_pruefen's message.
+    static Neuanlage aus_daten(Turnierdaten daten);
+
+    // Players 1 to n named as the table run names them (A_Sp_1, ...), or from a names list.
+    static Neuanlage anlegen(int spieler, const Turniervorgaben& v);
+    static Neuanlage anlegen(const std::vector<Namenseintrag>& namen, const Turniervorgaben& v);
+
+    const Turnierdaten& daten() const { return d_; }
+    Auslosungsart auslosung() const { return d_.auslosung; }
+    bool ist_plan() const { return d_.auslosung != Auslosungsart::schweizer; }
+    std::uint32_t seed() const { return d_.seed; }
+    const FesteEinstellungen& wertung() const { return d_.wertung; }
+    bool vereine_trennen() const { return d_.vereine_trennen; }
+    const Turnierangaben& angaben() const { return d_.angaben; }
+    const std::vector<Teilnehmer>& teilnehmer() const { return d_.teilnehmer; }
+    const Teilnehmer* teilnehmer_nr(int nr) const;  // nullptr for an unknown number
+    int hoechste_nummer() const;
+    int gezogene_runden() const { return d_.gezogene_runden; }
+    int geplante_runden() const;  // plan: its rounds; Swiss: the rounds planned (more may be drawn), 0: open
+    int letzte_runde() const;     // the most rounds this tournament can draw: plan R, Swiss 20
+    const Rundenbelegung& runde(int r) const;  // 1 to gezogene_runden() (a plan: to geplante_runden())
+    // Full tables of the last drawn round without a result.
+    std::vector<int> offene_tische() const;
+    // Rounds counted in the standings: the drawn rounds whose results are all in.
+    int ausgewertete_runden() const;
+    // Whether a withdrawal or a late entry now redraws rounds not yet played (a plan).
+    bool aenderung_lost_neu() const;
+
+    Antwort naechste_runde_auslosen();
+    Antwort offene_tische_unentschieden();  // records 0 : 0 at every open table of the last round
+    // a : b for a full table t of a drawn round r; -1 : -1 clears it (in the last round only), and
+    // the teams' reports of that table with it: its links take new reports as at the start.
+    Antwort ergebnis_eintragen(int r, int t, std::int32_t a, std::int32_t b);
+    // All of them or none: the first refused entry (its index into abgelehnt) leaves the
+    // tournament as it was.
+    Antwort ergebnisse_eintragen(const std::vector<Ergebniseintrag>& eintraege, std::size_t* abgelehnt = nullptr);
+    // The players who do not take part in round 1, as the roster stands.
+    std::vector<int> abwesend_in_runde_1() const;
+    // A score far beyond those entered so far (more than twice the largest other one, once
+    // ungewoehnlich_ab results are in) is more likely mistyped: every entry path asks, or warns,
+    // before it is entered. The text says why ("Runde 2, Tisch 3: 905900 ..."); nothing: usual.
+    std::optional<std::string> ergebnis_ungewoehnlich(int r, int t, std::int32_t a, std::int32_t b) const;
+    static constexpr int ungewoehnlich_ab = 10;
+    // The warnings of ergebnis_ungewoehnlich for a batch, each entry seen after those before it.
+    std::vector<std::string> ergebnisse_ungewoehnlich(const std::vector<Ergebniseintrag>& eintraege) const;
+    Antwort abmelden(int nr);  // from the next round on
+    // A new player with the next free number from the next round on, with 0 points; his number is
+    // teilnehmer().back().nr afterwards.
+    Antwort nachmelden(const std::string& name, const std::string& verein = {});
+    // Why nachmelden would refuse this player, without drawing anything; nothing: it takes him.
+    std::optional<std::string> nachmelden_abgelehnt(const std::string& name, const std::string& verein = {}) const;
+    // The players of the roster with this name (ends trimmed, letters A-Z in any case), in number order.
+    std::vector<int> gleichnamige(const std::string& name) const;
+    // A player struck before round 1 (who never played) takes part again from the next round on,
+    // with his number; a late entry of the same person would make a second one.
+    Antwort zurueckholen(int nr);
+    // Before round 1: these numbers stay away, every other player takes part.
+    Antwort anwesenheit_setzen(const std::vector<int>& abwesend);
+    Antwort spieler_aendern(int nr, const std::string& name, const std::string& verein);
+    Antwort letzte_runde_zuruecknehmen();
+    // Applies to every round: the standings are recomputed at once.
+    Antwort wertung_aendern(const FesteEinstellungen& w);
+    Antwort vereine_trennen_setzen(bool an);
+    // The address the phone pages were served at last, for documents printed while no server runs.
+    const std::string& netzadresse() const { return d_.netzadresse; }
+    Antwort netzadresse_setzen(const std::string& adresse);
+    // Title and venue are taken without blanks at their ends.
+    Antwort angaben_setzen(Turnierangaben a);
+
+    // The engine's state as the round view shows round r (1 to gezogene_runden()): names, the
+    // evaluated rounds up to r (r itself once its results are all in), round r seated with the
+    // results entered so far, and the ranking in the order of the standings; the meeting counts
+    // are those before round r, so its tables show the counts they were drawn with. r = 0: no round.
+    void zustand_aufbauen(Turnier& tu, int r) const;
+    // Rounds 1 to bis (1 to gezogene_runden()) set into a reset state with names and numbers, each
+    // evaluated once its results are all in; vor_auswertung sees each round seated, before its
+    // evaluation (tu.runde = that round). Afterwards tu.runde = bis + 1.
+    void einspielen(Turnier& tu, int bis, const std::function<void(const Turnier&)>& vor_auswertung = {}) const;
+
+    // The round clock (leitung/turnier/turnierleitung_uhr.cpp); a new round stops it.
+    const Rundenuhr& rundenuhr() const { return d_.uhr; }
+    // The seconds left in the round at jetzt, none while the clock is off: what the projector
+    // and the phones' status show.
+    std::optional<std::int64_t> uhr_restsekunden(std::int64_t jetzt) const { return d_.uhr.restsekunden(jetzt); }
+    Antwort uhr_bedienen(Uhrbefehl b, std::int64_t jetzt);
+    Antwort uhr_dauer_setzen(int minuten);
+
+    // Results reported by the tables (leitung/turnier/turnierleitung_tischmeldung.cpp).
+    // The secret of the tables' links, made on first use: true when made now (save the file then).
+    bool tischgeheimnis_anlegen();
+    const Tischmeldedaten& tischmeldedaten() const { return d_.tischmeldung; }
+    // The part of team's link after /tisch/; none while the tournament has no secret.
+    std::optional<std::string> tischlink(int r, int t, Team team) const;
+    Tischstand tischstand(int r, int t) const;
+    // A team's report for table t of round r, checked by the rule of ergebnis_eintragen; the
+    // same numbers from both teams go in through ergebnis_eintragen (at once, or with
+    // bestaetigte_uebernehmen when the tournament waits for the desk).
+    Meldeergebnis tisch_melden(int r, int t, Team team, std::int32_t a, std::int32_t b);
+    Antwort bestaetigte_uebernehmen();
+    Antwort tischmeldung_sofort_setzen(bool sofort);
+
+private:
+    explicit Turnierleitung(Turnierdaten daten);  // data that turnierdaten_pruefen accepts
+    Tischmeldung* tischmeldung_von(int r, int t);
+    void tischmeldungen_verwerfen(int r, int t);  // the reports of table t, once the desk took its result back
+    Turnierdaten d_;
+};
+
+struct Neuanlage {
+    std::optional<Turnierleitung> turnier;  // none: refused
+    std::string fehler;
+};
+
+}  // namespace vemdo

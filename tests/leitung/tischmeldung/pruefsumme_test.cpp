@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "leitung/tischmeldung/pruefsumme.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vemdo::test {
+namespace {
+
+std::string hex_von(const Pruefsumme& p) { return hex(p.data(), p.size()); }
+
+std::string aus_hex(std::string_view h) {
+    std::string s;
+    for (std::size_t i = 0; i + 1 < h.size(); i += 2) s += static_cast<char>(std::stoi(std::string(h.substr(i, 2)), nullptr, 16));
+    return s;
+}
+
+TEST(Pruefsumme, Sha256MatchesTheStandardsExamples) {
+    struct Fall {
+        std::string daten, erwartet;
+    };
+    const Fall faelle[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {"abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklmnopqklmnopqrlmnopqrsmnopqrstnopqrstu",
+         "cf5b16a778af8380036ce59e7b0492370b249b11e8f07a51afac45037afee9d1"},
+        {std::string(1'000'000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+        // Lengths at the edges of the padding: 55, 56 and 64 bytes.
+        {std::string(55, 'a'), "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318"},
+        {std::string(56, 'a'), "b35439a4ac6f0948b6d6f9e3c6af0f5f590ce20f1bde7090ef7970686ec6738a"},
+        {std::string(64, 'a'), "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(hex_von(sha256(f.daten)), f.erwartet) << "Länge " << f.daten.size();
+}
+
+TEST(Pruefsumme, HmacMatchesRfc4231) {
+    struct Fall {
+        std::string schluessel, nachricht, erwartet;
+    };
+    const std::string lang(131, '\xaa');
+    const Fall faelle[] = {
+        {std::string(20, '\x0b'), "Hi There", "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
+        {"Jefe", "what do ya want for nothing?", "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+        {std::string(20, '\xaa'), std::string(50, '\xdd'), "773ea91e36800e46854db8ebd09181a72959098b3ef8c122d9635514ced565fe"},
+        {aus_hex("0102030405060708090a0b0c0d0e0f10111213141516171819"), std::string(50, '\xcd'),
+         "82558a389a443c0ea4cc819899f2083a85f0faa3e578f8077a2e3ff46729665b"},
+        {lang, "Test Using Larger Than Block-Size Key - Hash Key First", "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
+        {lang,
+         "This is a test using a larger than block-size key and a larger than block-size data. The key needs to be hashed before being "
+         "used by the HMAC algorithm.",
+         "9b09ffa71b942fcb27635fbcd5b0e944bfdc63644f0713938a7f51535c3a35e2"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(hex_von(hmac_sha256(f.schluessel, f.nachricht)), f.erwartet) << f.nachricht;
+    // Case 5 of the RFC: the MAC truncated to 128 bits.
+    const Pruefsumme kurz = hmac_sha256(std::string(20, '\x0c'), "Test With Truncation");
+    EXPECT_EQ(hex(kurz.data(), 16), "a3b6167473100ee06e0c796c2955552b");
+}
+
+TEST(Pruefsumme, Base32AndComparison) {
+    const std::string foobar = "foobar";
+    const auto* p = reinterpret_cast<const std::uint8_t*>(foobar.data());
+    // RFC 4648's examples, without the padding.
+    const char* erwartet[] = {"", "MY", "MZXQ", "MZXW6", "MZXW6YQ", "MZXW6YTB", "MZXW6YTBOI"};
+    for (std::size_t n = 0; n <= foobar.size(); ++n) EXPECT_EQ(base32(p, n), erwartet[n]);
+    EXPECT_TRUE(gleich_in_fester_zeit("ABCDEF", "ABCDEF"));
+    EXPECT_FALSE(gleich_in_fester_zeit("ABCDEF", "ABCDEG"));
+    EXPECT_FALSE(gleich_in_fester_zeit("ABCDEF", "ABCDE"));
+    EXPECT_FALSE(gleich_in_fester_zeit("", "A"));
+}
+
+}  // namespace
+}  // namespace vemdo::test

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "leitung/namen/namensschluessel.h"
+#include "leitung/turnier/turnierangaben.h"
+
+#include "tests/leitung/leitung_hilfe.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
+namespace vemdo::test {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Turnierangaben, ADateMustBeARealDayWrittenJjjjMmTt) {
+    const struct { const char* text; bool gut; } faelle[] = {
+        {"2027-10-03", true},  {"2028-02-29", true},  {"2000-02-29", true},  {"2027-12-31", true},
+        {"2027-02-29", false}, {"1900-02-29", false}, {"2027-04-31", false}, {"2027-13-01", false},
+        {"2027-00-10", false}, {"2027-10-00", false}, {"3.10.2027", false},  {"2027-1-03", false},
+        {"2027-10-03 ", false}, {"20x7-10-03", false}, {"1899-12-31", false},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(datum_lesen(f.text).has_value(), f.gut) << f.text;
+        EXPECT_EQ(!datum_fehler(f.text), f.gut) << f.text;
+    }
+    EXPECT_THAT(*datum_fehler("2027-02-30"), HasSubstr("„2027-02-30“ ist kein Datum der Form JJJJ-MM-TT"));
+    EXPECT_FALSE(datum_fehler(""));  // not set
+    EXPECT_EQ(datum_deutsch("2027-10-03"), "3.10.2027");
+}
+
+TEST(Turnierangaben, AStartTimeIsHhMmOfOneDay) {
+    const struct { const char* text; bool gut; } faelle[] = {
+        {"19:30", true}, {"00:00", true}, {"23:59", true}, {"", true},
+        {"24:00", false}, {"19:60", false}, {"9:30", false}, {"19.30", false}, {"19:3a", false},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(!beginn_fehler(f.text), f.gut) << f.text;
+}
+
+TEST(Turnierangaben, TheTournamentTakesThemCheckedAndKeepsThemInItsFile) {
+    Turniervorgaben v;
+    v.angaben = {"  Herbstturnier 2027 ", "2027-10-03", "Gasthaus „Krone“, Großwallstadt", "19:30", 4, Namensfolge::wie_eingegeben};
+    Neuanlage n = Turnierleitung::anlegen(9, v);
+    ASSERT_TRUE(n.turnier) << n.fehler;
+    EXPECT_EQ(n.turnier->angaben().titel, "Herbstturnier 2027");
+    const Turnierleitung gelesen = durch_datei(*n.turnier);
+    EXPECT_EQ(gelesen.angaben(), n.turnier->angaben());
+
+    Turnierleitung tl = *n.turnier;
+    Turnierangaben falsch = tl.angaben();
+    falsch.datum = "2027-02-30";
+    const Antwort a = tl.angaben_setzen(falsch);
+    EXPECT_FALSE(a);
+    EXPECT_THAT(a.meldung, HasSubstr("kein Datum"));
+    EXPECT_EQ(tl.angaben(), n.turnier->angaben());  // refused: unchanged
+    falsch = tl.angaben();
+    falsch.spielzeilen = 0;
+    EXPECT_FALSE(tl.angaben_setzen(falsch));
+    v.angaben.beginn = "7 Uhr";
+    EXPECT_THAT(Turnierleitung::anlegen(9, v).fehler, HasSubstr("keine Uhrzeit"));
+}
+
+TEST(Turnierangaben, AFileWithoutThemOpensWithTheDefaultsAndBadOnesAreRefusedByPlace) {
+    Turniervorgaben v;
+    v.angaben.titel = "Pokal";
+    const std::string text = turnier_als_text(*Turnierleitung::anlegen(5, v).turnier);
+    const std::string alt = std::regex_replace(text, std::regex("  \"angaben\": .*\n"), "");
+    ASSERT_NE(alt, text);
+    const GelesenesTurnier g = turnier_aus_text(alt);
+    ASSERT_TRUE(g.turnier) << g.fehler;
+    EXPECT_EQ(g.turnier->angaben(), Turnierangaben{});
+    const struct { const char* muster; const char* durch; const char* meldung; } faelle[] = {
+        {"\"datum\":\"\"", "\"datum\":\"2027-02-30\"", "angaben: Datum: „2027-02-30“ ist kein Datum"},
+        {"\"spielzeilen\":6", "\"spielzeilen\":11", "angaben: „spielzeilen“ = 11 liegt außerhalb von 1 bis 10"},
+        {"\"namensfolge\":\"nachname\"", "\"namensfolge\":\"vorname\"", "angaben: „namensfolge“ ist „vorname“"},
+        {"\"titel\":\"Pokal\",", "", "angaben: „titel“ fehlt"},
+        {"\"beginn\":\"\"", "\"beginn\":7", "angaben: „beginn“ ist kein Text"},
+    };
+    for (const auto& f : faelle) {
+        const std::string kaputt = std::regex_replace(text, std::regex(f.muster), f.durch);
+        ASSERT_NE(kaputt, text) << f.muster;
+        const GelesenesTurnier k = turnier_aus_text(kaputt);
+        EXPECT_FALSE(k.turnier) << f.muster;
+        EXPECT_THAT(k.fehler, HasSubstr(f.meldung));
+    }
+}
+
+std::vector<std::string> geordnet(std::vector<std::string> namen, Namensfolge f) {
+    std::stable_sort(namen.begin(), namen.end(),
+                     [f](const std::string& a, const std::string& b) { return sortierschluessel(a, f) < sortierschluessel(b, f); });
+    return namen;
+}
+
+TEST(Namensschluessel, SurnameFirstWithUmlautsBesideTheirBaseLetters) {
+    const std::vector<std::string> namen{"Zoë Abt", "Anna Zander", "Ölmann, Peter", "Hans Müller", "Ida Mueller-Lüd",
+                                         "Otto Oberle",  "Eva Maier", "Mai, Jonas", "Max Mustermann", "Émile Ångström",
+                                         "bernd adler", "Jörg Straße", "Karl Strasser"};
+    EXPECT_EQ(geordnet(namen, Namensfolge::nachname),
+              (std::vector<std::string>{"Zoë Abt", "bernd adler", "Émile Ångström", "Mai, Jonas", "Eva Maier", "Ida Mueller-Lüd",
+                                        "Hans Müller", "Max Mustermann", "Otto Oberle", "Ölmann, Peter", "Jörg Straße",
+                                        "Karl Strasser", "Anna Zander"}));
+    EXPECT_EQ(geordnet(namen, Namensfolge::wie_eingegeben),
+              (std::vector<std::string>{"Anna Zander", "bernd adler", "Émile Ångström", "Eva Maier", "Hans Müller",
+                                        "Ida Mueller-Lüd", "Jörg Straße", "Karl Strasser", "Mai, Jonas", "Max Mustermann",
+                                        "Ölmann, Peter", "Otto Oberle", "Zoë Abt"}));
+}
+
+TEST(Namensschluessel, MarksSortLikeTheLetterNumbersByValueAndTheFilingLetterIsUpperCase) {
+    const std::string zusammengesetzt = "Jo\u0308rg Mu\u0308ller";  // ö and ü as letter plus mark
+    EXPECT_EQ(sortierschluessel(zusammengesetzt, Namensfolge::nachname).substr(0, 11), "muller\x01jorg");
+    EXPECT_EQ(geordnet({"A_Sp_29", "A_Sp_3", "A_Sp_100"}, Namensfolge::wie_eingegeben),
+              (std::vector<std::string>{"A_Sp_3", "A_Sp_29", "A_Sp_100"}));
+    const struct { const char* name; const char* buchstabe; } faelle[] = {
+        {"Hans Müller", "M"}, {"Ölmann, Peter", "O"}, {"anna ärger", "A"}, {"Émile Ångström", "A"}, {"李 小龍", "小"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(anfangsbuchstabe(sortierschluessel(f.name, Namensfolge::nachname)), f.buchstabe) << f.name;
+}
+
+}  // namespace
+}  // namespace vemdo::test

@@ -1,0 +1,574 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desk as the person at it uses it: keys alone from the draw to the last table, refused
+// entries, the jump to a table, the next draw with an open table, and the window around it.
+#include "generator/datei_hilfe.h"
+#include "leitung/turnier/turnier_rangliste.h"
+#include "tests/ui/turnierfenster.h"
+#include "ui/pult/pult.h"
+#include "ui/dialoge/spielerrunden_dialog.h"
+#include "ui/unterlagen/unterlagen_menue.h"
+#include "ui/dialoge/wertungsvorlagen.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+
+#include <map>
+
+#include <gmock/gmock.h>
+
+namespace vemdo {
+namespace {
+
+using testing::HasSubstr;
+
+class Pultabend : public Turnierfenster {
+protected:
+    Pult& pult() { return form->pult(); }
+    Rundentafel& tafel() { return pult().tafel(); }
+    QWidget* fokus() { return QApplication::focusWidget(); }
+
+    void tippen(const QString& text) {
+        QTest::keyClicks(fokus(), text);
+        QCoreApplication::processEvents();
+    }
+    void druecken(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        ASSERT_NE(fokus(), nullptr);
+        QTest::keyClick(fokus(), k, m);
+        QCoreApplication::processEvents();
+    }
+    // A, Tab, B, Enter: what the person at the desk types for one table.
+    void tisch_eintippen(const QString& a, const QString& b) {
+        tippen(a);
+        druecken(Qt::Key_Tab);
+        tippen(b);
+        druecken(Qt::Key_Return);
+    }
+    test::TempOrdner temp{"vemdo_pult"};
+};
+
+TEST_F(Pultabend, ASixteenPlayerRoundIsEnteredByKeysAlone) {
+    neues_turnier(16, 31);
+    EXPECT_TRUE(pult().isVisible()) << "a tournament fills the window with the desk";
+    EXPECT_FALSE(form->Optionen.isVisible());
+    taste(Qt::Key_F5);
+    ASSERT_EQ(tl().gezogene_runden(), 1);
+    ASSERT_EQ(tl().runde(1).tische.size(), 4u);
+    EXPECT_EQ(fokus(), &tafel().feld_a()) << "after the draw the focus waits in table 1's Team A";
+    EXPECT_EQ(tafel().aktuell(), 0);
+
+    const std::pair<int, int> punkte[] = {{60, 40}, {1000, -900}, {50, 50}, {-30, 130}};
+    for (int t = 1; t <= 4; ++t) {
+        SCOPED_TRACE(t);
+        ASSERT_EQ(fokus(), &tafel().feld_a());
+        ASSERT_EQ(tafel().aktuell(), t - 1);
+        const auto [a, b] = punkte[t - 1];
+        tisch_eintippen(QString::number(a), QString::number(b));
+        ASSERT_TRUE(tl().runde(1).tische[static_cast<std::size_t>(t - 1)].ergebnis);
+        EXPECT_EQ(tl().runde(1).tische[static_cast<std::size_t>(t - 1)].ergebnis->a, a);
+        EXPECT_EQ(tl().runde(1).tische[static_cast<std::size_t>(t - 1)].ergebnis->b, b);
+        EXPECT_EQ(pult().kopfzeile_stand().text(), QStringLiteral("%1 von 4 Tischen eingetragen").arg(t));
+        if (t < 4) {
+            EXPECT_EQ(tafel().aktuell(), t) << "on to the next table without a result";
+        }
+    }
+    EXPECT_TRUE(tl().runde(1).vollstaendig());
+    EXPECT_TRUE(nachfrage->meldungen.empty()) << "no dialog on the way";
+    EXPECT_THAT(pult().statuszeile().text().toStdString(), HasSubstr("F5"));
+    EXPECT_EQ(pult().ranglistenmodell().stand().nach_runde, 1) << "the standings beside the round follow it";
+
+    // The standings highlight the players of the table being entered.
+    const Tischbelegung& erster = tl().runde(1).tische[3];
+    int hervorgehoben = 0;
+    for (int z = 0; z < pult().ranglistenmodell().rowCount(); ++z) {
+        if (!pult().ranglistenmodell().hervorgehoben(z)) continue;
+        ++hervorgehoben;
+        const int nr = pult().ranglistenmodell().stand().zeilen[static_cast<std::size_t>(z)].nr;
+        EXPECT_NE(std::find(erster.sitze.begin(), erster.sitze.end(), nr), erster.sitze.end());
+    }
+    EXPECT_EQ(hervorgehoben, 4);
+
+    // The next draw puts the focus in round 2's first table.
+    taste(Qt::Key_F5);
+    ASSERT_EQ(tl().gezogene_runden(), 2);
+    EXPECT_EQ(fokus(), &tafel().feld_a());
+    EXPECT_EQ(tafel().aktuell(), 0);
+    EXPECT_EQ(pult().kopfzeile_runde().text(), QStringLiteral("Runde 2"));
+}
+
+TEST_F(Pultabend, TheHeaderShowsTheRoundOfThePlannedSwissRoundsAndDrawsBeyondThem) {
+    beim_dialog<NeuesTurnierDialog>([](NeuesTurnierDialog& d) {
+        d.spieler.setValue(8);
+        d.schweizer.setChecked(true);
+        EXPECT_TRUE(d.geplante.isEnabled()) << "the Swiss system plans its rounds";
+        EXPECT_EQ(d.geplante.text(), QStringLiteral("offen"));
+        d.geplante.setValue(1);
+        d.seed.setText(QStringLiteral("5"));
+        d.accept();
+    });
+    form->menue().neues_turnier.trigger();
+    aktivieren();
+    ASSERT_EQ(tl().geplante_runden(), 1);
+    taste(Qt::Key_F5);
+    EXPECT_EQ(pult().kopfzeile_runde().text(), QStringLiteral("Runde 1 von 1"));
+    for (int t = 0; t < 2; ++t) tisch_eintippen(QStringLiteral("60"), QStringLiteral("40"));
+    ASSERT_TRUE(tl().runde(1).vollstaendig());
+    taste(Qt::Key_F5);
+    EXPECT_EQ(tl().gezogene_runden(), 2) << "the planned rounds are no limit";
+    EXPECT_EQ(pult().kopfzeile_runde().text(), QStringLiteral("Runde 2 (geplant: 1)"));
+}
+
+TEST_F(Pultabend, TheStandingsBesideTheRoundTakeEachTableAsItIsEntered) {
+    neues_turnier(16, 31);
+    taste(Qt::Key_F5);
+    ASSERT_EQ(tafel().aktuell(), 0);
+    tisch_eintippen(QStringLiteral("60"), QStringLiteral("40"));
+    ASSERT_FALSE(tl().runde(1).vollstaendig());
+    const Rangliste& stand = pult().ranglistenmodell().stand();
+    EXPECT_EQ(stand.nach_runde, 1);
+    EXPECT_EQ(pult().ranglistentitel().text(), QStringLiteral("Zwischenstand in Runde 1"));
+    const auto& sitze = tl().runde(1).tische[0].sitze;
+    std::map<int, std::int32_t> spielpunkte;
+    for (const Ranglistenzeile& z : stand.zeilen) spielpunkte[z.nr] = z.spielpunkte;
+    for (std::size_t s = 0; s < sitze.size(); ++s) {
+        EXPECT_EQ(spielpunkte[sitze[s]], s < 2 ? 60 : 40) << "seat " << s + 1;
+    }
+    EXPECT_EQ(stand.zeilen.front().spielpunkte, 60) << "the winners of table 1 lead already";
+    int ohne = 0;
+    for (const auto& [nr, p] : spielpunkte) ohne += p == 0 ? 1 : 0;
+    EXPECT_EQ(ohne, 12) << "the players at open tables have nothing yet";
+}
+
+TEST_F(Pultabend, ShiftTabGoesBackAndEscRestoresTheField) {
+    neues_turnier(12, 7);
+    taste(Qt::Key_F5);
+    tisch_eintippen(QStringLiteral("60"), QStringLiteral("40"));
+    ASSERT_EQ(tafel().aktuell(), 1);
+    druecken(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), &tafel().feld_b()) << "Shift+Tab from Team A goes to the table before";
+    EXPECT_EQ(tafel().aktuell(), 0);
+    EXPECT_EQ(tafel().feld_b().text(), QStringLiteral("40"));
+    tippen(QStringLiteral("777"));
+    druecken(Qt::Key_Escape);
+    EXPECT_EQ(tafel().feld_b().text(), QStringLiteral("40")) << "Esc brings back what is recorded";
+    druecken(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), &tafel().feld_a());
+    EXPECT_EQ(tl().runde(1).tische[0].ergebnis->b, 40);
+}
+
+TEST_F(Pultabend, ARefusedEntryKeepsTheFocusInItsFieldSelectedWithTheReasonBesideIt) {
+    neues_turnier(8, 3);
+    taste(Qt::Key_F5);
+    const struct { const char *a, *b; bool in_a; const char* grund; } faelle[] = {
+        {"60", "50", false, "passt nicht zusammen"},
+        {"6x", "40", true, "keine Zahl (Punkte von Team A)"},
+        {"60", "vierzig", false, "keine Zahl (Punkte von Team B)"},
+        {"-1", "101", false, "kein Ergebnis"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.grund);
+        tafel().gehe_zu(0);
+        tisch_eintippen(QString::fromUtf8(f.a), QString::fromUtf8(f.b));
+        QLineEdit& feld = f.in_a ? tafel().feld_a() : tafel().feld_b();
+        EXPECT_EQ(fokus(), &feld);
+        EXPECT_EQ(feld.selectedText(), feld.text()) << "selected whole, to type over";
+        EXPECT_TRUE(tafel().meldung().isVisible());
+        EXPECT_THAT(tafel().meldung().text().toStdString(), HasSubstr(f.grund));
+        EXPECT_EQ(tafel().aktuell(), 0);
+        EXPECT_FALSE(tl().runde(1).tische[0].ergebnis);
+    }
+    EXPECT_TRUE(nachfrage->meldungen.empty()) << "beside the field, not in a dialog";
+    // Typing the right value over it takes it and moves on.
+    tafel().gehe_zu(0, true);
+    tippen(QStringLiteral("40"));
+    tafel().feld_a().setText(QStringLiteral("60"));
+    druecken(Qt::Key_Return);
+    EXPECT_TRUE(tl().runde(1).tische[0].ergebnis);
+    EXPECT_FALSE(tafel().meldung().isVisible());
+
+    // A reason longer than the round is wide wraps beside the field instead of being cut off.
+    tafel().gehe_zu(1);
+    tafel().ablehnen(QStringLiteral("Die Datei Herbst.vdt ist gesperrt von vemdo-turnier, Prozess 12956 auf kasse. Sie ist nur zum "
+                                    "Lesen geöffnet; Änderungen werden nicht gespeichert."));
+    QCoreApplication::processEvents();
+    const QLabel& m = tafel().meldung();
+    ASSERT_TRUE(m.isVisible());
+    EXPECT_LE(m.geometry().right(), tafel().viewport()->width());
+    EXPECT_TRUE(m.wordWrap() || m.sizeHint().width() <= m.width()) << "one line only where it fits";
+    EXPECT_LE(m.heightForWidth(m.width()), m.height()) << "every line of it shown";
+}
+
+TEST_F(Pultabend, TabFollowsTheReadingOrderFromTheRoundSelectorToTheEntry) {
+    neues_turnier(8, 3);
+    taste(Qt::Key_F5);
+    pult().rundenwahl().setFocus(Qt::OtherFocusReason);
+    QWidget* const reihe[] = {&pult().rundenwahl(), &pult().tischsprung(), &pult().suche(), &tafel().feld_a()};
+    for (std::size_t i = 1; i < std::size(reihe); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(fokus(), reihe[i - 1]);
+        druecken(Qt::Key_Tab);
+        EXPECT_EQ(fokus(), reihe[i]);
+    }
+    pult().suche().setFocus(Qt::OtherFocusReason);
+    druecken(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), &pult().tischsprung()) << "and back";
+}
+
+TEST_F(Pultabend, CtrlGJumpsToATableByNumber) {
+    neues_turnier(20, 11);
+    taste(Qt::Key_F5);
+    druecken(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(fokus(), &pult().tischsprung());
+    tippen(QStringLiteral("4"));
+    druecken(Qt::Key_Return);
+    EXPECT_EQ(fokus(), &tafel().feld_a());
+    EXPECT_EQ(tafel().aktuell(), 3);
+    tisch_eintippen(QStringLiteral("70"), QStringLiteral("30"));
+    EXPECT_TRUE(tl().runde(1).tische[3].ergebnis);
+    EXPECT_EQ(tafel().aktuell(), 4) << "on from the table jumped to";
+
+    druecken(Qt::Key_G, Qt::ControlModifier);
+    tippen(QStringLiteral("9"));
+    druecken(Qt::Key_Return);
+    EXPECT_EQ(fokus(), &pult().tischsprung()) << "no such table: the jump field keeps the focus";
+    EXPECT_THAT(pult().statuszeile().text().toStdString(), HasSubstr("1 bis 5"));
+}
+
+TEST_F(Pultabend, F5WithAnOpenTableAsksWithNoAsTheDefault) {
+    neues_turnier(8, 5);
+    taste(Qt::Key_F5);
+    tisch_eintippen(QStringLiteral("60"), QStringLiteral("40"));
+    ASSERT_EQ(tl().offene_tische(), std::vector<int>{2});
+    form->steuerung().akte().setNachfrage(std::make_unique<NachfrageBox>(form.get()));
+    QString vorgabe;
+    bool gefragt = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        gefragt = true;
+        vorgabe = box->defaultButton() ? box->defaultButton()->text() : QString();
+        QTest::keyClick(box, Qt::Key_Return);  // Enter takes the default
+    });
+    taste(Qt::Key_F5);
+    EXPECT_TRUE(gefragt);
+    EXPECT_EQ(vorgabe, QStringLiteral("Nein"));
+    EXPECT_EQ(tl().gezogene_runden(), 1) << "Enter at the question draws nothing";
+    EXPECT_FALSE(tl().runde(1).tische[1].ergebnis);
+}
+
+TEST_F(Pultabend, CtrlPPrintsTheRoundsTableCardsAndNoticeWithoutAQuestion) {
+    neues_turnier(16, 21);
+    taste(Qt::Key_F5);
+    const QString pdf = QString::fromStdString((temp.pfad / "druck.pdf").string());
+    UnterlagenDruck& druck = form->unterlagen().druck();
+    druck.drucker().setOutputFileName(pdf);  // the printer writes into a file here
+    bool gefragt = false;
+    druck.setWahlfrage([&](UnterlagenDialog::Zweck, const Unterlagen&) {
+        gefragt = true;
+        return std::optional<Unterlagenwahl>{};
+    });
+    EXPECT_EQ(form->unterlagen().runde_drucken.shortcut(), QKeySequence(QKeySequence::Print));
+    druecken(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_FALSE(gefragt) << "no choice asked for";
+    EXPECT_EQ(fokus(), &tafel().feld_a()) << "and the entry keeps the focus";
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_THAT(pult().statuszeile().text().toStdString(), HasSubstr("Tischkarten und Aushang gedruckt"));
+
+    // At the form Ctrl+P is "Drucken…" with its choice, as the form has it.
+    form->menue().tabellenformular.setChecked(true);
+    EXPECT_EQ(form->unterlagen().drucken.shortcut(), QKeySequence(QKeySequence::Print));
+    EXPECT_TRUE(form->unterlagen().runde_drucken.shortcut().isEmpty());
+}
+
+// Which documents Ctrl+P prints, as the user writes it into the settings file.
+TEST(Schnelldruck, TheSettingNamesTheDocumentsAndAnythingElseLeavesTheDefault) {
+    const std::vector<Unterlage> vorgabe = {Unterlage::tischkarten, Unterlage::aushang};
+    const struct { const char* zeile; std::vector<Unterlage> arten; } faelle[] = {
+        {nullptr, vorgabe},
+        {"unterlagen=platzliste", {Unterlage::platzliste}},
+        {"unterlagen=tischkarten, laufzettel, aushang", {Unterlage::tischkarten, Unterlage::laufzettel, Unterlage::aushang}},
+        {"unterlagen=rangliste, unbekannt, Aushang, rangliste", {Unterlage::rangliste}},
+        {"unterlagen=unbekannt", vorgabe},
+        {"unterlagen=", vorgabe},
+    };
+    const QString datei = QSettings().fileName();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile ? f.zeile : "(none)");
+        QSettings().clear();
+        QDir().mkpath(QFileInfo(datei).absolutePath());
+        QFile ini(datei);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (f.zeile) ini.write(QByteArray("[schnelldruck]\n") + f.zeile + "\n");
+        ini.close();
+        QSettings().sync();
+        EXPECT_EQ(UnterlagenDruck::schnelldruck_arten(), f.arten);
+    }
+    QSettings().clear();
+}
+
+TEST_F(Pultabend, OpeningAFileWithOpenTablesPutsTheFocusInTheFirstOfThem) {
+    Neuanlage n = Turnierleitung::anlegen(16, [] {
+        Turniervorgaben v;
+        v.seed = 9;
+        return v;
+    }());
+    ASSERT_TRUE(n.turnier);
+    Turnierleitung& t = *n.turnier;
+    ASSERT_TRUE(t.naechste_runde_auslosen());
+    ASSERT_TRUE(t.ergebnisse_eintragen({{1, 1, 60, 40}, {1, 2, 60, 40}, {1, 4, 60, 40}}));
+    const QString pfad = QString::fromStdString((temp.pfad / "Stadtmeisterschaft.vdt").string());
+    ASSERT_EQ(turnier_speichern(t, pfad.toStdString()), Schreibergebnis::geschrieben);
+
+    form->steuerung().akte().datei_oeffnen(pfad);
+    aktivieren();
+    EXPECT_EQ(fokus(), &tafel().feld_a());
+    EXPECT_EQ(tafel().aktuell(), 2) << "table 3 is the first without a result";
+    EXPECT_EQ(pult().kopfzeile_stand().text(), QStringLiteral("3 von 4 Tischen eingetragen"));
+    EXPECT_THAT(form->windowTitle().toStdString(), HasSubstr("Stadtmeisterschaft.vdt"));
+    EXPECT_EQ(form->steuerung().akte().zuletzt().dateien().value(0), pfad);
+    EXPECT_TRUE(form->Tabelle_Edit.isReadOnly()) << "the box shows the tournament and takes no typing";
+}
+
+TEST_F(Pultabend, TheHeaderNamesTheEveningTablesWithAResultAreMarkedAndADoubleClickShowsAPlayersRounds) {
+    Turniervorgaben v;
+    v.seed = 12;
+    Neuanlage n = Turnierleitung::anlegen(10, v);
+    ASSERT_TRUE(n.turnier);
+    Turnierleitung& t = *n.turnier;
+    Turnierangaben angaben;
+    angaben.titel = "Weihnachtsturnier";
+    angaben.datum = "2026-12-25";
+    angaben.ort = "Vereinsheim Lindenhof";
+    ASSERT_TRUE(t.angaben_setzen(angaben));
+    ASSERT_TRUE(t.naechste_runde_auslosen());
+    ASSERT_TRUE(t.ergebnisse_eintragen({{1, 1, 60, 40}}));
+    const QString pfad = QString::fromStdString((temp.pfad / "Weihnachten.vdt").string());
+    ASSERT_EQ(turnier_speichern(t, pfad.toStdString()), Schreibergebnis::geschrieben);
+    form->steuerung().akte().datei_oeffnen(pfad);
+    aktivieren();
+
+    EXPECT_EQ(pult().kopfzeile_titel().text(), QStringLiteral("Weihnachtsturnier"));
+    EXPECT_THAT(pult().kopfzeile_unterzeile().text().toStdString(), HasSubstr("25.12.2026"));
+    EXPECT_THAT(pult().kopfzeile_unterzeile().text().toStdString(), HasSubstr("Vereinsheim Lindenhof"));
+    EXPECT_EQ(pult().kopfzeile_stand().text(), QStringLiteral("1 von 2 Tischen eingetragen"));
+
+    // Table 1 has its result, table 2 is being entered: each marked in a colour of its own.
+    Rundenmodell& m = tafel().modell();
+    ASSERT_EQ(tafel().aktuell(), 1);
+    const QVariant eingetragen = m.data(m.index(0, Rundenmodell::spalte_team_a), Qt::BackgroundRole);
+    const QVariant aktuell = m.data(m.index(1, Rundenmodell::spalte_team_a), Qt::BackgroundRole);
+    ASSERT_TRUE(eingetragen.isValid());
+    ASSERT_TRUE(aktuell.isValid());
+    EXPECT_NE(eingetragen.value<QBrush>().color(), aktuell.value<QBrush>().color());
+    tafel().gehe_zu(0);
+    EXPECT_FALSE(m.data(m.index(1, Rundenmodell::spalte_team_a), Qt::BackgroundRole).isValid()) << "open and not entered: unmarked";
+
+    // The two byes below the round.
+    ASSERT_EQ(m.freilose().size(), 2u);
+    EXPECT_TRUE(pult().freilose().isVisible());
+    for (const Rundenmodell::Spieler& s : m.freilose()) EXPECT_THAT(pult().freilose().text().toStdString(), HasSubstr(s.name.toStdString()));
+
+    // A double click on a player of the standings shows his rounds.
+    const Ranglistenzeile& erster = pult().ranglistenmodell().stand().zeilen.front();
+    QString gezeigt;
+    beim_dialog<SpielerrundenDialog>([&](SpielerrundenDialog& d) {
+        gezeigt = d.titel.text();
+        d.accept();
+    });
+    const QRect zelle = pult().rangliste().visualRect(pult().ranglistenmodell().index(0, Ranglistenmodell::spalte_name));
+    // The first click of the two, as a mouse sends it: the view opens only what was pressed.
+    QTest::mouseClick(pult().rangliste().viewport(), Qt::LeftButton, {}, zelle.center());
+    QTest::mouseDClick(pult().rangliste().viewport(), Qt::LeftButton, {}, zelle.center());
+    EXPECT_THAT(gezeigt.toStdString(), HasSubstr(tl().teilnehmer_nr(erster.nr)->name));
+}
+
+// At the desk's least size the standings shorten long names rather than hide the points.
+TEST_F(Pultabend, NarrowStandingsKeepTheirPointsInSight) {
+    std::vector<Namenseintrag> namen;
+    for (int i = 1; i <= 60; ++i)
+        namen.push_back({"Maximiliane Friederike von Hohenstein-" + std::to_string(i), "Kartenfreunde Oberes Auental e. V."});
+    Turniervorgaben v;
+    v.seed = 8;
+    Neuanlage n = Turnierleitung::anlegen(namen, v);
+    ASSERT_TRUE(n.turnier);
+    ASSERT_TRUE(n.turnier->naechste_runde_auslosen());
+    const QString pfad = QString::fromStdString((temp.pfad / "Lang.vdt").string());
+    ASSERT_EQ(turnier_speichern(*n.turnier, pfad.toStdString()), Schreibergebnis::geschrieben);
+    form->steuerung().akte().datei_oeffnen(pfad);
+    const struct { int breite, hoehe; } groessen[] = {{1024, 700}, {1366, 768}, {1920, 1080}};
+    for (const auto& g : groessen) {
+        SCOPED_TRACE(g.breite);
+        form->resize(g.breite, g.hoehe);
+        QCoreApplication::processEvents();
+        const QHeaderView& kopf = *pult().rangliste().horizontalHeader();
+        EXPECT_LE(kopf.length(), pult().rangliste().viewport()->width()) << "no column beyond the right edge";
+        EXPECT_GT(kopf.sectionSize(Ranglistenmodell::spalte_name), kopf.sectionSize(Ranglistenmodell::spalte_siegpunkte));
+    }
+}
+
+TEST_F(Pultabend, WithoutATournamentTheWindowIsTheFormAndTheViewMenuSwitches) {
+    EXPECT_FALSE(pult().isVisible());
+    EXPECT_TRUE(form->Optionen.isVisible());
+    EXPECT_EQ(steuerung().statuszeile().text(), QStringLiteral("Ein Turnier beginnen: Datei → Neues Turnier (Strg+N)"));
+    EXPECT_FALSE(form->Tabelle_Edit.isReadOnly());
+
+    neues_turnier(10, 2);
+    taste(Qt::Key_F5);
+    EXPECT_TRUE(pult().isVisible());
+    EXPECT_EQ(pult().geometry(), QRect(0, form->menue().hoehe(), form->width(), form->height() - form->menue().hoehe()));
+    form->resize(form->width() + 200, form->height() + 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pult().width(), form->width()) << "the desk grows with the window";
+
+    druecken(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_FALSE(pult().isVisible());
+    EXPECT_TRUE(form->Optionen.isVisible());
+    EXPECT_EQ(form->Optionen.currentWidget(), &form->Tab_Runde);
+    form->menue().tabellenformular.trigger();
+    EXPECT_TRUE(pult().isVisible());
+    EXPECT_EQ(fokus(), &tafel().feld_a());
+}
+
+// The form behind the desk is brought up to date when it is shown, not at every result.
+TEST_F(Pultabend, ResultsEnteredAtTheDeskAreInTheFormOnceItIsShown) {
+    neues_turnier(8, 3);
+    taste(Qt::Key_F5);
+    tisch_eintippen(QStringLiteral("60"), QStringLiteral("40"));
+    ASSERT_TRUE(tl().runde(1).tische[0].ergebnis);
+    druecken(Qt::Key_T, Qt::ControlModifier);
+    ASSERT_TRUE(form->Optionen.isVisible());
+    EXPECT_EQ(form->turnier().tisch(1, 1).resultat_a, 60);
+    EXPECT_EQ(form->turnier().tisch(1, 1).resultat_b, 40);
+    EXPECT_EQ(form->turnier().tisch(1, 2).resultat_a, kein_resultat);
+
+    // Back at the desk, the second table; the form shown again has both.
+    form->menue().tabellenformular.trigger();
+    ASSERT_TRUE(pult().isVisible());
+    tisch_eintippen(QStringLiteral("30"), QStringLiteral("70"));
+    ASSERT_TRUE(tl().runde(1).vollstaendig());
+    form->menue().tabellenformular.trigger();
+    EXPECT_EQ(form->turnier().tisch(1, 2).resultat_b, 70);
+    const Rangliste nach_1 = turnier_rangliste(tl(), 1);
+    for (const Ranglistenzeile& z : nach_1.zeilen) EXPECT_EQ(form->turnier().sp(z.nr).siegpunkte, z.siegpunkte) << z.nr;
+}
+
+TEST_F(Pultabend, TheSearchFiltersRoundAndStandingsAndAnEarlierRoundSaysItIsACorrection) {
+    neues_turnier(12, 13);
+    taste(Qt::Key_F5);
+    for (int t = 0; t < 3; ++t) tisch_eintippen(QStringLiteral("60"), QStringLiteral("40"));
+    taste(Qt::Key_F5);
+    ASSERT_EQ(tl().gezogene_runden(), 2);
+
+    const int gesucht = tl().runde(2).tische[1].sitze[2];
+    druecken(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(fokus(), &pult().suche());
+    tippen(QString::number(gesucht));
+    for (int z = 0; z < 3; ++z) EXPECT_EQ(tafel().isRowHidden(z), z != 1) << z;
+    int sichtbar = 0;
+    for (int z = 0; z < pult().ranglistenmodell().rowCount(); ++z) sichtbar += pult().rangliste().isRowHidden(z) ? 0 : 1;
+    EXPECT_EQ(sichtbar, 1);
+    druecken(Qt::Key_Escape);
+    EXPECT_TRUE(pult().suche().text().isEmpty());
+    EXPECT_FALSE(tafel().isRowHidden(0));
+
+    EXPECT_TRUE(pult().korrekturhinweis().text().isEmpty());
+    emit pult().rundenwahl().activated(0);
+    EXPECT_EQ(pult().runde(), 1);
+    EXPECT_EQ(pult().korrekturhinweis().text(),
+              QStringLiteral("Runde 2 ist schon ausgelost; die Korrektur ändert die Rangliste, nicht die Auslosung."));
+    tafel().gehe_zu(0);
+    tisch_eintippen(QStringLiteral("100"), QStringLiteral("0"));
+    EXPECT_EQ(tl().runde(1).tische[0].ergebnis->a, 100) << "a correction of the earlier round";
+    EXPECT_EQ(tl().gezogene_runden(), 2);
+}
+
+TEST_F(Pultabend, RecentFilesKeepTheLastEightNewestFirst) {
+    ZuletztGeoeffnet& z = form->steuerung().akte().zuletzt();
+    for (int i = 1; i <= 10; ++i) z.hinzufuegen(QStringLiteral("/tmp/t%1.vdt").arg(i));
+    z.hinzufuegen(QStringLiteral("/tmp/t5.vdt"));
+    const QStringList d = z.dateien();
+    ASSERT_EQ(d.size(), ZuletztGeoeffnet::anzahl);
+    EXPECT_EQ(d.front(), QStringLiteral("/tmp/t5.vdt"));
+    EXPECT_EQ(d[1], QStringLiteral("/tmp/t10.vdt"));
+    EXPECT_FALSE(d.contains(QStringLiteral("/tmp/t2.vdt")));
+    EXPECT_EQ(form->menue().zuletzt()->actions().size(), ZuletztGeoeffnet::anzahl);
+    EXPECT_THAT(QSettings().fileName().toStdString(), HasSubstr(qgetenv("HOME").toStdString())) << "never the user's settings";
+    QSettings().clear();
+}
+
+}  // namespace
+}  // namespace vemdo
+
+namespace vemdo {
+namespace {
+
+using testing::HasSubstr;
+
+TEST_F(Turnierfenster, NewTournamentStartsInTheNameFieldAndRemembersTheLastScoring) {
+    FesteEinstellungen w;
+    w.v_sieg = 2;
+    w.v_sieg_1000 = 3;
+    w.v_unentschieden = 1;
+    w.v_siegpdiff = 4;
+    w.v_tausch_summenoptimiert = false;
+    bool im_titel = false;
+    beim_dialog<NeuesTurnierDialog>([&](NeuesTurnierDialog& d) {
+        im_titel = d.focusWidget() == &d.angaben.titel;
+        d.wertung.setzen(w);
+        d.accept();
+    });
+    form->menue().neues_turnier.trigger();
+    EXPECT_TRUE(im_titel) << "the dialog opens with the focus in the tournament's name";
+    ASSERT_NE(steuerung().turnier(), nullptr);
+
+    FesteEinstellungen beim_naechsten;
+    beim_dialog<NeuesTurnierDialog>([&](NeuesTurnierDialog& d) { beim_naechsten = d.wertung.werte(); });
+    nachfrage->antworten.push_back(Nachfrage::Antwort::verwerfen);
+    form->menue().neues_turnier.trigger();
+    EXPECT_EQ(beim_naechsten.v_sieg, 2);
+    EXPECT_EQ(beim_naechsten.v_sieg_1000, 3);
+    EXPECT_EQ(beim_naechsten.v_siegpdiff, 4);
+    EXPECT_FALSE(beim_naechsten.v_tausch_summenoptimiert);
+}
+
+TEST(Wertungsvorlage, NamedScoringsAreKeptChosenAndDeleted) {
+    QSettings().clear();
+    struct KeineWahl final : Dateiwahl {
+        std::optional<QString> turnier_oeffnen() override { return {}; }
+        std::optional<QString> turnier_speichern(const QString&) override { return {}; }
+        std::optional<QString> namensliste_oeffnen() override { return {}; }
+    } wahl;
+    FesteEinstellungen pokal;
+    pokal.v_sieg = 2;
+    pokal.v_freilos = 2;
+    pokal.v_spielp_freilos = 50;
+    {
+        NeuesTurnierDialog d(wahl, 60, 7, 1, nullptr);
+        EXPECT_EQ(d.vorlage.count(), 1) << "no preset yet";
+        d.wertung.setzen(pokal);
+        d.als_vorlage_speichern(QStringLiteral("Pokal/Herbst"));
+        d.wertung.setzen(FesteEinstellungen{});
+        d.als_vorlage_speichern(QStringLiteral("Vereinsabend"));
+    }
+    NeuesTurnierDialog d(wahl, 60, 7, 1, nullptr);
+    ASSERT_EQ(d.vorlage.count(), 3);
+    EXPECT_EQ(d.vorlage.itemText(1), QStringLiteral("Pokal/Herbst"));
+    emit d.vorlage.activated(1);
+    EXPECT_EQ(d.wertung.werte().v_spielp_freilos, 50);
+    EXPECT_EQ(d.wertung.werte().v_sieg, 2);
+    d.vorlage.setCurrentIndex(1);
+    d.vorlage_loeschen.click();
+    EXPECT_EQ(Wertungsvorlagen().namen(), QStringList{QStringLiteral("Vereinsabend")});
+
+    // What the two strictness settings do is said where they are set.
+    EXPECT_THAT(d.wertung.siegpdiff.toolTip().toStdString(), HasSubstr("Siegpunkte"));
+    EXPECT_THAT(d.wertung.siegpdiff.toolTip().toStdString(), HasSubstr("0: strenges Schweizer System"));
+    EXPECT_THAT(d.wertung.tausch_summenoptimiert.toolTip().toStdString(), HasSubstr("Nicht angehakt"));
+    QSettings().clear();
+}
+
+}  // namespace
+}  // namespace vemdo

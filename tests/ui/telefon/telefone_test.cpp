@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's phone pages: the dialog serves at the address chosen and shows it as text and as
+// QR codes that a reader decodes; the address goes into the tournament file; a serving command
+// line on the window's file reads it without the lock, which the window keeps, and follows the
+// window's changes.
+#include "tests/ui/turnierfenster.h"
+
+#include "tests/generator/datei_hilfe.h"
+#include "tests/unterlagen/pdf_lesen.h"
+#include "netz/netz_hilfe.h"
+#include "netz/netzziel.h"
+#include "ui/pult/pult.h"
+#include "ui/telefon/telefonfreigabe.h"
+
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+namespace vemdo {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+std::string qr_lesen(const QPixmap& bild, const std::filesystem::path& png) {
+    EXPECT_TRUE(bild.save(QString::fromStdString(png.string())));
+    std::string t = test::befehl("zbarimg --quiet --raw -Sbinary " + test::in_hochkommas(png) + " 2>/dev/null");
+    while (!t.empty() && t.back() == '\n') t.pop_back();
+    return t;
+}
+
+class Telefone : public Turnierfenster {
+protected:
+    void SetUp() override {
+        Turnierfenster::SetUp();
+        Turniervorgaben v;
+        v.seed = 4;
+        ASSERT_EQ(turnier_speichern(*Turnierleitung::anlegen(8, v).turnier, pfad), Schreibergebnis::geschrieben);
+        dateiwahl->oeffnen = QString::fromStdString(pfad);
+        steuerung().akte().oeffnen();
+        ASSERT_NE(steuerung().turnier(), nullptr);
+    }
+    test::TempOrdner temp{"vemdo_telefone"};
+    const std::string pfad = (temp.pfad / "Abend.vdt").string();
+};
+
+TEST_F(Telefone, TheDialogServesAtTheChosenAddressShowsItsCodesAndKeepsTheAddressInTheFile) {
+    form->telefone().freigeben.trigger();
+    TelefonDialog& d = form->telefone().dialog();
+    ASSERT_TRUE(d.isVisible());
+    EXPECT_EQ(d.statuszeile.text(), QStringLiteral("Aus: Telefone erreichen das Turnier nicht."));
+    d.adresse.setCurrentIndex(d.adresse.count() - 1);  // loopback, always last
+    EXPECT_EQ(d.adresse.currentData().toString(), QStringLiteral("127.0.0.1"));
+    EXPECT_GE(d.port.value(), standard_port);
+    // Away from 8080, which a test running beside this one may take.
+    d.port.setValue(freier_port(QHostAddress::LocalHost, static_cast<quint16>(30000 + ::getpid() % 20000)));
+    d.wlan_name.setText(QStringLiteral("Saal;1"));
+    d.wlan_passwort.setText(QStringLiteral("grün:weiß"));
+    d.freigeben.click();
+    Netzserver& server = form->telefone().server();
+    ASSERT_TRUE(server.laeuft());
+    const QString adresse = server.adresse();
+    EXPECT_EQ(adresse, QStringLiteral("http://127.0.0.1:%1/").arg(d.port.value()));
+    EXPECT_EQ(d.adresstext.text(), adresse);
+    EXPECT_EQ(qr_lesen(d.adress_code.pixmap(), temp.pfad / "adresse.png"), adresse.toStdString());
+    EXPECT_EQ(qr_lesen(d.wlan_code.pixmap(), temp.pfad / "wlan.png"), "WIFI:T:WPA;S:Saal\\;1;P:grün\\:weiß;;");
+    EXPECT_EQ(d.wlan_unterschrift.text(), QStringLiteral("WLAN „Saal;1“"));
+    EXPECT_EQ(d.statuszeile.text(), QStringLiteral("0 Telefone in der letzten Minute"));
+    EXPECT_EQ(tl().netzadresse(), adresse.toStdString());
+    EXPECT_EQ(turnier_oeffnen(pfad).turnier->netzadresse(), adresse.toStdString());
+    // The window's tournament on the pages, and a phone counted.
+    const int port = server.waechter().serverPort();
+    const test::HttpAntwort a = test::waehrenddessen([port] { return test::anfrage_roh(port, test::get("/platzliste")); });
+    EXPECT_EQ(a.status, 200);
+    EXPECT_THAT(a.rumpf, HasSubstr("Noch ist keine Runde ausgelost"));
+    d.adresse.setFocus();
+    QTest::qWait(2500);  // the status line's next look
+    EXPECT_EQ(d.statuszeile.text(), QStringLiteral("1 Telefon in der letzten Minute"));
+    EXPECT_EQ(form->pult().telefonzeile().text(), QStringLiteral("1 Telefon in der letzten Minute")) << "the desk's status line";
+    if (const QByteArray bilder = qgetenv("VEMDO_BILDER"); !bilder.isEmpty()) d.grab().save(QString::fromLocal8Bit(bilder) + "/telefon_dialog.png");
+    d.freigeben.click();
+    EXPECT_FALSE(server.laeuft());
+    EXPECT_EQ(d.adresstext.text(), QStringLiteral("Noch nicht freigegeben"));
+    QTest::qWait(2500);
+    EXPECT_EQ(form->pult().telefonzeile().text(), QString()) << "nothing served, nothing counted";
+    d.close();
+}
+
+TEST_F(Telefone, SavedAsAWebsiteTheFolderHoldsEveryPageWithRelativeLinks) {
+    steuerung().naechste_runde();
+    const auto ordner = temp.pfad / "webseite";
+    form->telefone().ordnerwahl = [&ordner] { return QString::fromStdString(ordner.string()); };
+    form->telefone().als_webseite.trigger();
+    for (const char* datei : {"index.html", "runde.html", "runde_1.html", "platzliste.html", "rangliste.html", "seite.css", "spieler_1.html", "spieler_8.html"})
+        EXPECT_TRUE(std::filesystem::exists(ordner / datei)) << datei;
+    const std::string start = test::datei_lesen(ordner / "index.html");
+    EXPECT_THAT(start, HasSubstr("href=\"runde_1.html\""));
+    EXPECT_THAT(start, HasSubstr("href=\"seite.css\""));
+    EXPECT_THAT(start, testing::Not(HasSubstr("href=\"/")));     // nothing points at a server
+    EXPECT_THAT(start, testing::Not(HasSubstr("<script")));       // a file does not poll
+    EXPECT_THAT(test::datei_lesen(ordner / "runde_1.html"), HasSubstr("href=\"spieler_1.html\""));
+    EXPECT_THAT(steuerung().statuszeile().text().toStdString(), HasSubstr("Webseite gespeichert"));
+}
+
+TEST_F(Telefone, AServingCommandLineReadsTheWindowsFileWithoutItsLockAndFollowsItsChanges) {
+    QProcess netz;
+    netz.start(QStringLiteral(VEMDO_TABELLE), {"--turnier", QString::fromStdString(pfad), "--netz", "127.0.0.1:0"});
+    ASSERT_TRUE(netz.waitForStarted());
+    ASSERT_TRUE(netz.waitForReadyRead(20000)) << netz.readAllStandardError().toStdString();
+    const std::string adresse = netz.readLine().trimmed().toStdString();
+    ASSERT_THAT(adresse, StartsWith("http://127.0.0.1:"));
+    const int port = std::stoi(adresse.substr(17));
+    const auto status = [port] { return test::waehrenddessen([port] { return test::anfrage_roh(port, test::get("/status")).rumpf; }); };
+    EXPECT_THAT(status(), HasSubstr("\"runde\": 0"));
+
+    // The window keeps its lock: a step from the command line is refused and changes nothing.
+    const std::string vorher = test::datei_lesen(pfad);
+    QProcess schritt;
+    schritt.start(QStringLiteral(VEMDO_TABELLE), {"--turnier", QString::fromStdString(pfad), "--naechste-runde"});
+    ASSERT_TRUE(schritt.waitForFinished(20000));
+    EXPECT_EQ(schritt.exitCode(), 2);
+    EXPECT_EQ(test::datei_lesen(pfad), vorher);
+
+    steuerung().naechste_runde();
+    ASSERT_EQ(tl().gezogene_runden(), 1);
+    const auto start = std::chrono::steady_clock::now();
+    while (status().find("\"runde\": 1") == std::string::npos && std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
+        QTest::qWait(200);
+    EXPECT_THAT(status(), HasSubstr("\"runde\": 1")) << "within 20 s";
+    netz.terminate();
+    ASSERT_TRUE(netz.waitForFinished(15000));
+    EXPECT_EQ(netz.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(netz.exitCode(), 0);
+}
+
+}  // namespace
+}  // namespace vemdo

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/pult/pult_runde.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+
+namespace vemdo {
+
+namespace {
+
+// Dark text on light grounds, readable on any screen and projector.
+const QColor farbe_eingetragen(0xe3, 0xf1, 0xdf);
+const QColor farbe_aktuell(0xff, 0xf1, 0xb8);
+
+Rundenmodell::Spieler spieler(const Turnierleitung& tl, int nr) {
+    const Teilnehmer* t = tl.teilnehmer_nr(nr);
+    return {nr, t ? QString::fromStdString(t->name) : QString(), t ? QString::fromStdString(t->verein) : QString()};
+}
+
+}  // namespace
+
+QString Rundenmodell::spieler_text(const Spieler& s) {
+    QString text = QStringLiteral("%1  %2").arg(s.nr).arg(s.name);
+    if (!s.verein.isEmpty()) text += QStringLiteral(" (%1)").arg(s.verein);
+    return text;
+}
+
+bool spieler_passt(const Rundenmodell::Spieler& s, const QString& suche) {
+    return QString::number(s.nr) == suche || s.name.contains(suche, Qt::CaseInsensitive) ||
+           s.verein.contains(suche, Qt::CaseInsensitive);
+}
+
+void Rundenmodell::setzen(const Turnierleitung& tl, int r) {
+    beginResetModel();
+    zeilen_.clear();
+    freilose_.clear();
+    if (r >= 1 && r <= tl.gezogene_runden()) {
+        const Rundenbelegung& rb = tl.runde(r);
+        for (const Tischbelegung& t : rb.tische) {
+            Zeile z;
+            for (std::size_t s = 0; s < plaetze; ++s) z.sitze[s] = spieler(tl, t.sitze[s]);
+            z.ergebnis = t.ergebnis;
+            zeilen_.push_back(std::move(z));
+        }
+        for (const int nr : rb.freilose) freilose_.push_back(spieler(tl, nr));
+    }
+    endResetModel();
+}
+
+void Rundenmodell::aktuell_setzen(int zeile) {
+    if (zeile == aktuell_) return;
+    const int vorher = aktuell_;
+    aktuell_ = zeile;
+    for (const int z : {vorher, zeile})
+        if (z >= 0 && z < rowCount()) emit dataChanged(index(z, 0), index(z, spalten - 1), {Qt::BackgroundRole});
+}
+
+int Rundenmodell::rowCount(const QModelIndex& eltern) const { return eltern.isValid() ? 0 : static_cast<int>(zeilen_.size()); }
+
+int Rundenmodell::columnCount(const QModelIndex& eltern) const { return eltern.isValid() ? 0 : spalten; }
+
+QVariant Rundenmodell::data(const QModelIndex& i, int rolle) const {
+    if (!i.isValid() || i.row() >= rowCount()) return {};
+    const Zeile& z = zeile(i.row());
+    if (rolle == Qt::BackgroundRole) {
+        if (i.row() == aktuell_) return QBrush(farbe_aktuell);
+        return z.ergebnis ? QVariant(QBrush(farbe_eingetragen)) : QVariant();
+    }
+    if (rolle == Qt::TextAlignmentRole)
+        return i.column() == spalte_team_a || i.column() == spalte_team_b ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                                                          : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (rolle == Qt::FontRole && i.column() == spalte_tisch) {
+        QFont f;
+        f.setBold(true);
+        return f;
+    }
+    if (rolle != Qt::DisplayRole) return {};
+    switch (i.column()) {
+    case spalte_tisch:
+        return QStringLiteral("%1%2").arg(z.ergebnis ? QStringLiteral("✓ ") : QString()).arg(i.row() + 1);
+    case spalte_team_a:
+        return spieler_text(z.sitze[0]) + u'\n' + spieler_text(z.sitze[1]);
+    case spalte_team_b:
+        return spieler_text(z.sitze[2]) + u'\n' + spieler_text(z.sitze[3]);
+    case spalte_a:
+        return z.ergebnis ? QVariant(z.ergebnis->a) : QVariant();
+    case spalte_b:
+        return z.ergebnis ? QVariant(z.ergebnis->b) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant Rundenmodell::headerData(int abschnitt, Qt::Orientation o, int rolle) const {
+    if (o != Qt::Horizontal || rolle != Qt::DisplayRole) return {};
+    static const char* const koepfe[spalten] = {"Tisch", "Team A", "Team B", "A", "B"};
+    return abschnitt >= 0 && abschnitt < spalten ? QString::fromUtf8(koepfe[abschnitt]) : QVariant();
+}
+
+bool Rundenmodell::passt(int i, const QString& suche) const {
+    if (suche.isEmpty()) return true;
+    for (const Spieler& s : zeile(i).sitze)
+        if (spieler_passt(s, suche)) return true;
+    return false;
+}
+
+}  // namespace vemdo

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's menu "Serie": Neu…, Öffnen…, Abend hinzufügen…, Wertung…, Rangliste…. Keeps the
+// season in use; every change goes through the season file under its lock.
+#pragma once
+
+#include "leitung/serie/seriendatei.h"
+#include "ui/serie/serienrangliste_dialog.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QMenuBar;
+
+namespace vemdo {
+
+class SerienMenue final : public QObject {
+    Q_OBJECT
+public:
+    enum class Wahl { neu, oeffnen, abend };
+    // Asks for a file; nothing on cancel. Tests answer in its place, as for the dialogs below.
+    using Dateifrage = std::function<std::optional<QString>(Wahl)>;
+    using Regelfrage = std::function<std::optional<Serienregel>(const Serienregel&)>;
+
+    SerienMenue(QMenuBar& leiste, QWidget& fenster);
+    ~SerienMenue() override;
+
+    QMenu menue;
+    QAction neu, oeffnen, abend, wertung, rangliste;
+
+    void neu_anlegen();
+    void oeffnen_waehlen();
+    void abend_hinzufuegen();
+    void wertung_aendern();
+    void rangliste_zeigen();
+
+    const QString& pfad() const { return pfad_; }
+    SerienranglisteDialog& dialog();
+    void setDateifrage(Dateifrage f) { dateifrage_ = std::move(f); }
+    void setRegelfrage(Regelfrage f) { regelfrage_ = std::move(f); }
+    void setSpeicherfrage(SerienranglisteDialog::Speicherfrage f) { speicherfrage_ = std::move(f); }
+    const QString& letzte_meldung() const { return meldung_; }
+
+private:
+    std::optional<QString> aendern(bool neu, const QString& pfad, const std::function<std::optional<std::string>(Seriendaten&)>& a);
+    void melden(const QString& text);
+    void freigeben();
+    void stand_erneuern();
+
+    QWidget& fenster_;
+    QString pfad_;
+    QString meldung_;
+    Dateifrage dateifrage_;
+    Regelfrage regelfrage_;
+    SerienranglisteDialog::Speicherfrage speicherfrage_;
+    std::unique_ptr<SerienranglisteDialog> dialog_;
+};
+
+}  // namespace vemdo

@@ -1,0 +1,332 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/steuerung/turnierakte.h"
+
+#include "leitung/datei/turnierdatei.h"
+#include "ui/formular/turnierform.h"
+#include "ui/steuerung/turniermenue.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextDocument>
+
+#include <chrono>
+#include <utility>
+
+namespace vemdo {
+
+namespace {
+
+const QString programmname = QStringLiteral("Vemdo Turnier");
+const QString defekt_name = QStringLiteral("wiederherstellung-unlesbar.vdt");
+const QString vorschlag_name = QStringLiteral("Turnier.vdt");
+const std::string sperrprogramm = "vemdo-turnier";
+// A command-line step holds the file for a moment; the window waits that long before it reads only.
+constexpr std::chrono::seconds oeffnen_frist{2};
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+std::string pfad_text(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }
+std::string gezeigt(const QString& pfad) { return QDir::toNativeSeparators(pfad).toStdString(); }
+
+}  // namespace
+
+Turnierakte::Turnierakte(TTurnierform& form)
+    : form_(form),
+      zuletzt_(*form.menue().zuletzt()),
+      nachfrage_(std::make_unique<NachfrageBox>(&form)),
+      dateiwahl_(std::make_unique<DateiwahlDialoge>(&form)) {
+    connect(&zuletzt_, &ZuletztGeoeffnet::gewaehlt, this, [this](const QString& pfad) {
+        if (aenderungen_sichern()) datei_oeffnen(pfad);
+    });
+    form.installEventFilter(this);
+}
+
+Turnierakte::~Turnierakte() = default;
+
+// Closing the window asks before work is lost; the tournament leaves with it.
+bool Turnierakte::eventFilter(QObject* o, QEvent* e) {
+    if (o != &form_ || e->type() != QEvent::Close) return QObject::eventFilter(o, e);
+    if (!aenderungen_sichern()) {
+        e->ignore();
+        return true;
+    }
+    beenden();
+    return QObject::eventFilter(o, e);
+}
+
+// --- the recovery files ---
+
+void Turnierakte::wiederherstellung_anbieten() {
+    if (tl_) return;
+    // The file of a window still running is neither offered nor touched.
+    for (int platz = 1; platz <= Wiederherstellung::plaetze; ++platz)
+        if (sicherung_.verlassene_nehmen(platz) && verlassene_anbieten()) return;
+}
+
+bool Turnierakte::verlassene_anbieten() {
+    const QString pfad = sicherung_.datei();
+    const QString zeit = QFileInfo(pfad).lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    const QString frage = QStringLiteral("Ein nicht gespeichertes Turnier vom %1 wurde gefunden. Wiederherstellen?").arg(zeit);
+    switch (nachfrage_->waehlen(programmname, frage)) {
+    case Nachfrage::Wahl::ja: return verlassene_einlesen(pfad);
+    case Nachfrage::Wahl::spaeter:
+        sicherung_.freigeben();  // offered again at the next start
+        return false;
+    case Nachfrage::Wahl::nein:
+        if (nachfrage_->bestaetigen(programmname, QStringLiteral("Das Turnier vom %1 wirklich verwerfen? Es wird im Ordner "
+                                                                 "„%2“ aufbewahrt.")
+                                                      .arg(zeit, QDir::toNativeSeparators(Wiederherstellung::beiseite_ordner()))))
+            sicherung_.verwerfen();
+        else
+            sicherung_.freigeben();
+        return false;
+    }
+    return false;
+}
+
+bool Turnierakte::verlassene_einlesen(const QString& pfad) {
+    GelesenesTurnier g = turnier_oeffnen(pfad_text(pfad));
+    if (!g.turnier) {
+        // Kept aside, so that it is neither lost nor offered at every start.
+        const QString beiseite = QDir(QFileInfo(pfad).absolutePath()).filePath(defekt_name);
+        QFile::remove(beiseite);
+        QFile::rename(pfad, beiseite);
+        sicherung_.freigeben();
+        ablehnen("Das Turnier lässt sich nicht wiederherstellen: " + g.fehler);
+        return true;
+    }
+    tl_ = std::move(*g.turnier);
+    pfad_.clear();
+    emit eingelegt(QStringLiteral("Das nicht gespeicherte Turnier ist wiederhergestellt."));
+    return true;
+}
+
+// --- the questions before work is lost ---
+
+void Turnierakte::tabelle_erzeugt() { erzeugt_stand_ = form_.Tabelle_Edit.document()->revision(); }
+
+bool Turnierakte::aenderungen_sichern(bool nur_von_hand) {
+    const QTextDocument& box = *form_.Tabelle_Edit.document();
+    const bool turnier_offen = tl_ && (pfad_.isEmpty() || ungesichert_);
+    // "Los" after "Los" draws anew without asking; a table changed by hand is not lost unasked.
+    const bool tabelle_offen = box.isModified() && (!nur_von_hand || box.revision() != erzeugt_stand_);
+    if (!turnier_offen && !tabelle_offen) return true;
+    QStringList was;
+    if (turnier_offen) was << QStringLiteral("Das Turnier ist in keiner Datei gespeichert.");
+    if (tabelle_offen) was << QStringLiteral("Die Tabelle wurde seit dem letzten Speichern geändert.");
+    switch (nachfrage_->aenderungen_speichern(was.join(u'\n'))) {
+    case Nachfrage::Antwort::abbrechen:
+        return false;
+    case Nachfrage::Antwort::verwerfen:
+        form_.Tabelle_Edit.document()->setModified(false);
+        return true;
+    case Nachfrage::Antwort::speichern:
+        break;
+    }
+    if (turnier_offen && !speichern()) return false;
+    if (tabelle_offen) {
+        form_.SpeichernClick();
+        if (form_.Tabelle_Edit.document()->isModified()) return false;  // cancelled or not written
+    }
+    return true;
+}
+
+bool Turnierakte::vor_neuer_tabelle() {
+    if (!aenderungen_sichern(true)) return false;
+    // A tournament kept in its file is not lost, but it leaves the window: only when the user says so.
+    if (tl_ && !pfad_.isEmpty() && !ungesichert_ &&
+        !nachfrage_->bestaetigen_sonst_nein(
+            QStringLiteral("Los"), QStringLiteral("Das Turnier „%1“ schließen und eine Tabelle auslosen? Es bleibt in "
+                                                  "seiner Datei gespeichert und lässt sich mit „Öffnen…“ wieder laden.")
+                                       .arg(QFileInfo(pfad_).fileName())))
+        return false;
+    beenden();
+    return true;
+}
+
+void Turnierakte::beenden() {
+    if (!tl_) return;
+    sicherung_.verwerfen();
+    tl_.reset();
+    datei_halten(QString(), std::nullopt, Sperrstand::gehalten);
+    ungesichert_ = false;
+    emit geschlossen();
+}
+
+// --- the file ---
+
+void Turnierakte::oeffnen() {
+    if (!aenderungen_sichern()) return;
+    const auto pfad = dateiwahl_->turnier_oeffnen();
+    if (pfad) datei_oeffnen(*pfad);
+}
+
+void Turnierakte::datei_oeffnen(const QString& pfad) {
+    // Locked before it is read, so that what the window shows is what it later saves over; the
+    // file this window has open again keeps the window's own lock.
+    std::optional<Dateisperre> sperre;
+    Sperrstand gesperrt = Sperrstand::gehalten;
+    const bool dieselbe = pfad == pfad_ && sperre_;
+    if (dieselbe) std::swap(sperre, sperre_);
+    else gesperrt = sperre.emplace(pfad_text(pfad), sperrprogramm).warten(oeffnen_frist);
+    GelesenesTurnier g = turnier_oeffnen(pfad_text(pfad));
+    if (!g.turnier) {
+        if (dieselbe) std::swap(sperre, sperre_);
+        ablehnen("Datei " + gezeigt(pfad) + " kann nicht geöffnet werden: " + g.fehler);
+        return;
+    }
+    beenden();
+    tl_ = std::move(*g.turnier);
+    datei_halten(pfad, std::move(sperre), gesperrt);
+    zuletzt_.hinzufuegen(pfad);
+    emit eingelegt(text("Geöffnet: " + gezeigt(pfad) + (nur_lesen() ? " (nur zum Lesen)" : "")));
+    if (nur_lesen()) nachfrage_->melden(programmname, text(sperrgrund_));
+}
+
+void Turnierakte::anlegen(Turnierleitung tl) {
+    beenden();
+    tl_ = std::move(tl);
+    pfad_.clear();
+    const bool gesichert = sicherung_.freie_nehmen();
+    sichern();
+    emit eingelegt(text("Neues Turnier mit " + std::to_string(tl_->teilnehmer().size()) + " Spielern angelegt." +
+                        (gesichert ? "" : " " + ohne_sicherung)));
+}
+
+bool Turnierakte::speichern() {
+    if (!tl_) return false;
+    if (pfad_.isEmpty()) return speichern_unter();
+    if (!schreiben_erlaubt()) return false;
+    if (sichern() == Gesichert::neu_geladen) {
+        emit neuGeladen(QStringLiteral("Die Datei ist neu geladen."));
+        return true;
+    }
+    if (!ungesichert_) emit meldung(QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad_)));
+    return !ungesichert_;
+}
+
+bool Turnierakte::speichern_unter() {
+    if (!tl_) return false;
+    const auto pfad = dateiwahl_->turnier_speichern(pfad_.isEmpty() ? vorschlag_name : pfad_);
+    if (!pfad || !unter_namen_schreiben(*pfad)) return false;
+    emit umbenannt();
+    emit meldung(QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad_)));
+    return true;
+}
+
+// Writes the tournament to pfad under that file's lock and keeps it as the tournament's file.
+bool Turnierakte::unter_namen_schreiben(const QString& pfad) {
+    std::optional<Dateisperre> sperre;
+    if (pfad != pfad_ || !sperre_) {
+        sperre.emplace(pfad_text(pfad), sperrprogramm);
+        if (sperre->versuchen() == Sperrstand::besetzt) {
+            ablehnen("Datei " + gezeigt(pfad) + " ist " + sperre->inhaber_text() + "; nicht gespeichert.");
+            return false;
+        }
+    }
+    if (turnier_speichern(*tl_, pfad_text(pfad)) != Schreibergebnis::geschrieben) {
+        ablehnen("Datei " + gezeigt(pfad) + " kann nicht geschrieben werden.");
+        return false;
+    }
+    sicherung_.erledigt();
+    if (sperre) {
+        const Sperrstand stand = sperre->gehalten() ? Sperrstand::gehalten : Sperrstand::unmoeglich;
+        datei_halten(pfad, std::move(sperre), stand);
+    }
+    stand_ = dateistand(pfad_text(pfad_));
+    ungesichert_ = false;
+    zuletzt_.hinzufuegen(pfad_);
+    return true;
+}
+
+Turnierakte::Gesichert Turnierakte::uebernehmen(const Turnierleitung& kopie) {
+    tl_ = kopie;
+    return sichern();
+}
+
+Turnierakte::Gesichert Turnierakte::sichern() {
+    if (pfad_.isEmpty() && !sicherung_.gehalten()) return Gesichert::gespeichert;  // the status line says so
+    if (!pfad_.isEmpty()) {
+        switch (auf_platte_unveraendert()) {
+        case Nachfrage::Dateikonflikt::ueberschreiben: break;
+        case Nachfrage::Dateikonflikt::neu_laden: return neu_laden() ? Gesichert::neu_geladen : Gesichert::nicht_gespeichert;
+        case Nachfrage::Dateikonflikt::abbrechen: ungesichert_ = true; return Gesichert::nicht_gespeichert;
+        }
+    }
+    const QString pfad = pfad_.isEmpty() ? sicherung_.datei() : pfad_;
+    ungesichert_ = turnier_speichern(*tl_, pfad_text(pfad)) != Schreibergebnis::geschrieben;
+    if (!pfad_.isEmpty()) stand_ = dateistand(pfad_text(pfad_));
+    if (!ungesichert_) return Gesichert::gespeichert;
+    ablehnen("Das Turnier konnte nicht in " + gezeigt(pfad) +
+             " gesichert werden. Bitte mit „Speichern unter…“ an einem anderen Ort speichern.");
+    return Gesichert::nicht_gespeichert;
+}
+
+std::optional<std::string> Turnierakte::still_uebernehmen(const Turnierleitung& kopie) {
+    if (nur_lesen()) return "Die Turnierleitung hat die Datei nur zum Lesen geöffnet.";
+    if (pfad_.isEmpty() && !sicherung_.gehalten()) return "Das Turnier hat noch keine Datei.";
+    // The desk decides about a file changed behind its back, not a phone.
+    if (!pfad_.isEmpty() && anders_als(pfad_text(pfad_), stand_))
+        return "Die Turnierdatei wurde von einem anderen Programm geändert.";
+    const QString pfad = pfad_.isEmpty() ? sicherung_.datei() : pfad_;
+    if (turnier_speichern(kopie, pfad_text(pfad)) != Schreibergebnis::geschrieben)
+        return "Die Datei " + gezeigt(pfad) + " nimmt nichts an.";
+    tl_ = kopie;
+    if (!pfad_.isEmpty()) stand_ = dateistand(pfad_text(pfad_));
+    ungesichert_ = false;
+    return std::nullopt;
+}
+
+// --- the open file's lock and its state on disk ---
+
+void Turnierakte::datei_halten(const QString& pfad, std::optional<Dateisperre> sperre, Sperrstand stand) {
+    pfad_ = pfad;
+    sperre_.reset();
+    sperrgrund_.clear();
+    stand_ = pfad.isEmpty() ? Dateistand{} : dateistand(pfad_text(pfad));
+    if (pfad.isEmpty()) return;
+    if (stand == Sperrstand::gehalten && sperre && sperre->gehalten()) {
+        sperre_ = std::move(sperre);
+        return;
+    }
+    const std::string wer = stand == Sperrstand::besetzt && sperre ? sperre->inhaber_text()
+                                                                 : "nicht zu sperren (die Sperrdatei lässt sich nicht anlegen)";
+    sperrgrund_ = "Die Datei " + gezeigt(pfad) + " ist " + wer +
+                  ". Sie ist nur zum Lesen geöffnet; Änderungen werden nicht gespeichert.";
+}
+
+bool Turnierakte::schreiben_erlaubt() {
+    if (!nur_lesen()) return true;
+    ablehnen(sperrgrund_);
+    return false;
+}
+
+Nachfrage::Dateikonflikt Turnierakte::auf_platte_unveraendert() {
+    if (!anders_als(pfad_text(pfad_), stand_)) return Nachfrage::Dateikonflikt::ueberschreiben;
+    const QString frage = QStringLiteral("%1 wurde seit dem letzten Öffnen oder Speichern von einem anderen Programm "
+                                         "geändert. Überschreiben, die Datei neu laden (die letzte Änderung geht "
+                                         "verloren) oder abbrechen (nichts wird gespeichert)?")
+                              .arg(QDir::toNativeSeparators(pfad_));
+    return nachfrage_->datei_geaendert(frage);
+}
+
+bool Turnierakte::neu_laden() {
+    GelesenesTurnier g = turnier_oeffnen(pfad_text(pfad_));
+    if (!g.turnier) {
+        ungesichert_ = true;
+        ablehnen("Die geänderte Datei lässt sich nicht lesen: " + g.fehler + ". Nichts gespeichert.");
+        return false;
+    }
+    tl_ = std::move(*g.turnier);
+    stand_ = dateistand(pfad_text(pfad_));
+    ungesichert_ = false;
+    return true;
+}
+
+void Turnierakte::ablehnen(const std::string& grund) {
+    emit meldung(text(grund));
+    nachfrage_->melden(programmname, text(grund));
+}
+
+}  // namespace vemdo

@@ -1,0 +1,434 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/steuerung/turniersteuerung.h"
+
+#include "generator/uhrzeit.h"
+#include "leitung/turnier/turnier_rangliste.h"
+#include "ui/dialoge/abmelden_dialog.h"
+#include "ui/dialoge/anwesenheit_dialog.h"
+#include "ui/dialoge/ergebnisse_dialog.h"
+#include "ui/dialoge/nachmelden_dialog.h"
+#include "ui/dialoge/neues_turnier_dialog.h"
+#include "ui/pult/pult.h"
+#include "ui/dialoge/rangliste_dialog.h"
+#include "ui/dialoge/turnierdaten_dialog.h"
+#include "ui/steuerung/turniermenue.h"
+#include "ui/unterlagen/unterlagen_menue.h"
+#include "ui/dialoge/wertung_dialog.h"
+#include "ui/dialoge/wertungsvorlagen.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <utility>
+
+namespace vemdo {
+
+namespace {
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+QString eingetragen_text(int r, int t, std::int32_t a, std::int32_t b) {
+    return a == kein_resultat && b == kein_resultat
+               ? QStringLiteral("Runde %1, Tisch %2: Ergebnis gelöscht.").arg(r).arg(t)
+               : QStringLiteral("Runde %1, Tisch %2: %3 : %4 eingetragen.").arg(r).arg(t).arg(a).arg(b);
+}
+
+// While a slow step runs (a thorough plan), the window shows that it is busy.
+class Wartezeiger {
+public:
+    Wartezeiger() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Wartezeiger() { QApplication::restoreOverrideCursor(); }
+    Wartezeiger(const Wartezeiger&) = delete;
+    Wartezeiger& operator=(const Wartezeiger&) = delete;
+};
+
+}  // namespace
+
+Turniersteuerung::Turniersteuerung(TTurnierform& form) : form_(form), akte_(form), lauf_(akte_), ansicht_(form) {
+    akte_verbinden();
+    lauf_verbinden();
+    connect(&form.pult(), &Pult::ergebnisGemeldet, this, &Turniersteuerung::ergebnis_gemeldet);
+    connect(&form.pult(), &Pult::rundeGewaehlt, this, [this](int r) {
+        if (!turnier() || r < 1 || r > turnier()->gezogene_runden()) return;
+        ansicht_runde_ = r;
+        anzeigen();
+        form_.pult().erste_offene();
+    });
+    connect(&form.menue().tabellenformular, &QAction::toggled, this, &Turniersteuerung::ansicht_waehlen);
+    tischmeldungen_verbinden();
+    form.installEventFilter(this);
+    status(QStringLiteral("Ein Turnier beginnen: Datei → Neues Turnier (Strg+N)"));
+    // The box as laid out holds nothing that could be lost.
+    form.Tabelle_Edit.document()->setModified(false);
+    menue_aktualisieren();
+}
+
+Turniersteuerung::~Turniersteuerung() = default;
+
+void Turniersteuerung::akte_verbinden() {
+    connect(&akte_, &Turnierakte::eingelegt, this, &Turniersteuerung::eingelegt);
+    connect(&akte_, &Turnierakte::neuGeladen, this, [this](const QString& hinweis) { uebernehmen(hinweis); });
+    connect(&akte_, &Turnierakte::geschlossen, this, &Turniersteuerung::geschlossen);
+    connect(&akte_, &Turnierakte::umbenannt, this, &Turniersteuerung::titel_aktualisieren);
+    connect(&akte_, &Turnierakte::meldung, this, &Turniersteuerung::status);
+}
+
+void Turniersteuerung::lauf_verbinden() {
+    connect(&lauf_, &Schrittlauf::uebernommen, this, &Turniersteuerung::uebernehmen);
+    connect(&lauf_, &Schrittlauf::abgelehnt, this, [this](const QString& grund) { ablehnen(grund.toStdString()); });
+    connect(&lauf_, &Schrittlauf::unveraendert, this, [this] { anzeigen(); });
+}
+
+bool Turniersteuerung::eventFilter(QObject* o, QEvent* e) {
+    // The window's first activation resets the engine's state: the view is built after it.
+    if (o == &form_ && e->type() == QEvent::WindowActivate && !aktiviert_) {
+        aktiviert_ = true;
+        QMetaObject::invokeMethod(this, &Turniersteuerung::nach_aktivierung, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(o, e);
+}
+
+void Turniersteuerung::nach_aktivierung() {
+    if (turnier()) {
+        anzeigen();
+        form_.pult().erste_offene();
+    }
+    if (wiederherstellung_offen_) {
+        wiederherstellung_offen_ = false;
+        akte_.wiederherstellung_anbieten();
+    }
+}
+
+void Turniersteuerung::eingelegt(const QString& hinweis) {
+    uebernehmen(hinweis);
+    form_.pult().erste_offene();
+}
+
+void Turniersteuerung::geschlossen() {
+    tischmeldungen_->zeigen(nullptr);
+    ansicht_runde_ = 0;
+    ansicht_.leeren();
+    status(QString());
+    menue_aktualisieren();
+    ansicht_waehlen();
+    titel_aktualisieren();
+    emit turnier_gezeigt();
+}
+
+// --- the steps ---
+
+void Turniersteuerung::neues_turnier() {
+    if (!akte_.aenderungen_sichern()) return;
+    NeuesTurnierDialog d(akte_.dateiwahl(), form_.S_Anzahl_Spieler.value(), form_.Anzahl_Runden.value(),
+                         millisekunden_seit_mitternacht_utc(), &form_);
+    while (d.exec() == QDialog::Accepted) {
+        const auto v = d.vorgaben();
+        if (!v) {
+            ablehnen("Der Startwert der Auslosung ist keine ganze Zahl von 0 bis 4294967295.");
+            continue;
+        }
+        Neuanlage n;
+        {
+            const Wartezeiger warten;
+            n = d.mit_namen() ? Turnierleitung::anlegen(d.namen(), *v) : Turnierleitung::anlegen(d.spielerzahl(), *v);
+        }
+        if (!n.turnier) {
+            ablehnen(n.fehler);
+            continue;
+        }
+        Wertungsvorlagen().zuletzt_merken(v->wertung);
+        akte_.anlegen(std::move(*n.turnier));
+        return;
+    }
+}
+
+void Turniersteuerung::naechste_runde() {
+    const Turnierleitung* tl = turnier();
+    if (!tl) return;
+    const std::vector<int> offen = tl->offene_tische();
+    if (!offen.empty()) {
+        const QString frage = text(fehlende_ergebnisse_text(tl->gezogene_runden(), offen)) +
+                              (offen.size() == 1 ? QStringLiteral(". Diesen Tisch") : QStringLiteral(". Diese Tische")) +
+                              QStringLiteral(" mit 0 : 0 werten und die nächste Runde auslosen?");
+        // Enter must not count the tables 0 : 0 unasked.
+        if (!nachfrage().bestaetigen_sonst_nein(QStringLiteral("Nächste Runde auslosen"), frage)) return;
+    }
+    const bool offen_werten = !offen.empty();
+    const auto a = schritt(
+        [offen_werten](Turnierleitung& k) {
+            if (offen_werten)
+                if (const Antwort x = k.offene_tische_unentschieden(); !x) return x;
+            return k.naechste_runde_auslosen();
+        },
+        0);
+    if (!a) return;
+    form_.anzeigen1Click();
+    form_.pult().erste_offene();
+    if (a->meldung.empty()) status(QStringLiteral("Runde %1 ist ausgelost.").arg(turnier()->gezogene_runden()));
+}
+
+void Turniersteuerung::ergebnisse() {
+    if (!turnier() || turnier()->gezogene_runden() == 0) return;
+    ErgebnisseDialog d(*turnier(), std::max(1, ansicht_runde_), nachfrage(), &form_);
+    if (d.exec() != QDialog::Accepted) return;
+    if (const Antwort a = lauf_.ergebnisse_melden(d.aenderungen(), ansicht_runde_); !a) ablehnen(a.meldung);
+}
+
+void Turniersteuerung::anwesenheit() {
+    if (!turnier()) return;
+    AnwesenheitDialog d(*turnier(), &form_);
+    if (d.exec() != QDialog::Accepted) return;
+    schritt(
+        [&d](Turnierleitung& k) {
+            for (const AnwesenheitDialog::Aenderung& a : d.aenderungen())
+                if (const Antwort x = k.spieler_aendern(a.nr, a.name, a.verein); !x) return x;
+            if (d.anwesenheit_aenderbar() && d.abwesend() != k.abwesend_in_runde_1()) return k.anwesenheit_setzen(d.abwesend());
+            return Antwort::ok();
+        },
+        ansicht_runde_);
+}
+
+void Turniersteuerung::abmelden() {
+    if (!turnier()) return;
+    AbmeldenDialog d(*turnier(), &form_);
+    if (d.exec() != QDialog::Accepted || d.nummer() == 0) return;
+    if (!neu_auslosen_erlaubt(QStringLiteral("Spieler abmelden"))) return;
+    const int nr = d.nummer();
+    if (const auto a = schritt([nr](Turnierleitung& k) { return k.abmelden(nr); }, ansicht_runde_); a && a->meldung.empty())
+        status(QStringLiteral("Spieler %1 ist ab Runde %2 abgemeldet.").arg(nr).arg(turnier()->gezogene_runden() + 1));
+}
+
+void Turniersteuerung::nachmelden() {
+    const Turnierleitung* tl = turnier();
+    if (!tl) return;
+    NachmeldenDialog d(*tl, &form_);
+    if (d.exec() != QDialog::Accepted) return;
+    const std::string name = d.name.text().trimmed().toStdString();
+    const QString titel = QStringLiteral("Spieler nachmelden");
+    const std::vector<int> gleich = tl->gleichnamige(name);
+    for (const int nr : gleich) {
+        const Teilnehmer& t = *tl->teilnehmer_nr(nr);
+        if (t.nimmt_teil()) continue;
+        if (!nachfrage().bestaetigen(titel, QStringLiteral("%1 (Nummer %2) ist in der Anwesenheit gestrichen. Mit "
+                                                           "seiner Nummer zurückholen, statt ihn neu anzulegen?")
+                                                .arg(text(t.name))
+                                                .arg(nr)))
+            break;
+        if (!neu_auslosen_erlaubt(titel)) return;
+        schritt([nr](Turnierleitung& k) { return k.zurueckholen(nr); }, ansicht_runde_);
+        return;
+    }
+    if (!gleich.empty() &&
+        !nachfrage().bestaetigen_sonst_nein(titel, QStringLiteral("Ein Spieler namens %1 steht schon in der Liste "
+                                                                  "(Nummer %2). Trotzdem einen weiteren nachmelden?")
+                                                       .arg(text(name))
+                                                       .arg(gleich.front())))
+        return;
+    if (!neu_auslosen_erlaubt(titel)) return;
+    const std::string verein = d.verein.text().trimmed().toStdString();
+    if (const auto a = schritt([&](Turnierleitung& k) { return k.nachmelden(name, verein); }, ansicht_runde_);
+        a && a->meldung.empty()) {
+        const Teilnehmer& neu = turnier()->teilnehmer().back();
+        status(QStringLiteral("%1 spielt mit Nummer %2 ab Runde %3 mit.").arg(text(neu.name)).arg(neu.nr).arg(neu.ab_runde));
+    }
+}
+
+void Turniersteuerung::zuruecknehmen() {
+    if (!turnier() || turnier()->gezogene_runden() == 0) return;
+    const int r = turnier()->gezogene_runden();
+    if (!nachfrage().bestaetigen(QStringLiteral("Letzte Runde zurücknehmen"),
+                                 QStringLiteral("Runde %1 mit ihren Ergebnissen zurücknehmen?").arg(r)))
+        return;
+    if (const auto a = schritt([](Turnierleitung& k) { return k.letzte_runde_zuruecknehmen(); }, 0); a && a->meldung.empty())
+        status(QStringLiteral("Runde %1 ist zurückgenommen.").arg(r));
+}
+
+void Turniersteuerung::wertung() {
+    if (!turnier()) return;
+    WertungDialog d(*turnier(), &form_);
+    if (d.exec() != QDialog::Accepted) return;
+    schritt(
+        [&d](Turnierleitung& k) {
+            if (const Antwort a = k.wertung_aendern(d.wertung.werte()); !a) return a;
+            return k.vereine_trennen_setzen(d.vereine_trennen.isChecked());
+        },
+        ansicht_runde_);
+}
+
+void Turniersteuerung::turnierdaten() {
+    if (!turnier()) return;
+    TurnierdatenDialog d(*turnier(), &form_);
+    while (d.exec() == QDialog::Accepted)
+        if (schritt([&d](Turnierleitung& k) { return k.angaben_setzen(d.angaben.werte()); }, ansicht_runde_)) return;
+}
+
+void Turniersteuerung::rangliste() {
+    const Turnierleitung* tl = turnier();
+    if (!tl) return;
+    const std::string name = tl->angaben().titel.empty() ? std::string("Rangliste") : tl->angaben().titel;
+    RanglisteDialog d(turnier_rangliste(*tl), &form_, name);
+    d.exec();
+}
+
+void Turniersteuerung::netzadresse_merken(const std::string& adresse) {
+    // A file from before the tables' reports has the address but not yet the links' secret.
+    const bool hat_geheimnis = turnier() && tischgeheimnis_gueltig(turnier()->tischmeldedaten().geheimnis);
+    if (!turnier() || (turnier()->netzadresse() == adresse && hat_geheimnis) || akte_.nur_lesen()) return;
+    schritt([&adresse](Turnierleitung& k) { return k.netzadresse_setzen(adresse); }, ansicht_runde_);
+}
+
+void Turniersteuerung::vorige_runde() { blaettern(-1); }
+
+void Turniersteuerung::naechste_ansicht() { blaettern(+1); }
+
+void Turniersteuerung::blaettern(int schritt) {
+    if (!turnier()) return;
+    const int r = ansicht_runde_ + schritt;
+    if (r < 1 || r > turnier()->gezogene_runden()) return;
+    ansicht_runde_ = r;
+    anzeigen();
+    form_.anzeigen1Click();
+}
+
+bool Turniersteuerung::neu_auslosen_erlaubt(const QString& titel) {
+    return !turnier()->aenderung_lost_neu() ||
+           nachfrage().bestaetigen(titel, QStringLiteral("Die noch nicht gespielten Runden des Plans werden neu "
+                                                         "ausgelost; die gespielten bleiben. Fortfahren?"));
+}
+
+// --- the round view's result entry ---
+
+void Turniersteuerung::ergebnis_gespeichert(int r, int t, std::int32_t a, std::int32_t b) {
+    if (!turnier()) return;
+    if (const auto warum = turnier()->ergebnis_ungewoehnlich(r, t, a, b);
+        warum && !nachfrage().bestaetigen_sonst_nein(QStringLiteral("Ergebnis eintragen"),
+                                                     text(*warum) + QStringLiteral(" Trotzdem eintragen?"))) {
+        anzeigen();  // the view shows what is recorded, the entry open again to type it anew
+        form_.ergebnis_oeffnen(t);
+        status(QStringLiteral("Runde %1, Tisch %2: nicht eingetragen.").arg(r).arg(t));
+        return;
+    }
+    if (const Antwort x = lauf_.ergebnisse_melden({{r, t, a, b}}, r); !x) {
+        status(text(x.meldung));
+        anzeigen();  // the view shows what is recorded
+        return;
+    }
+    status(eingetragen_text(r, t, a, b));
+}
+
+void Turniersteuerung::ergebnis_gemeldet(int r, int t, std::int32_t a, std::int32_t b) {
+    if (!turnier()) return;
+    if (const auto warum = turnier()->ergebnis_ungewoehnlich(r, t, a, b);
+        warum && !nachfrage().bestaetigen_sonst_nein(QStringLiteral("Ergebnis eintragen"),
+                                                     text(*warum) + QStringLiteral(" Trotzdem eintragen?"))) {
+        form_.pult().ablehnen(QStringLiteral("Nicht eingetragen: bitte die Punktzahlen prüfen."));
+        return;
+    }
+    if (const Antwort x = lauf_.ergebnisse_melden({{r, t, a, b}}, r); !x) {
+        form_.pult().ablehnen(text(x.meldung));
+        status(text(x.meldung));
+        return;
+    }
+    QString s = eingetragen_text(r, t, a, b);
+    if (r == turnier()->gezogene_runden() && turnier()->offene_tische().empty())
+        s += QStringLiteral(" Alle Tische sind eingetragen – F5 lost die nächste Runde aus.");
+    status(s);
+}
+
+void Turniersteuerung::ergebnis_abgelehnt(int t, TTurnierform::Ablehnung grund) {
+    if (!turnier()) return;
+    const Turnier& tu = form_.turnier();
+    const QString ort = QStringLiteral("Runde %1, Tisch %2: ").arg(tu.runde).arg(t);
+    switch (grund) {
+    case TTurnierform::Ablehnung::keine_zahl_a:
+        status(ort + QStringLiteral("„%1“ ist keine Zahl (Punkte von Team A).").arg(form_.Edit1.text()));
+        break;
+    case TTurnierform::Ablehnung::keine_zahl_b:
+        status(ort + QStringLiteral("„%1“ ist keine Zahl (Punkte von Team B).").arg(form_.Edit2.text()));
+        break;
+    case TTurnierform::Ablehnung::paar_passt_nicht:
+        status(ort + QStringLiteral("%1 : %2 passt nicht zusammen: die Summe muss ein Vielfaches von 100 sein.")
+                         .arg(tu.tisch(tu.runde, t).resultat_a)
+                         .arg(form_.Edit2.text().trimmed()));
+        break;
+    }
+}
+
+// --- the refresh of the views ---
+
+void Turniersteuerung::uebernehmen(const QString& hinweis, int r, Aenderung was) {
+    const int gezogen = turnier()->gezogene_runden();
+    ansicht_runde_ = r >= 1 && r <= gezogen ? r : gezogen;
+    anzeigen(was);
+    if (was == Aenderung::alles) ansicht_.tabelle(*turnier());
+    menue_aktualisieren();
+    ansicht_waehlen();
+    titel_aktualisieren();
+    status(hinweis.isEmpty() ? ansicht_.stand_text(ansichtsstand()) : hinweis);
+}
+
+void Turniersteuerung::anzeigen(Aenderung was) {
+    ansicht_.zeigen(ansichtsstand(), was == Aenderung::ergebnisse);
+    tischmeldungen_->zeigen(turnier());
+    menue_aktualisieren();
+    emit turnier_gezeigt();
+}
+
+Ansichtsstand Turniersteuerung::ansichtsstand() const {
+    return {akte_.turnier(), ansicht_runde_, akte_.datei(), akte_.wiederherstellbar()};
+}
+
+void Turniersteuerung::ansicht_waehlen() {
+    const bool pult_neu = ansicht_.ansicht_waehlen(ansichtsstand());
+    menue_aktualisieren();
+    if (pult_neu) form_.pult().erste_offene();
+}
+
+void Turniersteuerung::menue_aktualisieren() { ansicht_.menue(ansichtsstand()); }
+
+void Turniersteuerung::titel_aktualisieren() { ansicht_.titel(ansichtsstand()); }
+
+void Turniersteuerung::status(const QString& t) { ansicht_.status(t); }
+
+void Turniersteuerung::unterlagen_verbinden(UnterlagenMenue& u) {
+    unterlagen_ = &u;
+    ansicht_.unterlagen_setzen(u);
+    form_.menue().turnier()->addSeparator();
+    form_.menue().turnier()->addAction(&u.runde_drucken);
+    connect(&u.runde_drucken, &QAction::triggered, this, &Turniersteuerung::runde_drucken);
+    menue_aktualisieren();
+}
+
+void Turniersteuerung::runde_drucken() {
+    if (!turnier() || !unterlagen_ || ansicht_runde_ < 1) return;
+    const std::vector<Unterlage> arten = UnterlagenDruck::schnelldruck_arten();
+    QStringList namen;
+    for (const Unterlage a : arten) namen << text(std::string(unterlage_titel(a)));
+    const int seiten = unterlagen_->druck().runde_drucken(ansicht_runde_, arten);
+    if (seiten > 0)
+        status(QStringLiteral("Runde %1: %2 gedruckt (%3 Seiten).").arg(ansicht_runde_).arg(namen.join(QStringLiteral(" und "))).arg(seiten));
+}
+
+// --- the round clock ---
+
+std::optional<Rundenuhr> Turniersteuerung::rundenuhr() const {
+    if (!turnier()) return std::nullopt;
+    return turnier()->rundenuhr();
+}
+
+std::optional<std::int64_t> Turniersteuerung::uhr_restsekunden() const {
+    return turnier() ? turnier()->uhr_restsekunden(uhr_jetzt()) : std::nullopt;
+}
+
+void Turniersteuerung::uhr_bedienen(Uhrbefehl b) {
+    schritt([b](Turnierleitung& k) { return k.uhr_bedienen(b, uhr_jetzt()); }, ansicht_runde_);
+}
+
+void Turniersteuerung::uhr_dauer_setzen(int minuten) {
+    if (!turnier() || turnier()->rundenuhr().dauer_sekunden == minuten * 60) return;
+    schritt([minuten](Turnierleitung& k) { return k.uhr_dauer_setzen(minuten); }, ansicht_runde_);
+}
+
+}  // namespace vemdo
