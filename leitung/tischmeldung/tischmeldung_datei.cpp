@@ -70,6 +70,7 @@ bool ohne_geheimnis(const Turnierleitung& tl) { return !tischgeheimnis_gueltig(t
 std::optional<std::string> tischgeheimnis_in_datei(const std::string& pfad, const std::string& programm) {
     return unter_sperre(pfad, programm, ohne_geheimnis, [](Turnierleitung& tl) -> std::optional<std::string> {
         tl.tischgeheimnis_anlegen();
+        if (ohne_geheimnis(tl)) return std::string(kein_zufall_meldung);
         return std::nullopt;
     });
 }
