@@ -70,6 +70,7 @@ bool ohne_geheimnis(const Turnierleitung& tl) { return !tischgeheimnis_gueltig(t
 Resultat<void> tischgeheimnis_in_datei(const std::string& pfad, const std::string& programm) {
     return unter_sperre(pfad, programm, ohne_geheimnis, [](Turnierleitung& tl) -> Resultat<void> {
         tl.tischgeheimnis_anlegen();
+        if (ohne_geheimnis(tl)) return fehlschlag(kein_zufall_meldung);
         return {};
     });
 }

@@ -605,9 +605,12 @@ Antwort Turnierleitung::wertung_aendern(const FesteEinstellungen& w) {
 Antwort Turnierleitung::netzadresse_setzen(const std::string& adresse) {
     const Datenwache wache(d_);
     if (auto f = netzadresse_pruefen(adresse); !f.ok()) return Antwort::abgelehnt(f.meldung());
-    d_.netzadresse = adresse;
     // Once served, the tables' report links are printed: their secret comes with the first address.
-    if (!adresse.empty()) tischgeheimnis_anlegen();
+    if (!adresse.empty()) {
+        tischgeheimnis_anlegen();
+        if (!tischgeheimnis_gueltig(d_.tischmeldung.geheimnis)) return Antwort::abgelehnt(kein_zufall_meldung);
+    }
+    d_.netzadresse = adresse;
     return Antwort::ok();
 }
 

@@ -31,7 +31,7 @@ std::optional<Teammeldung> ergebnis(const Turnierleitung& tl, int r, int t) {
 }
 
 TEST(Tischlink, ReadsBackOnlyTheLinksTheSecretMade) {
-    const std::string g = neues_tischgeheimnis(), anderes = neues_tischgeheimnis();
+    const std::string g = neues_tischgeheimnis().value_or(""), anderes = neues_tischgeheimnis().value_or("");
     ASSERT_TRUE(tischgeheimnis_gueltig(g));
     EXPECT_NE(g, anderes);
     for (const Tischlink l : {Tischlink{1, 1, Team::a}, Tischlink{3, 17, Team::b}, Tischlink{20, 70, Team::a}}) {
