@@ -261,19 +261,19 @@ Turnierakte::Gesichert Turnierakte::sichern() {
     return Gesichert::nicht_gespeichert;
 }
 
-std::optional<std::string> Turnierakte::still_uebernehmen(const Turnierleitung& kopie) {
-    if (nur_lesen()) return "Die Turnierleitung hat die Datei nur zum Lesen geöffnet.";
-    if (pfad_.isEmpty() && !sicherung_.gehalten()) return "Das Turnier hat noch keine Datei.";
+Resultat<void> Turnierakte::still_uebernehmen(const Turnierleitung& kopie) {
+    if (nur_lesen()) return fehlschlag("Die Turnierleitung hat die Datei nur zum Lesen geöffnet.");
+    if (pfad_.isEmpty() && !sicherung_.gehalten()) return fehlschlag("Das Turnier hat noch keine Datei.");
     // The desk decides about a file changed behind its back, not a phone.
     if (!pfad_.isEmpty() && anders_als(pfad_text(pfad_), stand_))
-        return "Die Turnierdatei wurde von einem anderen Programm geändert.";
+        return fehlschlag("Die Turnierdatei wurde von einem anderen Programm geändert.");
     const QString pfad = pfad_.isEmpty() ? sicherung_.datei() : pfad_;
     if (turnier_speichern(kopie, pfad_text(pfad)) != Schreibergebnis::geschrieben)
-        return "Die Datei " + gezeigt(pfad) + " nimmt nichts an.";
+        return fehlschlag("Die Datei " + gezeigt(pfad) + " nimmt nichts an.");
     tl_ = kopie;
     if (!pfad_.isEmpty()) stand_ = dateistand(pfad_text(pfad_));
     ungesichert_ = false;
-    return std::nullopt;
+    return {};
 }
 
 // --- the open file's lock and its state on disk ---

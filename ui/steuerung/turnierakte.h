@@ -6,6 +6,8 @@
 // controller when a tournament came in or left and what the status line should say.
 #pragma once
 
+#include "core/resultat.h"
+
 #include "leitung/datei/dateisperre.h"
 #include "leitung/datei/dateistand.h"
 #include "leitung/turnier/turnierleitung.h"
@@ -69,7 +71,7 @@ public:
     // Takes over a step's copy of the tournament and saves it, asking when the file changed on disk.
     Gesichert uebernehmen(const Turnierleitung& kopie);
     // A phone's report: taken over and saved without a question; else why not (the window keeps its tournament).
-    std::optional<std::string> still_uebernehmen(const Turnierleitung& kopie);
+    Resultat<void> still_uebernehmen(const Turnierleitung& kopie);
     // Refuses saying why while the window only reads the file.
     bool schreiben_erlaubt();
     // A refused step: its reason in a message box and in the status line.

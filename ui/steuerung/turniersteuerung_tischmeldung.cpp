@@ -43,7 +43,7 @@ Meldeeingang Turniersteuerung::tisch_melden(int r, int t, Team team, std::int32_
     Turnierleitung kopie = *turnier();
     e.ergebnis = kopie.tisch_melden(r, t, team, a, b);
     if (!e.ergebnis.geaendert) return e;
-    if (const auto warum = akte_.still_uebernehmen(kopie)) return nicht_gespeichert(e, *warum);
+    if (const auto warum = akte_.still_uebernehmen(kopie); !warum.ok()) return nicht_gespeichert(e, warum.meldung());
     anzeigen();
     status(QStringLiteral("Tisch %1 meldet: %2").arg(t).arg(QString::fromStdString(e.ergebnis.meldung)));
     return e;
