@@ -11,10 +11,10 @@
 #include "leitung/datei/dateisperre.h"
 #include "leitung/datei/dateistand.h"
 #include "leitung/turnier/turnierleitung.h"
-#include "ui/steuerung/dateiwahl.h"
-#include "ui/steuerung/nachfrage.h"
-#include "ui/app/wiederherstellung.h"
-#include "ui/app/zuletzt_geoeffnet.h"
+#include "ui/bausteine/dateiwahl.h"
+#include "ui/bausteine/nachfrage.h"
+#include "ui/steuerung/wiederherstellung.h"
+#include "ui/steuerung/zuletzt_geoeffnet.h"
 
 #include <QObject>
 #include <QString>
@@ -25,12 +25,13 @@
 
 namespace vemdo {
 
-class TTurnierform;
+class Formular;
 
 class Turnierakte final : public QObject {
     Q_OBJECT
 public:
-    explicit Turnierakte(TTurnierform& form);
+    // zuletzt: the menu of the recent files.
+    Turnierakte(Formular& form, QMenu& zuletzt);
     ~Turnierakte() override;
 
     const Turnierleitung* turnier() const { return tl_ ? &*tl_ : nullptr; }
@@ -105,7 +106,7 @@ private:
     bool neu_laden();  // false: the file no longer opens, nothing changed
     bool unter_namen_schreiben(const QString& pfad);
 
-    TTurnierform& form_;
+    Formular& form_;
     ZuletztGeoeffnet zuletzt_;
     std::optional<Turnierleitung> tl_;
     QString pfad_;             // the tournament's file; empty: not named yet
