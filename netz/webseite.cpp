@@ -22,7 +22,9 @@ std::optional<std::string> webseite_schreiben(const Turnierleitung& tl, const st
         if (datei_ersetzen(pfad, inhalt) != Schreibergebnis::geschrieben) return anzeigetext(pfad) + " kann nicht geschrieben werden";
         return std::nullopt;
     };
-    if (auto f = schreiben("seite.css", ressource("seite.css")->inhalt)) return f;
+    for (const char* name : {"seite.css", "favicon.ico"})
+        if (const auto r = ressource(name))
+            if (auto f = schreiben(name, r->inhalt)) return f;
     for (const auto& [adresse, seite] : s.seiten)
         if (auto f = schreiben(verweis(Verweisart::dateien, adresse), seite)) return f;
     return std::nullopt;
