@@ -6,6 +6,8 @@
 // controller when a tournament came in or left and what the status line should say.
 #pragma once
 
+#include "core/resultat.h"
+
 #include "leitung/datei/dateisperre.h"
 #include "leitung/datei/dateistand.h"
 #include "leitung/datei/turnierablage.h"
