@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/steuerung/fensterfrage.h"
 
-#include "ui/steuerung/nachfrage.h"
+#include "ui/bausteine/nachfrage.h"
 
 #include <QDir>
 #include <QFile>

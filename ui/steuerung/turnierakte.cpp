@@ -2,14 +2,13 @@
 #include "ui/steuerung/turnierakte.h"
 
 #include "leitung/datei/turnierdatei.h"
-#include "ui/formular/turnierform.h"
-#include "ui/steuerung/turniermenue.h"
+#include "ui/formular/formular.h"
 
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextDocument>
+#include <QWidget>
 
 #include <chrono>
 #include <utility>
@@ -31,23 +30,23 @@ std::string gezeigt(const QString& pfad) { return QDir::toNativeSeparators(pfad)
 
 }  // namespace
 
-Turnierakte::Turnierakte(TTurnierform& form)
+Turnierakte::Turnierakte(Formular& form, QMenu& zuletzt)
     : form_(form),
-      zuletzt_(*form.menue().zuletzt()),
-      nachfrage_(std::make_unique<NachfrageBox>(&form)),
-      dateiwahl_(std::make_unique<DateiwahlDialoge>(&form)),
+      zuletzt_(zuletzt),
+      nachfrage_(std::make_unique<NachfrageBox>(&form.fenster())),
+      dateiwahl_(std::make_unique<DateiwahlDialoge>(&form.fenster())),
       frage_([this]() -> Nachfrage& { return *nachfrage_; }) {
     connect(&zuletzt_, &ZuletztGeoeffnet::gewaehlt, this, [this](const QString& pfad) {
         if (aenderungen_sichern()) datei_oeffnen(pfad);
     });
-    form.installEventFilter(this);
+    form.fenster().installEventFilter(this);
 }
 
 Turnierakte::~Turnierakte() = default;
 
 // Closing the window asks before work is lost; the tournament leaves with it.
 bool Turnierakte::eventFilter(QObject* o, QEvent* e) {
-    if (o != &form_ || e->type() != QEvent::Close) return QObject::eventFilter(o, e);
+    if (o != &form_.fenster() || e->type() != QEvent::Close) return QObject::eventFilter(o, e);
     if (!aenderungen_sichern()) {
         e->ignore();
         return true;
@@ -105,13 +104,12 @@ bool Turnierakte::verlassene_einlesen(const QString& pfad) {
 
 // --- the questions before work is lost ---
 
-void Turnierakte::tabelle_erzeugt() { erzeugt_stand_ = form_.Tabelle_Edit.document()->revision(); }
+void Turnierakte::tabelle_erzeugt() { erzeugt_stand_ = form_.tabelle_stand(); }
 
 bool Turnierakte::aenderungen_sichern(bool nur_von_hand) {
-    const QTextDocument& box = *form_.Tabelle_Edit.document();
     const bool turnier_offen = tl_ && (pfad_.isEmpty() || ungesichert_);
     // "Los" after "Los" draws anew without asking; a table changed by hand is not lost unasked.
-    const bool tabelle_offen = box.isModified() && (!nur_von_hand || box.revision() != erzeugt_stand_);
+    const bool tabelle_offen = form_.tabelle_geaendert() && (!nur_von_hand || form_.tabelle_stand() != erzeugt_stand_);
     if (!turnier_offen && !tabelle_offen) return true;
     QStringList was;
     if (turnier_offen) was << QStringLiteral("Das Turnier ist in keiner Datei gespeichert.");
@@ -120,7 +118,7 @@ bool Turnierakte::aenderungen_sichern(bool nur_von_hand) {
     case Nachfrage::Antwort::abbrechen:
         return false;
     case Nachfrage::Antwort::verwerfen:
-        form_.Tabelle_Edit.document()->setModified(false);
+        form_.tabelle_gesichert();
         return true;
     case Nachfrage::Antwort::speichern:
         break;
@@ -128,7 +126,7 @@ bool Turnierakte::aenderungen_sichern(bool nur_von_hand) {
     if (turnier_offen && !speichern()) return false;
     if (tabelle_offen) {
         form_.SpeichernClick();
-        if (form_.Tabelle_Edit.document()->isModified()) return false;  // cancelled or not written
+        if (form_.tabelle_geaendert()) return false;  // cancelled or not written
     }
     return true;
 }

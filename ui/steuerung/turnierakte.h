@@ -12,11 +12,11 @@
 #include "leitung/datei/dateistand.h"
 #include "leitung/datei/turnierablage.h"
 #include "leitung/turnier/turnierleitung.h"
-#include "ui/steuerung/dateiwahl.h"
+#include "ui/bausteine/dateiwahl.h"
+#include "ui/bausteine/nachfrage.h"
 #include "ui/steuerung/fensterfrage.h"
-#include "ui/steuerung/nachfrage.h"
-#include "ui/app/wiederherstellung.h"
-#include "ui/app/zuletzt_geoeffnet.h"
+#include "ui/steuerung/wiederherstellung.h"
+#include "ui/steuerung/zuletzt_geoeffnet.h"
 
 #include <QObject>
 #include <QString>
@@ -27,12 +27,13 @@
 
 namespace vemdo {
 
-class TTurnierform;
+class Formular;
 
 class Turnierakte final : public QObject {
     Q_OBJECT
 public:
-    explicit Turnierakte(TTurnierform& form);
+    // zuletzt: the menu of the recent files.
+    Turnierakte(Formular& form, QMenu& zuletzt);
     ~Turnierakte() override;
 
     const Turnierleitung* turnier() const { return tl_ ? &*tl_ : nullptr; }
@@ -109,7 +110,7 @@ private:
     void datei_halten(const QString& pfad, std::optional<Dateisperre> sperre, Sperrstand stand);
     bool unter_namen_schreiben(const QString& pfad);
 
-    TTurnierform& form_;
+    Formular& form_;
     ZuletztGeoeffnet zuletzt_;
     std::optional<Turnierleitung> tl_;
     QString pfad_;             // the tournament's file; empty: not named yet

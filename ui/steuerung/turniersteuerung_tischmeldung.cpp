@@ -20,10 +20,10 @@ Meldeeingang nicht_gespeichert(Meldeeingang e, std::string warum) {
 }  // namespace
 
 void Turniersteuerung::tischmeldungen_verbinden() {
-    tischmeldungen_ = std::make_unique<TischmeldungenPanel>(&form_);
+    tischmeldungen_ = std::make_unique<TischmeldungenPanel>(&form_.fenster());
     tischmeldungen_zeigen_.setText(QStringLiteral("&Tischmeldungen…"));
     tischmeldungen_zeigen_.setParent(this);
-    form_.menue().turnier()->addAction(&tischmeldungen_zeigen_);
+    menue_.turnier()->addAction(&tischmeldungen_zeigen_);
     connect(&tischmeldungen_zeigen_, &QAction::triggered, this, [this] {
         tischmeldungen_->zeigen(turnier());
         tischmeldungen_->show();
@@ -64,10 +64,10 @@ void Turniersteuerung::tisch_oeffnen(int t, const QString& meldungen) {
         ansicht_runde_ = turnier()->gezogene_runden();
         anzeigen();
     }
-    form_.activateWindow();
-    form_.pult().tafel().gehe_zu(t - 1);
-    form_.pult().tafel().meldung().setText(meldungen);
-    form_.pult().status_setzen(QStringLiteral("Tisch %1: %2").arg(t).arg(meldungen));
+    form_.fenster().activateWindow();
+    pult_.tafel().gehe_zu(t - 1);
+    pult_.tafel().meldung().setText(meldungen);
+    pult_.status_setzen(QStringLiteral("Tisch %1: %2").arg(t).arg(meldungen));
 }
 
 void Turniersteuerung::bestaetigte_uebernehmen() {

@@ -19,16 +19,16 @@ protected:
         Turnierfenster::SetUp();
         neues_turnier(48, 5);
         dateiwahl->speichern = QString::fromStdString((temp.pfad / "abend.vdt").string());
-        form->menue().speichern.trigger();
+        fenster->menue().speichern.trigger();
         taste(Qt::Key_F5);
         ASSERT_EQ(tl().runde(1).tische.size(), 12u);
-        for (int t = 1; t <= 10; ++t) form->pult().ergebnisGemeldet(1, t, 60, 40);
+        for (int t = 1; t <= 10; ++t) fenster->pult().ergebnisGemeldet(1, t, 60, 40);
         ASSERT_TRUE(tl().runde(1).tische[9].ergebnis);
     }
     // A, Tab, B, Enter at table t of the desk, key by key.
     void am_pult(int t, const QString& a, const QString& b) {
         aktivieren();
-        form->pult().tafel().gehe_zu(t - 1, true);
+        fenster->pult().tafel().gehe_zu(t - 1, true);
         QCoreApplication::processEvents();
         for (const QString& wert : {a, b}) {
             QWidget* feld = QApplication::focusWidget();
@@ -64,7 +64,7 @@ TEST_F(Schrittlauf48, AtTheDeskTheSumRuleSpeaksBeforeTheUnusualScoreQuestion) {
         EXPECT_EQ(nachfrage->sonst_nein.size(), f.fragen);
         if (f.fragen) EXPECT_THAT(nachfrage->sonst_nein[0].toStdString(), HasSubstr("liegt weit über allen bisherigen Ergebnissen"));
         EXPECT_EQ(tisch(11).has_value(), f.eingetragen);
-        if (!f.eingetragen) EXPECT_THAT(form->pult().tafel().meldung().text().toStdString(), HasSubstr(f.daneben));
+        if (!f.eingetragen) EXPECT_THAT(fenster->pult().tafel().meldung().text().toStdString(), HasSubstr(f.daneben));
     }
     EXPECT_TRUE(nachfrage->meldungen.empty()) << "a refusal at the desk shows beside the field";
 }
