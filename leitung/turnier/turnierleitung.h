@@ -5,6 +5,8 @@
 // with a German message, leaving the tournament as it was.
 #pragma once
 
+#include "core/resultat.h"
+
 #include "core/schnittstellen.h"
 #include "core/turnier.h"
 #include "leitung/turnier/rundenbelegung.h"
@@ -74,13 +76,13 @@ std::string fehlende_ergebnisse_text(int runde, const std::vector<int>& tische);
 
 // Why a text cannot be kept as the phone pages' address, or nothing: "http://" followed by
 // printable ASCII up to max_netzadresse, or empty.
-std::optional<std::string> netzadresse_pruefen(const std::string& adresse);
+Resultat<void> netzadresse_pruefen(const std::string& adresse);
 
 // More draws than any tournament makes; a count beyond it is not replayed.
 inline constexpr std::uint64_t max_zufall_gezogen = 100'000'000;
 
 // The first problem of the data, with its place ("Runde 2, Tisch 3: ..."), or nothing.
-std::optional<std::string> turnierdaten_pruefen(const Turnierdaten& d);
+Resultat<void> turnierdaten_pruefen(const Turnierdaten& d);
 
 struct Neuanlage;
 
@@ -159,7 +161,7 @@ public:
     // teilnehmer().back().nr afterwards.
     Antwort nachmelden(const std::string& name, const std::string& verein = {});
     // Why nachmelden would refuse this player, without drawing anything; nothing: it takes him.
-    std::optional<std::string> nachmelden_abgelehnt(const std::string& name, const std::string& verein = {}) const;
+    Resultat<void> nachmelden_pruefen(const std::string& name, const std::string& verein = {}) const;
     // The players of the roster with this name (ends trimmed, letters A-Z in any case), in number order.
     std::vector<int> gleichnamige(const std::string& name) const;
     // A player struck before round 1 (who never played) takes part again from the next round on,

@@ -19,7 +19,9 @@ std::optional<Teammeldung> tisch_ergebnis(const Tischbelegung& t) {
 
 bool Turnierleitung::tischgeheimnis_anlegen() {
     if (tischgeheimnis_gueltig(d_.tischmeldung.geheimnis)) return false;
-    d_.tischmeldung.geheimnis = neues_tischgeheimnis();
+    auto geheimnis = neues_tischgeheimnis();
+    if (!geheimnis) return false;  // stays without links; the callers ask tischmeldedaten()
+    d_.tischmeldung.geheimnis = std::move(*geheimnis);
     return true;
 }
 

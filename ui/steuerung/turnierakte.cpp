@@ -2,14 +2,13 @@
 #include "ui/steuerung/turnierakte.h"
 
 #include "leitung/datei/turnierdatei.h"
-#include "ui/formular/turnierform.h"
-#include "ui/steuerung/turniermenue.h"
+#include "ui/formular/formular.h"
 
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextDocument>
+#include <QWidget>
 
 #include <chrono>
 #include <utility>
@@ -31,22 +30,22 @@ std::string gezeigt(const QString& pfad) { return QDir::toNativeSeparators(pfad)
 
 }  // namespace
 
-Turnierakte::Turnierakte(TTurnierform& form)
+Turnierakte::Turnierakte(Formular& form, QMenu& zuletzt)
     : form_(form),
-      zuletzt_(*form.menue().zuletzt()),
-      nachfrage_(std::make_unique<NachfrageBox>(&form)),
-      dateiwahl_(std::make_unique<DateiwahlDialoge>(&form)) {
+      zuletzt_(zuletzt),
+      nachfrage_(std::make_unique<NachfrageBox>(&form.fenster())),
+      dateiwahl_(std::make_unique<DateiwahlDialoge>(&form.fenster())) {
     connect(&zuletzt_, &ZuletztGeoeffnet::gewaehlt, this, [this](const QString& pfad) {
         if (aenderungen_sichern()) datei_oeffnen(pfad);
     });
-    form.installEventFilter(this);
+    form.fenster().installEventFilter(this);
 }
 
 Turnierakte::~Turnierakte() = default;
 
 // Closing the window asks before work is lost; the tournament leaves with it.
 bool Turnierakte::eventFilter(QObject* o, QEvent* e) {
-    if (o != &form_ || e->type() != QEvent::Close) return QObject::eventFilter(o, e);
+    if (o != &form_.fenster() || e->type() != QEvent::Close) return QObject::eventFilter(o, e);
     if (!aenderungen_sichern()) {
         e->ignore();
         return true;
@@ -104,13 +103,12 @@ bool Turnierakte::verlassene_einlesen(const QString& pfad) {
 
 // --- the questions before work is lost ---
 
-void Turnierakte::tabelle_erzeugt() { erzeugt_stand_ = form_.Tabelle_Edit.document()->revision(); }
+void Turnierakte::tabelle_erzeugt() { erzeugt_stand_ = form_.tabelle_stand(); }
 
 bool Turnierakte::aenderungen_sichern(bool nur_von_hand) {
-    const QTextDocument& box = *form_.Tabelle_Edit.document();
     const bool turnier_offen = tl_ && (pfad_.isEmpty() || ungesichert_);
     // "Los" after "Los" draws anew without asking; a table changed by hand is not lost unasked.
-    const bool tabelle_offen = box.isModified() && (!nur_von_hand || box.revision() != erzeugt_stand_);
+    const bool tabelle_offen = form_.tabelle_geaendert() && (!nur_von_hand || form_.tabelle_stand() != erzeugt_stand_);
     if (!turnier_offen && !tabelle_offen) return true;
     QStringList was;
     if (turnier_offen) was << QStringLiteral("Das Turnier ist in keiner Datei gespeichert.");
@@ -119,7 +117,7 @@ bool Turnierakte::aenderungen_sichern(bool nur_von_hand) {
     case Nachfrage::Antwort::abbrechen:
         return false;
     case Nachfrage::Antwort::verwerfen:
-        form_.Tabelle_Edit.document()->setModified(false);
+        form_.tabelle_gesichert();
         return true;
     case Nachfrage::Antwort::speichern:
         break;
@@ -127,7 +125,7 @@ bool Turnierakte::aenderungen_sichern(bool nur_von_hand) {
     if (turnier_offen && !speichern()) return false;
     if (tabelle_offen) {
         form_.SpeichernClick();
-        if (form_.Tabelle_Edit.document()->isModified()) return false;  // cancelled or not written
+        if (form_.tabelle_geaendert()) return false;  // cancelled or not written
     }
     return true;
 }
@@ -263,19 +261,19 @@ Turnierakte::Gesichert Turnierakte::sichern() {
     return Gesichert::nicht_gespeichert;
 }
 
-std::optional<std::string> Turnierakte::still_uebernehmen(const Turnierleitung& kopie) {
-    if (nur_lesen()) return "Die Turnierleitung hat die Datei nur zum Lesen geöffnet.";
-    if (pfad_.isEmpty() && !sicherung_.gehalten()) return "Das Turnier hat noch keine Datei.";
+Resultat<void> Turnierakte::still_uebernehmen(const Turnierleitung& kopie) {
+    if (nur_lesen()) return fehlschlag("Die Turnierleitung hat die Datei nur zum Lesen geöffnet.");
+    if (pfad_.isEmpty() && !sicherung_.gehalten()) return fehlschlag("Das Turnier hat noch keine Datei.");
     // The desk decides about a file changed behind its back, not a phone.
     if (!pfad_.isEmpty() && anders_als(pfad_text(pfad_), stand_))
-        return "Die Turnierdatei wurde von einem anderen Programm geändert.";
+        return fehlschlag("Die Turnierdatei wurde von einem anderen Programm geändert.");
     const QString pfad = pfad_.isEmpty() ? sicherung_.datei() : pfad_;
     if (turnier_speichern(kopie, pfad_text(pfad)) != Schreibergebnis::geschrieben)
-        return "Die Datei " + gezeigt(pfad) + " nimmt nichts an.";
+        return fehlschlag("Die Datei " + gezeigt(pfad) + " nimmt nichts an.");
     tl_ = kopie;
     if (!pfad_.isEmpty()) stand_ = dateistand(pfad_text(pfad_));
     ungesichert_ = false;
-    return std::nullopt;
+    return {};
 }
 
 // --- the open file's lock and its state on disk ---

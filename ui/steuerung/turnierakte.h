@@ -6,13 +6,15 @@
 // controller when a tournament came in or left and what the status line should say.
 #pragma once
 
+#include "core/resultat.h"
+
 #include "leitung/datei/dateisperre.h"
 #include "leitung/datei/dateistand.h"
 #include "leitung/turnier/turnierleitung.h"
-#include "ui/steuerung/dateiwahl.h"
-#include "ui/steuerung/nachfrage.h"
-#include "ui/app/wiederherstellung.h"
-#include "ui/app/zuletzt_geoeffnet.h"
+#include "ui/bausteine/dateiwahl.h"
+#include "ui/bausteine/nachfrage.h"
+#include "ui/steuerung/wiederherstellung.h"
+#include "ui/steuerung/zuletzt_geoeffnet.h"
 
 #include <QObject>
 #include <QString>
@@ -23,12 +25,13 @@
 
 namespace vemdo {
 
-class TTurnierform;
+class Formular;
 
 class Turnierakte final : public QObject {
     Q_OBJECT
 public:
-    explicit Turnierakte(TTurnierform& form);
+    // zuletzt: the menu of the recent files.
+    Turnierakte(Formular& form, QMenu& zuletzt);
     ~Turnierakte() override;
 
     const Turnierleitung* turnier() const { return tl_ ? &*tl_ : nullptr; }
@@ -68,7 +71,7 @@ public:
     // Takes over a step's copy of the tournament and saves it, asking when the file changed on disk.
     Gesichert uebernehmen(const Turnierleitung& kopie);
     // A phone's report: taken over and saved without a question; else why not (the window keeps its tournament).
-    std::optional<std::string> still_uebernehmen(const Turnierleitung& kopie);
+    Resultat<void> still_uebernehmen(const Turnierleitung& kopie);
     // Refuses saying why while the window only reads the file.
     bool schreiben_erlaubt();
     // A refused step: its reason in a message box and in the status line.
@@ -103,7 +106,7 @@ private:
     bool neu_laden();  // false: the file no longer opens, nothing changed
     bool unter_namen_schreiben(const QString& pfad);
 
-    TTurnierform& form_;
+    Formular& form_;
     ZuletztGeoeffnet zuletzt_;
     std::optional<Turnierleitung> tl_;
     QString pfad_;             // the tournament's file; empty: not named yet
