@@ -214,7 +214,7 @@ TEST_F(Pultabend, EveryWayOfMovingLandsInFieldASoThatTheNextEntryFillsOneTable) 
 TEST_F(Pultabend, MenuShortcutsWorkWhileAFieldHasTheFocus) {
     neues_turnier(8, 3);
     taste(Qt::Key_F5);
-    QSignalSpy uhr(&form->rundenuhr().oeffnen, &QAction::triggered);
+    QSignalSpy uhr(&fenster->rundenuhr().oeffnen, &QAction::triggered);
     const struct { const char* feld; QLineEdit* f; } felder[] = {
         {"Team A", &tafel().feld_a()}, {"Team B", &tafel().feld_b()}, {"jump", &pult().tischsprung()}, {"search", &pult().suche()}};
     for (const auto& f : felder) {
@@ -229,10 +229,10 @@ TEST_F(Pultabend, MenuShortcutsWorkWhileAFieldHasTheFocus) {
         druecken(Qt::Key_U, Qt::ControlModifier);
         EXPECT_EQ(uhr.size(), vorher + 1) << "Ctrl+U opens the round clock";
         EXPECT_EQ(f.f->text(), QStringLiteral("1")) << "and the field keeps what was typed";
-        EXPECT_TRUE(form->rundenuhr().isVisible());
-        form->rundenuhr().hide();
+        EXPECT_TRUE(fenster->rundenuhr().isVisible());
+        fenster->rundenuhr().hide();
         form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form; }));
     }
 }
 

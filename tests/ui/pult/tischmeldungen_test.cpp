@@ -104,7 +104,7 @@ TEST_F(TischmeldungImFenster, AReportIsSavedBeforeItIsAnsweredAndTheDeskStillWin
 // "88" typed at a table when its phones report: the fields keep what the desk typed, with the
 // cursor where it was; a result stored meanwhile is offered below them, taken by Esc or a click.
 TEST_F(TischmeldungImFenster, AReportWhileTheDeskTypesLeavesItsFieldsAloneAndIsOfferedBesideThem) {
-    Rundentafel& tafel = form->pult().tafel();
+    Rundentafel& tafel = fenster->pult().tafel();
     enum class Weiter { weitertippen, esc, klick };
     const struct {
         const char* fall;
@@ -168,8 +168,8 @@ TEST_F(TischmeldungImFenster, ATableWithAConflictOrAWaitingReportIsMarkedInItsRo
     steuerung().tisch_melden(1, 2, Team::a, 70, 30);
     steuerung().tisch_melden(1, 2, Team::b, 70, 30);  // bestätigt, wartet
     steuerung().tisch_melden(1, 3, Team::a, 80, 20);  // gemeldet
-    form->pult().tafel().gehe_zu(3);
-    const Rundenmodell& m = form->pult().tafel().modell();
+    fenster->pult().tafel().gehe_zu(3);
+    const Rundenmodell& m = fenster->pult().tafel().modell();
     const auto text = [&](int z) { return m.data(m.index(z, Rundenmodell::spalte_tisch), Qt::DisplayRole).toString(); };
     const auto farbe = [&](int z) { return m.data(m.index(z, Rundenmodell::spalte_team_a), Qt::BackgroundRole); };
     const struct { int zeile; const char* zeichen; const char* tipp; } faelle[] = {
@@ -185,7 +185,7 @@ TEST_F(TischmeldungImFenster, ATableWithAConflictOrAWaitingReportIsMarkedInItsRo
         if (f.tipp) EXPECT_THAT(tipp.toStdString(), HasSubstr(f.tipp));
     }
     EXPECT_NE(farbe(0).value<QBrush>().color(), farbe(1).value<QBrush>().color());
-    form->pult().tafel().gehe_zu(0);
+    fenster->pult().tafel().gehe_zu(0);
     EXPECT_NE(m.data(m.index(0, Rundenmodell::spalte_tisch), Qt::BackgroundRole), m.data(m.index(0, Rundenmodell::spalte_team_a), Qt::BackgroundRole))
         << "the table's cell keeps its mark while the row is entered";
     steuerung().tischmeldungen().uebernehmen().click();
