@@ -3,6 +3,8 @@
 // linked relatively, each file replaced atomically.
 #pragma once
 
+#include "core/resultat.h"
+
 #include "leitung/turnier/turnierleitung.h"
 
 #include <optional>
@@ -11,6 +13,6 @@
 namespace vemdo {
 
 // Writes into ordner (created when missing); the German reason of the first failure, or nothing.
-std::optional<std::string> webseite_schreiben(const Turnierleitung& tl, const std::string& ordner, const std::string& stand);
+Resultat<void> webseite_schreiben(const Turnierleitung& tl, const std::string& ordner, const std::string& stand);
 
 }  // namespace vemdo
