@@ -174,7 +174,8 @@ void Turniersteuerung::ergebnisse() {
     if (!turnier() || turnier()->gezogene_runden() == 0) return;
     ErgebnisseDialog d(*turnier(), std::max(1, ansicht_runde_), nachfrage(), &form_.fenster());
     if (d.exec() != QDialog::Accepted) return;
-    if (const Antwort a = lauf_.ergebnisse_melden(d.aenderungen(), ansicht_runde_); !a) ablehnen(a.meldung);
+    // The dialog asked about unusual scores before it closed.
+    if (const Antwort a = lauf_.ergebnisse_melden(d.aenderungen(), ansicht_runde_, true); !a) ablehnen(a.meldung);
 }
 
 void Turniersteuerung::anwesenheit() {
@@ -303,33 +304,26 @@ bool Turniersteuerung::neu_auslosen_erlaubt(const QString& titel) {
 
 void Turniersteuerung::ergebnis_gespeichert(int r, int t, std::int32_t a, std::int32_t b) {
     if (!turnier()) return;
-    if (const auto warum = turnier()->ergebnis_ungewoehnlich(r, t, a, b);
-        warum && !nachfrage().bestaetigen_sonst_nein(QStringLiteral("Ergebnis eintragen"),
-                                                     text(*warum) + QStringLiteral(" Trotzdem eintragen?"))) {
-        anzeigen();  // the view shows what is recorded, the entry open again to type it anew
-        form_.ergebnis_oeffnen(t);
-        status(QStringLiteral("Runde %1, Tisch %2: nicht eingetragen.").arg(r).arg(t));
-        return;
-    }
     if (const Antwort x = lauf_.ergebnisse_melden({{r, t, a, b}}, r); !x) {
-        status(text(x.meldung));
         anzeigen();  // the view shows what is recorded
+        if (x.meldung != nicht_eingetragen_text) {
+            status(text(x.meldung));
+            return;
+        }
+        form_.ergebnis_oeffnen(t);  // the entry open again to type it anew
+        status(QStringLiteral("Runde %1, Tisch %2: nicht eingetragen.").arg(r).arg(t));
         return;
     }
     status(eingetragen_text(r, t, a, b));
 }
 
+// The sum rule first, then the question about a score far beyond the usual ones: both in the
+// tournament layer's one step runner.
 void Turniersteuerung::ergebnis_gemeldet(int r, int t, std::int32_t a, std::int32_t b) {
     if (!turnier()) return;
-    if (const auto warum = turnier()->ergebnis_ungewoehnlich(r, t, a, b);
-        warum && !nachfrage().bestaetigen_sonst_nein(QStringLiteral("Ergebnis eintragen"),
-                                                     text(*warum) + QStringLiteral(" Trotzdem eintragen?"))) {
-        pult_.ablehnen(QStringLiteral("Nicht eingetragen: bitte die Punktzahlen prüfen."));
-        return;
-    }
     if (const Antwort x = lauf_.ergebnisse_melden({{r, t, a, b}}, r); !x) {
         pult_.ablehnen(text(x.meldung));
-        status(text(x.meldung));
+        if (x.meldung != nicht_eingetragen_text) status(text(x.meldung));
         return;
     }
     QString s = eingetragen_text(r, t, a, b);

@@ -40,10 +40,18 @@ Meldeeingang Turniersteuerung::tisch_melden(int r, int t, Team team, std::int32_
         e.ergebnis = {Meldeantwort::unbekannt, "Es ist kein Turnier geöffnet.", {}, false};
         return e;
     }
-    Turnierleitung kopie = *turnier();
-    e.ergebnis = kopie.tisch_melden(r, t, team, a, b);
+    // The same runner and save as the desk's steps, by a phone's rule: no question, no dialog.
+    Telefonregel telefon;
+    const Schrittausgang x = akte_.aendern(
+        [&](Turnierleitung& k) {
+            e.ergebnis = k.tisch_melden(r, t, team, a, b);
+            return e.ergebnis.geaendert ? Antwort::ok() : Antwort::abgelehnt(e.ergebnis.meldung);
+        },
+        telefon, false);
     if (!e.ergebnis.geaendert) return e;
-    if (const auto warum = akte_.still_uebernehmen(kopie); !warum.ok()) return nicht_gespeichert(e, warum.meldung());
+    if (akte_.nur_lesen()) return nicht_gespeichert(e, "Die Turnierleitung hat die Datei nur zum Lesen geöffnet.");
+    if (!x) return nicht_gespeichert(e, x.antwort.meldung);
+    if (x.sicherung.art != Gesichert::gespeichert) return nicht_gespeichert(e, x.sicherung.fehler);
     anzeigen();
     status(QStringLiteral("Tisch %1 meldet: %2").arg(t).arg(QString::fromStdString(e.ergebnis.meldung)));
     return e;
