@@ -11,20 +11,23 @@
 
 namespace vemdo {
 
+Webdateien webseite_dateien(const Turnierleitung& tl, const std::string& stand) {
+    Webdateien d;
+    d["seite.css"] = ressource("seite.css")->inhalt;
+    Seitenstand s = seitenstand_bauen(tl, Verweisart::dateien, stand);
+    for (auto& [adresse, seite] : s.seiten) d[verweis(Verweisart::dateien, adresse)] = std::move(seite);
+    return d;
+}
+
 std::optional<std::string> webseite_schreiben(const Turnierleitung& tl, const std::string& ordner, const std::string& stand) {
     namespace fs = std::filesystem;
     std::error_code fehler;
     fs::create_directories(ordner, fehler);
     if (fehler || !fs::is_directory(ordner)) return "der Ordner " + anzeigetext(ordner) + " kann nicht angelegt werden";
-    const Seitenstand s = seitenstand_bauen(tl, Verweisart::dateien, stand);
-    const auto schreiben = [&ordner](const std::string& name, std::string_view inhalt) -> std::optional<std::string> {
+    for (const auto& [name, inhalt] : webseite_dateien(tl, stand)) {
         const std::string pfad = (fs::path(ordner) / name).string();
         if (datei_ersetzen(pfad, inhalt) != Schreibergebnis::geschrieben) return anzeigetext(pfad) + " kann nicht geschrieben werden";
-        return std::nullopt;
-    };
-    if (auto f = schreiben("seite.css", ressource("seite.css")->inhalt)) return f;
-    for (const auto& [adresse, seite] : s.seiten)
-        if (auto f = schreiben(verweis(Verweisart::dateien, adresse), seite)) return f;
+    }
     return std::nullopt;
 }
 
