@@ -139,8 +139,8 @@ GeleseneNamen namensliste_lesen(std::string_view bytes) {
     for (const Tabellenzeile& zeile : z.zeilen) {
         const auto& f = zeile.felder;
         Namenseintrag e{f[0], f.size() > 1 ? f[1] : std::string(), {}};
-        if (auto grund = text_fehler(e.name, "Name", false)) return fehler(zeile.nr, *grund);
-        if (auto grund = text_fehler(e.verein, "Verein", true)) return fehler(zeile.nr, *grund);
+        if (auto grund = text_pruefen(e.name, "Name", false); !grund.ok()) return fehler(zeile.nr, grund.meldung());
+        if (auto grund = text_pruefen(e.verein, "Verein", true); !grund.ok()) return fehler(zeile.nr, grund.meldung());
         if (g.namen.size() >= static_cast<std::size_t>(max_spieler))
             return fehler(zeile.nr, "mehr als " + std::to_string(max_spieler) + " Namen");
         g.namen.push_back(std::move(e));

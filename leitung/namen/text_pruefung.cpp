@@ -76,18 +76,18 @@ std::string_view beschnitten(std::string_view s) {
     return s.substr(anfang, s.find_last_not_of(" \t") - anfang + 1);
 }
 
-std::optional<std::string> text_fehler(std::string_view text, std::string_view was, bool darf_leer_sein) {
+Resultat<void> text_pruefen(std::string_view text, std::string_view was, bool darf_leer_sein) {
     const std::string der = "der " + std::string(was);
     for (std::string_view rest = text; !rest.empty();) {
         const auto z = utf8_zeichen(rest);
-        if (!z) return der + " ist kein gültiges UTF-8";
-        if (steuerzeichen(z->wert)) return der + " enthält ein Steuerzeichen";
+        if (!z) return fehlschlag(der + " ist kein gültiges UTF-8");
+        if (steuerzeichen(z->wert)) return fehlschlag(der + " enthält ein Steuerzeichen");
         rest.remove_prefix(z->laenge);
     }
-    if (!darf_leer_sein && beschnitten(text).empty()) return der + " ist leer";
+    if (!darf_leer_sein && beschnitten(text).empty()) return fehlschlag(der + " ist leer");
     if (const std::size_t n = zeichenzahl(text); n > static_cast<std::size_t>(max_textlaenge))
-        return der + " ist länger als " + std::to_string(max_textlaenge) + " Zeichen (" + std::to_string(n) + ")";
-    return std::nullopt;
+        return fehlschlag(der + " ist länger als " + std::to_string(max_textlaenge) + " Zeichen (" + std::to_string(n) + ")");
+    return {};
 }
 
 }  // namespace vemdo

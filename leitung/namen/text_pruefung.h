@@ -3,6 +3,8 @@
 // checked in the one way the names list, the file and the operations share.
 #pragma once
 
+#include "core/resultat.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +19,7 @@ std::string windows_1252_als_utf8(std::string_view s);
 std::size_t zeichenzahl(std::string_view utf8);
 
 // Why the text is no acceptable name ("der Name ist leer", ...), or nothing. was: "Name", "Verein".
-std::optional<std::string> text_fehler(std::string_view text, std::string_view was, bool darf_leer_sein);
+Resultat<void> text_pruefen(std::string_view text, std::string_view was, bool darf_leer_sein);
 
 // Blanks and tabs at both ends removed.
 std::string_view beschnitten(std::string_view s);

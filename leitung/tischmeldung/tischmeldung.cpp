@@ -3,10 +3,6 @@
 
 #include "leitung/tischmeldung/pruefsumme.h"
 
-#include <sys/random.h>
-
-#include <cerrno>
-#include <stdexcept>
 
 namespace vemdo {
 
@@ -44,15 +40,9 @@ std::string meldestand_text(const Tischstand& s) {
     return "offen";
 }
 
-std::string neues_tischgeheimnis() {
+std::optional<std::string> neues_tischgeheimnis() {
     std::array<std::uint8_t, geheimnis_bytes> b{};
-    std::size_t gelesen = 0;
-    while (gelesen < b.size()) {
-        const ssize_t n = getrandom(b.data() + gelesen, b.size() - gelesen, 0);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) throw std::runtime_error("keine Zufallszahlen vom System");
-        gelesen += static_cast<std::size_t>(n);
-    }
+    if (!zufallsbytes(b)) return std::nullopt;
     return hex(b.data(), b.size());
 }
 

@@ -85,8 +85,9 @@ std::string meldestand_text(const Tischstand& s);
 inline constexpr std::size_t geheimnis_bytes = 32;
 inline constexpr std::size_t link_mac_bytes = 15;  // 120 bits, 24 base32 characters
 
-// A new secret from the system's random source, as hex.
-std::string neues_tischgeheimnis();
+// A new secret from the system's random source, as hex; none when the system gives no random bytes.
+std::optional<std::string> neues_tischgeheimnis();
+inline constexpr const char* kein_zufall_meldung = "Das System liefert keine Zufallszahlen: die Tischlinks können nicht angelegt werden.";
 bool tischgeheimnis_gueltig(std::string_view geheimnis);
 
 struct Tischlink {

@@ -19,7 +19,9 @@ std::optional<Teammeldung> tisch_ergebnis(const Tischbelegung& t) {
 
 bool Turnierleitung::tischgeheimnis_anlegen() {
     if (tischgeheimnis_gueltig(d_.tischmeldung.geheimnis)) return false;
-    d_.tischmeldung.geheimnis = neues_tischgeheimnis();
+    auto geheimnis = neues_tischgeheimnis();
+    if (!geheimnis) return false;  // stays without links; the callers ask tischmeldedaten()
+    d_.tischmeldung.geheimnis = std::move(*geheimnis);
     return true;
 }
 
@@ -75,7 +77,8 @@ Meldeergebnis Turnierleitung::tisch_melden(int r, int t, Team team, std::int32_t
     if (it->sitze != sitze) *it = Tischmeldung{t, sitze, {}, {}, false};
     const Teammeldung neu{a, b};
     (team == Team::a ? it->von_a : it->von_b) = neu;
-    if (m.sofort && it->von_a == it->von_b) {
+    // A score far beyond the usual ones never goes in unseen: it waits, confirmed, for the desk.
+    if (m.sofort && it->von_a == it->von_b && !ergebnis_ungewoehnlich(r, t, a, b)) {
         if (const Antwort x = ergebnis_eintragen(r, t, a, b); !x) return {Meldeantwort::abgelehnt, x.meldung, vorher, true};
         it->uebernommen = true;
     }

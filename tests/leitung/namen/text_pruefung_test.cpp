@@ -46,9 +46,9 @@ TEST(Zeichenzahl, TheLengthLimitOfNamesCountsSeenCharacters) {
         {mal("\U0001F44D\U0001F3FD", max_textlaenge + 1), false, "der Name ist länger als 60 Zeichen (61)"},
     };
     for (const auto& f : faelle) {
-        const auto fehler = text_fehler(f.text, "Name", false);
-        EXPECT_EQ(!fehler, f.gut) << f.text;
-        if (fehler) EXPECT_EQ(*fehler, f.meldung);
+        const auto r = text_pruefen(f.text, "Name", false);
+        EXPECT_EQ(r.ok(), f.gut) << f.text;
+        EXPECT_EQ(r.meldung(), f.gut ? "" : f.meldung) << f.text;
     }
 }
 

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "leitung/tischmeldung/pruefsumme.h"
 
+#include "leitung/tischmeldung/tischmeldung.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace vemdo::test {
 namespace {
@@ -68,6 +74,76 @@ TEST(Pruefsumme, Base32AndComparison) {
     EXPECT_FALSE(gleich_in_fester_zeit("ABCDEF", "ABCDEG"));
     EXPECT_FALSE(gleich_in_fester_zeit("ABCDEF", "ABCDE"));
     EXPECT_FALSE(gleich_in_fester_zeit("", "A"));
+}
+
+// Links printed before keep working: the texts a fixed secret made are fixed.
+TEST(Pruefsumme, PrintedLinksStayTheSame) {
+    const std::string geheimnis = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+    struct Fall {
+        Tischlink link;
+        std::string text;
+    };
+    const Fall faelle[] = {
+        {{3, 17, Team::a}, "3-17-A-3EUAKIFRH5FZOAX3A4YKYVPG"},
+        {{1, 1, Team::b}, "1-1-B-F3GUP5STBQIPHHNAU6Y3SJIW"},
+        {{20, 70, Team::a}, "20-70-A-6HAF3U4P5QKZLWUGRK4MYHUM"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(tischlink_text(geheimnis, f.link), f.text);
+        EXPECT_TRUE(tischlink_lesen(geheimnis, f.text)) << f.text;
+    }
+}
+
+// Sources standing in for getrandom: each call answers the next step of its script.
+struct Zufallsskript {
+    std::vector<ssize_t> antworten;  // bytes given, or -errno
+    std::size_t schritt = 0;
+};
+Zufallsskript* skript = nullptr;
+
+ssize_t nach_skript(void* puffer, std::size_t laenge, unsigned int) {
+    const ssize_t a = skript->schritt < skript->antworten.size() ? skript->antworten[skript->schritt++] : -EIO;
+    if (a < 0) {
+        errno = static_cast<int>(-a);
+        return -1;
+    }
+    const std::size_t n = std::min(laenge, static_cast<std::size_t>(a));
+    std::memset(puffer, 0x5a, n);
+    return static_cast<ssize_t>(n);
+}
+
+TEST(Pruefsumme, RandomBytesFailAsAResultNotAnException) {
+    struct Fall {
+        const char* was;
+        std::vector<ssize_t> antworten;
+        bool gelingt;
+    };
+    const std::vector<ssize_t> immer_unterbrochen(1000, -EINTR);
+    const Fall faelle[] = {
+        {"all at once", {32}, true},
+        {"in short pieces", {5, 20, 7}, true},
+        {"interrupted, then given", {-EINTR, -EINTR, 32}, true},
+        {"no random source", {-ENOSYS}, false},
+        {"pool not ready", {-EAGAIN}, false},
+        {"the source runs dry", {10, 0}, false},
+        {"interrupted for ever", immer_unterbrochen, false},
+    };
+    for (const Fall& f : faelle) {
+        Zufallsskript s{f.antworten};
+        skript = &s;
+        std::array<std::uint8_t, 32> b{};
+        bool gelungen = false;
+        EXPECT_NO_THROW(gelungen = zufallsbytes(b, nach_skript)) << f.was;
+        EXPECT_EQ(gelungen, f.gelingt) << f.was;
+        const bool alle_gesetzt = std::all_of(b.begin(), b.end(), [](std::uint8_t x) { return x == 0x5a; });
+        const bool alle_null = std::all_of(b.begin(), b.end(), [](std::uint8_t x) { return x == 0; });
+        EXPECT_TRUE(f.gelingt ? alle_gesetzt : alle_null) << f.was << ": nothing half-filled is handed on";
+    }
+    skript = nullptr;
+    std::array<std::uint8_t, 32> x{}, y{};
+    ASSERT_TRUE(zufallsbytes(x));
+    ASSERT_TRUE(zufallsbytes(y));
+    EXPECT_NE(x, y) << "the system's source";
 }
 
 }  // namespace

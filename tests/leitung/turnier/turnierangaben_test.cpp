@@ -24,10 +24,10 @@ TEST(Turnierangaben, ADateMustBeARealDayWrittenJjjjMmTt) {
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(datum_lesen(f.text).has_value(), f.gut) << f.text;
-        EXPECT_EQ(!datum_fehler(f.text), f.gut) << f.text;
+        EXPECT_EQ(datum_pruefen(f.text).ok(), f.gut) << f.text;
     }
-    EXPECT_THAT(*datum_fehler("2027-02-30"), HasSubstr("„2027-02-30“ ist kein Datum der Form JJJJ-MM-TT"));
-    EXPECT_FALSE(datum_fehler(""));  // not set
+    EXPECT_THAT(datum_pruefen("2027-02-30").meldung(), HasSubstr("„2027-02-30“ ist kein Datum der Form JJJJ-MM-TT"));
+    EXPECT_TRUE(datum_pruefen("").ok());  // not set
     EXPECT_EQ(datum_deutsch("2027-10-03"), "3.10.2027");
 }
 
@@ -36,7 +36,7 @@ TEST(Turnierangaben, AStartTimeIsHhMmOfOneDay) {
         {"19:30", true}, {"00:00", true}, {"23:59", true}, {"", true},
         {"24:00", false}, {"19:60", false}, {"9:30", false}, {"19.30", false}, {"19:3a", false},
     };
-    for (const auto& f : faelle) EXPECT_EQ(!beginn_fehler(f.text), f.gut) << f.text;
+    for (const auto& f : faelle) EXPECT_EQ(beginn_pruefen(f.text).ok(), f.gut) << f.text;
 }
 
 TEST(Turnierangaben, TheTournamentTakesThemCheckedAndKeepsThemInItsFile) {
