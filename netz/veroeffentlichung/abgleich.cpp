@@ -45,14 +45,15 @@ Gesendet gesendet_lesen(const std::string& pfad) {
     return g;
 }
 
-bool gesendet_schreiben(const std::string& pfad, const Gesendet& g) {
+Resultat<void> gesendet_schreiben(const std::string& pfad, const Gesendet& g) {
     QJsonObject d;
     for (const auto& [name, summe] : g.dateien) d.insert(q(name), q(summe));
     QJsonArray u;
     for (const auto& name : g.unterwegs) u.append(q(name));
     const QJsonObject o{{"format", q(std::string(listenformat))}, {"fassung", listenfassung}, {"adresse", q(g.adresse)}, {"dateien", d}, {"unterwegs", u}};
     const QByteArray text = QJsonDocument(o).toJson(QJsonDocument::Indented);
-    return datei_ersetzen(pfad, std::string_view(text.constData(), static_cast<size_t>(text.size()))) == Schreibergebnis::geschrieben;
+    if (datei_ersetzen(pfad, std::string_view(text.constData(), static_cast<size_t>(text.size()))) == Schreibergebnis::geschrieben) return {};
+    return fehlschlag("die Liste des Hochgeladenen " + anzeigetext(pfad) + " kann nicht geschrieben werden");
 }
 
 Abgleichplan abgleich_planen(const Webdateien& dateien, const Gesendet& zuletzt, const std::string& adresse) {
@@ -75,28 +76,28 @@ Abgleichlauf abgleichen(Uebertragung& u, const Webdateien& dateien, const std::s
     Gesendet g = gesendet_lesen(liste);
     const Abgleichplan plan = abgleich_planen(dateien, g, adresse);
     Abgleichlauf lauf;
-    const auto scheitern = [&lauf, &u] {
-        lauf.fehler = u.fehler();
+    const auto scheitern = [&lauf, &u](const Resultat<void>& r) {
+        lauf.fehler = r.meldung();
         lauf.unbekannt = u.unbekannt();
         return lauf;
     };
     const auto merken = [&lauf, &g, &liste] {
-        if (gesendet_schreiben(liste, g)) return true;
-        lauf.fehler = "die Liste des Hochgeladenen " + anzeigetext(liste) + " kann nicht geschrieben werden";
-        return false;
+        const Resultat<void> r = gesendet_schreiben(liste, g);
+        lauf.fehler = r.meldung();
+        return r.ok();
     };
     if (g.adresse != adresse) g = Gesendet{adresse, {}, {}};
     // Temporary twins a run cut short may have left behind, of files this run does not send again.
     for (const auto& name : std::set<std::string>(g.unterwegs))
         if (std::find(plan.hochladen.begin(), plan.hochladen.end(), name) == plan.hochladen.end()) {
-            if (!u.entfernen(name + std::string(Uebertragung::zwischenendung))) return scheitern();
+            if (auto r = u.entfernen(name + std::string(Uebertragung::zwischenendung)); !r.ok()) return scheitern(r);
             g.unterwegs.erase(name);
         }
     g.unterwegs.insert(plan.hochladen.begin(), plan.hochladen.end());
     if (!plan.hochladen.empty() && !merken()) return lauf;
     for (const auto& name : plan.hochladen) {
         const std::string& inhalt = dateien.at(name);
-        if (!u.hochladen(name, inhalt)) return scheitern();
+        if (auto r = u.hochladen(name, inhalt); !r.ok()) return scheitern(r);
         g.dateien[name] = inhalt_fingerabdruck(inhalt);
         g.unterwegs.erase(name);
         ++lauf.dateien;
@@ -104,7 +105,7 @@ Abgleichlauf abgleichen(Uebertragung& u, const Webdateien& dateien, const std::s
         if (!merken()) return lauf;
     }
     for (const auto& name : plan.entfernen) {
-        if (!u.entfernen(name)) return scheitern();
+        if (auto r = u.entfernen(name); !r.ok()) return scheitern(r);
         g.dateien.erase(name);
         ++lauf.entfernt;
         if (!merken()) return lauf;

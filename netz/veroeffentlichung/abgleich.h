@@ -30,7 +30,7 @@ struct Gesendet {
 std::string inhalt_fingerabdruck(std::string_view inhalt);
 // A missing or unreadable list is an empty one: everything goes up again.
 Gesendet gesendet_lesen(const std::string& pfad);
-bool gesendet_schreiben(const std::string& pfad, const Gesendet& g);
+Resultat<void> gesendet_schreiben(const std::string& pfad, const Gesendet& g);
 
 struct Abgleichplan {
     std::vector<std::string> hochladen;  // the start page last

@@ -180,7 +180,7 @@ void Uebertragung::grundeinstellungen(const std::string& url) {
         curl_easy_setopt(e, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
 }
 
-bool Uebertragung::ausfuehren(std::string_view was) {
+Resultat<void> Uebertragung::ausfuehren(std::string_view was) {
     CURL* e = curl_->easy;
     if (curl_->befehle) curl_easy_setopt(e, CURLOPT_QUOTE, curl_->befehle);
     if (curl_->nachbefehle) curl_easy_setopt(e, CURLOPT_POSTQUOTE, curl_->nachbefehle);
@@ -189,59 +189,49 @@ bool Uebertragung::ausfuehren(std::string_view was) {
     long code = 0;
     curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &code);
     unbekannt_ = curl_->schluessel;
+    if (rc == CURLE_OK && !(ziel_.ist_dav() && code >= http_fehler_ab)) return {};
+    return fehlschlag(meldung(rc, code, was));
+}
+
+// Why a transfer failed, in the words of someone who looks after a club's web space.
+std::string Uebertragung::meldung(int rc, long code, std::string_view was) {
     const std::string wo = anzeigetext(ziel_.adresse());
-    if (rc == CURLE_OK && !(ziel_.ist_dav() && code >= http_fehler_ab)) {
-        fehler_.clear();
-        return true;
-    }
-    if (unbekannt_) {
-        fehler_ = unbekannt_->geaendert
-                      ? "der Schlüssel des Servers " + anzeigetext(ziel_.host) + " hat sich geändert (jetzt " + unbekannt_->fingerabdruck +
-                            "): nicht übertragen, bis er in ~/.ssh/known_hosts geprüft und ersetzt ist"
-                      : "der Schlüssel des Servers " + anzeigetext(ziel_.host) + " ist unbekannt (" + unbekannt_->fingerabdruck + ")";
-        return false;
-    }
+    const std::string host = anzeigetext(ziel_.host);
+    const std::string datei(was);
+    if (unbekannt_)
+        return unbekannt_->geaendert ? "der Schlüssel des Servers " + host + " hat sich geändert (jetzt " + unbekannt_->fingerabdruck +
+                                           "): nicht übertragen, bis er in ~/.ssh/known_hosts geprüft und ersetzt ist"
+                                     : "der Schlüssel des Servers " + host + " ist unbekannt (" + unbekannt_->fingerabdruck + ")";
     switch (rc) {
     case CURLE_OK: break;
-    case CURLE_COULDNT_RESOLVE_HOST: fehler_ = "der Server " + anzeigetext(ziel_.host) + " ist nicht zu finden (kein Netz?)"; return false;
+    case CURLE_COULDNT_RESOLVE_HOST: return "der Server " + host + " ist nicht zu finden (kein Netz?)";
     case CURLE_COULDNT_CONNECT:
-    case CURLE_OPERATION_TIMEDOUT: fehler_ = "der Server " + anzeigetext(ziel_.host) + " antwortet nicht"; return false;
+    case CURLE_OPERATION_TIMEDOUT: return "der Server " + host + " antwortet nicht";
     case CURLE_LOGIN_DENIED:
-    case CURLE_REMOTE_ACCESS_DENIED: fehler_ = "der Server " + wo + " lehnt die Anmeldung oder den Zugriff ab"; return false;
+    case CURLE_REMOTE_ACCESS_DENIED: return "der Server " + wo + " lehnt die Anmeldung oder den Zugriff ab";
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
         zertifikat_erkunden();
-        fehler_ = "das Zertifikat des Servers " + anzeigetext(ziel_.host) + " ist nicht vertrauenswürdig" +
-                  (unbekannt_ ? " (Fingerabdruck " + unbekannt_->fingerabdruck + ")" : std::string());
-        return false;
-    case CURLE_REMOTE_DISK_FULL: fehler_ = "auf dem Server " + wo + " ist kein Platz mehr"; return false;
+        return "das Zertifikat des Servers " + host + " ist nicht vertrauenswürdig" +
+               (unbekannt_ ? " (Fingerabdruck " + unbekannt_->fingerabdruck + ")" : std::string());
+    case CURLE_REMOTE_DISK_FULL: return "auf dem Server " + wo + " ist kein Platz mehr";
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
     case CURLE_PARTIAL_FILE:
-    case CURLE_GOT_NOTHING: fehler_ = "die Verbindung zu " + wo + " brach ab"; return false;
+    case CURLE_GOT_NOTHING: return "die Verbindung zu " + wo + " brach mitten in " + datei + " ab";
     case CURLE_UPLOAD_FAILED:
         // The FTP server's own answer says more than the library's code.
-        if (code == 552 || code == 452) {
-            fehler_ = "auf dem Server " + wo + " ist kein Platz mehr";
-            return false;
-        }
-        if (code == 426 || code == 425) {
-            fehler_ = "die Verbindung zu " + wo + " brach mitten in " + std::string(was) + " ab";
-            return false;
-        }
-        fehler_ = "der Server " + wo + " nahm " + std::string(was) + " nicht an (voll oder verweigert)";
-        return false;
-    case CURLE_QUOTE_ERROR: fehler_ = "der Server " + wo + " nahm " + std::string(was) + " nicht an"; return false;
-    default:
-        fehler_ = "die Übertragung von " + std::string(was) + " nach " + wo + " scheiterte (" + std::string(curl_easy_strerror(rc)) + ")";
-        return false;
+        if (code == 552 || code == 452) return "auf dem Server " + wo + " ist kein Platz mehr";
+        if (code == 426 || code == 425) return "die Verbindung zu " + wo + " brach mitten in " + datei + " ab";
+        return "der Server " + wo + " nahm " + datei + " nicht an (voll oder verweigert)";
+    case CURLE_QUOTE_ERROR: return "der Server " + wo + " nahm " + datei + " nicht an";
+    default: return "die Übertragung von " + datei + " nach " + wo + " scheiterte (" + std::string(curl_easy_strerror(static_cast<CURLcode>(rc))) + ")";
     }
     // A WebDAV server that answered with an error status.
-    if (code == 401) fehler_ = "der Server " + wo + " lehnt die Anmeldung ab";
-    else if (code == 403) fehler_ = "der Server " + wo + " verweigert " + std::string(was);
-    else if (code == 507 || code == 413) fehler_ = "auf dem Server " + wo + " ist kein Platz mehr";
-    else fehler_ = "der Server " + wo + " nahm " + std::string(was) + " nicht an (HTTP " + std::to_string(code) + ")";
-    return false;
+    if (code == 401) return "der Server " + wo + " lehnt die Anmeldung ab";
+    if (code == 403) return "der Server " + wo + " verweigert " + datei;
+    if (code == 507 || code == 413) return "auf dem Server " + wo + " ist kein Platz mehr";
+    return "der Server " + wo + " nahm " + datei + " nicht an (HTTP " + std::to_string(code) + ")";
 }
 
 // The certificate the server shows, for the user to accept by its fingerprint.
@@ -273,7 +263,7 @@ void Uebertragung::zertifikat_erkunden() {
     curl_->easy = curl_easy_init();
 }
 
-bool Uebertragung::ordner_anlegen_dav() {
+Resultat<void> Uebertragung::ordner_anlegen_dav() {
     std::string weg = "/";
     for (size_t a = 1; a < ziel_.ordner.size();) {
         const size_t b = ziel_.ordner.find('/', a);
@@ -293,22 +283,23 @@ bool Uebertragung::ordner_anlegen_dav() {
             return ausfuehren("den Ordner " + anzeigetext(weg));
         }
     }
-    return true;
+    return {};
 }
 
-bool Uebertragung::pruefen() {
+Resultat<void> Uebertragung::pruefen() {
     if (ziel_.ist_dav()) {
-        if (!ordner_anlegen_dav()) return false;
+        if (auto r = ordner_anlegen_dav(); !r.ok()) return r;
         grundeinstellungen(ziel_.datei_url(""));
         curl_easy_setopt(curl_->easy, CURLOPT_CUSTOMREQUEST, "PROPFIND");
         curl_->kopf("Depth: 0");
         return ausfuehren("die Anmeldung");
     }
     // A file put up and taken away again: the login, a missing folder made, and the right to write.
-    return hochladen(std::string(pruefdatei), "Vemdo Turnier\n") && entfernen(std::string(pruefdatei));
+    if (auto r = hochladen(std::string(pruefdatei), "Vemdo Turnier\n"); !r.ok()) return r;
+    return entfernen(std::string(pruefdatei));
 }
 
-bool Uebertragung::hochladen(const std::string& name, std::string_view inhalt) {
+Resultat<void> Uebertragung::hochladen(const std::string& name, std::string_view inhalt) {
     const std::string zwischen = name + std::string(zwischenendung);
     grundeinstellungen(ziel_.datei_url(zwischen));
     CURL* e = curl_->easy;
@@ -327,8 +318,7 @@ bool Uebertragung::hochladen(const std::string& name, std::string_view inhalt) {
         curl_->nachbefehl("RNFR " + basisname(zwischen));
         curl_->nachbefehl("RNTO " + basisname(name));
     }
-    if (!ausfuehren(gezeigt)) return false;
-    if (!ziel_.ist_dav()) return true;
+    if (auto r = ausfuehren(gezeigt); !r.ok() || !ziel_.ist_dav()) return r;
     grundeinstellungen(ziel_.datei_url(zwischen));
     curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "MOVE");
     curl_->kopf("Destination: " + ziel_.datei_ohne_benutzer(name));
@@ -336,15 +326,16 @@ bool Uebertragung::hochladen(const std::string& name, std::string_view inhalt) {
     return ausfuehren(gezeigt);
 }
 
-bool Uebertragung::entfernen(const std::string& name) {
+Resultat<void> Uebertragung::entfernen(const std::string& name) {
     const std::string gezeigt = anzeigetext(name);
     if (ziel_.ist_dav()) {
         grundeinstellungen(ziel_.datei_url(name));
         curl_easy_setopt(curl_->easy, CURLOPT_CUSTOMREQUEST, "DELETE");
-        if (ausfuehren(gezeigt)) return true;
+        auto r = ausfuehren(gezeigt);
         long code = 0;
         curl_easy_getinfo(curl_->easy, CURLINFO_RESPONSE_CODE, &code);
-        return code == 404;  // gone already
+        if (code == 404) return {};  // gone already
+        return r;
     }
     grundeinstellungen(ziel_.datei_url(""));
     curl_easy_setopt(curl_->easy, CURLOPT_NOBODY, 1L);

@@ -5,6 +5,7 @@
 // certificate against the system's authorities or a fingerprint the user accepted.
 #pragma once
 
+#include "core/resultat.h"
 #include "netz/veroeffentlichung/ziel.h"
 
 #include <chrono>
@@ -39,15 +40,13 @@ public:
     Uebertragung(const Uebertragung&) = delete;
     Uebertragung& operator=(const Uebertragung&) = delete;
 
-    // Logs in and makes the folder where it is missing.
-    bool pruefen();
+    // Logs in, makes the folder where it is missing and proves the right to write there.
+    Resultat<void> pruefen();
     // name: a file of the folder ("index.html"); the old one stays until the new one is complete.
-    bool hochladen(const std::string& name, std::string_view inhalt);
-    bool entfernen(const std::string& name);
+    Resultat<void> hochladen(const std::string& name, std::string_view inhalt);
+    Resultat<void> entfernen(const std::string& name);
 
-    // After a false: why, in German.
-    const std::string& fehler() const { return fehler_; }
-    // After a false for a server not trusted yet: what the user would have to accept.
+    // After a failure for a server not trusted yet: what the user would have to accept.
     const std::optional<Unbekannterschluessel>& unbekannt() const { return unbekannt_; }
 
     static constexpr std::string_view zwischenendung = ".vemdo-neu";
@@ -59,12 +58,12 @@ private:
     Veroeffentlichungsziel ziel_;
     Zugang zugang_;
     std::unique_ptr<Curl> curl_;
-    std::string fehler_;
     std::optional<Unbekannterschluessel> unbekannt_;
 
     void grundeinstellungen(const std::string& url);
-    bool ausfuehren(std::string_view was);
-    bool ordner_anlegen_dav();
+    Resultat<void> ausfuehren(std::string_view was);
+    std::string meldung(int rc, long code, std::string_view was);
+    Resultat<void> ordner_anlegen_dav();
     void zertifikat_erkunden();
 };
 

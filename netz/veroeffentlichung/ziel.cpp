@@ -59,11 +59,11 @@ std::string Veroeffentlichungsziel::datei_url(std::string_view name) const {
     return url + kodiert(ordner) + kodiert(name);
 }
 
-std::variant<Veroeffentlichungsziel, std::string> veroeffentlichungsziel_lesen(std::string_view text) {
+Resultat<Veroeffentlichungsziel> veroeffentlichungsziel_lesen(std::string_view text) {
     const QUrl url(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed(), QUrl::StrictMode);
     const std::string gezeigt = anzeigetext(std::string(text));
     if (!url.isValid() || url.host().isEmpty())
-        return "die Adresse " + gezeigt + " ist keine vollständige Adresse (etwa sftp://server.de/htdocs/turnier/)";
+        return fehlschlag("die Adresse " + gezeigt + " ist keine vollständige Adresse (etwa sftp://server.de/htdocs/turnier/)");
     Veroeffentlichungsziel z;
     const std::string schema = url.scheme().toLower().toStdString();
     bool bekannt = false;
@@ -73,10 +73,10 @@ std::variant<Veroeffentlichungsziel, std::string> veroeffentlichungsziel_lesen(s
             z.port = s.port;
             bekannt = true;
         }
-    if (!bekannt) return "die Adresse " + gezeigt + " beginnt nicht mit sftp://, ftps://, ftp://, https:// oder http://";
+    if (!bekannt) return fehlschlag("die Adresse " + gezeigt + " beginnt nicht mit sftp://, ftps://, ftp://, https:// oder http://");
     if (!url.password().isEmpty())
-        return "ein Passwort gehört nicht in die Adresse: es steht im Schlüsselbund, in ~/.netrc oder wird durch einen SSH-Schlüssel ersetzt";
-    if (url.hasQuery() || url.hasFragment()) return "die Adresse " + gezeigt + " darf weder „?“ noch „#“ enthalten";
+        return fehlschlag("ein Passwort gehört nicht in die Adresse: es steht im Schlüsselbund, in ~/.netrc oder wird durch einen SSH-Schlüssel ersetzt");
+    if (url.hasQuery() || url.hasFragment()) return fehlschlag("die Adresse " + gezeigt + " darf weder „?“ noch „#“ enthalten");
     z.benutzer = url.userName().toStdString();
     z.host = url.host().toStdString();
     if (url.port() > 0) z.port = url.port();
@@ -84,7 +84,7 @@ std::variant<Veroeffentlichungsziel, std::string> veroeffentlichungsziel_lesen(s
     if (ordner.empty() || ordner.front() != '/') ordner.insert(ordner.begin(), '/');
     if (ordner.back() != '/') ordner.push_back('/');
     if (ordner.find("/../") != std::string::npos || ordner.find("/./") != std::string::npos)
-        return "der Ordner der Adresse " + gezeigt + " darf weder „..“ noch „.“ enthalten";
+        return fehlschlag("der Ordner der Adresse " + gezeigt + " darf weder „..“ noch „.“ enthalten");
     z.ordner = ordner;
     return z;
 }

@@ -4,9 +4,10 @@
 // from the keyring, ~/.netrc or an SSH key.
 #pragma once
 
+#include "core/resultat.h"
+
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace vemdo {
 
@@ -30,6 +31,6 @@ struct Veroeffentlichungsziel {
 };
 
 // The address as typed; a German reason when it cannot serve.
-std::variant<Veroeffentlichungsziel, std::string> veroeffentlichungsziel_lesen(std::string_view text);
+Resultat<Veroeffentlichungsziel> veroeffentlichungsziel_lesen(std::string_view text);
 
 }  // namespace vemdo

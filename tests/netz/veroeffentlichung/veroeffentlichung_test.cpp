@@ -156,19 +156,21 @@ TEST_F(Serverschluessel, ASelfSignedCertificateIsShownByItsFingerprintAndTrusted
         Zugang z = raum.zugang();
         z.zertifikat_pin.clear();
         Uebertragung ohne(raum.ziel(), z);
-        EXPECT_FALSE(ohne.pruefen());
-        EXPECT_THAT(ohne.fehler(), HasSubstr("nicht vertrauenswürdig (Fingerabdruck "));
+        const Resultat<void> r = ohne.pruefen();
+        EXPECT_FALSE(r.ok());
+        EXPECT_THAT(r.meldung(), HasSubstr("nicht vertrauenswürdig (Fingerabdruck "));
         ASSERT_TRUE(ohne.unbekannt());
         EXPECT_TRUE(ohne.unbekannt()->zertifikat);
         EXPECT_EQ(ohne.unbekannt()->pin, raum.pin()) << "what the user accepts is what the server shows";
 
         z.zertifikat_pin = "sha256//AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=";
         Uebertragung falsch(raum.ziel(), z);
-        EXPECT_FALSE(falsch.pruefen());
+        EXPECT_FALSE(falsch.pruefen().ok());
 
         z.zertifikat_pin = ohne.unbekannt()->pin;
         Uebertragung mit(raum.ziel(), z);
-        EXPECT_TRUE(mit.pruefen()) << mit.fehler();
+        const Resultat<void> m = mit.pruefen();
+        EXPECT_TRUE(m.ok()) << m.meldung();
         EXPECT_TRUE(baum(raum.ordner()).empty()) << "the check leaves nothing behind";
     }
 }
@@ -230,12 +232,11 @@ TEST(Veroeffentlichungsziel, AddressesAreReadOnceAndAPasswordInThemIsRefused) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
         const auto z = veroeffentlichungsziel_lesen(f.text);
-        if (f.fehler.empty()) {
-            ASSERT_TRUE(std::holds_alternative<Veroeffentlichungsziel>(z)) << std::get<std::string>(z);
-            EXPECT_EQ(std::get<Veroeffentlichungsziel>(z).adresse(), f.adresse);
+        ASSERT_EQ(z.ok(), f.fehler.empty()) << z.meldung();
+        if (z.ok()) {
+            EXPECT_EQ(z.wert().adresse(), f.adresse);
         } else {
-            ASSERT_TRUE(std::holds_alternative<std::string>(z));
-            EXPECT_THAT(std::get<std::string>(z), HasSubstr(f.fehler));
+            EXPECT_THAT(z.meldung(), HasSubstr(f.fehler));
         }
     }
 }

@@ -153,7 +153,7 @@ public:
         }
         return {};
     }
-    Veroeffentlichungsziel ziel() const { return std::get<Veroeffentlichungsziel>(veroeffentlichungsziel_lesen(adresse())); }
+    Veroeffentlichungsziel ziel() const { return veroeffentlichungsziel_lesen(adresse()).wert(); }
 
     // What a user who trusts this server would have: its key known, or its certificate pinned.
     Zugang zugang() const {
