@@ -39,18 +39,18 @@ int ausgeben(std::ostream& out, std::ostream& err, const std::string& text) {
 }
 
 // The results file is read and checked as a whole before the run; the error names file and line.
-std::optional<std::string> ergebnisse_laden(const Aufruf& a, Ergebnisliste& ergebnisse) {
-    if (!a.ergebnisdatei) return std::nullopt;
+Resultat<void> ergebnisse_laden(const Aufruf& a, Ergebnisliste& ergebnisse) {
+    if (!a.ergebnisdatei) return {};
     const std::string name = anzeigetext(*a.ergebnisdatei);
     const auto datei = datei_einlesen(*a.ergebnisdatei, ergebnisdatei_groesste);
     using Art = EingeleseneDatei::Art;
-    if (datei.art == Art::nicht_lesbar) return "Ergebnisdatei " + name + " kann nicht gelesen werden";
+    if (datei.art == Art::nicht_lesbar) return fehlschlag("Ergebnisdatei " + name + " kann nicht gelesen werden");
     if (datei.art == Art::zu_gross)
-        return "Ergebnisdatei " + name + " ist größer als " + std::string(ergebnisdatei_groesste_text);
+        return fehlschlag("Ergebnisdatei " + name + " ist größer als " + std::string(ergebnisdatei_groesste_text));
     auto g = ergebnisse_lesen(datei.inhalt, a.eingaben.v_spieler, a.eingaben.v_runden);
-    if (g.fehler) return name + ", Zeile " + std::to_string(g.fehler->zeile) + ": " + g.fehler->grund;
+    if (g.fehler) return fehlschlag(name + ", Zeile " + std::to_string(g.fehler->zeile) + ": " + g.fehler->grund);
     ergebnisse = std::move(g.ergebnisse);
-    return std::nullopt;
+    return {};
 }
 
 std::string dateiinhalt(const Aufruf& a, const Turnier& tu, const Zeilensammler& zeilen) {
@@ -77,7 +77,7 @@ void statistik_melden(std::ostream& err, std::uint32_t seed, const Statistik& st
 // qt: present whenever braucht_qt(a).
 int ausfuehren(Aufruf& a, std::ostream& out, std::ostream& err, QtTeil* qt) {
     Ergebnisliste ergebnisse;
-    if (const auto f = ergebnisse_laden(a, ergebnisse)) return melden(err, exit_aufruffehler, *f);
+    if (const auto f = ergebnisse_laden(a, ergebnisse); !f.ok()) return melden(err, exit_aufruffehler, f.meldung());
     const std::uint32_t seed = a.seed.value_or(millisekunden_seit_mitternacht_utc());
     const auto tu = std::make_unique<Turnier>();
     KeineAnsicht ansicht;
@@ -112,31 +112,32 @@ int ausfuehren(Aufruf& a, std::ostream& out, std::ostream& err, QtTeil* qt) {
 }  // namespace
 
 int kommandozeile(const std::vector<std::string>& argumente, std::ostream& out, std::ostream& err, QtTeil* qt) {
-    GelesenerAufruf g = aufruf_lesen(argumente);
-    if (g.fehler) return melden(err, exit_aufruffehler, *g.fehler);
-    if (g.aufruf.hilfe) return ausgeben(out, err, hilfetext());
-    if (g.aufruf.version) return ausgeben(out, err, std::string("vemdo-tabelle ") + VEMDO_VERSION + "\n");
-    if (braucht_qt(g.aufruf) && !qt) return an_qt_programm;
+    Resultat<Aufruf> gelesen = aufruf_lesen(argumente);
+    if (!gelesen.ok()) return melden(err, exit_aufruffehler, gelesen.meldung());
+    Aufruf aufruf = std::move(gelesen).wert();
+    if (aufruf.hilfe) return ausgeben(out, err, hilfetext());
+    if (aufruf.version) return ausgeben(out, err, std::string("vemdo-tabelle ") + VEMDO_VERSION + "\n");
+    if (braucht_qt(aufruf) && !qt) return an_qt_programm;
     // Past this point a call that needs Qt has its part.
     if (qt) {
-        if (const auto status = qt->befehl(g.aufruf, out, err)) return *status;
+        if (const auto status = qt->befehl(aufruf, out, err)) return *status;
     }
-    if (g.aufruf.serie.datei) {
-        const Turnierschritt t = serie_ausfuehren(g.aufruf, qt);
+    if (aufruf.serie.datei) {
+        const Turnierschritt t = serie_ausfuehren(aufruf, qt);
         if (t.status != exit_ok) return melden(err, t.status, t.meldung);
         for (const std::string& h : t.hinweise) err << h << '\n';
         return ausgeben(out, err, t.ausgabe);
     }
-    if (g.aufruf.turnier.datei) {
-        const Turnierschritt t = turnier_ausfuehren(g.aufruf, qt);
+    if (aufruf.turnier.datei) {
+        const Turnierschritt t = turnier_ausfuehren(aufruf, qt);
         if (t.status != exit_ok) return melden(err, t.status, t.meldung);
         if (!t.gespeichert) return ausgeben(out, err, t.ausgabe);
         if (out << t.ausgabe << std::flush) return exit_ok;
         return melden(err, exit_gespeichert_ohne_ausgabe,
-                      "Turnierdatei " + anzeigetext(*g.aufruf.turnier.datei) +
+                      "Turnierdatei " + anzeigetext(*aufruf.turnier.datei) +
                           " ist gespeichert, aber das Schreiben auf die Standardausgabe ist mißlungen");
     }
-    return ausfuehren(g.aufruf, out, err, qt);
+    return ausfuehren(aufruf, out, err, qt);
 }
 
 }  // namespace vemdo

@@ -35,30 +35,30 @@ struct Option {
     std::string_view wert;  // empty: a switch without value
     std::string_view hilfe;
     // Applies the value; the error text when it does not fit.
-    std::function<std::optional<std::string>(Aufruf&, std::string_view)> anwenden;
+    std::function<Resultat<void>(Aufruf&, std::string_view)> anwenden;
 };
 
-std::optional<std::string> zahl_fehler(std::string_view name, std::string_view erwartet, std::string_view wert) {
+Fehlschlag zahl_fehler(std::string_view name, std::string_view erwartet, std::string_view wert) {
     std::string f(name);
     f += " erwartet eine ganze Zahl ";
     f += erwartet;
-    return f + ", nicht " + in_anfuehrung(wert);
+    return fehlschlag(f + ", nicht " + in_anfuehrung(wert));
 }
 
 Option zahl_option(std::string_view name, std::string_view wert, std::string_view hilfe, Bereich b,
                    std::int32_t& (*ziel)(Aufruf&)) {
-    return {name, wert, hilfe, [name, b, ziel](Aufruf& a, std::string_view text) -> std::optional<std::string> {
+    return {name, wert, hilfe, [name, b, ziel](Aufruf& a, std::string_view text) -> Resultat<void> {
                 const auto z = zahl_lesen(text);
                 if (!z || !b.enthaelt(*z)) return zahl_fehler(name, bereich_text(b), text);
                 ziel(a) = *z;
-                return std::nullopt;
+                return {};
             }};
 }
 
 Option schalter(std::string_view name, std::string_view hilfe, void (*setzen)(Aufruf&)) {
-    return {name, "", hilfe, [setzen](Aufruf& a, std::string_view) -> std::optional<std::string> {
+    return {name, "", hilfe, [setzen](Aufruf& a, std::string_view) -> Resultat<void> {
                 setzen(a);
-                return std::nullopt;
+                return {};
             }};
 }
 
@@ -67,7 +67,7 @@ std::string kleingeschrieben(std::string s) {
     return s;
 }
 
-std::optional<std::string> ausgabe_setzen(Aufruf& a, std::string_view datei) {
+Resultat<void> ausgabe_setzen(Aufruf& a, std::string_view datei) {
     const std::string name = kleingeschrieben(std::string(datei));
     const struct { std::string_view endung; Ausgabeart art; } arten[] = {
         {".rtf", Ausgabeart::rtf}, {".txt", Ausgabeart::text}, {".csv", Ausgabeart::csv}, {".pdf", Ausgabeart::pdf},
@@ -76,17 +76,17 @@ std::optional<std::string> ausgabe_setzen(Aufruf& a, std::string_view datei) {
         if (name.size() > e.endung.size() && name.ends_with(e.endung)) {
             a.ausgabedatei = std::string(datei);
             a.ausgabeart = e.art;
-            return std::nullopt;
+            return {};
         }
     }
-    return "-o erwartet eine Datei mit der Endung .rtf, .txt, .csv, .pdf oder .html, nicht " + in_anfuehrung(datei);
+    return fehlschlag("-o erwartet eine Datei mit der Endung .rtf, .txt, .csv, .pdf oder .html, nicht " + in_anfuehrung(datei));
 }
 
-std::optional<std::string> seed_setzen(Aufruf& a, std::string_view text) {
+Resultat<void> seed_setzen(Aufruf& a, std::string_view text) {
     const auto s = zahl_lesen_ohne_vorzeichen(text);
     if (!s) return zahl_fehler("--seed", seed_bereich, text);
     a.seed = *s;
-    return std::nullopt;
+    return {};
 }
 
 std::string unterlagen_namen() {
@@ -96,7 +96,7 @@ std::string unterlagen_namen() {
 }
 
 // A comma-separated list of document names; each counts once, in the order first named.
-std::optional<std::string> unterlagen_setzen(Aufruf& a, std::string_view liste) {
+Resultat<void> unterlagen_setzen(Aufruf& a, std::string_view liste) {
     a.unterlagen.clear();
     for (std::size_t von = 0; von <= liste.size();) {
         const std::size_t bis = std::min(liste.find(',', von), liste.size());
@@ -107,48 +107,48 @@ std::optional<std::string> unterlagen_setzen(Aufruf& a, std::string_view liste) 
             von = bis + 1;
             continue;
         }
-        if (!art) return "--unterlagen kennt " + in_anfuehrung(name) + " nicht; möglich sind " + unterlagen_namen() + ", " +
-                         std::string(serienrangliste_name);
+        if (!art) return fehlschlag("--unterlagen kennt " + in_anfuehrung(name) + " nicht; möglich sind " + unterlagen_namen() + ", " +
+                         std::string(serienrangliste_name));
         if (std::find(a.unterlagen.begin(), a.unterlagen.end(), *art) == a.unterlagen.end()) a.unterlagen.push_back(*art);
         von = bis + 1;
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> papier_setzen(Aufruf& a, std::string_view name) {
+Resultat<void> papier_setzen(Aufruf& a, std::string_view name) {
     const std::string n = kleingeschrieben(std::string(name));
     if (n == "a4") a.papier = Papier::a4;
     else if (n == "letter") a.papier = Papier::letter;
-    else return "--papier erwartet a4 oder letter, nicht " + in_anfuehrung(name);
-    return std::nullopt;
+    else return fehlschlag("--papier erwartet a4 oder letter, nicht " + in_anfuehrung(name));
+    return {};
 }
 
 Option text_option(std::string_view name, std::string_view hilfe, std::string Turnierangaben::*ziel) {
-    return {name, "TEXT", hilfe, [ziel](Aufruf& a, std::string_view text) -> std::optional<std::string> {
+    return {name, "TEXT", hilfe, [ziel](Aufruf& a, std::string_view text) -> Resultat<void> {
                 a.turnier.angaben.*ziel = std::string(text);
-                return std::nullopt;
+                return {};
             }};
 }
 
 // Date and start time are checked here, so that the message names the option.
 Option geprueft_option(std::string_view name, std::string_view wert, std::string_view hilfe, std::string Turnierangaben::*ziel,
-                       std::optional<std::string> (*fehler)(std::string_view)) {
-    return {name, wert, hilfe, [name, ziel, fehler](Aufruf& a, std::string_view text) -> std::optional<std::string> {
-                if (auto f = fehler(text)) return std::string(name) + ": " + *f;
+                       Resultat<void> (*pruefen)(std::string_view)) {
+    return {name, wert, hilfe, [name, ziel, pruefen](Aufruf& a, std::string_view text) -> Resultat<void> {
+                if (auto f = pruefen(text); !f.ok()) return fehlschlag(std::string(name) + ": " + f.meldung());
                 a.turnier.angaben.*ziel = std::string(text);
-                return std::nullopt;
+                return {};
             }};
 }
 
-std::optional<std::string> namensfolge_setzen(Aufruf& a, std::string_view name) {
+Resultat<void> namensfolge_setzen(Aufruf& a, std::string_view name) {
     const auto f = namensfolge_lesen(name);
-    if (!f) return "--namensfolge erwartet nachname oder wie-eingegeben, nicht " + in_anfuehrung(name);
+    if (!f) return fehlschlag("--namensfolge erwartet nachname oder wie-eingegeben, nicht " + in_anfuehrung(name));
     a.turnier.angaben.namensfolge = *f;
-    return std::nullopt;
+    return {};
 }
 
 // "3,17": each number from 1 to 280, none twice.
-std::optional<std::string> abmelden_setzen(Aufruf& a, std::string_view liste) {
+Resultat<void> abmelden_setzen(Aufruf& a, std::string_view liste) {
     a.turnier.abmelden.clear();
     for (std::size_t von = 0; von <= liste.size();) {
         const std::size_t bis = std::min(liste.find(',', von), liste.size());
@@ -157,11 +157,11 @@ std::optional<std::string> abmelden_setzen(Aufruf& a, std::string_view liste) {
         if (!z || !bereich_startnummer.enthaelt(*z)) return zahl_fehler("--abmelden", bereich_text(bereich_startnummer), text);
         auto& nummern = a.turnier.abmelden;
         if (std::find(nummern.begin(), nummern.end(), *z) != nummern.end())
-            return "--abmelden nennt Spieler " + std::to_string(*z) + " zweimal";
+            return fehlschlag("--abmelden nennt Spieler " + std::to_string(*z) + " zweimal");
         nummern.push_back(*z);
         von = bis + 1;
     }
-    return std::nullopt;
+    return {};
 }
 
 // Adding an option is adding a row here.
@@ -193,9 +193,9 @@ const std::vector<Option>& optionen() {
         schalter("--tausch-streng", "Tausch nicht summenoptimiert",
                  [](Aufruf& a) { a.einstellungen.v_tausch_summenoptimiert = false; }),
         {"--ergebnisse", "DATEI", "Ergebnisse \"Runde Tisch A B\" je Zeile statt 0 : 0",
-         [](Aufruf& a, std::string_view d) -> std::optional<std::string> {
+         [](Aufruf& a, std::string_view d) -> Resultat<void> {
              a.ergebnisdatei = std::string(d);
-             return std::nullopt;
+             return {};
          }},
         {"-o", "DATEI", "in eine Datei schreiben: .rtf, .txt, .csv oder .pdf", ausgabe_setzen},
         {"--unterlagen", "ART[,ART...]",
@@ -210,23 +210,23 @@ const std::vector<Option>& optionen() {
         schalter("--gruendlich", "gründlich auslosen: weniger Wiederbegegnungen, bis etwa 2 s",
                  [](Aufruf& a) { a.gruendlich = true; }),
         {"--turnier", "DATEI", "ein Turnier in dieser Datei (.vdt) Schritt für Schritt führen",
-         [](Aufruf& a, std::string_view d) -> std::optional<std::string> {
+         [](Aufruf& a, std::string_view d) -> Resultat<void> {
              a.turnier.datei = std::string(d);
-             return std::nullopt;
+             return {};
          }},
         schalter("--neu", "mit --turnier: ein neues Turnier anlegen", [](Aufruf& a) { a.turnier.neu = true; }),
         {"--namen", "LISTE", "mit --neu: die Spieler aus einer Namensliste",
-         [](Aufruf& a, std::string_view d) -> std::optional<std::string> {
+         [](Aufruf& a, std::string_view d) -> Resultat<void> {
              a.turnier.namensliste = std::string(d);
-             return std::nullopt;
+             return {};
          }},
         schalter("--plan", "mit --neu: alle --runden im Voraus auslosen (fester Plan)", [](Aufruf& a) { a.turnier.plan = true; }),
         schalter("--vereine-trennen", "mit --neu: Vereinskameraden nicht an einen Tisch",
                  [](Aufruf& a) { a.turnier.vereine_trennen = true; }),
         text_option("--titel", "mit --neu: der Titel des Turniers auf allen Unterlagen", &Turnierangaben::titel),
-        geprueft_option("--datum", "JJJJ-MM-TT", "mit --neu: der Tag des Turniers", &Turnierangaben::datum, datum_fehler),
+        geprueft_option("--datum", "JJJJ-MM-TT", "mit --neu: der Tag des Turniers", &Turnierangaben::datum, datum_pruefen),
         text_option("--ort", "mit --neu: der Ort des Turniers", &Turnierangaben::ort),
-        geprueft_option("--beginn", "HH:MM", "mit --neu: die Uhrzeit des Beginns", &Turnierangaben::beginn, beginn_fehler),
+        geprueft_option("--beginn", "HH:MM", "mit --neu: die Uhrzeit des Beginns", &Turnierangaben::beginn, beginn_pruefen),
         zahl_option("--spielzeilen", "N", "mit --neu: Spielzeilen der Tischkarte, 1 bis 10 (6)",
                     Bereich{min_spielzeilen, max_spielzeilen},
                     [](Aufruf& a) -> std::int32_t& { return a.turnier.angaben.spielzeilen; }),
@@ -235,14 +235,14 @@ const std::vector<Option>& optionen() {
                  [](Aufruf& a) { a.turnier.naechste_runde = true; }),
         {"--abmelden", "P[,P...]", "mit --turnier: Spieler P ab der nächsten Runde abmelden", abmelden_setzen},
         {"--nachmelden", "NAME", "mit --turnier: einen Spieler ab der nächsten Runde nachmelden",
-         [](Aufruf& a, std::string_view name) -> std::optional<std::string> {
+         [](Aufruf& a, std::string_view name) -> Resultat<void> {
              a.turnier.nachmelden = std::string(name);
-             return std::nullopt;
+             return {};
          }},
         {"--verein", "TEXT", "mit --nachmelden: der Verein des Nachgemeldeten",
-         [](Aufruf& a, std::string_view v) -> std::optional<std::string> {
+         [](Aufruf& a, std::string_view v) -> Resultat<void> {
              a.turnier.verein = std::string(v);
-             return std::nullopt;
+             return {};
          }},
         schalter("--offene-null", "mit --naechste-runde: fehlende Ergebnisse der letzten Runde als 0 : 0 werten",
                  [](Aufruf& a) { a.turnier.offene_null = true; }),
@@ -251,36 +251,36 @@ const std::vector<Option>& optionen() {
         schalter("--rangliste", "mit --turnier oder --serie: die Rangliste als CSV (mit -o als .csv oder .html)",
                  [](Aufruf& a) { a.turnier.rangliste = true; }),
         {"--serie", "DATEI", "eine Serie von Abenden in dieser Datei (.vds) führen",
-         [](Aufruf& a, std::string_view d) -> std::optional<std::string> {
+         [](Aufruf& a, std::string_view d) -> Resultat<void> {
              a.serie.datei = std::string(d);
-             return std::nullopt;
+             return {};
          }},
         {"--abend", "DATEI", "mit --serie: diesen Abend (.vdt) hinzufügen, mehrfach möglich",
-         [](Aufruf& a, std::string_view d) -> std::optional<std::string> {
+         [](Aufruf& a, std::string_view d) -> Resultat<void> {
              a.serie.abende.emplace_back(d);
-             return std::nullopt;
+             return {};
          }},
         {"--wertung", "REGEL", "mit --serie: summe, beste:N oder schnitt:MIN (summe)",
-         [](Aufruf& a, std::string_view d) -> std::optional<std::string> {
+         [](Aufruf& a, std::string_view d) -> Resultat<void> {
              a.serie.wertung = true;
              return zaehlweise_lesen(d, a.serie.regel, "--wertung");
          }},
         {"--punkte", "ART", "mit --serie: sieg, spiel oder platz:P1,P2,... (sieg)",
-         [](Aufruf& a, std::string_view d) -> std::optional<std::string> {
+         [](Aufruf& a, std::string_view d) -> Resultat<void> {
              a.serie.punkte = true;
              return punkte_lesen(d, a.serie.regel, "--punkte");
          }},
         {"--netz", "[ADRESSE:]PORT", "mit --turnier: die Seiten für Telefone im Netz des Saals zeigen (bis Strg+C)",
-         [](Aufruf& a, std::string_view w) -> std::optional<std::string> {
+         [](Aufruf& a, std::string_view w) -> Resultat<void> {
              a.turnier.netz = std::string(w);
-             return std::nullopt;
+             return {};
          }},
         schalter("--tischmeldung", "mit --netz: Ergebnisse von den Tischen annehmen (Links auf den Tischkarten)",
                  [](Aufruf& a) { a.turnier.tischmeldung = true; }),
         {"--webseite", "ORDNER", "mit --turnier: Rangliste, Runden und Spieler als Webseite in den Ordner schreiben",
-         [](Aufruf& a, std::string_view w) -> std::optional<std::string> {
+         [](Aufruf& a, std::string_view w) -> Resultat<void> {
              a.turnier.webseite = std::string(w);
-             return std::nullopt;
+             return {};
          }},
         schalter("--version", "Version zeigen", [](Aufruf& a) { a.version = true; }),
         schalter("--help", "diese Hilfe zeigen", [](Aufruf& a) { a.hilfe = true; }),
@@ -289,30 +289,30 @@ const std::vector<Option>& optionen() {
 }
 
 // The search seats players without looking at points, so results and point values would be ignored.
-std::optional<std::string> gruendlich_pruefen(const Aufruf& a) {
+Resultat<void> gruendlich_pruefen(const Aufruf& a) {
     const FesteEinstellungen standard;
     const FesteEinstellungen& e = a.einstellungen;
     const bool punkte = e.v_sieg != standard.v_sieg || e.v_sieg_1000 != standard.v_sieg_1000 ||
                         e.v_unentschieden != standard.v_unentschieden || e.v_freilos != standard.v_freilos ||
                         e.v_spielp_freilos != standard.v_spielp_freilos;
     // A tournament's plan drawn thoroughly keeps its scoring for the standings.
-    if (!a.gruendlich || a.turnier.datei || (!a.ergebnisdatei && !punkte)) return std::nullopt;
-    return "--gruendlich ist nicht mit --ergebnisse, --sieg, --ueber-1000, --unentschieden, --freilos und "
-           "--spielpunkte-freilos kombinierbar";
+    if (!a.gruendlich || a.turnier.datei || (!a.ergebnisdatei && !punkte)) return {};
+    return fehlschlag("--gruendlich ist nicht mit --ergebnisse, --sieg, --ueber-1000, --unentschieden, --freilos und "
+           "--spielpunkte-freilos kombinierbar");
 }
 
 // Documents, their round and the paper size belong to a PDF.
-std::optional<std::string> unterlagen_pruefen(const Aufruf& a) {
-    if (a.ausgabeart == Ausgabeart::html && !a.turnier.rangliste) return std::string("-o DATEI.html gilt nur mit --rangliste");
+Resultat<void> unterlagen_pruefen(const Aufruf& a) {
+    if (a.ausgabeart == Ausgabeart::html && !a.turnier.rangliste) return fehlschlag("-o DATEI.html gilt nur mit --rangliste");
     if (a.ausgabeart == Ausgabeart::pdf) {
-        if (a.runde != 0 && a.unterlagen.empty()) return std::string("--runde gilt nur zusammen mit --unterlagen");
-        return std::nullopt;
+        if (a.runde != 0 && a.unterlagen.empty()) return fehlschlag("--runde gilt nur zusammen mit --unterlagen");
+        return {};
     }
     // The standings as CSV may be those after an earlier round.
     const bool runde_der_rangliste = a.turnier.rangliste && a.unterlagen.empty() && !a.papier;
     if (!a.unterlagen.empty() || (a.runde != 0 && !runde_der_rangliste) || a.papier)
-        return std::string("--unterlagen, --runde und --papier erwarten -o DATEI.pdf");
-    return std::nullopt;
+        return fehlschlag("--unterlagen, --runde und --papier erwarten -o DATEI.pdf");
+    return {};
 }
 
 bool angegeben(const Aufruf& a, std::string_view name) {
@@ -320,7 +320,7 @@ bool angegeben(const Aufruf& a, std::string_view name) {
 }
 
 // Which options go with --turnier: every step alone, --neu with the tournament's settings.
-std::optional<std::string> turnier_pruefen(const Aufruf& a) {
+Resultat<void> turnier_pruefen(const Aufruf& a) {
     static constexpr std::string_view schritte[] = {"--neu", "--naechste-runde", "--ergebnisse", "--abmelden",
                                                     "--nachmelden", "--runde-zuruecknehmen", "--rangliste", "--netz",
                                                     "--webseite"};
@@ -340,20 +340,20 @@ std::optional<std::string> turnier_pruefen(const Aufruf& a) {
         return std::find(std::begin(liste), std::end(liste), o) != std::end(liste);
     };
     if (!a.turnier.datei) {
-        if (a.serie.datei) return std::nullopt;  // its own check
+        if (a.serie.datei) return {};  // its own check
         for (const auto& o : a.angegeben)
-            if (enthalten(nur_turnier, o)) return o + " gilt nur mit --turnier DATEI";
-        return std::nullopt;
+            if (enthalten(nur_turnier, o)) return fehlschlag(o + " gilt nur mit --turnier DATEI");
+        return {};
     }
     std::optional<std::string> schritt;
     for (const auto& o : a.angegeben) {
         if (!enthalten(schritte, o)) continue;
-        if (schritt && *schritt != o) return "--turnier: nur ein Schritt je Aufruf, nicht " + *schritt + " und " + o;
+        if (schritt && *schritt != o) return fehlschlag("--turnier: nur ein Schritt je Aufruf, nicht " + *schritt + " und " + o);
         schritt = o;
     }
     for (const auto& [o, zu] : zum_schritt) {
         if (!angegeben(a, o) || (o == "--runde" && a.ausgabeart == Ausgabeart::pdf)) continue;
-        if (schritt != zu) return std::string(o) + " gilt nur zusammen mit " + std::string(zu);
+        if (schritt != zu) return fehlschlag(std::string(o) + " gilt nur zusammen mit " + std::string(zu));
     }
     for (const auto& o : a.angegeben) {
         if (o == "--turnier" || enthalten(schritte, o)) continue;
@@ -364,21 +364,21 @@ std::optional<std::string> turnier_pruefen(const Aufruf& a) {
         // The standings go to a file for the club.
         const bool export_datei = o == "-o" && a.turnier.rangliste && (a.ausgabeart == Ausgabeart::csv || a.ausgabeart == Ausgabeart::html);
         if (export_datei) continue;
-        if (zur_pdf && schritt) return o + " gilt mit --turnier nicht zusammen mit " + *schritt;
+        if (zur_pdf && schritt) return fehlschlag(o + " gilt mit --turnier nicht zusammen mit " + *schritt);
         if (zur_pdf) continue;
-        if (!enthalten(zur_anlage, o)) return o + " gilt nicht zusammen mit --turnier";
-        if (!a.turnier.neu) return o + " gilt mit --turnier nur zusammen mit --neu";
+        if (!enthalten(zur_anlage, o)) return fehlschlag(o + " gilt nicht zusammen mit --turnier");
+        if (!a.turnier.neu) return fehlschlag(o + " gilt mit --turnier nur zusammen mit --neu");
     }
-    if (!a.turnier.neu) return std::nullopt;
-    if (angegeben(a, "--spieler") == angegeben(a, "--namen")) return "--neu erwartet entweder --spieler N oder --namen LISTE";
-    if (a.turnier.plan != angegeben(a, "--runden")) return "--runden R und --plan gehören zusammen: ein fester Plan von R Runden";
-    if (a.gruendlich && !a.turnier.plan) return "--gruendlich gilt mit --turnier nur für einen festen Plan (--plan)";
-    return std::nullopt;
+    if (!a.turnier.neu) return {};
+    if (angegeben(a, "--spieler") == angegeben(a, "--namen")) return fehlschlag("--neu erwartet entweder --spieler N oder --namen LISTE");
+    if (a.turnier.plan != angegeben(a, "--runden")) return fehlschlag("--runden R und --plan gehören zusammen: ein fester Plan von R Runden");
+    if (a.gruendlich && !a.turnier.plan) return fehlschlag("--gruendlich gilt mit --turnier nur für einen festen Plan (--plan)");
+    return {};
 }
 
 // What goes with --serie: --neu with evenings and the rule; evenings and the rule added or changed;
 // the standings as CSV (or a file) or as a PDF.
-std::optional<std::string> serie_pruefen(const Aufruf& a) {
+Resultat<void> serie_pruefen(const Aufruf& a) {
     static constexpr std::string_view nur_serie[] = {"--abend", "--wertung", "--punkte"};
     static constexpr std::string_view zur_serie[] = {"--serie", "--neu", "--abend", "--wertung", "--punkte", "--rangliste",
                                                      "-o", "--unterlagen", "--papier"};
@@ -387,23 +387,23 @@ std::optional<std::string> serie_pruefen(const Aufruf& a) {
     };
     if (!a.serie.datei) {
         for (const auto& o : a.angegeben)
-            if (enthalten(nur_serie, o)) return o + " gilt nur mit --serie DATEI";
-        if (a.serie.serienrangliste) return std::string("--unterlagen serienrangliste gilt nur mit --serie DATEI");
-        return std::nullopt;
+            if (enthalten(nur_serie, o)) return fehlschlag(o + " gilt nur mit --serie DATEI");
+        if (a.serie.serienrangliste) return fehlschlag("--unterlagen serienrangliste gilt nur mit --serie DATEI");
+        return {};
     }
     for (const auto& o : a.angegeben)
-        if (!enthalten(zur_serie, o)) return o + " gilt nicht zusammen mit --serie";
-    if (!a.unterlagen.empty()) return std::string("--serie kennt nur --unterlagen serienrangliste");
+        if (!enthalten(zur_serie, o)) return fehlschlag(o + " gilt nicht zusammen mit --serie");
+    if (!a.unterlagen.empty()) return fehlschlag("--serie kennt nur --unterlagen serienrangliste");
     const bool aendern = a.turnier.neu || !a.serie.abende.empty() || a.serie.wertung || a.serie.punkte;
     const bool zeigen = a.turnier.rangliste || a.serie.serienrangliste;
-    if (aendern && zeigen) return std::string("--serie: ändern (--neu, --abend, --wertung, --punkte) und zeigen (--rangliste, --unterlagen) je Aufruf getrennt");
-    if (!aendern && !zeigen) return std::string("--serie erwartet --neu, --abend, --wertung, --punkte, --rangliste oder --unterlagen serienrangliste");
-    if (a.turnier.rangliste && a.serie.serienrangliste) return std::string("--serie: --rangliste oder --unterlagen serienrangliste, nicht beides");
-    if (a.serie.serienrangliste && a.ausgabeart != Ausgabeart::pdf) return std::string("--unterlagen serienrangliste erwartet -o DATEI.pdf");
+    if (aendern && zeigen) return fehlschlag("--serie: ändern (--neu, --abend, --wertung, --punkte) und zeigen (--rangliste, --unterlagen) je Aufruf getrennt");
+    if (!aendern && !zeigen) return fehlschlag("--serie erwartet --neu, --abend, --wertung, --punkte, --rangliste oder --unterlagen serienrangliste");
+    if (a.turnier.rangliste && a.serie.serienrangliste) return fehlschlag("--serie: --rangliste oder --unterlagen serienrangliste, nicht beides");
+    if (a.serie.serienrangliste && a.ausgabeart != Ausgabeart::pdf) return fehlschlag("--unterlagen serienrangliste erwartet -o DATEI.pdf");
     if (a.turnier.rangliste && a.ausgabedatei && a.ausgabeart != Ausgabeart::csv && a.ausgabeart != Ausgabeart::html)
-        return std::string("--rangliste schreibt in eine .csv oder .html");
-    if (aendern && a.ausgabedatei) return std::string("-o gilt mit --serie nur zusammen mit --rangliste oder --unterlagen");
-    return std::nullopt;
+        return fehlschlag("--rangliste schreibt in eine .csv oder .html");
+    if (aendern && a.ausgabedatei) return fehlschlag("-o gilt mit --serie nur zusammen mit --rangliste oder --unterlagen");
+    return {};
 }
 
 const Option* suchen(std::string_view name) {
@@ -414,8 +414,8 @@ const Option* suchen(std::string_view name) {
 
 }  // namespace
 
-GelesenerAufruf aufruf_lesen(const std::vector<std::string>& argumente) {
-    GelesenerAufruf g;
+Resultat<Aufruf> aufruf_lesen(const std::vector<std::string>& argumente) {
+    Aufruf aufruf;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         std::string_view arg = argumente[i];
         std::optional<std::string_view> wert;
@@ -424,34 +424,23 @@ GelesenerAufruf aufruf_lesen(const std::vector<std::string>& argumente) {
             arg = arg.substr(0, gleich);
         }
         const Option* o = suchen(arg);
-        if (!o) {
-            g.fehler = (arg.starts_with('-') ? "unbekannte Option " : "unerwartetes Argument ") +
-                       in_anfuehrung(argumente[i]) + " (siehe --help)";
-            return g;
-        }
-        if (o->wert.empty() && wert) {
-            g.fehler = std::string(arg) + " erwartet keinen Wert";
-            return g;
-        }
+        if (!o)
+            return fehlschlag((arg.starts_with('-') ? "unbekannte Option " : "unerwartetes Argument ") + in_anfuehrung(argumente[i]) +
+                              " (siehe --help)");
+        if (o->wert.empty() && wert) return fehlschlag(std::string(arg) + " erwartet keinen Wert");
         if (!o->wert.empty() && !wert) {
-            if (i + 1 >= argumente.size()) {
-                g.fehler = std::string(arg) + " erwartet einen Wert " + std::string(o->wert) + ": " + std::string(o->hilfe);
-                return g;
-            }
+            if (i + 1 >= argumente.size())
+                return fehlschlag(std::string(arg) + " erwartet einen Wert " + std::string(o->wert) + ": " + std::string(o->hilfe));
             wert = argumente[++i];
         }
-        if (auto f = o->anwenden(g.aufruf, wert.value_or(""))) {
-            g.fehler = std::move(f);
-            return g;
-        }
-        g.aufruf.angegeben.emplace_back(o->name);
+        if (auto f = o->anwenden(aufruf, wert.value_or("")); !f.ok()) return fehlschlag(f.meldung());
+        aufruf.angegeben.emplace_back(o->name);
     }
-    g.fehler = gruendlich_pruefen(g.aufruf);
-    if (!g.fehler && g.aufruf.serie.datei && g.aufruf.turnier.datei) g.fehler = "--serie und --turnier gelten nicht zusammen";
-    if (!g.fehler) g.fehler = serie_pruefen(g.aufruf);
-    if (!g.fehler) g.fehler = turnier_pruefen(g.aufruf);
-    if (!g.fehler) g.fehler = unterlagen_pruefen(g.aufruf);
-    return g;
+    if (auto f = gruendlich_pruefen(aufruf); !f.ok()) return fehlschlag(f.meldung());
+    if (aufruf.serie.datei && aufruf.turnier.datei) return fehlschlag("--serie und --turnier gelten nicht zusammen");
+    for (const auto pruefen : {serie_pruefen, turnier_pruefen, unterlagen_pruefen})
+        if (auto f = pruefen(aufruf); !f.ok()) return fehlschlag(f.meldung());
+    return aufruf;
 }
 
 std::string hilfetext() {

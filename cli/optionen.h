@@ -3,6 +3,8 @@
 // line of help; reading it answers every bad argument with one German line.
 #pragma once
 
+#include "core/resultat.h"
+
 #include "core/schnittstellen.h"
 #include "generator/lauf_schnittstellen.h"
 #include "leitung/serie/serienregel.h"
@@ -67,12 +69,8 @@ struct Aufruf {
     std::vector<std::string> angegeben;  // the options given, in their order
 };
 
-struct GelesenerAufruf {
-    Aufruf aufruf;
-    std::optional<std::string> fehler;  // the usage error, without the program's name
-};
-
-GelesenerAufruf aufruf_lesen(const std::vector<std::string>& argumente);
+// The call, or its usage error without the program's name.
+Resultat<Aufruf> aufruf_lesen(const std::vector<std::string>& argumente);
 std::string hilfetext();
 
 }  // namespace vemdo

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generator/ergebnisdatei.h"
 
+#include "core/resultat.h"
 #include "core/zahl_lesen.h"
 #include "generator/anzeigetext.h"
 
@@ -56,25 +57,25 @@ struct Pruefung {
     std::map<std::pair<int, int>, Zeilennummer> gesehen;  // (round, table) -> line
 };
 
-std::optional<std::string> zeile_pruefen(std::string_view zeile, Zeilennummer nr, Pruefung& p, Ergebnisliste& aus) {
+Resultat<void> zeile_pruefen(std::string_view zeile, Zeilennummer nr, Pruefung& p, Ergebnisliste& aus) {
     const auto [f, vier] = felder(zeile);
-    if (!vier) return "erwartet vier ganze Zahlen \"Runde Tisch A B\"";
+    if (!vier) return fehlschlag("erwartet vier ganze Zahlen \"Runde Tisch A B\"");
     std::array<std::int32_t, felder_je_zeile> w{};
     for (std::size_t i = 0; i < felder_je_zeile; ++i) {
         const auto z = zahl_lesen(f[i]);
-        if (!z) return in_anfuehrung(f[i]) + (nur_ziffern(f[i]) ? " liegt außerhalb von 32 Bit" : " ist keine ganze Zahl");
+        if (!z) return fehlschlag(in_anfuehrung(f[i]) + (nur_ziffern(f[i]) ? " liegt außerhalb von 32 Bit" : " ist keine ganze Zahl"));
         w[i] = *z;
     }
     const auto [r, t, a, b] = w;
-    if (r < 1 || r > p.runden) return "Runde " + std::to_string(r) + " liegt außerhalb von 1 bis " + zahl(p.runden);
+    if (r < 1 || r > p.runden) return fehlschlag("Runde " + std::to_string(r) + " liegt außerhalb von 1 bis " + zahl(p.runden));
     const int volle = p.spieler / plaetze;
     if (t < 1 || t > volle)
-        return volle == 0 ? "Tisch " + std::to_string(t) + ": die Runden haben keinen vollen Tisch"
-                          : "Tisch " + std::to_string(t) + " ist kein voller Tisch (1 bis " + zahl(volle) + ")";
+        return fehlschlag(volle == 0 ? "Tisch " + std::to_string(t) + ": die Runden haben keinen vollen Tisch"
+                          : "Tisch " + std::to_string(t) + " ist kein voller Tisch (1 bis " + zahl(volle) + ")");
     const auto [it, neu] = p.gesehen.emplace(std::pair{r, t}, nr);
-    if (!neu) return "Runde " + std::to_string(r) + ", Tisch " + zahl(t) + " steht schon in Zeile " + std::to_string(it->second);
+    if (!neu) return fehlschlag("Runde " + std::to_string(r) + ", Tisch " + zahl(t) + " steht schon in Zeile " + std::to_string(it->second));
     aus[{r, t}] = Ergebnis{a, b};
-    return std::nullopt;
+    return {};
 }
 
 bool ueberspringen(std::string_view zeile) {
@@ -95,9 +96,9 @@ GeleseneErgebnisse ergebnisse_lesen(std::string_view text, int spieler, int rund
         text.remove_prefix(std::min(ende + 1, text.size()));
         ++nr;
         if (ueberspringen(zeile)) continue;
-        if (auto grund = zeile_pruefen(zeile, nr, p, g.ergebnisse)) {
+        if (auto grund = zeile_pruefen(zeile, nr, p, g.ergebnisse); !grund.ok()) {
             g.ergebnisse.clear();
-            g.fehler = Ergebnisfehler{nr, *grund};
+            g.fehler = Ergebnisfehler{nr, grund.meldung()};
             return g;
         }
     }

@@ -3,13 +3,12 @@
 // and in a folder of files alike.
 #pragma once
 
+#include "text/maskierung.h"
+
 #include <string>
 #include <string_view>
 
 namespace vemdo {
-
-// Text for HTML content and attribute values: & < > " ' escaped.
-std::string html_text(std::string_view s);
 
 // Where a page's links point: the server's addresses, or the files of a static export side by side.
 enum class Verweisart { server, dateien };
@@ -26,5 +25,8 @@ struct Seitenkopf {
 
 // A whole page around inhalt (HTML already escaped), in German, for a phone first.
 std::string html_seite(Verweisart art, const Seitenkopf& kopf, const std::string& inhalt);
+
+// The page without its snapshot and its time: two pages alike here show the same.
+std::string ohne_stand(std::string_view seite);
 
 }  // namespace vemdo

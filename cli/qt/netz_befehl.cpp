@@ -64,7 +64,7 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
     const std::string pfad = *a.turnier.datei;
     // The tables' links need the file's secret: made once, under the file's lock.
     if (a.turnier.tischmeldung)
-        if (auto f = tischgeheimnis_in_datei(pfad, programm_name)) return fehler(err, "Turnierdatei " + anzeigetext(pfad) + ": " + *f);
+        if (auto f = tischgeheimnis_in_datei(pfad, programm_name); !f.ok()) return fehler(err, "Turnierdatei " + anzeigetext(pfad) + ": " + f.meldung());
     GelesenesTurnier g = turnier_oeffnen(pfad);
     if (!g.turnier) return fehler(err, "Turnierdatei " + anzeigetext(pfad) + ": " + g.fehler);
     auto stand = std::make_shared<const Turnierleitung>(std::move(*g.turnier));
@@ -95,8 +95,8 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
     const std::string url = server.adresse().toStdString();
     // Score sheets printed from now on carry the tables' report links to this address.
     if (a.turnier.tischmeldung) {
-        if (auto f = netzadresse_in_datei(pfad, programm_name, url))
-            err << "vemdo-tabelle: Turnierdatei " << anzeigetext(pfad) << ": die Adresse für die Tischkarten ist nicht gespeichert: " << *f
+        if (auto f = netzadresse_in_datei(pfad, programm_name, url); !f.ok())
+            err << "vemdo-tabelle: Turnierdatei " << anzeigetext(pfad) << ": die Adresse für die Tischkarten ist nicht gespeichert: " << f.meldung()
                 << '\n';
         else if (GelesenesTurnier neu = turnier_oeffnen(pfad); neu.turnier) {
             stand = std::make_shared<const Turnierleitung>(std::move(*neu.turnier));
@@ -129,7 +129,7 @@ int webseite_ausgeben(const Aufruf& a, std::ostream& out, std::ostream& err) {
     const std::string pfad = *a.turnier.datei;
     GelesenesTurnier g = turnier_oeffnen(pfad);
     if (!g.turnier) return fehler(err, "Turnierdatei " + anzeigetext(pfad) + ": " + g.fehler);
-    if (auto f = webseite_schreiben(*g.turnier, *a.turnier.webseite, stand_jetzt())) return fehler(err, *f);
+    if (auto f = webseite_schreiben(*g.turnier, *a.turnier.webseite, stand_jetzt()); !f.ok()) return fehler(err, f.meldung());
     out << "Webseite geschrieben: " << anzeigetext(*a.turnier.webseite + "/index.html") << '\n';
     return out ? exit_ok : exit_schreibfehler;
 }

@@ -43,39 +43,39 @@ private:
     std::unique_ptr<QGuiApplication> app_;
 };
 
-std::optional<std::string> auswahl_pruefen(const Aufruf& a, const Unterlagen& u) {
-    if (a.runde != 0 && !u.runde(a.runde)) return "Runde " + std::to_string(a.runde) + " ist nicht ausgelost";
+constexpr const char* qt_startet_nicht = "Qt lässt sich nicht starten";
+
+Resultat<std::string> bytes_von(const Pdf& pdf) {
+    if (pdf.seiten == 0) return fehlschlag("die Seiten lassen sich nicht erzeugen");
+    return pdf.daten.toStdString();
+}
+
+Resultat<void> auswahl_pruefen(const Aufruf& a, const Unterlagen& u) {
+    if (a.runde != 0 && !u.runde(a.runde)) return fehlschlag("Runde " + std::to_string(a.runde) + " ist nicht ausgelost");
     const bool rangliste = std::find(a.unterlagen.begin(), a.unterlagen.end(), Unterlage::rangliste) != a.unterlagen.end();
-    if (rangliste && u.rangliste.empty()) return std::string("die Rangliste braucht Ergebnisse (--ergebnisse)");
-    return std::nullopt;
+    if (rangliste && u.rangliste.empty()) return fehlschlag("die Rangliste braucht Ergebnisse (--ergebnisse)");
+    return {};
 }
 
 }  // namespace
 
 std::string heutiges_datum() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString(); }
 
-PdfAusgabe pdf_ausgabe(const Aufruf& a, const Unterlagen& u, const std::vector<std::string>& tabelle) {
-    PdfAusgabe aus;
-    if ((aus.fehler = auswahl_pruefen(a, u))) return aus;
+Resultat<std::string> pdf_ausgabe(const Aufruf& a, const Unterlagen& u, const std::vector<std::string>& tabelle) {
+    if (auto f = auswahl_pruefen(a, u); !f.ok()) return fehlschlag(f.meldung());
     const QtFuerDenAufruf qt;
-    if (!qt.bereit()) {
-        aus.fehler = "Qt lässt sich nicht starten";
-        return aus;
-    }
+    if (!qt.bereit()) return fehlschlag(qt_startet_nicht);
     const Papier papier = a.papier.value_or(Papier::a4);
     Druckauswahl auswahl{a.unterlagen, {}};
     if (a.runde != 0) auswahl.runden.push_back(a.runde);
-    const Pdf pdf = a.unterlagen.empty() ? tabelle_pdf(u, tabelle, papier) : unterlagen_pdf(u, auswahl, papier);
-    if (pdf.seiten == 0) aus.fehler = "die Seiten lassen sich nicht erzeugen";
-    else aus.daten = pdf.daten.toStdString();
-    return aus;
+    return bytes_von(a.unterlagen.empty() ? tabelle_pdf(u, tabelle, papier) : unterlagen_pdf(u, auswahl, papier));
 }
 
 namespace {
 
-PdfGeschrieben pdf_ablegen(const Aufruf& a, const PdfAusgabe& pdf) {
-    if (pdf.fehler) return {exit_aufruffehler, *pdf.fehler};
-    if (datei_ersetzen(*a.ausgabedatei, pdf.daten) != Schreibergebnis::geschrieben)
+PdfGeschrieben pdf_ablegen(const Aufruf& a, const Resultat<std::string>& pdf) {
+    if (!pdf.ok()) return {exit_aufruffehler, pdf.meldung()};
+    if (datei_ersetzen(*a.ausgabedatei, pdf.wert()) != Schreibergebnis::geschrieben)
         return {exit_schreibfehler, "Datei " + *a.ausgabedatei + " kann nicht geschrieben werden"};
     return {exit_ok, {}};
 }
@@ -87,16 +87,9 @@ PdfGeschrieben pdf_schreiben(const Aufruf& a, const Unterlagen& u, const std::ve
 }
 
 PdfGeschrieben serien_pdf_schreiben(const Aufruf& a, const Serienstand& s) {
-    PdfAusgabe aus;
     const QtFuerDenAufruf qt;
-    if (!qt.bereit()) {
-        aus.fehler = "Qt lässt sich nicht starten";
-        return pdf_ablegen(a, aus);
-    }
-    const Pdf pdf = serienrangliste_pdf(s, heutiges_datum(), a.papier.value_or(Papier::a4));
-    if (pdf.seiten == 0) aus.fehler = "die Seiten lassen sich nicht erzeugen";
-    else aus.daten = pdf.daten.toStdString();
-    return pdf_ablegen(a, aus);
+    if (!qt.bereit()) return pdf_ablegen(a, fehlschlag(qt_startet_nicht));
+    return pdf_ablegen(a, bytes_von(serienrangliste_pdf(s, heutiges_datum(), a.papier.value_or(Papier::a4))));
 }
 
 }  // namespace vemdo

@@ -8,18 +8,13 @@
 #include "leitung/serie/serienwertung.h"
 #include "unterlagen/unterlagen_daten.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace vemdo {
 
-struct PdfAusgabe {
-    std::string daten;
-    std::optional<std::string> fehler;  // a request the data cannot answer, in German
-};
-
-PdfAusgabe pdf_ausgabe(const Aufruf& a, const Unterlagen& u, const std::vector<std::string>& tabelle);
+// The PDF's bytes, or why the data cannot answer the request.
+Resultat<std::string> pdf_ausgabe(const Aufruf& a, const Unterlagen& u, const std::vector<std::string>& tabelle);
 
 // The PDF into a.ausgabedatei, replaced as a whole.
 PdfGeschrieben pdf_schreiben(const Aufruf& a, const Unterlagen& u, const std::vector<std::string>& tabelle);

@@ -106,7 +106,7 @@ void dokument_lesen(std::string_view inhalt, const Dateiart& art, const std::fun
     } catch (const json::exception&) {
         throw Fehler{"ein Wert hat nicht die Form, die eine " + std::string(art.name) + " an dieser Stelle hat"};
     }
-    if (auto f = buchfuehrung.buch().unbekannter(g.wert)) throw Fehler{*f};
+    if (auto f = buchfuehrung.buch().unbekannter(g.wert); !f.ok()) throw Fehler{f.meldung()};
 }
 
 }  // namespace vemdo::json_lesen

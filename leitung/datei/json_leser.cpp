@@ -124,7 +124,7 @@ void Schluesselbuch::genommen(const json& objekt, std::string_view schluessel) {
     gelesen_.insert(&objekt);
 }
 
-std::optional<std::string> Schluesselbuch::unbekannter(const json& wurzel) const {
+Resultat<void> Schluesselbuch::unbekannter(const json& wurzel) const {
     struct Offen {
         const json* wert;
         std::string ort;
@@ -138,7 +138,7 @@ std::optional<std::string> Schluesselbuch::unbekannter(const json& wurzel) const
             for (auto it = o.wert->begin(); it != o.wert->end(); ++it) {
                 const std::string ort = (o.ort.empty() ? "" : o.ort + ", ") + json_ort_schluessel(it.key());
                 const bool bekannt = genommen_.count(std::pair{o.wert, it.key()}) > 0 || gelesen_.count(&*it) > 0;
-                if (!bekannt) return (o.ort.empty() ? "" : o.ort + ": ") + json_ort_schluessel(it.key()) + " ist unbekannt";
+                if (!bekannt) return fehlschlag((o.ort.empty() ? "" : o.ort + ": ") + json_ort_schluessel(it.key()) + " ist unbekannt");
                 kinder.push_back({&*it, ort});
             }
         } else if (o.wert->is_array()) {
@@ -148,7 +148,7 @@ std::optional<std::string> Schluesselbuch::unbekannter(const json& wurzel) const
         std::reverse(kinder.begin(), kinder.end());  // in the order of the file
         for (Offen& k : kinder) stapel.push_back(std::move(k));
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace vemdo

@@ -5,6 +5,8 @@
 // so that nothing in a file is silently dropped at the next save.
 #pragma once
 
+#include "core/resultat.h"
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -28,7 +30,7 @@ class Schluesselbuch {
 public:
     void genommen(const nlohmann::json& objekt, std::string_view schluessel);
     // A key that no reader took, with its place; the first in the order of the keys.
-    std::optional<std::string> unbekannter(const nlohmann::json& wurzel) const;
+    Resultat<void> unbekannter(const nlohmann::json& wurzel) const;
 
 private:
     std::set<std::pair<const nlohmann::json*, std::string>, std::less<>> genommen_;

@@ -7,6 +7,7 @@
 #include "leitung/namen/namensliste.h"
 #include "leitung/export/tabellen_export.h"
 #include "leitung/namen/text_pruefung.h"
+#include "text/faltung.h"
 
 #include <set>
 
@@ -21,14 +22,9 @@ constexpr std::size_t max_dateigroesse = 8u << 20;
 
 GeleseneMitglieder abgelehnt(std::string grund) { return {std::nullopt, std::move(grund)}; }
 
-std::string klein(std::string s) {
-    for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return s;
-}
-
 // "ja", "nein", "1", "0", "x", empty (active).
 std::optional<bool> aktiv_lesen(const std::string& feld) {
-    const std::string k = klein(std::string(beschnitten(feld)));
+    const std::string k = namensschluessel(feld);
     if (k.empty() || k == "ja" || k == "1" || k == "x" || k == "aktiv" || k == "true") return true;
     if (k == "nein" || k == "0" || k == "inaktiv" || k == "false") return false;
     return std::nullopt;
@@ -50,18 +46,18 @@ std::vector<Mitglied> liste_lesen(const json& j) {
 
 }  // namespace
 
-std::optional<std::string> mitglieder_pruefen(const std::vector<Mitglied>& m) {
-    if (m.size() > max_mitglieder) return "mehr als " + std::to_string(max_mitglieder) + " Mitglieder";
+Resultat<void> mitglieder_pruefen(const std::vector<Mitglied>& m) {
+    if (m.size() > max_mitglieder) return fehlschlag("mehr als " + std::to_string(max_mitglieder) + " Mitglieder");
     std::set<std::string> nummern;
     for (std::size_t i = 0; i < m.size(); ++i) {
         const std::string wer = "Mitglied " + std::to_string(i + 1) + ": ";
-        if (auto f = text_fehler(m[i].name, "Name", false)) return wer + *f;
-        if (auto f = text_fehler(m[i].verein, "Verein", true)) return wer + *f;
-        if (auto f = text_fehler(m[i].nummer, "Mitgliedsnummer", true)) return wer + *f;
+        if (auto f = text_pruefen(m[i].name, "Name", false); !f.ok()) return fehlschlag(wer + f.meldung());
+        if (auto f = text_pruefen(m[i].verein, "Verein", true); !f.ok()) return fehlschlag(wer + f.meldung());
+        if (auto f = text_pruefen(m[i].nummer, "Mitgliedsnummer", true); !f.ok()) return fehlschlag(wer + f.meldung());
         if (!m[i].nummer.empty() && !nummern.insert(m[i].nummer).second)
-            return wer + "die Mitgliedsnummer " + in_anfuehrung(m[i].nummer) + " ist schon vergeben";
+            return fehlschlag(wer + "die Mitgliedsnummer " + in_anfuehrung(m[i].nummer) + " ist schon vergeben");
     }
-    return std::nullopt;
+    return {};
 }
 
 std::string mitglieder_als_text(const std::vector<Mitglied>& m) {
@@ -77,7 +73,7 @@ GeleseneMitglieder mitglieder_aus_text(std::string_view inhalt) {
     try {
         std::vector<Mitglied> m;
         dokument_lesen(inhalt, mitglieder_art, [&m](const json& j) { m = liste_lesen(j); });
-        if (auto f = mitglieder_pruefen(m)) return abgelehnt(*f);
+        if (auto f = mitglieder_pruefen(m); !f.ok()) return abgelehnt(f.meldung());
         return {std::move(m), {}};
     } catch (const Fehler& f) {
         return abgelehnt(f.text);
@@ -105,9 +101,9 @@ GeleseneMitglieder mitglieder_aus_csv(std::string_view bytes) {
         const std::string ort = "Zeile " + std::to_string(zeile.nr) + ": ";
         if (!aktiv) return abgelehnt(ort + "„Aktiv“ ist " + in_anfuehrung(spalte(3)) + ", erwartet ja oder nein");
         m.push_back({spalte(2), spalte(0), spalte(1), *aktiv});
-        if (auto fehler = mitglieder_pruefen({m.back()})) return abgelehnt(ort + fehler->substr(fehler->find(": ") + 2));
+        if (auto fehler = mitglieder_pruefen({m.back()}); !fehler.ok()) return abgelehnt(ort + fehler.meldung().substr(fehler.meldung().find(": ") + 2));
     }
-    if (auto f = mitglieder_pruefen(m)) return abgelehnt(*f);
+    if (auto f = mitglieder_pruefen(m); !f.ok()) return abgelehnt(f.meldung());
     return {std::move(m), {}};
 }
 

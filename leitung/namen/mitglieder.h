@@ -4,6 +4,8 @@
 // Name;Verein;Mitgliedsnummer;Aktiv (read as the names list reads, the last two optional).
 #pragma once
 
+#include "core/resultat.h"
+
 #include "generator/datei_ersetzen.h"
 #include "leitung/turnier/teilnehmer.h"
 
@@ -33,7 +35,7 @@ struct GeleseneMitglieder {
 };
 
 // The first problem of the list (a bad name, a member number given twice), or nothing.
-std::optional<std::string> mitglieder_pruefen(const std::vector<Mitglied>& m);
+Resultat<void> mitglieder_pruefen(const std::vector<Mitglied>& m);
 
 std::string mitglieder_als_text(const std::vector<Mitglied>& m);
 GeleseneMitglieder mitglieder_aus_text(std::string_view text);

@@ -3,6 +3,7 @@
 
 #include "leitung/datei/lesefehler.h"
 #include "leitung/namen/text_pruefung.h"
+#include "text/faltung.h"
 
 namespace vemdo {
 
@@ -71,12 +72,7 @@ std::optional<std::vector<std::string>> felder(std::string_view zeile, char tren
     }
 }
 
-bool ist_kopf(const std::string& feld) {
-    if (feld.size() != 4) return false;
-    std::string k;
-    for (const char c : feld) k += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return k == "name";
-}
+bool ist_kopf(const std::string& feld) { return namensschluessel(feld) == "name"; }
 
 GeleseneNamen fehler(int zeile, std::string grund) {
     GeleseneNamen g;
@@ -139,8 +135,8 @@ GeleseneNamen namensliste_lesen(std::string_view bytes) {
     for (const Tabellenzeile& zeile : z.zeilen) {
         const auto& f = zeile.felder;
         Namenseintrag e{f[0], f.size() > 1 ? f[1] : std::string(), {}};
-        if (auto grund = text_fehler(e.name, "Name", false)) return fehler(zeile.nr, *grund);
-        if (auto grund = text_fehler(e.verein, "Verein", true)) return fehler(zeile.nr, *grund);
+        if (auto grund = text_pruefen(e.name, "Name", false); !grund.ok()) return fehler(zeile.nr, grund.meldung());
+        if (auto grund = text_pruefen(e.verein, "Verein", true); !grund.ok()) return fehler(zeile.nr, grund.meldung());
         if (g.namen.size() >= static_cast<std::size_t>(max_spieler))
             return fehler(zeile.nr, "mehr als " + std::to_string(max_spieler) + " Namen");
         g.namen.push_back(std::move(e));

@@ -20,7 +20,7 @@ Serienschritt abgelehnt(std::string meldung) { return {Serienschritt::Art::abgel
 }  // namespace
 
 Serienschritt serie_aendern(const std::string& pfad, const std::string& programm, std::chrono::milliseconds frist, bool neu,
-                            const std::function<std::optional<std::string>(Seriendaten&)>& aendern) {
+                            const Serienaenderung& aendern) {
     Dateisperre sperre(pfad, programm);
     switch (sperre.warten(frist)) {
     case Sperrstand::gehalten: break;
@@ -40,25 +40,25 @@ Serienschritt serie_aendern(const std::string& pfad, const std::string& programm
         if (!g.serie) return abgelehnt(seriendatei(pfad) + ": " + g.fehler);
         s = std::move(*g.serie);
     }
-    if (auto f = aendern(s)) return abgelehnt(*f);
+    if (auto f = aendern(s); !f.ok()) return abgelehnt(f.meldung());
     if (serie_speichern(s, pfad) != Schreibergebnis::geschrieben)
         return {Serienschritt::Art::schreibfehler, "Datei " + anzeigetext(pfad) + " kann nicht geschrieben werden", {}};
     return {Serienschritt::Art::erledigt, {}, std::move(s)};
 }
 
-std::optional<std::string> abende_hinzufuegen(Seriendaten& s, const std::string& serienpfad, const std::vector<std::string>& neue) {
+Resultat<void> abende_hinzufuegen(Seriendaten& s, const std::string& serienpfad, const std::vector<std::string>& neue) {
     std::vector<std::string> daten;
     for (const Abend& a : abende_laden(s, serienpfad)) daten.push_back(a.datum);
     for (const std::string& datei : neue) {
         const GelesenesTurnier g = turnier_oeffnen(datei);
-        if (!g.turnier) return "Turnierdatei " + anzeigetext(datei) + ": " + g.fehler;
+        if (!g.turnier) return fehlschlag("Turnierdatei " + anzeigetext(datei) + ": " + g.fehler);
         const std::string rel = abend_relativ(serienpfad, datei);
-        if (std::find(s.abende.begin(), s.abende.end(), rel) != s.abende.end()) return "Abend " + anzeigetext(rel) + " gehört schon zur Serie";
+        if (std::find(s.abende.begin(), s.abende.end(), rel) != s.abende.end()) return fehlschlag("Abend " + anzeigetext(rel) + " gehört schon zur Serie");
         const std::string datum = g.turnier->angaben().datum;
         abend_einordnen(s, rel, datum, daten);
         daten.insert(daten.begin() + (std::find(s.abende.begin(), s.abende.end(), rel) - s.abende.begin()), datum);
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace vemdo

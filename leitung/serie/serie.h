@@ -3,12 +3,12 @@
 // lock, read as a whole, changed, saved atomically; a refused change leaves the file as it was.
 #pragma once
 
+#include "core/resultat.h"
 #include "leitung/serie/seriendatei.h"
 #include "leitung/turnier/turnierleitung.h"
 
 #include <chrono>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +23,15 @@ struct Serienschritt {
     explicit operator bool() const { return art == Art::erledigt; }
 };
 
-// neu: the file must not exist yet and starts as an empty season named after it. aendern returns
-// why it refuses, or nothing.
+// A change of the season in memory, or why it is refused.
+using Serienaenderung = std::function<Resultat<void>(Seriendaten&)>;
+
+// neu: the file must not exist yet and starts as an empty season named after it.
 Serienschritt serie_aendern(const std::string& pfad, const std::string& programm, std::chrono::milliseconds frist, bool neu,
-                            const std::function<std::optional<std::string>(Seriendaten&)>& aendern);
+                            const Serienaenderung& aendern);
 
 // Each evening must be a tournament file that opens and is not yet in the season; it goes where
 // its date belongs. The refusal names the file.
-std::optional<std::string> abende_hinzufuegen(Seriendaten& s, const std::string& serienpfad, const std::vector<std::string>& neue);
+Resultat<void> abende_hinzufuegen(Seriendaten& s, const std::string& serienpfad, const std::vector<std::string>& neue);
 
 }  // namespace vemdo

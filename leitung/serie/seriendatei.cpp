@@ -30,15 +30,15 @@ Eintragsbezug bezug_lesen(const json& j, const std::string& ort) {
 
 Serienregel regel_lesen(const json& j) {
     Serienregel r;
-    if (auto f = zaehlweise_lesen(text(j, "wertung", ""), r, "„wertung“")) throw Fehler{*f};
-    if (auto f = punkte_lesen(text(j, "punkte", ""), r, "„punkte“")) throw Fehler{*f};
+    if (auto f = zaehlweise_lesen(text(j, "wertung", ""), r, "„wertung“"); !f.ok()) throw Fehler{f.meldung()};
+    if (auto f = punkte_lesen(text(j, "punkte", ""), r, "„punkte“"); !f.ok()) throw Fehler{f.meldung()};
     return r;
 }
 
 Seriendaten daten_lesen(const json& j) {
     Seriendaten s;
     s.name = text(j, "name", "");
-    if (auto f = text_fehler(s.name, "Name", true)) throw Fehler{"„name“: " + *f};
+    if (auto f = text_pruefen(s.name, "Name", true); !f.ok()) throw Fehler{"„name“: " + f.meldung()};
     s.regel = regel_lesen(j);
     const json& abende = feld(j, "abende", "");
     if (abende.size() > max_abende) throw Fehler{"mehr als " + std::to_string(max_abende) + " Abende"};

@@ -21,47 +21,47 @@ std::string nach_doppelpunkt(std::string_view text, std::string_view vorne) {
 
 }  // namespace
 
-std::optional<std::string> zaehlweise_lesen(std::string_view text, Serienregel& r, std::string_view was) {
+Resultat<void> zaehlweise_lesen(std::string_view text, Serienregel& r, std::string_view was) {
     const std::string fehler = std::string(was) + " erwartet summe, beste:N (N von 1 bis " + std::to_string(max_beste) +
                                ") oder schnitt:MIN (MIN von 1 bis " + std::to_string(max_beste) + "), nicht „" + std::string(text) + "“";
     if (text == "summe") {
         r.zaehlweise = Zaehlweise::summe;
         r.anzahl = 0;
-        return std::nullopt;
+        return {};
     }
     for (const auto& [vorne, art] : {std::pair{std::string_view("beste:"), Zaehlweise::beste}, std::pair{std::string_view("schnitt:"), Zaehlweise::schnitt}}) {
         if (!text.starts_with(vorne)) continue;
         const auto n = ganzzahl(nach_doppelpunkt(text, vorne), 1, max_beste);
-        if (!n) return fehler;
+        if (!n) return fehlschlag(fehler);
         r.zaehlweise = art;
         r.anzahl = *n;
-        return std::nullopt;
+        return {};
     }
-    return fehler;
+    return fehlschlag(fehler);
 }
 
-std::optional<std::string> punkte_lesen(std::string_view text, Serienregel& r, std::string_view was) {
+Resultat<void> punkte_lesen(std::string_view text, Serienregel& r, std::string_view was) {
     const std::string fehler = std::string(was) + " erwartet sieg, spiel oder platz:P1,P2,… (ganze Zahlen von 0 bis " +
                                std::to_string(max_platzpunkte) + "), nicht „" + std::string(text) + "“";
     if (text == "sieg" || text == "spiel") {
         r.punkte = text == "sieg" ? Abendpunkte::sieg : Abendpunkte::spiel;
         r.platzpunkte.clear();
-        return std::nullopt;
+        return {};
     }
-    if (!text.starts_with("platz:")) return fehler;
+    if (!text.starts_with("platz:")) return fehlschlag(fehler);
     std::vector<int> liste;
     std::string_view rest = text.substr(6);
     while (true) {
         const std::size_t komma = rest.find(',');
         const auto p = ganzzahl(rest.substr(0, komma), 0, max_platzpunkte);
-        if (!p || liste.size() >= 1000) return fehler;
+        if (!p || liste.size() >= 1000) return fehlschlag(fehler);
         liste.push_back(*p);
         if (komma == std::string_view::npos) break;
         rest.remove_prefix(komma + 1);
     }
     r.punkte = Abendpunkte::platz;
     r.platzpunkte = std::move(liste);
-    return std::nullopt;
+    return {};
 }
 
 std::string zaehlweise_text(const Serienregel& r) {

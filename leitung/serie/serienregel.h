@@ -4,6 +4,8 @@
 // "summe", "beste:5", "schnitt:3"; "sieg", "spiel", "platz:20,18,16,15".
 #pragma once
 
+#include "core/resultat.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,8 +38,8 @@ struct Serienregel {
 };
 
 // The error in German ("--wertung erwartet ..."), or nothing; was names the source (an option).
-std::optional<std::string> zaehlweise_lesen(std::string_view text, Serienregel& r, std::string_view was);
-std::optional<std::string> punkte_lesen(std::string_view text, Serienregel& r, std::string_view was);
+Resultat<void> zaehlweise_lesen(std::string_view text, Serienregel& r, std::string_view was);
+Resultat<void> punkte_lesen(std::string_view text, Serienregel& r, std::string_view was);
 std::string zaehlweise_text(const Serienregel& r);  // "beste:5"
 std::string punkte_text(const Serienregel& r);      // "platz:20,18,16"
 // For the documents: "die besten 5 Abende, Punkte nach Platz (20, 18, 16, …)".

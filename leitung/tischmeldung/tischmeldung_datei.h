@@ -4,6 +4,8 @@
 // window holds the lock, its own server takes the reports.
 #pragma once
 
+#include "core/resultat.h"
+
 #include "leitung/tischmeldung/tischmeldung.h"
 
 #include <chrono>
@@ -18,10 +20,10 @@ Meldeeingang tischmeldung_in_datei(const std::string& pfad, const std::string& p
                                    std::int32_t b);
 
 // Makes the secret of the file's report links where it has none yet; the reason when it cannot.
-std::optional<std::string> tischgeheimnis_in_datei(const std::string& pfad, const std::string& programm);
+Resultat<void> tischgeheimnis_in_datei(const std::string& pfad, const std::string& programm);
 
 // Remembers where the file's pages are served (with the links' secret), so that the score sheets
 // printed next carry the tables' report links; the reason when it cannot.
-std::optional<std::string> netzadresse_in_datei(const std::string& pfad, const std::string& programm, const std::string& adresse);
+Resultat<void> netzadresse_in_datei(const std::string& pfad, const std::string& programm, const std::string& adresse);
 
 }  // namespace vemdo

@@ -49,28 +49,28 @@ std::optional<Kalendertag> datum_lesen(std::string_view t) {
     return d;
 }
 
-std::optional<std::string> datum_fehler(std::string_view text) {
-    if (text.empty() || datum_lesen(text)) return std::nullopt;
-    return zitiert(text) + " ist kein Datum der Form JJJJ-MM-TT (zum Beispiel 2027-10-03)";
+Resultat<void> datum_pruefen(std::string_view text) {
+    if (text.empty() || datum_lesen(text)) return {};
+    return fehlschlag(zitiert(text) + " ist kein Datum der Form JJJJ-MM-TT (zum Beispiel 2027-10-03)");
 }
 
-std::optional<std::string> beginn_fehler(std::string_view t) {
-    if (t.empty()) return std::nullopt;
+Resultat<void> beginn_pruefen(std::string_view t) {
+    if (t.empty()) return {};
     const bool form = t.size() == 5 && t[2] == ':';
     const int h = form ? ziffern(t, 0, 2) : -1, m = form ? ziffern(t, 3, 2) : -1;
-    if (h >= 0 && h < stunden && m >= 0 && m < minuten) return std::nullopt;
-    return zitiert(t) + " ist keine Uhrzeit der Form HH:MM (zum Beispiel 19:30)";
+    if (h >= 0 && h < stunden && m >= 0 && m < minuten) return {};
+    return fehlschlag(zitiert(t) + " ist keine Uhrzeit der Form HH:MM (zum Beispiel 19:30)");
 }
 
-std::optional<std::string> turnierangaben_fehler(const Turnierangaben& a) {
-    if (auto f = text_fehler(a.titel, "Titel", true)) return f;
-    if (auto f = text_fehler(a.ort, "Ort", true)) return f;
-    if (auto f = datum_fehler(a.datum)) return "Datum: " + *f;
-    if (auto f = beginn_fehler(a.beginn)) return "Beginn: " + *f;
+Resultat<void> turnierangaben_pruefen(const Turnierangaben& a) {
+    if (auto f = text_pruefen(a.titel, "Titel", true); !f.ok()) return f;
+    if (auto f = text_pruefen(a.ort, "Ort", true); !f.ok()) return f;
+    if (auto f = datum_pruefen(a.datum); !f.ok()) return fehlschlag("Datum: " + f.meldung());
+    if (auto f = beginn_pruefen(a.beginn); !f.ok()) return fehlschlag("Beginn: " + f.meldung());
     if (a.spielzeilen < min_spielzeilen || a.spielzeilen > max_spielzeilen)
-        return "Spielzeilen der Tischkarte: " + std::to_string(a.spielzeilen) + " liegt außerhalb von " +
-               std::to_string(min_spielzeilen) + " bis " + std::to_string(max_spielzeilen);
-    return std::nullopt;
+        return fehlschlag("Spielzeilen der Tischkarte: " + std::to_string(a.spielzeilen) + " liegt außerhalb von " +
+               std::to_string(min_spielzeilen) + " bis " + std::to_string(max_spielzeilen));
+    return {};
 }
 
 std::string datum_deutsch(std::string_view iso) {

@@ -4,6 +4,8 @@
 // alphabetical lists). Checked here, in the one way the file, the dialogs and the command line share.
 #pragma once
 
+#include "core/resultat.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,11 +38,11 @@ struct Kalendertag {
 // A real day written JJJJ-MM-TT (years 1900 to 2999), or nothing.
 std::optional<Kalendertag> datum_lesen(std::string_view text);
 // Why the text is no date (German, with the text quoted), or nothing; empty is no error.
-std::optional<std::string> datum_fehler(std::string_view text);
+Resultat<void> datum_pruefen(std::string_view text);
 // Why the text is no start time HH:MM, or nothing; empty is no error.
-std::optional<std::string> beginn_fehler(std::string_view text);
+Resultat<void> beginn_pruefen(std::string_view text);
 // The first problem of the data, or nothing.
-std::optional<std::string> turnierangaben_fehler(const Turnierangaben& a);
+Resultat<void> turnierangaben_pruefen(const Turnierangaben& a);
 
 // "3.10.2027" for "2027-10-03"; the text itself when it is no date.
 std::string datum_deutsch(std::string_view iso);

@@ -6,6 +6,7 @@
 #include "generator/tabellenlauf.h"
 #include "generator/zeilenformat.h"
 #include "leitung/namen/text_pruefung.h"
+#include "text/faltung.h"
 #include "leitung/turnier/turnier_rangliste.h"
 
 #include <algorithm>
@@ -174,24 +175,24 @@ std::string plan_neu_auslosen(Turnierdaten& d) {
            (d.auslosung == Auslosungsart::plan_gruendlich ? " (mit der Engine, da schon gespielt wurde)." : ".");
 }
 
-std::optional<std::string> vorgaben_pruefen(int spieler, const Turniervorgaben& v) {
+Resultat<void> vorgaben_pruefen(int spieler, const Turniervorgaben& v) {
     if (spieler < 0 || spieler > max_spieler)
-        return "Die Anzahl der Spieler muss zwischen 0 und " + nr_text(max_spieler) + " liegen, nicht " + nr_text(spieler) + ".";
+        return fehlschlag("Die Anzahl der Spieler muss zwischen 0 und " + nr_text(max_spieler) + " liegen, nicht " + nr_text(spieler) + ".");
     if (v.auslosung != Auslosungsart::schweizer && (v.runden < 1 || v.runden > max_runden))
-        return "Ein fester Plan hat 1 bis " + nr_text(max_runden) + " Runden, nicht " + nr_text(v.runden) + ".";
+        return fehlschlag("Ein fester Plan hat 1 bis " + nr_text(max_runden) + " Runden, nicht " + nr_text(v.runden) + ".");
     if (v.schweizer_runden < 0 || v.schweizer_runden > max_runden)
-        return "Geplant werden 0 bis " + nr_text(max_runden) + " Runden, nicht " + nr_text(v.schweizer_runden) + ".";
+        return fehlschlag("Geplant werden 0 bis " + nr_text(max_runden) + " Runden, nicht " + nr_text(v.schweizer_runden) + ".");
     if (v.auslosung == Auslosungsart::plan_gruendlich && v.vereine_trennen)
-        return "Die gründliche Auslosung kann Vereinskameraden nicht trennen.";
-    if (auto f = turnierangaben_fehler(v.angaben)) return "Turnierdaten: " + *f + ".";
-    return std::nullopt;
+        return fehlschlag("Die gründliche Auslosung kann Vereinskameraden nicht trennen.");
+    if (auto f = turnierangaben_pruefen(v.angaben); !f.ok()) return fehlschlag("Turnierdaten: " + f.meldung() + ".");
+    return {};
 }
 
 std::string spieler_text(const Teilnehmer& t) { return "Spieler " + nr_text(t.nr) + " (" + t.name + ")"; }
 
-std::optional<std::string> namen_pruefen(std::string_view name, std::string_view verein) {
-    if (auto f = text_fehler(name, "Name", false)) return f;
-    return text_fehler(verein, "Verein", true);
+Resultat<void> namen_pruefen(std::string_view name, std::string_view verein) {
+    if (auto f = text_pruefen(name, "Name", false); !f.ok()) return f;
+    return text_pruefen(verein, "Verein", true);
 }
 
 // Capital first letter for a message that starts with the checker's text.
@@ -234,12 +235,12 @@ Turnierleitung::Turnierleitung() = default;
 Turnierleitung::Turnierleitung(Turnierdaten daten) : d_(std::move(daten)) {}
 
 Neuanlage Turnierleitung::aus_daten(Turnierdaten daten) {
-    if (auto f = turnierdaten_pruefen(daten)) return {std::nullopt, *f};
+    if (auto f = turnierdaten_pruefen(daten); !f.ok()) return {std::nullopt, f.meldung()};
     return {Turnierleitung(std::move(daten)), {}};
 }
 
 Neuanlage Turnierleitung::anlegen(int spieler, const Turniervorgaben& v) {
-    if (auto f = vorgaben_pruefen(spieler, v)) return {std::nullopt, *f};
+    if (auto f = vorgaben_pruefen(spieler, v); !f.ok()) return {std::nullopt, f.meldung()};
     std::vector<Namenseintrag> namen;
     for (int p = 1; p <= spieler; ++p) namen.push_back({spieler_name(p), {}, {}});
     return anlegen(namen, v);
@@ -248,7 +249,7 @@ Neuanlage Turnierleitung::anlegen(int spieler, const Turniervorgaben& v) {
 Neuanlage Turnierleitung::anlegen(const std::vector<Namenseintrag>& namen, const Turniervorgaben& v) {
     if (namen.size() > static_cast<std::size_t>(max_spieler))
         return {std::nullopt, "Mehr als " + nr_text(max_spieler) + " Namen."};
-    if (auto f = vorgaben_pruefen(static_cast<int>(namen.size()), v)) return {std::nullopt, *f};
+    if (auto f = vorgaben_pruefen(static_cast<int>(namen.size()), v); !f.ok()) return {std::nullopt, f.meldung()};
     Turnierdaten d;
     d.auslosung = v.auslosung;
     d.seed = v.seed;
@@ -260,10 +261,10 @@ Neuanlage Turnierleitung::anlegen(const std::vector<Namenseintrag>& namen, const
     d.angaben.ort = std::string(beschnitten(d.angaben.ort));
     for (std::size_t i = 0; i < namen.size(); ++i) {
         const std::string name(beschnitten(namen[i].name)), verein(beschnitten(namen[i].verein));
-        if (auto f = namen_pruefen(name, verein)) return {std::nullopt, "Spieler " + nr_text(static_cast<int>(i + 1)) + ": " + *f + "."};
+        if (auto f = namen_pruefen(name, verein); !f.ok()) return {std::nullopt, "Spieler " + nr_text(static_cast<int>(i + 1)) + ": " + f.meldung() + "."};
         const std::string mitglied(beschnitten(namen[i].mitglied));
-        if (auto f = text_fehler(mitglied, "Mitgliedsnummer", true))
-            return {std::nullopt, "Spieler " + nr_text(static_cast<int>(i + 1)) + ": " + *f + "."};
+        if (auto f = text_pruefen(mitglied, "Mitgliedsnummer", true); !f.ok())
+            return {std::nullopt, "Spieler " + nr_text(static_cast<int>(i + 1)) + ": " + f.meldung() + "."};
         d.teilnehmer.push_back({static_cast<int>(i + 1), name, verein, 1, ohne_ende, mitglied});
     }
     if (v.auslosung != Auslosungsart::schweizer) {
@@ -495,16 +496,16 @@ Antwort Turnierleitung::abmelden(int nr) {
     return Antwort::ok(hinweis);
 }
 
-std::optional<std::string> Turnierleitung::nachmelden_abgelehnt(const std::string& name, const std::string& verein) const {
-    if (auto f = namen_pruefen(beschnitten(name), beschnitten(verein))) return satz(*f);
-    if (d_.gezogene_runden + 1 > letzte_runde()) return "Alle Runden sind ausgelost; es kann niemand mehr nachgemeldet werden.";
-    if (hoechste(d_) + 1 > max_spieler) return "Alle " + nr_text(max_spieler) + " Startnummern sind vergeben.";
-    return std::nullopt;
+Resultat<void> Turnierleitung::nachmelden_pruefen(const std::string& name, const std::string& verein) const {
+    if (auto f = namen_pruefen(beschnitten(name), beschnitten(verein)); !f.ok()) return fehlschlag(satz(f.meldung()));
+    if (d_.gezogene_runden + 1 > letzte_runde()) return fehlschlag("Alle Runden sind ausgelost; es kann niemand mehr nachgemeldet werden.");
+    if (hoechste(d_) + 1 > max_spieler) return fehlschlag("Alle " + nr_text(max_spieler) + " Startnummern sind vergeben.");
+    return {};
 }
 
 Antwort Turnierleitung::nachmelden(const std::string& name, const std::string& verein) {
     const Datenwache wache(d_);
-    if (auto f = nachmelden_abgelehnt(name, verein)) return Antwort::abgelehnt(*f);
+    if (auto f = nachmelden_pruefen(name, verein); !f.ok()) return Antwort::abgelehnt(f.meldung());
     const std::string n(beschnitten(name)), v(beschnitten(verein));
     const int ab = d_.gezogene_runden + 1;
     const int nr = hoechste(d_) + 1;
@@ -517,15 +518,10 @@ Antwort Turnierleitung::nachmelden(const std::string& name, const std::string& v
 }
 
 std::vector<int> Turnierleitung::gleichnamige(const std::string& name) const {
-    const auto klein = [](std::string_view v) {
-        std::string k(v);
-        std::transform(k.begin(), k.end(), k.begin(), [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-        return k;
-    };
-    const std::string gesucht = klein(beschnitten(name));
+    const std::string gesucht = namensschluessel(name);
     std::vector<int> nummern;
     for (const Teilnehmer& t : d_.teilnehmer)
-        if (!gesucht.empty() && klein(t.name) == gesucht) nummern.push_back(t.nr);
+        if (!gesucht.empty() && namensschluessel(t.name) == gesucht) nummern.push_back(t.nr);
     return nummern;
 }
 
@@ -574,7 +570,7 @@ Antwort Turnierleitung::spieler_aendern(int nr, const std::string& name, const s
     const Teilnehmer* t = teilnehmer_nr(nr);
     if (!t) return Antwort::abgelehnt("Es gibt keinen Spieler mit der Nummer " + nr_text(nr) + ".");
     const std::string n(beschnitten(name)), v(beschnitten(verein));
-    if (auto f = namen_pruefen(n, v)) return Antwort::abgelehnt("Spieler " + nr_text(nr) + ": " + *f + ".");
+    if (auto f = namen_pruefen(n, v); !f.ok()) return Antwort::abgelehnt("Spieler " + nr_text(nr) + ": " + f.meldung() + ".");
     // A plan drawn apart from club mates stays as drawn; the next draws see the new club.
     auto& eintrag = d_.teilnehmer[static_cast<std::size_t>(t - d_.teilnehmer.data())];
     eintrag.name = n;
@@ -604,7 +600,7 @@ Antwort Turnierleitung::wertung_aendern(const FesteEinstellungen& w) {
 
 Antwort Turnierleitung::netzadresse_setzen(const std::string& adresse) {
     const Datenwache wache(d_);
-    if (auto f = netzadresse_pruefen(adresse)) return Antwort::abgelehnt(*f);
+    if (auto f = netzadresse_pruefen(adresse); !f.ok()) return Antwort::abgelehnt(f.meldung());
     // Once served, the tables' report links are printed: their secret comes with the first address.
     if (!adresse.empty()) {
         tischgeheimnis_anlegen();
@@ -631,7 +627,7 @@ Antwort Turnierleitung::angaben_setzen(Turnierangaben a) {
     const Datenwache wache(d_);
     a.titel = std::string(beschnitten(a.titel));
     a.ort = std::string(beschnitten(a.ort));
-    if (auto f = turnierangaben_fehler(a)) return Antwort::abgelehnt("Turnierdaten: " + *f + ".");
+    if (auto f = turnierangaben_pruefen(a); !f.ok()) return Antwort::abgelehnt("Turnierdaten: " + f.meldung() + ".");
     d_.angaben = std::move(a);
     return Antwort::ok();
 }

@@ -5,6 +5,8 @@
 // with a German message, leaving the tournament as it was.
 #pragma once
 
+#include "core/resultat.h"
+
 #include "core/schnittstellen.h"
 #include "core/turnier.h"
 #include "leitung/turnier/rundenbelegung.h"
@@ -74,13 +76,13 @@ std::string fehlende_ergebnisse_text(int runde, const std::vector<int>& tische);
 
 // Why a text cannot be kept as the phone pages' address, or nothing: "http://" followed by
 // printable ASCII up to max_netzadresse, or empty.
-std::optional<std::string> netzadresse_pruefen(const std::string& adresse);
+Resultat<void> netzadresse_pruefen(const std::string& adresse);
 
 // More draws than any tournament makes; a count beyond it is not replayed.
 inline constexpr std::uint64_t max_zufall_gezogen = 100'000'000;
 
 // The first problem of the data, with its place ("Runde 2, Tisch 3: ..."), or nothing.
-std::optional<std::string> turnierdaten_pruefen(const Turnierdaten& d);
+Resultat<void> turnierdaten_pruefen(const Turnierdaten& d);
 
 struct Neuanlage;
 
@@ -148,8 +150,9 @@ public:
     // The players who do not take part in round 1, as the roster stands.
     std::vector<int> abwesend_in_runde_1() const;
     // A score far beyond those entered so far (more than twice the largest other one, once
-    // ungewoehnlich_ab results are in) is more likely mistyped: every entry path asks, or warns,
-    // before it is entered. The text says why ("Runde 2, Tisch 3: 905900 ..."); nothing: usual.
+    // ungewoehnlich_ab results are in) is more likely mistyped: the one step runner
+    // (schritt_pruefen) puts it to whoever asked, after the sum rule took it; a phone's report
+    // of one waits for the desk. The text says why ("Runde 2, Tisch 3: 905900 ..."); nothing: usual.
     std::optional<std::string> ergebnis_ungewoehnlich(int r, int t, std::int32_t a, std::int32_t b) const;
     static constexpr int ungewoehnlich_ab = 10;
     // The warnings of ergebnis_ungewoehnlich for a batch, each entry seen after those before it.
@@ -159,8 +162,8 @@ public:
     // teilnehmer().back().nr afterwards.
     Antwort nachmelden(const std::string& name, const std::string& verein = {});
     // Why nachmelden would refuse this player, without drawing anything; nothing: it takes him.
-    std::optional<std::string> nachmelden_abgelehnt(const std::string& name, const std::string& verein = {}) const;
-    // The players of the roster with this name (ends trimmed, letters A-Z in any case), in number order.
+    Resultat<void> nachmelden_pruefen(const std::string& name, const std::string& verein = {}) const;
+    // The players of the roster with this name, the same person by the one name rule, in number order.
     std::vector<int> gleichnamige(const std::string& name) const;
     // A player struck before round 1 (who never played) takes part again from the next round on,
     // with his number; a late entry of the same person would make a second one.
@@ -205,7 +208,7 @@ public:
     Tischstand tischstand(int r, int t) const;
     // A team's report for table t of round r, checked by the rule of ergebnis_eintragen; the
     // same numbers from both teams go in through ergebnis_eintragen (at once, or with
-    // bestaetigte_uebernehmen when the tournament waits for the desk).
+    // bestaetigte_uebernehmen when the tournament waits for the desk or the score is unusual).
     Meldeergebnis tisch_melden(int r, int t, Team team, std::int32_t a, std::int32_t b);
     Antwort bestaetigte_uebernehmen();
     Antwort tischmeldung_sofort_setzen(bool sofort);

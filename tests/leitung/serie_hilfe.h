@@ -106,8 +106,8 @@ inline Seriendaten serie_anlegen(const std::filesystem::path& ordner, const Seri
 
 inline Serienregel regel(const std::string& wertung, const std::string& punkte) {
     Serienregel r;
-    EXPECT_FALSE(zaehlweise_lesen(wertung, r, "wertung"));
-    EXPECT_FALSE(punkte_lesen(punkte, r, "punkte"));
+    EXPECT_TRUE(zaehlweise_lesen(wertung, r, "wertung").ok());
+    EXPECT_TRUE(punkte_lesen(punkte, r, "punkte").ok());
     return r;
 }
 

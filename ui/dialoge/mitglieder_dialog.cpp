@@ -129,8 +129,8 @@ void MitgliederDialog::gast_eintragen() {
     const Mitglied neu{{}, gast_name.text().trimmed().toStdString(), gast_verein.text().trimmed().toStdString(), true};
     std::vector<Mitglied> probe = mitglieder_;
     probe.push_back(neu);
-    if (const auto f = mitglieder_pruefen(probe)) {
-        meldung.setText(q(f->substr(f->find(": ") + 2)));
+    if (const auto f = mitglieder_pruefen(probe); !f.ok()) {
+        meldung.setText(q(f.meldung().substr(f.meldung().find(": ") + 2)));
         return;
     }
     if (gast_aufnehmen.isChecked()) {

@@ -32,8 +32,8 @@ NachmeldenDialog::NachmeldenDialog(const Turnierleitung& tl, QWidget* eltern)
 
 void NachmeldenDialog::accept() {
     // The tournament's own check decides: a refused player keeps the dialog and what was typed.
-    if (const auto grund = tl_.nachmelden_abgelehnt(name.text().toStdString(), verein.text().toStdString())) {
-        fehler.setText(QString::fromStdString(*grund));
+    if (const auto grund = tl_.nachmelden_pruefen(name.text().toStdString(), verein.text().toStdString()); !grund.ok()) {
+        fehler.setText(QString::fromStdString(grund.meldung()));
         return;
     }
     QDialog::accept();

@@ -69,17 +69,17 @@ void SerienMenue::melden(const QString& text) {
     if (!text.isEmpty() && fenster_.isVisible()) QMessageBox::warning(&fenster_, QStringLiteral("Serie"), text);
 }
 
-std::optional<QString> SerienMenue::aendern(bool neu_anlegen, const QString& pfad,
-                                            const std::function<std::optional<std::string>(Seriendaten&)>& a) {
+Resultat<void> SerienMenue::aendern(bool neu_anlegen, const QString& pfad, const Serienaenderung& a) {
     const Serienschritt s = serie_aendern(lokal(pfad), "vemdo-turnier", sperrfrist, neu_anlegen, a);
-    if (!s) return QString::fromStdString(s.meldung);
-    return std::nullopt;
+    if (!s) return fehlschlag(s.meldung);
+    return {};
 }
 
 void SerienMenue::neu_anlegen() {
     const auto p = dateifrage_(Wahl::neu);
     if (!p) return;
-    if (const auto f = aendern(true, *p, [](Seriendaten&) { return std::nullopt; })) return melden(*f);
+    if (const auto f = aendern(true, *p, [](Seriendaten&) { return Resultat<void>(); }); !f.ok())
+        return melden(QString::fromStdString(f.meldung()));
     pfad_ = *p;
     freigeben();
     melden({});
@@ -100,7 +100,7 @@ void SerienMenue::abend_hinzufuegen() {
     const auto p = dateifrage_(Wahl::abend);
     if (!p || pfad_.isEmpty()) return;
     const std::string serie = lokal(pfad_), abend_pfad = lokal(*p);
-    melden(aendern(false, pfad_, [&](Seriendaten& s) { return abende_hinzufuegen(s, serie, {abend_pfad}); }).value_or(QString()));
+    melden(QString::fromStdString(aendern(false, pfad_, [&](Seriendaten& s) { return abende_hinzufuegen(s, serie, {abend_pfad}); }).meldung()));
     stand_erneuern();
 }
 
@@ -110,10 +110,10 @@ void SerienMenue::wertung_aendern() {
     if (!g.serie) return melden(QStringLiteral("Seriendatei %1: %2").arg(pfad_, QString::fromStdString(g.fehler)));
     const auto r = regelfrage_(g.serie->regel);
     if (!r) return;
-    melden(aendern(false, pfad_, [&r](Seriendaten& s) {
-               s.regel = *r;
-               return std::nullopt;
-           }).value_or(QString()));
+    melden(QString::fromStdString(aendern(false, pfad_, [&r](Seriendaten& s) {
+                                      s.regel = *r;
+                                      return Resultat<void>();
+                                  }).meldung()));
     stand_erneuern();
 }
 
@@ -121,7 +121,7 @@ SerienranglisteDialog& SerienMenue::dialog() {
     if (!dialog_)
         dialog_ = std::make_unique<SerienranglisteDialog>(
             [this](const QString& v, const QString& f) { return speicherfrage_(v, f); },
-            [this](const std::function<std::optional<std::string>(Seriendaten&)>& a) {
+            [this](const Serienaenderung& a) {
                 const auto f = aendern(false, pfad_, a);
                 stand_erneuern();
                 return f;

@@ -3,6 +3,7 @@
 // season in use; every change goes through the season file under its lock.
 #pragma once
 
+#include "leitung/serie/serie.h"
 #include "leitung/serie/seriendatei.h"
 #include "ui/serie/serienrangliste_dialog.h"
 
@@ -46,7 +47,7 @@ public:
     const QString& letzte_meldung() const { return meldung_; }
 
 private:
-    std::optional<QString> aendern(bool neu, const QString& pfad, const std::function<std::optional<std::string>(Seriendaten&)>& a);
+    Resultat<void> aendern(bool neu, const QString& pfad, const Serienaenderung& a);
     void melden(const QString& text);
     void freigeben();
     void stand_erneuern();

@@ -132,13 +132,13 @@ void SerienranglisteDialog::zusammenfuehren() {
     }
     std::vector<Eintragsbezug> gruppe;
     for (const Serienzeile* s : z) gruppe.push_back(s->eintraege.front());
-    const auto f = aendern_([&gruppe](Seriendaten& s) -> std::optional<std::string> {
+    const auto f = aendern_([&gruppe](Seriendaten& s) -> Resultat<void> {
         // A joined entry no longer stands apart.
         for (const Eintragsbezug& b : gruppe) std::erase(s.getrennt, b);
         s.verbunden.push_back(gruppe);
-        return std::nullopt;
+        return {};
     });
-    meldung.setText(f.value_or(QStringLiteral("Zusammengeführt.")));
+    meldung.setText(f.ok() ? QStringLiteral("Zusammengeführt.") : QString::fromStdString(f.meldung()));
 }
 
 void SerienranglisteDialog::trennen() {
@@ -148,15 +148,15 @@ void SerienranglisteDialog::trennen() {
         return;
     }
     const std::vector<Eintragsbezug> eintraege = z.front()->eintraege;
-    const auto f = aendern_([&eintraege](Seriendaten& s) -> std::optional<std::string> {
+    const auto f = aendern_([&eintraege](Seriendaten& s) -> Resultat<void> {
         for (auto& gruppe : s.verbunden)
             std::erase_if(gruppe, [&](const Eintragsbezug& b) { return std::find(eintraege.begin(), eintraege.end(), b) != eintraege.end(); });
         std::erase_if(s.verbunden, [](const auto& g) { return g.size() < 2; });
         for (std::size_t i = 1; i < eintraege.size(); ++i)
             if (std::find(s.getrennt.begin(), s.getrennt.end(), eintraege[i]) == s.getrennt.end()) s.getrennt.push_back(eintraege[i]);
-        return std::nullopt;
+        return {};
     });
-    meldung.setText(f.value_or(QStringLiteral("Getrennt.")));
+    meldung.setText(f.ok() ? QStringLiteral("Getrennt.") : QString::fromStdString(f.meldung()));
 }
 
 }  // namespace vemdo

@@ -4,6 +4,7 @@
 // PDF, print, and join the selected players into one or keep a player's entries apart.
 #pragma once
 
+#include "leitung/serie/serie.h"
 #include "leitung/serie/serienwertung.h"
 
 #include <QDialog>
@@ -23,8 +24,8 @@ class SerienranglisteDialog final : public QDialog {
 public:
     // Asks for the file to save to; nothing on cancel. Tests answer in its place.
     using Speicherfrage = std::function<std::optional<QString>(const QString& vorschlag, const QString& filter)>;
-    // Changes the season file; the message when refused, nothing when done (the standings then come anew).
-    using Aenderung = std::function<std::optional<QString>(const std::function<std::optional<std::string>(Seriendaten&)>&)>;
+    // Changes the season file; refused with its message, or done (the standings then come anew).
+    using Aenderung = std::function<Resultat<void>(const Serienaenderung&)>;
 
     SerienranglisteDialog(Speicherfrage frage, Aenderung aendern, QWidget* eltern);
     void zeigen(const Serienstand& s);

@@ -58,7 +58,7 @@ std::optional<Serienregel> SerienwertungDialog::regel() const {
     }
     QString liste = platzpunkte.text();
     liste.remove(QLatin1Char(' '));
-    if (punkte_lesen(QStringLiteral("platz:%1").arg(liste).toStdString(), r, "Punkte je Platz")) return std::nullopt;
+    if (!punkte_lesen(QStringLiteral("platz:%1").arg(liste).toStdString(), r, "Punkte je Platz").ok()) return std::nullopt;
     return r;
 }
 

@@ -88,8 +88,8 @@ void Telefonfreigabe::webseite_speichern() {
     if (!tl) return;
     const QString ordner = ordnerwahl();
     if (ordner.isEmpty()) return;
-    if (const auto f = webseite_schreiben(*tl, QFile::encodeName(ordner).toStdString(), stand_jetzt())) {
-        QMessageBox::warning(&fenster_, als_webseite.text().remove(u'&').remove(QStringLiteral("…")), QString::fromStdString(*f));
+    if (const auto f = webseite_schreiben(*tl, QFile::encodeName(ordner).toStdString(), stand_jetzt()); !f.ok()) {
+        QMessageBox::warning(&fenster_, als_webseite.text().remove(u'&').remove(QStringLiteral("…")), QString::fromStdString(f.meldung()));
         return;
     }
     steuerung_.statuszeile().setText(QStringLiteral("Webseite gespeichert: %1/index.html").arg(QDir::toNativeSeparators(ordner)));

@@ -222,11 +222,11 @@ TEST(Serienregel, ReadsWhatTheCommandLineAndTheFileWriteAndRefusesTheRest) {
     for (const auto& w : wertungen) {
         Serienregel r;
         const auto f = zaehlweise_lesen(w.text, r, "--wertung");
-        EXPECT_EQ(!f, w.gut) << w.text;
-        if (!f) {
+        EXPECT_EQ(f.ok(), w.gut) << w.text;
+        if (f.ok()) {
             EXPECT_EQ(zaehlweise_text(r), w.text);
         } else {
-            EXPECT_THAT(*f, HasSubstr("--wertung erwartet summe, beste:N"));
+            EXPECT_THAT(f.meldung(), HasSubstr("--wertung erwartet summe, beste:N"));
         }
     }
     const struct {
@@ -237,8 +237,8 @@ TEST(Serienregel, ReadsWhatTheCommandLineAndTheFileWriteAndRefusesTheRest) {
     for (const auto& p : punkte) {
         Serienregel r;
         const auto f = punkte_lesen(p.text, r, "--punkte");
-        EXPECT_EQ(!f, p.gut) << p.text;
-        if (!f) {
+        EXPECT_EQ(f.ok(), p.gut) << p.text;
+        if (f.ok()) {
             EXPECT_EQ(punkte_text(r), p.text);
         }
     }

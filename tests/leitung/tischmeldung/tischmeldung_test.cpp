@@ -207,10 +207,10 @@ TEST(TischmeldungInDatei, TakesTheReportUnderTheLockIntoTheFileAsItIsNow) {
     Turnierleitung tl = *n.turnier;
     ASSERT_TRUE(tl.naechste_runde_auslosen());
     ASSERT_EQ(turnier_speichern(tl, pfad), Schreibergebnis::geschrieben);
-    ASSERT_FALSE(tischgeheimnis_in_datei(pfad, "test"));
+    ASSERT_TRUE(tischgeheimnis_in_datei(pfad, "test").ok());
     const std::string geheimnis = turnier_oeffnen(pfad).turnier->tischmeldedaten().geheimnis;
     EXPECT_TRUE(tischgeheimnis_gueltig(geheimnis));
-    ASSERT_FALSE(tischgeheimnis_in_datei(pfad, "test"));
+    ASSERT_TRUE(tischgeheimnis_in_datei(pfad, "test").ok());
     EXPECT_EQ(turnier_oeffnen(pfad).turnier->tischmeldedaten().geheimnis, geheimnis) << "made once";
 
     Meldeeingang e = tischmeldung_in_datei(pfad, "test", 1, 2, Team::a, 60, 40);
