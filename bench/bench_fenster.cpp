@@ -3,6 +3,7 @@
 // "Runde" in front, so that the grids follow the seating, and once with it behind. Prints both
 // times and their ratio; the round view must not make a run much slower.
 #include "bench/fenster_messung.h"
+#include "tests/ui/formular_teile.h"
 
 #include <QApplication>
 
@@ -18,7 +19,7 @@ constexpr int tab_runde = 1;
 constexpr int tab_tabelle = 3;
 
 double lauf_ms(vemdo::TTurnierform& form, int tab) {
-    form.Optionen.setCurrentIndex(tab);
+    teile(form).Optionen.setCurrentIndex(tab);
     QCoreApplication::processEvents();
     return vemdo::messung::ms([&] {
         form.LosClick();
@@ -31,7 +32,8 @@ double lauf_ms(vemdo::TTurnierform& form, int tab) {
 int main(int argc, char** argv) {
     vemdo::messung::offscreen_vorgeben();
     QApplication app(argc, argv);
-    vemdo::TTurnierform form;
+    vemdo::Hauptfenster hauptfenster;
+    vemdo::TTurnierform& form = hauptfenster.form();
     vemdo::messung::fenster_vorbereiten(form, spieler, runden);
 
     std::vector<double> vorne, hinten;

@@ -5,7 +5,7 @@
 // the desk's refresh alone. Medians, printed.
 #include "bench/fenster_messung.h"
 #include "leitung/datei/turnierdatei.h"
-#include "ui/steuerung/nachfrage.h"
+#include "ui/bausteine/nachfrage.h"
 #include "ui/pult/pult.h"
 #include "ui/steuerung/turniersteuerung.h"
 
@@ -59,10 +59,11 @@ void zeile(const char* was, double ms, double ziel) {
 int main(int argc, char** argv) {
     messung::offscreen_vorgeben();
     QApplication app(argc, argv);
-    TTurnierform form;
+    Hauptfenster hauptfenster;
+    TTurnierform& form = hauptfenster.form();
     form.resize(1366, 768);
     messung::fenster_vorbereiten(form, spieler, gespielte_runden);
-    Turniersteuerung& s = form.steuerung();
+    Turniersteuerung& s = hauptfenster.steuerung();
     s.akte().setNachfrage(std::make_unique<JaNachfrage>());
     // A folder of its own, as a club keeps its evenings: the shared temporary folder holds thousands of files.
     const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "vemdo_bench_pult";
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
     const Turnierleitung& jetzt = *s.turnier();
     for (int i = 0; i < messungen; ++i)
         nur_pult.push_back(messung::ms([&] {
-            form.pult().zeigen({jetzt, gespielte_runden + 1, QStringLiteral("Messung"), {}});
+            hauptfenster.pult().zeigen({jetzt, gespielte_runden + 1, QStringLiteral("Messung"), {}});
             QCoreApplication::processEvents();
         }));
 

@@ -3,6 +3,7 @@
 // the window's "Los" into the shown box, and through the command line into a stream and a file.
 // Prints the median times; the window's goal is well under a second.
 #include "cli/kommandozeile.h"
+#include "tests/ui/formular_teile.h"
 #include "bench/fenster_messung.h"
 
 #include <QApplication>
@@ -28,17 +29,18 @@ double median_ms(const std::function<void()>& f) { return vemdo::messung::median
 int main(int argc, char** argv) {
     vemdo::messung::offscreen_vorgeben();
     QApplication app(argc, argv);
-    vemdo::TTurnierform form;
-    form.Optionen.setCurrentIndex(tab_tabelle);
+    vemdo::Hauptfenster hauptfenster;
+    vemdo::TTurnierform& form = hauptfenster.form();
+    teile(form).Optionen.setCurrentIndex(tab_tabelle);
     vemdo::messung::fenster_vorbereiten(form, spieler, runden);
-    form.nachtischen.setValue(nachtischen);
-    form.leerzeilen.setValue(leerzeilen);
+    teile(form).nachtischen.setValue(nachtischen);
+    teile(form).leerzeilen.setValue(leerzeilen);
 
     const double fenster = median_ms([&] {
         form.LosClick();
         QCoreApplication::processEvents();  // layout and paint of the filled box
     });
-    const auto zeilen = form.Tabelle_Edit.document()->blockCount() - 1;
+    const auto zeilen = teile(form).Tabelle_Edit.document()->blockCount() - 1;
 
     const std::vector<std::string> args = {"--spieler", std::to_string(spieler), "--runden", std::to_string(runden),
                                            "--nach-runden", std::to_string(nachtischen), "--leerzeilen",

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "bench/messung.h"
-#include "ui/formular/turnierform.h"
+#include "tests/ui/formular_teile.h"
+#include "ui/app/hauptfenster.h"
 
 #include <QCoreApplication>
 
@@ -18,8 +19,8 @@ inline void fenster_vorbereiten(TTurnierform& form, int spieler, int runden) {
     form.show();
     form.activateWindow();
     QCoreApplication::processEvents();
-    form.S_Anzahl_Spieler.setValue(spieler);
-    form.Anzahl_Runden.setValue(runden);
+    teile(form).S_Anzahl_Spieler.setValue(spieler);
+    teile(form).Anzahl_Runden.setValue(runden);
 }
 
 }  // namespace vemdo::messung

@@ -74,6 +74,7 @@ void Netzserver::routen() {
     http_.route("/suche", [this](const QHttpServerRequest& r) { return suche(r); });
     http_.route("/status", [this](const QHttpServerRequest& r) { return status(r); });
     http_.route("/res/<arg>", [this](const QString& name, const QHttpServerRequest& r) { return res(name, r); });
+    http_.route("/favicon.ico", [this](const QHttpServerRequest& r) { return res(QStringLiteral("favicon.ico"), r); });  // where browsers look by themselves
     http_.afterRequest([](QHttpServerResponse&& a) { return mit_schutzkopf(std::move(a)); });
     // A mistyped address gets a line a phone shows, not an empty page.
     http_.setMissingHandler([](const QHttpServerRequest&, QHttpServerResponder&& antwort) {

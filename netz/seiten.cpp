@@ -107,7 +107,7 @@ std::string rundenseite(const Bau& b, int r) {
 // Everyone taking part in round r alphabetically, with table and seat.
 std::string platzliste(const Bau& b, int r, const std::vector<int>& alphabetisch) {
     if (r == 0) return keine_runde();
-    std::string s = "<p>Runde " + zahl(r) + "</p><table class=\"liste\"><thead><tr><th>Name</th><th>Tisch</th><th>Platz</th></tr></thead><tbody>";
+    std::string s = "<p>Runde " + zahl(r) + "</p><table class=\"liste platzliste\"><thead><tr><th>Name</th><th>Tisch</th><th>Platz</th></tr></thead><tbody>";
     for (int nr : alphabetisch) {
         const auto p = sitzplatz(b.tl.runde(r), nr);
         if (!p) continue;

@@ -150,8 +150,9 @@ public:
     // The players who do not take part in round 1, as the roster stands.
     std::vector<int> abwesend_in_runde_1() const;
     // A score far beyond those entered so far (more than twice the largest other one, once
-    // ungewoehnlich_ab results are in) is more likely mistyped: every entry path asks, or warns,
-    // before it is entered. The text says why ("Runde 2, Tisch 3: 905900 ..."); nothing: usual.
+    // ungewoehnlich_ab results are in) is more likely mistyped: the one step runner
+    // (schritt_pruefen) puts it to whoever asked, after the sum rule took it; a phone's report
+    // of one waits for the desk. The text says why ("Runde 2, Tisch 3: 905900 ..."); nothing: usual.
     std::optional<std::string> ergebnis_ungewoehnlich(int r, int t, std::int32_t a, std::int32_t b) const;
     static constexpr int ungewoehnlich_ab = 10;
     // The warnings of ergebnis_ungewoehnlich for a batch, each entry seen after those before it.
@@ -207,7 +208,7 @@ public:
     Tischstand tischstand(int r, int t) const;
     // A team's report for table t of round r, checked by the rule of ergebnis_eintragen; the
     // same numbers from both teams go in through ergebnis_eintragen (at once, or with
-    // bestaetigte_uebernehmen when the tournament waits for the desk).
+    // bestaetigte_uebernehmen when the tournament waits for the desk or the score is unusual).
     Meldeergebnis tisch_melden(int r, int t, Team team, std::int32_t a, std::int32_t b);
     Antwort bestaetigte_uebernehmen();
     Antwort tischmeldung_sofort_setzen(bool sofort);

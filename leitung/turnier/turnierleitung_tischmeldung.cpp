@@ -77,7 +77,8 @@ Meldeergebnis Turnierleitung::tisch_melden(int r, int t, Team team, std::int32_t
     if (it->sitze != sitze) *it = Tischmeldung{t, sitze, {}, {}, false};
     const Teammeldung neu{a, b};
     (team == Team::a ? it->von_a : it->von_b) = neu;
-    if (m.sofort && it->von_a == it->von_b) {
+    // A score far beyond the usual ones never goes in unseen: it waits, confirmed, for the desk.
+    if (m.sofort && it->von_a == it->von_b && !ergebnis_ungewoehnlich(r, t, a, b)) {
         if (const Antwort x = ergebnis_eintragen(r, t, a, b); !x) return {Meldeantwort::abgelehnt, x.meldung, vorher, true};
         it->uebernommen = true;
     }

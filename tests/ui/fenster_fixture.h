@@ -2,7 +2,8 @@
 // A shown and activated main window, so that focus and key events take their real course.
 #pragma once
 
-#include "ui/formular/turnierform.h"
+#include "tests/ui/formular_teile.h"
+#include "ui/app/hauptfenster.h"
 
 #include <QApplication>
 #include <QTest>
@@ -16,10 +17,10 @@ namespace vemdo {
 class AktivesFenster : public testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<TTurnierform>();
+        fenster_oeffnen();
         form->show();
         form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     }
 
     // Types into the field as the user would: focus it, select all, type, leave it with Tab.
@@ -33,7 +34,14 @@ protected:
         ASSERT_FALSE(feld.editor()->hasFocus());
     }
 
-    std::unique_ptr<TTurnierform> form;
+    // A new window in place of the one before (which goes without closing).
+    void fenster_oeffnen() {
+        fenster = std::make_unique<Hauptfenster>();
+        form = &fenster->form();
+    }
+
+    std::unique_ptr<Hauptfenster> fenster;
+    TTurnierform* form = nullptr;  // the window's form, the widget shown
 };
 
 }  // namespace vemdo

@@ -93,12 +93,12 @@ protected:
         recovery_entfernen();
         QSettings().clear();  // recent files, the last scoring: each test starts without them
         AktivesFenster::SetUp();
-        antworten_an(*form);
+        antworten_an(*fenster);
         QCoreApplication::processEvents();
     }
     void TearDown() override { recovery_entfernen(); }
 
-    void antworten_an(TTurnierform& f) {
+    void antworten_an(Hauptfenster& f) {
         auto n = std::make_unique<GemerkteNachfrage>();
         nachfrage = n.get();
         f.steuerung().akte().setNachfrage(std::move(n));
@@ -107,7 +107,7 @@ protected:
         f.steuerung().akte().setDateiwahl(std::move(d));
     }
 
-    Turniersteuerung& steuerung() { return form->steuerung(); }
+    Turniersteuerung& steuerung() { return fenster->steuerung(); }
     const Turnierleitung& tl() { return *steuerung().turnier(); }
 
     // "Neues Turnier…" with a number of players, the Swiss system and the seed.
@@ -120,35 +120,35 @@ protected:
             d.wertung.setzen(wertung);
             d.accept();
         });
-        form->menue().neues_turnier.trigger();
+        fenster->menue().neues_turnier.trigger();
         aktivieren();
     }
 
     // Back to the window after a dialog, so that its shortcuts apply.
     void aktivieren() {
         form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     }
 
     void taste(Qt::Key k) {
         aktivieren();
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), k);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form, k);
         QCoreApplication::processEvents();
     }
 
     // The result entry opened on table t of the round shown, both values typed and left with Tab.
     void eintippen(int t, const QString& a, const QString& b) {
-        form->menue().tabellenformular.setChecked(true);  // the page control in place of the desk
-        form->Optionen.setCurrentWidget(&form->Tab_Runde);
-        form->Tisch_Grid.setFocus();
-        form->Tisch_Grid.setCurrentCell(0, t);
-        QTest::keyClick(&form->Tisch_Grid, Qt::Key_Return);
+        fenster->menue().tabellenformular.setChecked(true);  // the page control in place of the desk
+        teile(*form).Optionen.setCurrentWidget(&teile(*form).Tab_Runde);
+        teile(*form).Tisch_Grid.setFocus();
+        teile(*form).Tisch_Grid.setCurrentCell(0, t);
+        QTest::keyClick(&teile(*form).Tisch_Grid, Qt::Key_Return);
         QCoreApplication::processEvents();
-        ASSERT_FALSE(form->Respanel.isHidden()) << "table " << t;
-        for (Eingabefeld* feld : {&form->Edit1, &form->Edit2}) {
+        ASSERT_FALSE(teile(*form).Respanel.isHidden()) << "table " << t;
+        for (Eingabefeld* feld : {&teile(*form).Edit1, &teile(*form).Edit2}) {
             feld->selectAll();
             QTest::keyClick(feld, Qt::Key_Backspace);
-            QTest::keyClicks(feld, feld == &form->Edit1 ? a : b);
+            QTest::keyClicks(feld, feld == &teile(*form).Edit1 ? a : b);
             QTest::keyClick(feld, Qt::Key_Tab);
             QCoreApplication::processEvents();
         }

@@ -2,12 +2,12 @@
 // Start: the application, the one window (with the tournament file named on the command line),
 // the message loop until the window is closed.
 #include "ui/app/fenstergedaechtnis.h"
+#include "ui/app/hauptfenster.h"
 #include "ui/app/startaufruf.h"
 #include "ui/app/symbol.h"
-#include "ui/telefon/telefonfreigabe.h"
-#include "ui/formular/turnierform.h"
-#include "ui/steuerung/turniersteuerung.h"
 #include "ui/app/uebersetzung.h"
+#include "ui/steuerung/turniersteuerung.h"
+#include "ui/telefon/telefonfreigabe.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -25,7 +25,7 @@ bool bildschirm_vorhanden() {
 
 // The pages served as --netz asks, once the tournament is open; the address as the first line of
 // the standard output, for the programs that start the window.
-void freigeben(vemdo::TTurnierform& form, const vemdo::Startaufruf& aufruf) {
+void freigeben(vemdo::Hauptfenster& form, const vemdo::Startaufruf& aufruf) {
     if (!aufruf.netz) return;
     if (const auto f = form.telefone().freigeben_auf(*aufruf.netz, aufruf.tischmeldung)) {
         std::fprintf(stderr, "vemdo-turnier: %s\n", f->toLocal8Bit().constData());
@@ -61,13 +61,14 @@ int main(int argc, char** argv) {
     }
     QTranslator qt_deutsch;
     vemdo::qt_deutsch_laden(qt_deutsch);  // without it, Qt's own texts stay English
-    vemdo::TTurnierform Turnierform;
+    vemdo::Hauptfenster fenster;
+    vemdo::TTurnierform& Turnierform = fenster.form();
     vemdo::programmsymbol_anbringen(Turnierform);
     const vemdo::Fenstergedaechtnis gedaechtnis(Turnierform);
     Turnierform.show();
     // Opened from the running loop, so that a file that does not open is said over the window.
-    if (aufruf.datei) QTimer::singleShot(0, &Turnierform, [&] { Turnierform.steuerung().akte().datei_oeffnen(*aufruf.datei); });
-    else Turnierform.steuerung().wiederherstellung_beim_start();  // a tournament left by a crash
-    QTimer::singleShot(0, &Turnierform, [&] { freigeben(Turnierform, aufruf); });
+    if (aufruf.datei) QTimer::singleShot(0, &Turnierform, [&] { fenster.steuerung().akte().datei_oeffnen(*aufruf.datei); });
+    else fenster.steuerung().wiederherstellung_beim_start();  // a tournament left by a crash
+    QTimer::singleShot(0, &Turnierform, [&] { freigeben(fenster, aufruf); });
     return app.exec();
 }

@@ -5,7 +5,7 @@
 
 #include "leitung/turnier/turnierleitung.h"
 #include "ui/bausteine/eingabetabelle.h"
-#include "ui/steuerung/nachfrage.h"
+#include "ui/bausteine/nachfrage.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 #include "ui/dialoge/neues_turnier_dialog.h"
 
 #include "generator/eingabebereiche.h"
-#include "ui/steuerung/dateiwahl.h"
+#include "ui/bausteine/dateiwahl.h"
 #include "ui/dialoge/mitglieder_dialog.h"
 
 #include "ui/bausteine/tabellenzelle.h"

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "generator/lauf_schnittstellen.h"
-#include "ui/formular/turnierform.h"
+#include "ui/formular/turnierformteile.h"
 
 namespace vemdo {
 
 class FensterEingaben final : public Eingabequelle {
 public:
-    explicit FensterEingaben(const TTurnierform& f) : f_(f) {}
+    explicit FensterEingaben(const Turnierformteile& f) : f_(f) {}
     std::int32_t spieler() override { return f_.S_Anzahl_Spieler.value(); }
     std::int32_t runden() override { return f_.Anzahl_Runden.value(); }
     bool wiederbegegnungen_angeben() override { return f_.Anzahl_Wiederbeg.isChecked(); }
@@ -17,7 +17,7 @@ public:
     std::int32_t leerzeilen() override { return f_.leerzeilen.value(); }
 
 private:
-    const TTurnierform& f_;
+    const Turnierformteile& f_;
 };
 
 }  // namespace vemdo

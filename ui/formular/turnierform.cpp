@@ -2,17 +2,10 @@
 #include "ui/formular/turnierform.h"
 
 #include "generator/uhrzeit.h"
-#include "ui/unterlagen/fenster_unterlagen.h"
-#include "ui/app/fensterplatz.h"
+#include "ui/bausteine/fensterplatz.h"
+#include "ui/formular/fenster_eingaben.h"
 #include "ui/formular/gruendlich_lauf.h"
-#include "ui/pult/pult.h"
-#include "ui/pult/rundenuhr_steuerung.h"
 #include "ui/formular/tabellenbox.h"
-#include "ui/steuerung/turniermenue.h"
-#include "ui/steuerung/turniersteuerung.h"
-#include "ui/serie/serien_menue.h"
-#include "ui/telefon/telefonfreigabe.h"
-#include "ui/unterlagen/unterlagen_menue.h"
 
 #include <QEvent>
 #include <QFont>
@@ -46,6 +39,8 @@ constexpr int rang_spalten = 1, rang_spalten_breite = 280;
 constexpr int max_runden_feld = max_runden;
 constexpr int max_spieler_feld = max_spieler;
 constexpr int max_abstand = 50;
+
+constexpr QRect tabelle_hinweis_platz{16, 467, 705, 16};  // right below the table box
 
 void setzen(QWidget& w, QWidget& eltern, const char* name, QRect platz) {
     w.setParent(&eltern);
@@ -91,7 +86,7 @@ void tab_folge(std::initializer_list<QWidget*> kette) {
 
 QString leer(int n) { return QString(n, u' '); }
 
-void optionen_aufbauen(TTurnierform& f) {
+void optionen_aufbauen(Turnierformteile& f) {
     setzen(f.GroupBox2, f.Tab_Optionen, "GroupBox2", {248, 216, 265, 121});
     setzen(f.Label5, f.GroupBox2, "Label5", {93, 64, 148, 52});
     setzen(f.letzteRundenormal, f.GroupBox2, "letzteRundenormal", {8, 24, 137, 17});
@@ -145,7 +140,7 @@ void optionen_aufbauen(TTurnierform& f) {
     f.GroupBox3.hide();
 }
 
-void runde_aufbauen(TTurnierform& f) {
+void runde_aufbauen(Turnierformteile& f) {
     setzen(f.Rang_Grid, f.Tab_Runde, "Rang_Grid", {616, 0, 161, 497});
     setzen(f.Tisch_Grid, f.Tab_Runde, "Tisch_Grid", {0, 0, 617, 497});
     setzen(f.Respanel, f.Tab_Runde, "Respanel", {0, 240, 121, 25});
@@ -169,7 +164,7 @@ void runde_aufbauen(TTurnierform& f) {
     f.Edit2.setText(QStringLiteral("Edit2"));
 }
 
-void hilfe_aufbauen(TTurnierform& f) {
+void hilfe_aufbauen(Turnierformteile& f) {
     setzen(f.Memo1, f.TabSheet1, "Memo1", {48, 32, 577, 329});
     f.Memo1.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     f.Memo1.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -187,7 +182,7 @@ void hilfe_aufbauen(TTurnierform& f) {
     }.join(u'\n'));
 }
 
-void tabelle_aufbauen(TTurnierform& f) {
+void tabelle_aufbauen(Turnierformteile& f) {
     QWidget& t = f.TabSheet2;
     setzen(f.Label2, t, "Label2", {16, 17, 76, 13});
     setzen(f.Label12, t, "Label12", {112, 17, 70, 13});
@@ -235,6 +230,11 @@ void tabelle_aufbauen(TTurnierform& f) {
     beschriften(f.gruendlich_hinweis, QStringLiteral("Zeitgrenze erreicht: bestes bis dahin gefundenes Ergebnis"));
     f.gruendlich_hinweis.setStyleSheet(QStringLiteral("color: #c00000"));
     f.gruendlich_hinweis.hide();
+
+    setzen(f.tabelle_hinweis, t, "Tabellenhinweis", tabelle_hinweis_platz);
+    f.tabelle_hinweis.setText(QStringLiteral("Im Turnier zeigt die Tabelle die ausgelosten Runden; sie ist schreibgeschützt, "
+                                             "damit beim nächsten Auslosen nichts Getipptes verloren geht."));
+    f.tabelle_hinweis.hide();
 }
 
 QFont fenster_schrift() {
@@ -250,7 +250,7 @@ QFont fenster_schrift() {
 // The engine reads the hidden option controls afresh at every use.
 class FensterEinstellungen final : public Einstellungen {
 public:
-    explicit FensterEinstellungen(const TTurnierform& f) : f_(f) {}
+    explicit FensterEinstellungen(const Turnierformteile& f) : f_(f) {}
     std::int32_t sieg() const override { return f_.S_Sieg.value(); }
     std::int32_t sieg_1000() const override { return f_.S_1000.value(); }
     std::int32_t unentschieden() const override { return f_.S_Unentschieden.value(); }
@@ -260,12 +260,12 @@ public:
     bool tausch_summenoptimiert() const override { return f_.Tausch_Summenoptimiert.isChecked(); }
 
 private:
-    const TTurnierform& f_;
+    const Turnierformteile& f_;
 };
 
 class GitterAnsicht final : public Rundenansicht {
 public:
-    explicit GitterAnsicht(TTurnierform& f) : f_(f) {}
+    explicit GitterAnsicht(Turnierformteile& f) : f_(f) {}
     // A run sets up and seats rounds far faster than a grid paints: the view follows it at a
     // bounded frame rate, and the latest state is always painted once the run is over.
     void rang_zeilen_setzen(int zeilen) override {
@@ -282,7 +282,7 @@ public:
     }
 
 private:
-    TTurnierform& f_;
+    Turnierformteile& f_;
 };
 
 }  // namespace
@@ -290,8 +290,8 @@ private:
 TTurnierform::TTurnierform(QWidget* parent)
     : QWidget(parent),
       turnier_(std::make_unique<Turnier>()),
-      einstellungen_(std::make_unique<FensterEinstellungen>(*this)),
-      ansicht_(std::make_unique<GitterAnsicht>(*this)) {
+      einstellungen_(std::make_unique<FensterEinstellungen>(static_cast<Turnierformteile&>(*this))),
+      ansicht_(std::make_unique<GitterAnsicht>(static_cast<Turnierformteile&>(*this))) {
     setObjectName(QStringLiteral("Turnierform"));
     setWindowTitle(QStringLiteral("Vemdo Turnier"));
     move(fenster_links, fenster_oben);
@@ -329,24 +329,6 @@ TTurnierform::TTurnierform(QWidget* parent)
     gruendlich_lauf = std::make_unique<GruendlichLauf>(*this);
     connect(gruendlich_lauf.get(), &GruendlichLauf::fertig, this, &TTurnierform::gruendlich_fertig);
     connect(gruendlich_lauf.get(), &GruendlichLauf::abgebrochen, this, [this] { eingaben_sperren(false); });
-
-    // The menu bar above the page control, and the tournament run through it.
-    menue_ = std::make_unique<TurnierMenue>(*this, Optionen);
-    pult_ = std::make_unique<Pult>(*this, menue_->hoehe());
-    steuerung_ = std::make_unique<Turniersteuerung>(*this);
-    menue_verbinden();
-    unterlagen_ = std::make_unique<UnterlagenMenue>(menue_->datei(), menue_->ansicht(), *this,
-                                                    [this] { return fenster_unterlagen(*this); }, &menue_->beenden);
-    serie_ = std::make_unique<SerienMenue>(menue_->leiste(), *this);
-    steuerung_->unterlagen_verbinden(*unterlagen_);
-    telefone_ = std::make_unique<Telefonfreigabe>(menue_->turnier(), menue_->datei(), &menue_->beenden, *steuerung_, *this);
-    connect(telefone_.get(), &Telefonfreigabe::telefoneGezaehlt, pult_.get(), &Pult::telefone_setzen);
-    // The round clock: its window and menu entry, and the projector's clock, from the tournament.
-    rundenuhr_ = std::make_unique<RundenuhrSteuerung>([this] { return steuerung_->rundenuhr(); }, this);
-    menue_->turnier()->addAction(&rundenuhr_->oeffnen);
-    connect(rundenuhr_.get(), &RundenuhrSteuerung::bedient, steuerung_.get(), &Turniersteuerung::uhr_bedienen);
-    connect(rundenuhr_.get(), &RundenuhrSteuerung::dauerGewaehlt, steuerung_.get(), &Turniersteuerung::uhr_dauer_setzen);
-    unterlagen_->aushang_fenster().setUhrquelle([this] { return steuerung_->uhr_restsekunden(); });
 
     connect(&Los, &QPushButton::clicked, this, &TTurnierform::LosClick, Qt::UniqueConnection);
     connect(&Speichern, &QPushButton::clicked, this, &TTurnierform::SpeichernClick, Qt::UniqueConnection);
@@ -418,5 +400,60 @@ const Einstellungen& TTurnierform::einstellungen() const { return *einstellungen
 Rundenansicht& TTurnierform::ansicht() { return *ansicht_; }
 
 void TTurnierform::setSpeicherDialog(std::unique_ptr<SpeicherDialog> d) { SaveDialog1 = std::move(d); }
+
+void TTurnierform::oben_freilassen(int hoehe) {
+    Optionen.move(Optionen.x(), Optionen.y() + hoehe);
+    resize(width(), height() + hoehe);
+}
+
+// --- what the window's controller asks of the form ---
+
+void TTurnierform::runde_zeichnen() {
+    ansicht_->tisch_zeilen_setzen(turnier_->anzahl_tische + 1);
+    ansicht_->rang_zeilen_setzen(turnier_->anzahl_rang + 1);
+    Tisch_Grid.repaintNow();
+    Rang_Grid.repaintNow();
+}
+
+void TTurnierform::seiten_zeigen(bool sichtbar) { Optionen.setVisible(sichtbar); }
+
+QRect TTurnierform::seitenplatz() const { return Optionen.geometry(); }
+
+void TTurnierform::ergebnis_schliessen() { Respanel.hide(); }
+
+QString TTurnierform::feld_a() const { return Edit1.text(); }
+
+QString TTurnierform::feld_b() const { return Edit2.text(); }
+
+std::unique_ptr<Eingabequelle> TTurnierform::eingaben() const {
+    return std::make_unique<FensterEingaben>(static_cast<const Turnierformteile&>(*this));
+}
+
+int TTurnierform::spieler_vorgabe() const { return S_Anzahl_Spieler.value(); }
+
+int TTurnierform::runden_vorgabe() const { return Anzahl_Runden.value(); }
+
+void TTurnierform::tabelle_zeigen(const std::vector<std::string>& zeilen, int schriftgroesse) {
+    TabellenBox box(Tabelle_Edit);
+    box.leeren();
+    box.schriftgroesse_setzen(schriftgroesse);
+    for (const std::string& z : zeilen) box.zeile_anhaengen(z);
+    box.einfuegen();
+    // The box shows the tournament, which is kept in its file.
+    Tabelle_Edit.document()->setModified(false);
+    Tabelle_Edit.setReadOnly(true);
+    tabelle_hinweis.show();
+}
+
+void TTurnierform::tabelle_freigeben() {
+    Tabelle_Edit.setReadOnly(false);
+    tabelle_hinweis.hide();
+}
+
+int TTurnierform::tabelle_stand() const { return Tabelle_Edit.document()->revision(); }
+
+bool TTurnierform::tabelle_geaendert() const { return Tabelle_Edit.document()->isModified(); }
+
+void TTurnierform::tabelle_gesichert() { Tabelle_Edit.document()->setModified(false); }
 
 }  // namespace vemdo

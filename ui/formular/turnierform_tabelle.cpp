@@ -10,8 +10,6 @@
 #include "ui/formular/gruendlich_lauf.h"
 #include "ui/formular/tabellen_rtf.h"
 #include "ui/formular/tabellenbox.h"
-#include "ui/steuerung/turniermenue.h"
-#include "ui/steuerung/turniersteuerung.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +26,7 @@ const QString programmname = QStringLiteral("Vemdo Turnier");
 
 void TTurnierform::LosClick() {
     if (gruendlich_lauf->laeuft()) return;
-    if (!steuerung_->akte().vor_neuer_tabelle()) return;  // unsaved changes: kept when the user cancels
+    if (vor_neuer_tabelle_ && !vor_neuer_tabelle_()) return;  // unsaved changes: kept when the user cancels
     if (gruendlich.isChecked()) {
         gruendlich_starten();
         return;
@@ -42,7 +40,7 @@ void TTurnierform::tabelle_schreiben(const Rundenpaarung& paarung) {
     TabellenBox aus(Tabelle_Edit);
     tabelle_erzeugen(*turnier_, Umgebung{*einstellungen_, *ansicht_, zufall_}, ein, aus, {}, paarung);
     aus.einfuegen();
-    steuerung_->akte().tabelle_erzeugt();
+    emit tabelleErzeugt();
 }
 
 void TTurnierform::gruendlich_starten() {
@@ -64,7 +62,7 @@ void TTurnierform::eingaben_sperren(bool gesperrt) {
     for (QWidget* w : std::initializer_list<QWidget*>{&Los, &Speichern, &Anzahl_Runden, &S_Anzahl_Spieler, &nachtischen,
                                                       &leerzeilen, &Anzahl_Wiederbeg, &gruendlich})
         w->setEnabled(!gesperrt);
-    menue().tabelle_speichern.setEnabled(!gesperrt);
+    emit tabelleSpeicherbar(!gesperrt);
 }
 
 void TTurnierform::SpeichernClick() {

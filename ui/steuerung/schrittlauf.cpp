@@ -12,48 +12,47 @@ const std::string neu_geladen_text = "Die Datei ist neu geladen; die letzte Änd
 
 }  // namespace
 
-std::optional<Antwort> Schrittlauf::laufen(const std::function<Antwort(Turnierleitung&)>& schritt, int r) {
+std::optional<Antwort> Schrittlauf::laufen(const Schritt& schritt, int r) {
     if (!akte_.turnier()) return std::nullopt;
-    Turnierleitung kopie = *akte_.turnier();
-    const Antwort a = schritt(kopie);
-    if (!ausfuehren(kopie, a, r)) return std::nullopt;
-    return a;
+    Antwort abgelehnt_;
+    const auto a = ausfuehren(schritt, r, Aenderung::alles, abgelehnt_);
+    if (a || abgelehnt_.meldung == neu_geladen_text) return a;
+    emit abgelehnt(QString::fromStdString(abgelehnt_.meldung));
+    // A file only read: the views show what is recorded, not what was tried.
+    if (akte_.nur_lesen()) emit unveraendert();
+    return std::nullopt;
 }
 
-Antwort Schrittlauf::ergebnisse_melden(const std::vector<Ergebniseintrag>& eintraege, int r) {
-    Turnierleitung kopie = *akte_.turnier();
-    Antwort a = kopie.ergebnisse_eintragen(eintraege);
-    if (a && akte_.nur_lesen()) a = Antwort::abgelehnt(akte_.sperrgrund());
-    if (!a) return a;
-    if (!uebertragen(kopie, a, r, Aenderung::ergebnisse)) return Antwort::abgelehnt(neu_geladen_text);
-    return a;
+Antwort Schrittlauf::ergebnisse_melden(const std::vector<Ergebniseintrag>& eintraege, int r, bool bestaetigt) {
+    if (!akte_.turnier()) return Antwort::abgelehnt("Es ist kein Turnier geöffnet.");
+    akte_.frage().bestaetigt_setzen(bestaetigt);
+    Antwort abgelehnt_;
+    const auto a = ausfuehren([&eintraege](Turnierleitung& k) { return k.ergebnisse_eintragen(eintraege); }, r, Aenderung::ergebnisse,
+                              abgelehnt_);
+    akte_.frage().bestaetigt_setzen(false);
+    return a ? *a : abgelehnt_;
 }
 
-bool Schrittlauf::ausfuehren(const Turnierleitung& kopie, const Antwort& a, int r) {
+std::optional<Antwort> Schrittlauf::ausfuehren(const Schritt& schritt, int r, Aenderung was, Antwort& abgelehnt_) {
+    const Schrittausgang a = akte_.aendern(schritt, akte_.frage(), true);
     if (!a) {
-        emit abgelehnt(QString::fromStdString(a.meldung));
-        return false;
+        abgelehnt_ = a.antwort;
+        return std::nullopt;
     }
-    if (!akte_.schreiben_erlaubt()) {
-        emit unveraendert();
-        return false;
-    }
-    return uebertragen(kopie, a, r, Aenderung::alles);
-}
-
-bool Schrittlauf::uebertragen(const Turnierleitung& kopie, const Antwort& a, int r, Aenderung was) {
-    switch (akte_.uebernehmen(kopie)) {
-    case Turnierakte::Gesichert::gespeichert:
-        emit uebernommen(QString::fromStdString(a.meldung), r, was);
-        return true;
-    case Turnierakte::Gesichert::neu_geladen:
+    switch (a.sicherung.art) {
+    case Gesichert::gespeichert:
+        emit uebernommen(QString::fromStdString(a.antwort.meldung), r, was);
+        return a.antwort;
+    case Gesichert::neu_geladen:
         emit uebernommen(QString::fromStdString(neu_geladen_text), r, Aenderung::alles);
-        return false;
-    case Turnierakte::Gesichert::nicht_gespeichert:
-        emit uebernommen(ungesichert_text, r, was);
-        return true;
+        abgelehnt_ = Antwort::abgelehnt(neu_geladen_text);
+        return std::nullopt;
+    case Gesichert::abgebrochen:
+    case Gesichert::abgelehnt:
+    case Gesichert::schreibfehler: break;
     }
-    return false;
+    emit uebernommen(ungesichert_text, r, was);
+    return a.antwort;
 }
 
 }  // namespace vemdo

@@ -2,14 +2,13 @@
 #include "ui/steuerung/turnierakte.h"
 
 #include "leitung/datei/turnierdatei.h"
-#include "ui/formular/turnierform.h"
-#include "ui/steuerung/turniermenue.h"
+#include "ui/formular/formular.h"
 
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextDocument>
+#include <QWidget>
 
 #include <chrono>
 #include <utility>
@@ -31,22 +30,23 @@ std::string gezeigt(const QString& pfad) { return QDir::toNativeSeparators(pfad)
 
 }  // namespace
 
-Turnierakte::Turnierakte(TTurnierform& form)
+Turnierakte::Turnierakte(Formular& form, QMenu& zuletzt)
     : form_(form),
-      zuletzt_(*form.menue().zuletzt()),
-      nachfrage_(std::make_unique<NachfrageBox>(&form)),
-      dateiwahl_(std::make_unique<DateiwahlDialoge>(&form)) {
+      zuletzt_(zuletzt),
+      nachfrage_(std::make_unique<NachfrageBox>(&form.fenster())),
+      dateiwahl_(std::make_unique<DateiwahlDialoge>(&form.fenster())),
+      frage_([this]() -> Nachfrage& { return *nachfrage_; }) {
     connect(&zuletzt_, &ZuletztGeoeffnet::gewaehlt, this, [this](const QString& pfad) {
         if (aenderungen_sichern()) datei_oeffnen(pfad);
     });
-    form.installEventFilter(this);
+    form.fenster().installEventFilter(this);
 }
 
 Turnierakte::~Turnierakte() = default;
 
 // Closing the window asks before work is lost; the tournament leaves with it.
 bool Turnierakte::eventFilter(QObject* o, QEvent* e) {
-    if (o != &form_ || e->type() != QEvent::Close) return QObject::eventFilter(o, e);
+    if (o != &form_.fenster() || e->type() != QEvent::Close) return QObject::eventFilter(o, e);
     if (!aenderungen_sichern()) {
         e->ignore();
         return true;
@@ -104,13 +104,12 @@ bool Turnierakte::verlassene_einlesen(const QString& pfad) {
 
 // --- the questions before work is lost ---
 
-void Turnierakte::tabelle_erzeugt() { erzeugt_stand_ = form_.Tabelle_Edit.document()->revision(); }
+void Turnierakte::tabelle_erzeugt() { erzeugt_stand_ = form_.tabelle_stand(); }
 
 bool Turnierakte::aenderungen_sichern(bool nur_von_hand) {
-    const QTextDocument& box = *form_.Tabelle_Edit.document();
     const bool turnier_offen = tl_ && (pfad_.isEmpty() || ungesichert_);
     // "Los" after "Los" draws anew without asking; a table changed by hand is not lost unasked.
-    const bool tabelle_offen = box.isModified() && (!nur_von_hand || box.revision() != erzeugt_stand_);
+    const bool tabelle_offen = form_.tabelle_geaendert() && (!nur_von_hand || form_.tabelle_stand() != erzeugt_stand_);
     if (!turnier_offen && !tabelle_offen) return true;
     QStringList was;
     if (turnier_offen) was << QStringLiteral("Das Turnier ist in keiner Datei gespeichert.");
@@ -119,7 +118,7 @@ bool Turnierakte::aenderungen_sichern(bool nur_von_hand) {
     case Nachfrage::Antwort::abbrechen:
         return false;
     case Nachfrage::Antwort::verwerfen:
-        form_.Tabelle_Edit.document()->setModified(false);
+        form_.tabelle_gesichert();
         return true;
     case Nachfrage::Antwort::speichern:
         break;
@@ -127,7 +126,7 @@ bool Turnierakte::aenderungen_sichern(bool nur_von_hand) {
     if (turnier_offen && !speichern()) return false;
     if (tabelle_offen) {
         form_.SpeichernClick();
-        if (form_.Tabelle_Edit.document()->isModified()) return false;  // cancelled or not written
+        if (form_.tabelle_geaendert()) return false;  // cancelled or not written
     }
     return true;
 }
@@ -181,7 +180,7 @@ void Turnierakte::datei_oeffnen(const QString& pfad) {
     datei_halten(pfad, std::move(sperre), gesperrt);
     zuletzt_.hinzufuegen(pfad);
     emit eingelegt(text("Geöffnet: " + gezeigt(pfad) + (nur_lesen() ? " (nur zum Lesen)" : "")));
-    if (nur_lesen()) nachfrage_->melden(programmname, text(sperrgrund_));
+    if (nur_lesen()) nachfrage_->melden(programmname, text(ablage_.sperrgrund));
 }
 
 void Turnierakte::anlegen(Turnierleitung tl) {
@@ -234,48 +233,61 @@ bool Turnierakte::unter_namen_schreiben(const QString& pfad) {
         const Sperrstand stand = sperre->gehalten() ? Sperrstand::gehalten : Sperrstand::unmoeglich;
         datei_halten(pfad, std::move(sperre), stand);
     }
-    stand_ = dateistand(pfad_text(pfad_));
+    ablage_.stand = dateistand(pfad_text(pfad_));
     ungesichert_ = false;
     zuletzt_.hinzufuegen(pfad_);
     return true;
 }
 
-Turnierakte::Gesichert Turnierakte::uebernehmen(const Turnierleitung& kopie) {
-    tl_ = kopie;
-    return sichern();
+Turnierablage& Turnierakte::ablage() {
+    ablage_.pfad = pfad_text(pfad_.isEmpty() && sicherung_.gehalten() ? sicherung_.datei() : pfad_);
+    ablage_.bewacht = !pfad_.isEmpty();  // nobody else writes the recovery file
+    return ablage_;
 }
 
-Turnierakte::Gesichert Turnierakte::sichern() {
-    if (pfad_.isEmpty() && !sicherung_.gehalten()) return Gesichert::gespeichert;  // the status line says so
-    if (!pfad_.isEmpty()) {
-        switch (auf_platte_unveraendert()) {
-        case Nachfrage::Dateikonflikt::ueberschreiben: break;
-        case Nachfrage::Dateikonflikt::neu_laden: return neu_laden() ? Gesichert::neu_geladen : Gesichert::nicht_gespeichert;
-        case Nachfrage::Dateikonflikt::abbrechen: ungesichert_ = true; return Gesichert::nicht_gespeichert;
-        }
+Schrittausgang Turnierakte::aendern(const Schritt& schritt, Rueckfrage& wer, bool behalten) {
+    Schrittausgang a = turnier_aendern(ablage(), *tl_, schritt, wer);
+    if (!a) return a;
+    switch (a.sicherung.art) {
+    case Gesichert::gespeichert:
+        tl_ = *a.turnier;
+        ungesichert_ = false;
+        break;
+    case Gesichert::neu_geladen:
+        tl_ = std::move(*a.sicherung.neu);
+        ungesichert_ = false;
+        break;
+    case Gesichert::abgebrochen:
+    case Gesichert::abgelehnt:
+    case Gesichert::schreibfehler:
+        if (!behalten) break;
+        tl_ = *a.turnier;
+        nicht_gesichert(a.sicherung);
+        break;
     }
-    const QString pfad = pfad_.isEmpty() ? sicherung_.datei() : pfad_;
-    ungesichert_ = turnier_speichern(*tl_, pfad_text(pfad)) != Schreibergebnis::geschrieben;
-    if (!pfad_.isEmpty()) stand_ = dateistand(pfad_text(pfad_));
-    if (!ungesichert_) return Gesichert::gespeichert;
-    ablehnen("Das Turnier konnte nicht in " + gezeigt(pfad) +
-             " gesichert werden. Bitte mit „Speichern unter…“ an einem anderen Ort speichern.");
-    return Gesichert::nicht_gespeichert;
+    return a;
 }
 
-Resultat<void> Turnierakte::still_uebernehmen(const Turnierleitung& kopie) {
-    if (nur_lesen()) return fehlschlag("Die Turnierleitung hat die Datei nur zum Lesen geöffnet.");
-    if (pfad_.isEmpty() && !sicherung_.gehalten()) return fehlschlag("Das Turnier hat noch keine Datei.");
-    // The desk decides about a file changed behind its back, not a phone.
-    if (!pfad_.isEmpty() && anders_als(pfad_text(pfad_), stand_))
-        return fehlschlag("Die Turnierdatei wurde von einem anderen Programm geändert.");
-    const QString pfad = pfad_.isEmpty() ? sicherung_.datei() : pfad_;
-    if (turnier_speichern(kopie, pfad_text(pfad)) != Schreibergebnis::geschrieben)
-        return fehlschlag("Die Datei " + gezeigt(pfad) + " nimmt nichts an.");
-    tl_ = kopie;
-    if (!pfad_.isEmpty()) stand_ = dateistand(pfad_text(pfad_));
-    ungesichert_ = false;
-    return {};
+Gesichert Turnierakte::sichern() {
+    const Sicherung s = turnier_sichern(ablage(), *tl_, frage_);
+    if (s.art == Gesichert::neu_geladen) tl_ = *s.neu;
+    if (s.art == Gesichert::gespeichert || s.art == Gesichert::neu_geladen) ungesichert_ = false;
+    else nicht_gesichert(s);
+    return s.art;
+}
+
+void Turnierakte::nicht_gesichert(const Sicherung& s) {
+    ungesichert_ = true;
+    switch (s.art) {
+    case Gesichert::abgebrochen: return;  // the user chose it
+    case Gesichert::abgelehnt: ablehnen(s.fehler); return;
+    case Gesichert::schreibfehler:
+        ablehnen("Das Turnier konnte nicht in " + gezeigt(QFile::decodeName(QByteArray::fromStdString(ablage_.pfad))) +
+                 " gesichert werden. Bitte mit „Speichern unter…“ an einem anderen Ort speichern.");
+        return;
+    case Gesichert::gespeichert:
+    case Gesichert::neu_geladen: return;
+    }
 }
 
 // --- the open file's lock and its state on disk ---
@@ -283,8 +295,8 @@ Resultat<void> Turnierakte::still_uebernehmen(const Turnierleitung& kopie) {
 void Turnierakte::datei_halten(const QString& pfad, std::optional<Dateisperre> sperre, Sperrstand stand) {
     pfad_ = pfad;
     sperre_.reset();
-    sperrgrund_.clear();
-    stand_ = pfad.isEmpty() ? Dateistand{} : dateistand(pfad_text(pfad));
+    ablage_.sperrgrund.clear();
+    ablage_.stand = pfad.isEmpty() ? Dateistand{} : dateistand(pfad_text(pfad));
     if (pfad.isEmpty()) return;
     if (stand == Sperrstand::gehalten && sperre && sperre->gehalten()) {
         sperre_ = std::move(sperre);
@@ -292,36 +304,14 @@ void Turnierakte::datei_halten(const QString& pfad, std::optional<Dateisperre> s
     }
     const std::string wer = stand == Sperrstand::besetzt && sperre ? sperre->inhaber_text()
                                                                  : "nicht zu sperren (die Sperrdatei lässt sich nicht anlegen)";
-    sperrgrund_ = "Die Datei " + gezeigt(pfad) + " ist " + wer +
+    ablage_.sperrgrund = "Die Datei " + gezeigt(pfad) + " ist " + wer +
                   ". Sie ist nur zum Lesen geöffnet; Änderungen werden nicht gespeichert.";
 }
 
 bool Turnierakte::schreiben_erlaubt() {
     if (!nur_lesen()) return true;
-    ablehnen(sperrgrund_);
+    ablehnen(ablage_.sperrgrund);
     return false;
-}
-
-Nachfrage::Dateikonflikt Turnierakte::auf_platte_unveraendert() {
-    if (!anders_als(pfad_text(pfad_), stand_)) return Nachfrage::Dateikonflikt::ueberschreiben;
-    const QString frage = QStringLiteral("%1 wurde seit dem letzten Öffnen oder Speichern von einem anderen Programm "
-                                         "geändert. Überschreiben, die Datei neu laden (die letzte Änderung geht "
-                                         "verloren) oder abbrechen (nichts wird gespeichert)?")
-                              .arg(QDir::toNativeSeparators(pfad_));
-    return nachfrage_->datei_geaendert(frage);
-}
-
-bool Turnierakte::neu_laden() {
-    GelesenesTurnier g = turnier_oeffnen(pfad_text(pfad_));
-    if (!g.turnier) {
-        ungesichert_ = true;
-        ablehnen("Die geänderte Datei lässt sich nicht lesen: " + g.fehler + ". Nichts gespeichert.");
-        return false;
-    }
-    tl_ = std::move(*g.turnier);
-    stand_ = dateistand(pfad_text(pfad_));
-    ungesichert_ = false;
-    return true;
 }
 
 void Turnierakte::ablehnen(const std::string& grund) {

@@ -10,11 +10,13 @@
 
 #include "leitung/datei/dateisperre.h"
 #include "leitung/datei/dateistand.h"
+#include "leitung/datei/turnierablage.h"
 #include "leitung/turnier/turnierleitung.h"
-#include "ui/steuerung/dateiwahl.h"
-#include "ui/steuerung/nachfrage.h"
-#include "ui/app/wiederherstellung.h"
-#include "ui/app/zuletzt_geoeffnet.h"
+#include "ui/bausteine/dateiwahl.h"
+#include "ui/bausteine/nachfrage.h"
+#include "ui/steuerung/fensterfrage.h"
+#include "ui/steuerung/wiederherstellung.h"
+#include "ui/steuerung/zuletzt_geoeffnet.h"
 
 #include <QObject>
 #include <QString>
@@ -25,19 +27,20 @@
 
 namespace vemdo {
 
-class TTurnierform;
+class Formular;
 
 class Turnierakte final : public QObject {
     Q_OBJECT
 public:
-    explicit Turnierakte(TTurnierform& form);
+    // zuletzt: the menu of the recent files.
+    Turnierakte(Formular& form, QMenu& zuletzt);
     ~Turnierakte() override;
 
     const Turnierleitung* turnier() const { return tl_ ? &*tl_ : nullptr; }
     const QString& datei() const { return pfad_; }  // empty: not named yet
     // Another program holds the open file's lock: the window only reads it.
-    bool nur_lesen() const { return !sperrgrund_.empty(); }
-    const std::string& sperrgrund() const { return sperrgrund_; }
+    bool nur_lesen() const { return !ablage_.sperrgrund.empty(); }
+    const std::string& sperrgrund() const { return ablage_.sperrgrund; }
     // A tournament without a name is kept in a recovery file of its own.
     bool wiederherstellbar() const { return sicherung_.gehalten(); }
     // Where this window keeps its tournament without a name; empty while it keeps none.
@@ -66,11 +69,12 @@ public:
     void tabelle_erzeugt();
     void beenden();  // the tournament leaves the window; its recovery file goes with it
 
-    enum class Gesichert { gespeichert, nicht_gespeichert, neu_geladen };  // neu_geladen: in place of the change
-    // Takes over a step's copy of the tournament and saves it, asking when the file changed on disk.
-    Gesichert uebernehmen(const Turnierleitung& kopie);
-    // A phone's report: taken over and saved without a question; else why not (the window keeps its tournament).
-    Resultat<void> still_uebernehmen(const Turnierleitung& kopie);
+    // The tournament layer's one step runner and one save on the window's tournament, wer
+    // answering its questions (frage(): the user; a phone's rule for a report). With behalten a
+    // change its file did not take stays in the window, which says so; without it the window
+    // keeps only what is saved.
+    Schrittausgang aendern(const Schritt& schritt, Rueckfrage& wer, bool behalten);
+    Fensterfrage& frage() { return frage_; }
     // Refuses saying why while the window only reads the file.
     bool schreiben_erlaubt();
     // A refused step: its reason in a message box and in the status line.
@@ -98,21 +102,22 @@ private:
     bool verlassene_anbieten();
     bool verlassene_einlesen(const QString& pfad);
     Gesichert sichern();
+    // Where the tournament is saved now: its file, the recovery file, or none.
+    Turnierablage& ablage();
+    // After a save that did not take: the window keeps the change, tells why and marks it unsaved.
+    void nicht_gesichert(const Sicherung& s);
     // Takes over the file just opened or saved with its lock, or with the reason it is only read.
     void datei_halten(const QString& pfad, std::optional<Dateisperre> sperre, Sperrstand stand);
-    // Asks when the file changed on disk behind the window's back; ueberschreiben when it did not.
-    Nachfrage::Dateikonflikt auf_platte_unveraendert();
-    bool neu_laden();  // false: the file no longer opens, nothing changed
     bool unter_namen_schreiben(const QString& pfad);
 
-    TTurnierform& form_;
+    Formular& form_;
     ZuletztGeoeffnet zuletzt_;
     std::optional<Turnierleitung> tl_;
     QString pfad_;             // the tournament's file; empty: not named yet
     bool ungesichert_ = false; // the last save failed
     std::optional<Dateisperre> sperre_;  // of pfad_
-    std::string sperrgrund_;             // why the window only reads pfad_; empty: it may save
-    Dateistand stand_;                   // pfad_ as last read or written
+    Turnierablage ablage_;               // pfad_ as last read or written, and why the window only reads it
+    Fensterfrage frage_;
     Wiederherstellung sicherung_;  // held while the tournament has no name
     std::unique_ptr<Nachfrage> nachfrage_;
     std::unique_ptr<Dateiwahl> dateiwahl_;

@@ -4,12 +4,9 @@
 #include "generator/eingabebereiche.h"
 #include "generator/zeilensammler.h"
 #include "leitung/turnier/rundenzeilen.h"
-#include "ui/formular/fenster_eingaben.h"
-#include "ui/app/fensterplatz.h"
+#include "ui/bausteine/fensterplatz.h"
+#include "ui/formular/formular.h"
 #include "ui/pult/pult.h"
-#include "ui/formular/rundenansicht.h"
-#include "ui/formular/tabellenbox.h"
-#include "ui/formular/turnierform.h"
 #include "ui/steuerung/turniermenue.h"
 #include "ui/unterlagen/unterlagen_menue.h"
 
@@ -27,9 +24,6 @@ namespace {
 constexpr int status_abstand = 4;  // below the page control, in the window's free strip
 constexpr int status_hoehe = 20;
 constexpr int pult_breite = 1024, pult_hoehe = 700;  // the least the desk shows its round and standings in
-constexpr QRect tabelle_hinweis_platz{16, 467, 705, 16};  // right below the table box
-const QString tabelle_hinweis_text = QStringLiteral("Im Turnier zeigt die Tabelle die ausgelosten Runden; sie ist schreibgeschützt, "
-                                                    "damit beim nächsten Auslosen nichts Getipptes verloren geht.");
 
 const QString programmname = QStringLiteral("Vemdo Turnier");
 
@@ -37,35 +31,27 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-Turnieransicht::Turnieransicht(TTurnierform& form) : form_(form) {
-    status_.setParent(&form);
+Turnieransicht::Turnieransicht(Formular& form, Pult& pult, TurnierMenue& menue) : form_(form), pult_(pult), menue_(menue) {
+    status_.setParent(&form.fenster());
     status_.setObjectName(QStringLiteral("Statuszeile"));
-    const QRect seiten = form.Optionen.geometry();
+    const QRect seiten = form.seitenplatz();
     status_.setGeometry(seiten.left() + status_abstand, seiten.bottom() + 1 + status_abstand,
                         seiten.width() - 2 * status_abstand, status_hoehe);
     status_.setTextFormat(Qt::PlainText);
-    tabelle_hinweis_.setParent(&form.TabSheet2);
-    tabelle_hinweis_.setObjectName(QStringLiteral("Tabellenhinweis"));
-    tabelle_hinweis_.setGeometry(tabelle_hinweis_platz);
-    tabelle_hinweis_.setText(tabelle_hinweis_text);
-    tabelle_hinweis_.hide();
 }
 
 void Turnieransicht::zeigen(const Ansichtsstand& s, bool nur_ergebnisse) {
-    form_.Respanel.hide();  // an entry opened on the round shown before takes no more input
+    form_.ergebnis_schliessen();  // an entry opened on the round shown before takes no more input
     // Rebuilding the hidden form at every result would cost as much as the desk itself.
-    form_veraltet_ = nur_ergebnisse && !form_.pult().isHidden();
+    form_veraltet_ = nur_ergebnisse && !pult_.isHidden();
     if (!form_veraltet_) form_zeigen(s);
-    form_.pult().zeigen({*s.turnier, s.runde, pult_titel(s), pult_unterzeile(*s.turnier)});
+    pult_.zeigen({*s.turnier, s.runde, pult_titel(s), pult_unterzeile(*s.turnier)});
 }
 
 void Turnieransicht::form_zeigen(const Ansichtsstand& s) {
     Turnier& tu = form_.turnier();
     s.turnier->zustand_aufbauen(tu, s.runde);
-    form_.ansicht().tisch_zeilen_setzen(tu.anzahl_tische + 1);
-    form_.ansicht().rang_zeilen_setzen(tu.anzahl_rang + 1);
-    form_.Tisch_Grid.repaintNow();
-    form_.Rang_Grid.repaintNow();
+    form_.runde_zeichnen();
 }
 
 QString Turnieransicht::pult_titel(const Ansichtsstand& s) const {
@@ -84,11 +70,11 @@ QString Turnieransicht::pult_unterzeile(const Turnierleitung& tl) {
 }
 
 bool Turnieransicht::ansicht_waehlen(const Ansichtsstand& s) {
-    const bool pult = s.turnier && !form_.menue().tabellenformular.isChecked();
-    Pult& p = form_.pult();
+    const bool pult = s.turnier && !menue_.tabellenformular.isChecked();
+    Pult& p = pult_;
     if (pult == !p.isHidden()) return false;
     if (!pult && s.turnier && std::exchange(form_veraltet_, false)) form_zeigen(s);
-    form_.Optionen.setVisible(!pult);
+    form_.seiten_zeigen(!pult);
     status_.setVisible(!pult);
     p.setVisible(pult);
     if (!pult) return false;
@@ -99,40 +85,32 @@ bool Turnieransicht::ansicht_waehlen(const Ansichtsstand& s) {
 
 // The form's frame is too small for the desk: it grows, within the screen.
 void Turnieransicht::pult_platz_schaffen() {
-    if (form_.width() >= pult_breite && form_.height() >= pult_hoehe) return;
-    const QRect frei = form_.screen() ? form_.screen()->availableGeometry() : QRect();
-    const QRect ziel(form_.geometry().topLeft(), QSize(std::max(form_.width(), pult_breite), std::max(form_.height(), pult_hoehe)));
-    form_.setGeometry(frei.isValid() ? im_bereich(ziel, frei) : ziel);
+    QWidget& f = form_.fenster();
+    if (f.width() >= pult_breite && f.height() >= pult_hoehe) return;
+    const QRect frei = f.screen() ? f.screen()->availableGeometry() : QRect();
+    const QRect ziel(f.geometry().topLeft(), QSize(std::max(f.width(), pult_breite), std::max(f.height(), pult_hoehe)));
+    f.setGeometry(frei.isValid() ? im_bereich(ziel, frei) : ziel);
 }
 
 void Turnieransicht::tabelle(const Turnierleitung& tl) {
-    FensterEingaben ein(form_);
+    const std::unique_ptr<Eingabequelle> ein = form_.eingaben();
     Zeilensammler zeilen;
-    tabelle_schreiben(tl, ein, zeilen);
+    tabelle_schreiben(tl, *ein, zeilen);
     // Only a change of the drawn rounds rewrites the box, so that a result keeps what was typed there.
     if (zeilen.zeilen == tabelle_zeilen_) return;
     tabelle_zeilen_ = zeilen.zeilen;
-    TabellenBox box(form_.Tabelle_Edit);
-    box.leeren();
-    box.schriftgroesse_setzen(zeilen.schriftgroesse > 0 ? zeilen.schriftgroesse : tabellen_schriftgroesse);
-    for (const std::string& z : zeilen.zeilen) box.zeile_anhaengen(z);
-    box.einfuegen();
-    // The box shows the tournament, which is kept in its file.
-    form_.Tabelle_Edit.document()->setModified(false);
-    form_.Tabelle_Edit.setReadOnly(true);
-    tabelle_hinweis_.show();
+    form_.tabelle_zeigen(zeilen.zeilen, zeilen.schriftgroesse > 0 ? zeilen.schriftgroesse : tabellen_schriftgroesse);
 }
 
 void Turnieransicht::leeren() {
     tabelle_zeilen_.clear();
     form_veraltet_ = false;
-    form_.Respanel.hide();
-    form_.Tabelle_Edit.setReadOnly(false);
-    tabelle_hinweis_.hide();
+    form_.ergebnis_schliessen();
+    form_.tabelle_freigeben();
 }
 
 void Turnieransicht::menue(const Ansichtsstand& s) {
-    TurnierMenue& m = form_.menue();
+    TurnierMenue& m = menue_;
     const bool offen = s.turnier != nullptr;
     const int gezogen = offen ? s.turnier->gezogene_runden() : 0;
     for (QAction* a : {&m.speichern, &m.speichern_unter, &m.naechste_runde, &m.anwesenheit, &m.abmelden,
@@ -144,7 +122,7 @@ void Turnieransicht::menue(const Ansichtsstand& s) {
     m.naechste_ansicht.setEnabled(offen && s.runde < gezogen);
     if (unterlagen_) {
         // At the desk Ctrl+P prints the round at once; "Drucken…" with its choice moves to Ctrl+Shift+P.
-        const bool am_pult = !form_.pult().isHidden();
+        const bool am_pult = !pult_.isHidden();
         unterlagen_->runde_drucken.setEnabled(offen && gezogen > 0);
         unterlagen_->runde_drucken.setShortcut(am_pult ? QKeySequence(QKeySequence::Print) : QKeySequence());
         unterlagen_->drucken.setShortcut(am_pult ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) : QKeySequence(QKeySequence::Print));
@@ -161,7 +139,7 @@ void Turnieransicht::titel(const Ansichtsstand& s) {
     }
     if (s.turnier && !s.pfad.isEmpty()) teile << QFileInfo(s.pfad).fileName();
     teile << programmname;
-    form_.setWindowTitle(teile.join(QStringLiteral(" – ")));
+    form_.fenster().setWindowTitle(teile.join(QStringLiteral(" – ")));
 }
 
 QString Turnieransicht::stand_text(const Ansichtsstand& s) const {
@@ -190,7 +168,7 @@ QString Turnieransicht::stand_vor_runde_1(const Turnierleitung& tl) {
 
 void Turnieransicht::status(const QString& t) {
     status_.setText(t);
-    form_.pult().status_setzen(t);
+    pult_.status_setzen(t);
 }
 
 }  // namespace vemdo

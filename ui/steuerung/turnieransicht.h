@@ -5,7 +5,7 @@
 #pragma once
 
 #include "leitung/turnier/turnierleitung.h"
-#include "ui/app/wiederherstellung.h"
+#include "ui/steuerung/wiederherstellung.h"
 
 #include <QLabel>
 #include <QString>
@@ -15,7 +15,9 @@
 
 namespace vemdo {
 
-class TTurnierform;
+class Formular;
+class Pult;
+class TurnierMenue;
 class UnterlagenMenue;
 
 // What the views show: the tournament (none: the form alone), its shown round and its file.
@@ -28,7 +30,7 @@ struct Ansichtsstand {
 
 class Turnieransicht {
 public:
-    explicit Turnieransicht(TTurnierform& form);
+    Turnieransicht(Formular& form, Pult& pult, TurnierMenue& menue);
 
     // The round view and the desk show the round; with nur_ergebnisse a form hidden behind the
     // desk is brought up to date only when it is shown again.
@@ -55,10 +57,11 @@ private:
     void pult_platz_schaffen();
     void form_zeigen(const Ansichtsstand& s);
 
-    TTurnierform& form_;
+    Formular& form_;
+    Pult& pult_;
+    TurnierMenue& menue_;
     UnterlagenMenue* unterlagen_ = nullptr;  // made after the window's controller, handed over
     QLabel status_;
-    QLabel tabelle_hinweis_;
     std::vector<std::string> tabelle_zeilen_;  // the lines last written into the box
     bool form_veraltet_ = false;  // the hidden form lacks results the desk has shown
 };

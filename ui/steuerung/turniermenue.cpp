@@ -19,7 +19,7 @@ void eintragen(QMenu& menue, std::initializer_list<QAction*> eintraege) {
 
 }  // namespace
 
-TurnierMenue::TurnierMenue(QWidget& fenster, QWidget& seiten)
+TurnierMenue::TurnierMenue(QWidget& fenster)
     : neues_turnier(QStringLiteral("&Neues Turnier…")),
       oeffnen(QStringLiteral("Ö&ffnen…")),
       speichern(QStringLiteral("&Speichern")),
@@ -77,8 +77,6 @@ TurnierMenue::TurnierMenue(QWidget& fenster, QWidget& seiten)
 
     hoehe_ = leiste_.sizeHint().height();
     leiste_.setGeometry(0, 0, fenster.width(), hoehe_);
-    seiten.move(seiten.x(), seiten.y() + hoehe_);
-    fenster.resize(fenster.width(), fenster.height() + hoehe_);
     fenster.installEventFilter(this);
 }
 

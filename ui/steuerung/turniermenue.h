@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu bar above the page control: "Datei", "Turnier" and "Ansicht". The window grows by the
-// bar's height and the page control moves down by it, so every component keeps its place
-// relative to the page control.
+// The menu bar above the page control: "Datei", "Turnier" and "Ansicht". The window makes room
+// for it (the form moves its page control down by the bar's height and grows by it).
 #pragma once
 
 #include <QAction>
@@ -14,8 +13,8 @@ namespace vemdo {
 class TurnierMenue final : public QObject {
     Q_OBJECT
 public:
-    // Puts the bar on top of the window and moves the page control below it.
-    TurnierMenue(QWidget& fenster, QWidget& seiten);
+    // Puts the bar on top of the window, as wide as the window.
+    explicit TurnierMenue(QWidget& fenster);
 
     QMenuBar& leiste() { return leiste_; }
     // For further entries (printing, the screen view), added by whoever offers them.

@@ -46,22 +46,23 @@ public:
 
 }  // namespace
 
-Turniersteuerung::Turniersteuerung(TTurnierform& form) : form_(form), akte_(form), lauf_(akte_), ansicht_(form) {
+Turniersteuerung::Turniersteuerung(Formular& form, Pult& pult, TurnierMenue& menue)
+    : form_(form), pult_(pult), menue_(menue), akte_(form, *menue.zuletzt()), lauf_(akte_), ansicht_(form, pult, menue) {
     akte_verbinden();
     lauf_verbinden();
-    connect(&form.pult(), &Pult::ergebnisGemeldet, this, &Turniersteuerung::ergebnis_gemeldet);
-    connect(&form.pult(), &Pult::rundeGewaehlt, this, [this](int r) {
+    connect(&pult, &Pult::ergebnisGemeldet, this, &Turniersteuerung::ergebnis_gemeldet);
+    connect(&pult, &Pult::rundeGewaehlt, this, [this](int r) {
         if (!turnier() || r < 1 || r > turnier()->gezogene_runden()) return;
         ansicht_runde_ = r;
         anzeigen();
-        form_.pult().erste_offene();
+        pult_.erste_offene();
     });
-    connect(&form.menue().tabellenformular, &QAction::toggled, this, &Turniersteuerung::ansicht_waehlen);
+    connect(&menue.tabellenformular, &QAction::toggled, this, &Turniersteuerung::ansicht_waehlen);
     tischmeldungen_verbinden();
-    form.installEventFilter(this);
+    form.fenster().installEventFilter(this);
     status(QStringLiteral("Ein Turnier beginnen: Datei → Neues Turnier (Strg+N)"));
     // The box as laid out holds nothing that could be lost.
-    form.Tabelle_Edit.document()->setModified(false);
+    form.tabelle_gesichert();
     menue_aktualisieren();
 }
 
@@ -83,7 +84,7 @@ void Turniersteuerung::lauf_verbinden() {
 
 bool Turniersteuerung::eventFilter(QObject* o, QEvent* e) {
     // The window's first activation resets the engine's state: the view is built after it.
-    if (o == &form_ && e->type() == QEvent::WindowActivate && !aktiviert_) {
+    if (o == &form_.fenster() && e->type() == QEvent::WindowActivate && !aktiviert_) {
         aktiviert_ = true;
         QMetaObject::invokeMethod(this, &Turniersteuerung::nach_aktivierung, Qt::QueuedConnection);
     }
@@ -93,7 +94,7 @@ bool Turniersteuerung::eventFilter(QObject* o, QEvent* e) {
 void Turniersteuerung::nach_aktivierung() {
     if (turnier()) {
         anzeigen();
-        form_.pult().erste_offene();
+        pult_.erste_offene();
     }
     if (wiederherstellung_offen_) {
         wiederherstellung_offen_ = false;
@@ -103,7 +104,7 @@ void Turniersteuerung::nach_aktivierung() {
 
 void Turniersteuerung::eingelegt(const QString& hinweis) {
     uebernehmen(hinweis);
-    form_.pult().erste_offene();
+    pult_.erste_offene();
 }
 
 void Turniersteuerung::geschlossen() {
@@ -121,8 +122,8 @@ void Turniersteuerung::geschlossen() {
 
 void Turniersteuerung::neues_turnier() {
     if (!akte_.aenderungen_sichern()) return;
-    NeuesTurnierDialog d(akte_.dateiwahl(), form_.S_Anzahl_Spieler.value(), form_.Anzahl_Runden.value(),
-                         millisekunden_seit_mitternacht_utc(), &form_);
+    NeuesTurnierDialog d(akte_.dateiwahl(), form_.spieler_vorgabe(), form_.runden_vorgabe(),
+                         millisekunden_seit_mitternacht_utc(), &form_.fenster());
     while (d.exec() == QDialog::Accepted) {
         const auto v = d.vorgaben();
         if (!v) {
@@ -165,20 +166,21 @@ void Turniersteuerung::naechste_runde() {
         0);
     if (!a) return;
     form_.anzeigen1Click();
-    form_.pult().erste_offene();
+    pult_.erste_offene();
     if (a->meldung.empty()) status(QStringLiteral("Runde %1 ist ausgelost.").arg(turnier()->gezogene_runden()));
 }
 
 void Turniersteuerung::ergebnisse() {
     if (!turnier() || turnier()->gezogene_runden() == 0) return;
-    ErgebnisseDialog d(*turnier(), std::max(1, ansicht_runde_), nachfrage(), &form_);
+    ErgebnisseDialog d(*turnier(), std::max(1, ansicht_runde_), nachfrage(), &form_.fenster());
     if (d.exec() != QDialog::Accepted) return;
-    if (const Antwort a = lauf_.ergebnisse_melden(d.aenderungen(), ansicht_runde_); !a) ablehnen(a.meldung);
+    // The dialog asked about unusual scores before it closed.
+    if (const Antwort a = lauf_.ergebnisse_melden(d.aenderungen(), ansicht_runde_, true); !a) ablehnen(a.meldung);
 }
 
 void Turniersteuerung::anwesenheit() {
     if (!turnier()) return;
-    AnwesenheitDialog d(*turnier(), &form_);
+    AnwesenheitDialog d(*turnier(), &form_.fenster());
     if (d.exec() != QDialog::Accepted) return;
     schritt(
         [&d](Turnierleitung& k) {
@@ -192,7 +194,7 @@ void Turniersteuerung::anwesenheit() {
 
 void Turniersteuerung::abmelden() {
     if (!turnier()) return;
-    AbmeldenDialog d(*turnier(), &form_);
+    AbmeldenDialog d(*turnier(), &form_.fenster());
     if (d.exec() != QDialog::Accepted || d.nummer() == 0) return;
     if (!neu_auslosen_erlaubt(QStringLiteral("Spieler abmelden"))) return;
     const int nr = d.nummer();
@@ -203,7 +205,7 @@ void Turniersteuerung::abmelden() {
 void Turniersteuerung::nachmelden() {
     const Turnierleitung* tl = turnier();
     if (!tl) return;
-    NachmeldenDialog d(*tl, &form_);
+    NachmeldenDialog d(*tl, &form_.fenster());
     if (d.exec() != QDialog::Accepted) return;
     const std::string name = d.name.text().trimmed().toStdString();
     const QString titel = QStringLiteral("Spieler nachmelden");
@@ -247,7 +249,7 @@ void Turniersteuerung::zuruecknehmen() {
 
 void Turniersteuerung::wertung() {
     if (!turnier()) return;
-    WertungDialog d(*turnier(), &form_);
+    WertungDialog d(*turnier(), &form_.fenster());
     if (d.exec() != QDialog::Accepted) return;
     schritt(
         [&d](Turnierleitung& k) {
@@ -259,7 +261,7 @@ void Turniersteuerung::wertung() {
 
 void Turniersteuerung::turnierdaten() {
     if (!turnier()) return;
-    TurnierdatenDialog d(*turnier(), &form_);
+    TurnierdatenDialog d(*turnier(), &form_.fenster());
     while (d.exec() == QDialog::Accepted)
         if (schritt([&d](Turnierleitung& k) { return k.angaben_setzen(d.angaben.werte()); }, ansicht_runde_)) return;
 }
@@ -268,7 +270,7 @@ void Turniersteuerung::rangliste() {
     const Turnierleitung* tl = turnier();
     if (!tl) return;
     const std::string name = tl->angaben().titel.empty() ? std::string("Rangliste") : tl->angaben().titel;
-    RanglisteDialog d(turnier_rangliste(*tl), &form_, name);
+    RanglisteDialog d(turnier_rangliste(*tl), &form_.fenster(), name);
     d.exec();
 }
 
@@ -302,33 +304,26 @@ bool Turniersteuerung::neu_auslosen_erlaubt(const QString& titel) {
 
 void Turniersteuerung::ergebnis_gespeichert(int r, int t, std::int32_t a, std::int32_t b) {
     if (!turnier()) return;
-    if (const auto warum = turnier()->ergebnis_ungewoehnlich(r, t, a, b);
-        warum && !nachfrage().bestaetigen_sonst_nein(QStringLiteral("Ergebnis eintragen"),
-                                                     text(*warum) + QStringLiteral(" Trotzdem eintragen?"))) {
-        anzeigen();  // the view shows what is recorded, the entry open again to type it anew
-        form_.ergebnis_oeffnen(t);
-        status(QStringLiteral("Runde %1, Tisch %2: nicht eingetragen.").arg(r).arg(t));
-        return;
-    }
     if (const Antwort x = lauf_.ergebnisse_melden({{r, t, a, b}}, r); !x) {
-        status(text(x.meldung));
         anzeigen();  // the view shows what is recorded
+        if (x.meldung != nicht_eingetragen_text) {
+            status(text(x.meldung));
+            return;
+        }
+        form_.ergebnis_oeffnen(t);  // the entry open again to type it anew
+        status(QStringLiteral("Runde %1, Tisch %2: nicht eingetragen.").arg(r).arg(t));
         return;
     }
     status(eingetragen_text(r, t, a, b));
 }
 
+// The sum rule first, then the question about a score far beyond the usual ones: both in the
+// tournament layer's one step runner.
 void Turniersteuerung::ergebnis_gemeldet(int r, int t, std::int32_t a, std::int32_t b) {
     if (!turnier()) return;
-    if (const auto warum = turnier()->ergebnis_ungewoehnlich(r, t, a, b);
-        warum && !nachfrage().bestaetigen_sonst_nein(QStringLiteral("Ergebnis eintragen"),
-                                                     text(*warum) + QStringLiteral(" Trotzdem eintragen?"))) {
-        form_.pult().ablehnen(QStringLiteral("Nicht eingetragen: bitte die Punktzahlen prüfen."));
-        return;
-    }
     if (const Antwort x = lauf_.ergebnisse_melden({{r, t, a, b}}, r); !x) {
-        form_.pult().ablehnen(text(x.meldung));
-        status(text(x.meldung));
+        pult_.ablehnen(text(x.meldung));
+        if (x.meldung != nicht_eingetragen_text) status(text(x.meldung));
         return;
     }
     QString s = eingetragen_text(r, t, a, b);
@@ -337,21 +332,21 @@ void Turniersteuerung::ergebnis_gemeldet(int r, int t, std::int32_t a, std::int3
     status(s);
 }
 
-void Turniersteuerung::ergebnis_abgelehnt(int t, TTurnierform::Ablehnung grund) {
+void Turniersteuerung::ergebnis_abgelehnt(int t, Formular::Ablehnung grund) {
     if (!turnier()) return;
     const Turnier& tu = form_.turnier();
     const QString ort = QStringLiteral("Runde %1, Tisch %2: ").arg(tu.runde).arg(t);
     switch (grund) {
-    case TTurnierform::Ablehnung::keine_zahl_a:
-        status(ort + QStringLiteral("„%1“ ist keine Zahl (Punkte von Team A).").arg(form_.Edit1.text()));
+    case Formular::Ablehnung::keine_zahl_a:
+        status(ort + QStringLiteral("„%1“ ist keine Zahl (Punkte von Team A).").arg(form_.feld_a()));
         break;
-    case TTurnierform::Ablehnung::keine_zahl_b:
-        status(ort + QStringLiteral("„%1“ ist keine Zahl (Punkte von Team B).").arg(form_.Edit2.text()));
+    case Formular::Ablehnung::keine_zahl_b:
+        status(ort + QStringLiteral("„%1“ ist keine Zahl (Punkte von Team B).").arg(form_.feld_b()));
         break;
-    case TTurnierform::Ablehnung::paar_passt_nicht:
+    case Formular::Ablehnung::paar_passt_nicht:
         status(ort + QStringLiteral("%1 : %2 passt nicht zusammen: die Summe muss ein Vielfaches von 100 sein.")
                          .arg(tu.tisch(tu.runde, t).resultat_a)
-                         .arg(form_.Edit2.text().trimmed()));
+                         .arg(form_.feld_b().trimmed()));
         break;
     }
 }
@@ -383,7 +378,7 @@ Ansichtsstand Turniersteuerung::ansichtsstand() const {
 void Turniersteuerung::ansicht_waehlen() {
     const bool pult_neu = ansicht_.ansicht_waehlen(ansichtsstand());
     menue_aktualisieren();
-    if (pult_neu) form_.pult().erste_offene();
+    if (pult_neu) pult_.erste_offene();
 }
 
 void Turniersteuerung::menue_aktualisieren() { ansicht_.menue(ansichtsstand()); }
@@ -395,8 +390,8 @@ void Turniersteuerung::status(const QString& t) { ansicht_.status(t); }
 void Turniersteuerung::unterlagen_verbinden(UnterlagenMenue& u) {
     unterlagen_ = &u;
     ansicht_.unterlagen_setzen(u);
-    form_.menue().turnier()->addSeparator();
-    form_.menue().turnier()->addAction(&u.runde_drucken);
+    menue_.turnier()->addSeparator();
+    menue_.turnier()->addAction(&u.runde_drucken);
     connect(&u.runde_drucken, &QAction::triggered, this, &Turniersteuerung::runde_drucken);
     menue_aktualisieren();
 }

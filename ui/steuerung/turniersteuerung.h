@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a tournament round by round for the window: the menu's entries and their dialogs, the
-// results reported by the desk and the round view. It wires three parts together: the tournament
+// results reported by the desk and the round view. It sees the main form only through what a
+// controller may ask of it (Formular), and the desk and the menu bar the window made. It wires three parts together: the tournament
 // and its file (Turnierakte: open, save, the lock, recovery), the one runner of every step
 // (Schrittlauf) and the refresh of the views (Turnieransicht). Without a tournament the window
 // works as before.
 #pragma once
 
 #include "leitung/turnier/turnierleitung.h"
-#include "ui/steuerung/nachfrage.h"
+#include "ui/bausteine/nachfrage.h"
 #include "ui/steuerung/schrittlauf.h"
+#include "ui/formular/formular.h"
 #include "ui/pult/tischmeldungen_panel.h"
 #include "ui/steuerung/turnierakte.h"
-#include "ui/formular/turnierform.h"
 #include "ui/steuerung/turnieransicht.h"
 
 #include <QAction>
@@ -25,12 +26,14 @@
 
 namespace vemdo {
 
+class Pult;
+class TurnierMenue;
 class UnterlagenMenue;
 
 class Turniersteuerung final : public QObject {
     Q_OBJECT
 public:
-    explicit Turniersteuerung(TTurnierform& form);
+    Turniersteuerung(Formular& form, Pult& pult, TurnierMenue& menue);
     ~Turniersteuerung() override;
 
     // The menu's entries.
@@ -68,7 +71,7 @@ public:
 
     // The results of the round view's entry.
     void ergebnis_gespeichert(int r, int t, std::int32_t a, std::int32_t b);
-    void ergebnis_abgelehnt(int t, TTurnierform::Ablehnung grund);
+    void ergebnis_abgelehnt(int t, Formular::Ablehnung grund);
 
     // The tournament and its file, opened, saved and recovered.
     Turnierakte& akte() { return akte_; }
@@ -114,7 +117,9 @@ private:
     void nach_aktivierung();
     Ansichtsstand ansichtsstand() const;
 
-    TTurnierform& form_;
+    Formular& form_;
+    Pult& pult_;
+    TurnierMenue& menue_;
     UnterlagenMenue* unterlagen_ = nullptr;  // made after this, handed over by the window
     Turnierakte akte_;          // the tournament and its file
     Schrittlauf lauf_;          // every step that changes it

@@ -20,10 +20,10 @@ Meldeeingang nicht_gespeichert(Meldeeingang e, std::string warum) {
 }  // namespace
 
 void Turniersteuerung::tischmeldungen_verbinden() {
-    tischmeldungen_ = std::make_unique<TischmeldungenPanel>(&form_);
+    tischmeldungen_ = std::make_unique<TischmeldungenPanel>(&form_.fenster());
     tischmeldungen_zeigen_.setText(QStringLiteral("&Tischmeldungen…"));
     tischmeldungen_zeigen_.setParent(this);
-    form_.menue().turnier()->addAction(&tischmeldungen_zeigen_);
+    menue_.turnier()->addAction(&tischmeldungen_zeigen_);
     connect(&tischmeldungen_zeigen_, &QAction::triggered, this, [this] {
         tischmeldungen_->zeigen(turnier());
         tischmeldungen_->show();
@@ -40,10 +40,18 @@ Meldeeingang Turniersteuerung::tisch_melden(int r, int t, Team team, std::int32_
         e.ergebnis = {Meldeantwort::unbekannt, "Es ist kein Turnier geöffnet.", {}, false};
         return e;
     }
-    Turnierleitung kopie = *turnier();
-    e.ergebnis = kopie.tisch_melden(r, t, team, a, b);
+    // The same runner and save as the desk's steps, by a phone's rule: no question, no dialog.
+    Telefonregel telefon;
+    const Schrittausgang x = akte_.aendern(
+        [&](Turnierleitung& k) {
+            e.ergebnis = k.tisch_melden(r, t, team, a, b);
+            return e.ergebnis.geaendert ? Antwort::ok() : Antwort::abgelehnt(e.ergebnis.meldung);
+        },
+        telefon, false);
     if (!e.ergebnis.geaendert) return e;
-    if (const auto warum = akte_.still_uebernehmen(kopie); !warum.ok()) return nicht_gespeichert(e, warum.meldung());
+    if (akte_.nur_lesen()) return nicht_gespeichert(e, "Die Turnierleitung hat die Datei nur zum Lesen geöffnet.");
+    if (!x) return nicht_gespeichert(e, x.antwort.meldung);
+    if (x.sicherung.art != Gesichert::gespeichert) return nicht_gespeichert(e, x.sicherung.fehler);
     anzeigen();
     status(QStringLiteral("Tisch %1 meldet: %2").arg(t).arg(QString::fromStdString(e.ergebnis.meldung)));
     return e;
@@ -56,10 +64,10 @@ void Turniersteuerung::tisch_oeffnen(int t, const QString& meldungen) {
         ansicht_runde_ = turnier()->gezogene_runden();
         anzeigen();
     }
-    form_.activateWindow();
-    form_.pult().tafel().gehe_zu(t - 1);
-    form_.pult().tafel().meldung().setText(meldungen);
-    form_.pult().status_setzen(QStringLiteral("Tisch %1: %2").arg(t).arg(meldungen));
+    form_.fenster().activateWindow();
+    pult_.tafel().gehe_zu(t - 1);
+    pult_.tafel().meldung().setText(meldungen);
+    pult_.status_setzen(QStringLiteral("Tisch %1: %2").arg(t).arg(meldungen));
 }
 
 void Turniersteuerung::bestaetigte_uebernehmen() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/formular/dateispeicherdialog.h"
+#include "tests/ui/formular_teile.h"
 #include "ui/formular/turnierform.h"
 #include "ui/app/uebersetzung.h"
 
@@ -61,7 +62,7 @@ TEST(Uebersetzung, QtsOwnDialogsButtonsAndMenusSpeakGerman) {
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(ohne_kuerzel(name->text()), QStringLiteral("Dateiname:"));
 
-    const std::unique_ptr<QMenu> menue(form.Tabelle_Edit.createStandardContextMenu());
+    const std::unique_ptr<QMenu> menue(teile(form).Tabelle_Edit.createStandardContextMenu());
     ASSERT_FALSE(menue->actions().isEmpty());
     EXPECT_TRUE(ohne_kuerzel(menue->actions().constFirst()->text()).startsWith(QStringLiteral("Rückgängig")))
         << menue->actions().constFirst()->text().toStdString();

@@ -30,13 +30,13 @@ protected:
     std::string gesichert(const QString& pfad) { return test::datei_lesen(pfad.toStdString()); }
     // A window started as the program starts it, its question at the start answered with ja.
     void fenster_starten(bool ja) {
-        form = std::make_unique<TTurnierform>();
-        antworten_an(*form);
+        fenster_oeffnen();
+        antworten_an(*fenster);
         nachfrage->ja = ja;
-        form->steuerung().wiederherstellung_beim_start();
+        fenster->steuerung().wiederherstellung_beim_start();
         form->show();
         form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
         QCoreApplication::processEvents();
     }
     test::TempOrdner temp{"vemdo_sicherung"};
@@ -49,7 +49,7 @@ TEST_F(Sicherung, EveryChangeIsSavedAtOnceToTheRecoveryFileOrTheOpenFile) {
 
     const QString datei = QString::fromStdString((temp.pfad / "abend.vdt").string());
     dateiwahl->speichern = datei;
-    form->menue().speichern.trigger();  // without a name: "Speichern unter…"
+    fenster->menue().speichern.trigger();  // without a name: "Speichern unter…"
     EXPECT_EQ(steuerung().akte().datei(), datei);
     EXPECT_FALSE(QFile::exists(wieder)) << "named: the recovery file is no longer needed";
     aktivieren();
@@ -66,7 +66,7 @@ TEST_F(Sicherung, AfterACrashTheNextStartOffersTheUnnamedTournamentAndDiscardsIt
     QDir(Wiederherstellung::beiseite_ordner()).removeRecursively();
     runde_mit_ergebnis();
     const std::string vorher = turnier_als_text(tl());
-    form.reset();  // gone without closing, as in a crash
+    fenster.reset();  // gone without closing, as in a crash
     ASSERT_TRUE(QFile::exists(Wiederherstellung::datei(1)));
 
     using W = Nachfrage::Wahl;
@@ -84,21 +84,21 @@ TEST_F(Sicherung, AfterACrashTheNextStartOffersTheUnnamedTournamentAndDiscardsIt
             ASSERT_TRUE(w.open(QIODevice::WriteOnly));
             w.write(QByteArray::fromStdString(vorher));
         }
-        form = std::make_unique<TTurnierform>();
-        antworten_an(*form);
+        fenster_oeffnen();
+        antworten_an(*fenster);
         nachfrage->wahlen = {f.wahl};
         nachfrage->ja = f.verwerfen_bestaetigt;
-        form->steuerung().wiederherstellung_beim_start();
+        fenster->steuerung().wiederherstellung_beim_start();
         form->show();
         form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
         QCoreApplication::processEvents();
         ASSERT_EQ(nachfrage->bestaetigungen.size(), f.fragen);
         EXPECT_THAT(nachfrage->bestaetigungen[0].toStdString(), HasSubstr("Wiederherstellen"));
         EXPECT_EQ(QFile::exists(Wiederherstellung::datei(1)), f.bleibt || f.wahl == W::ja);
         if (f.wahl != W::ja) {
             EXPECT_EQ(steuerung().turnier(), nullptr);
-            form.reset();
+            fenster.reset();
             continue;
         }
         ASSERT_NE(steuerung().turnier(), nullptr);
@@ -106,7 +106,7 @@ TEST_F(Sicherung, AfterACrashTheNextStartOffersTheUnnamedTournamentAndDiscardsIt
         EXPECT_EQ(steuerung().akte().datei(), QString()) << "still without a name";
         EXPECT_EQ(form->turnier().runde, 1) << "the view shows the restored round after the start-up reset";
         EXPECT_EQ(form->turnier().tisch(1, 1).resultat_a, 120);
-        EXPECT_THAT(form->Tabelle_Edit.toPlainText().toStdString(), HasSubstr("Runde: 1"));
+        EXPECT_THAT(teile(*form).Tabelle_Edit.toPlainText().toStdString(), HasSubstr("Runde: 1"));
     }
     const QStringList beiseite = QDir(Wiederherstellung::beiseite_ordner()).entryList(QDir::Files);
     ASSERT_EQ(beiseite.size(), 1) << "the discarded one is kept aside";
@@ -134,7 +134,7 @@ TEST_F(Sicherung, TheLastFiveDiscardedTournamentsAreKeptAside) {
 
 TEST_F(Sicherung, ASecondWindowLeavesTheFileOfARunningWindowAloneAndKeepsItsOwnTournamentInAnother) {
     neues_turnier(9, 321);
-    const std::unique_ptr<TTurnierform> erstes = std::move(form);
+    const std::unique_ptr<Hauptfenster> erstes = std::move(fenster);
     GemerkteNachfrage& erste_nachfrage = *nachfrage;
     const QString erste_datei = Wiederherstellung::datei(1);
     const auto erstes_turnier = [&] { return turnier_als_text(*erstes->steuerung().turnier()); };
@@ -156,7 +156,7 @@ TEST_F(Sicherung, ASecondWindowLeavesTheFileOfARunningWindowAloneAndKeepsItsOwnT
 
     // The second window ends without closing: the next start offers its tournament, not the first's.
     const std::string zweites_turnier = turnier_als_text(tl());
-    form.reset();
+    fenster.reset();
     fenster_starten(true);
     ASSERT_EQ(nachfrage->bestaetigungen.size(), 1u);
     ASSERT_NE(steuerung().turnier(), nullptr);
@@ -165,7 +165,7 @@ TEST_F(Sicherung, ASecondWindowLeavesTheFileOfARunningWindowAloneAndKeepsItsOwnT
 
     // Closing the first window takes away its own file only.
     erste_nachfrage.antworten = {Nachfrage::Antwort::verwerfen};
-    EXPECT_TRUE(erstes->close());
+    EXPECT_TRUE(erstes->form().close());
     EXPECT_FALSE(QFile::exists(erste_datei));
     EXPECT_EQ(gesichert(zweite_datei), zweites_turnier);
 }

@@ -3,9 +3,9 @@
 #include "tests/generator/datei_hilfe.h"
 #include "leitung/turnier/turnier_rangliste.h"
 #include "ui/dialoge/anwesenheit_dialog.h"
-#include "ui/steuerung/dateiwahl.h"
+#include "ui/bausteine/dateiwahl.h"
 #include "ui/dialoge/ergebnisse_dialog.h"
-#include "ui/steuerung/nachfrage.h"
+#include "ui/bausteine/nachfrage.h"
 #include "ui/dialoge/neues_turnier_dialog.h"
 #include "ui/dialoge/rangliste_dialog.h"
 

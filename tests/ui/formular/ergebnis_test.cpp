@@ -18,8 +18,8 @@ protected:
         tu.anzahl_tische = 3;
         tu.volle_tische = 2;
         tu.anzahl_freilose = 2;
-        form->Tisch_Grid.setRowCount(tu.anzahl_tische + 1);
-        form->Optionen.setCurrentWidget(&form->Tab_Runde);
+        teile(*form).Tisch_Grid.setRowCount(tu.anzahl_tische + 1);
+        teile(*form).Optionen.setCurrentWidget(&teile(*form).Tab_Runde);
         QCoreApplication::processEvents();
     }
 
@@ -44,7 +44,7 @@ protected:
 
     // Closes the entry from outside, with the exit that the focus loss sets off.
     void schliessen() {
-        form->Respanel.hide();
+        teile(*form).Respanel.hide();
         QCoreApplication::processEvents();
     }
 
@@ -82,20 +82,20 @@ TEST_F(Ergebniseingabe, PairsAreStoredOrRejectedAsTyped) {
         tisch(1).resultat_a = tisch(1).resultat_b = kein;
         schliessen();
         ASSERT_TRUE(form->ergebnis_oeffnen(1));
-        ASSERT_EQ(fokus(), &form->Edit1);
-        QSignalSpy enter1(&form->Edit1, &QLineEdit::returnPressed), enter2(&form->Edit2, &QLineEdit::returnPressed);
+        ASSERT_EQ(fokus(), &teile(*form).Edit1);
+        QSignalSpy enter1(&teile(*form).Edit1, &QLineEdit::returnPressed), enter2(&teile(*form).Edit2, &QLineEdit::returnPressed);
 
-        tippen(form->Edit1, f.a);
-        taste(form->Edit1, f.weg_a);
+        tippen(teile(*form).Edit1, f.a);
+        taste(teile(*form).Edit1, f.weg_a);
         if (f.b) {
-            ASSERT_EQ(fokus(), &form->Edit2);
-            tippen(form->Edit2, f.b);
-            taste(form->Edit2, f.weg_b);
+            ASSERT_EQ(fokus(), &teile(*form).Edit2);
+            tippen(teile(*form).Edit2, f.b);
+            taste(teile(*form).Edit2, f.weg_b);
         }
         EXPECT_EQ(tisch(1).resultat_a, f.erwartet_a);
         EXPECT_EQ(tisch(1).resultat_b, f.erwartet_b);
-        EXPECT_EQ(form->Respanel.isHidden(), f.angenommen);
-        EXPECT_EQ(fokus(), f.angenommen ? static_cast<QWidget*>(&form->Tisch_Grid) : &form->Edit1);
+        EXPECT_EQ(teile(*form).Respanel.isHidden(), f.angenommen);
+        EXPECT_EQ(fokus(), f.angenommen ? static_cast<QWidget*>(&teile(*form).Tisch_Grid) : &teile(*form).Edit1);
         // Enter is taken by the entry itself: neither field sees it.
         EXPECT_EQ(enter1.count() + enter2.count(), 0);
     }
@@ -104,36 +104,36 @@ TEST_F(Ergebniseingabe, PairsAreStoredOrRejectedAsTyped) {
 TEST_F(Ergebniseingabe, ExitHandlerOverridesTheFocusMoveUnderWay) {
     ASSERT_TRUE(form->ergebnis_oeffnen(1));
     // Edit2 holds a pair that would be accepted, were its exit to run when the focus is taken back.
-    form->Edit2.setText("-1");
-    tippen(form->Edit1, "abc");
-    klick(form->Edit2);
-    EXPECT_EQ(fokus(), &form->Edit1);
-    EXPECT_FALSE(form->Respanel.isHidden());
+    teile(*form).Edit2.setText("-1");
+    tippen(teile(*form).Edit1, "abc");
+    klick(teile(*form).Edit2);
+    EXPECT_EQ(fokus(), &teile(*form).Edit1);
+    EXPECT_FALSE(teile(*form).Respanel.isHidden());
     EXPECT_EQ(tisch(1).resultat_a, kein);
 
     // A number leaves for Edit2 whatever was clicked.
-    tippen(form->Edit1, "70");
-    klick(*form->Tisch_Grid.viewport(), form->Tisch_Grid.cellRect(3, 2).center());
-    EXPECT_EQ(fokus(), &form->Edit2);
+    tippen(teile(*form).Edit1, "70");
+    klick(*teile(*form).Tisch_Grid.viewport(), teile(*form).Tisch_Grid.cellRect(3, 2).center());
+    EXPECT_EQ(fokus(), &teile(*form).Edit2);
     EXPECT_EQ(tisch(1).resultat_a, 70);
 
-    tippen(form->Edit2, "5");
-    klick(*form->Rang_Grid.viewport());
-    EXPECT_EQ(fokus(), &form->Edit1);
+    tippen(teile(*form).Edit2, "5");
+    klick(*teile(*form).Rang_Grid.viewport());
+    EXPECT_EQ(fokus(), &teile(*form).Edit1);
     EXPECT_EQ(tisch(1).resultat_b, kein);
-    EXPECT_FALSE(form->Respanel.isHidden());
+    EXPECT_FALSE(teile(*form).Respanel.isHidden());
 }
 
 TEST_F(Ergebniseingabe, SwitchingTabsKeepsWhatWasStored) {
     ASSERT_TRUE(form->ergebnis_oeffnen(2));
-    tippen(form->Edit1, "80");
-    form->Optionen.setCurrentWidget(&form->TabSheet2);
+    tippen(teile(*form).Edit1, "80");
+    teile(*form).Optionen.setCurrentWidget(&teile(*form).TabSheet2);
     QCoreApplication::processEvents();
     EXPECT_EQ(tisch(2).resultat_a, 80);
-    form->Optionen.setCurrentWidget(&form->Tab_Runde);
+    teile(*form).Optionen.setCurrentWidget(&teile(*form).Tab_Runde);
     QCoreApplication::processEvents();
     EXPECT_EQ(tisch(2).resultat_a, 80);
-    EXPECT_FALSE(form->Respanel.isHidden());
+    EXPECT_FALSE(teile(*form).Respanel.isHidden());
 }
 
 // Counts the queued calls delivered to one object, known by its address only, so that the count
@@ -153,10 +153,10 @@ private:
 };
 
 TEST_F(Ergebniseingabe, ClosingTheWindowWithAnExitPendingIsSafe) {
-    Zustellungen zum_fenster(form.get());
+    Zustellungen zum_fenster(form);
     ASSERT_TRUE(form->ergebnis_oeffnen(1));
-    tippen(form->Edit1, "90");
-    QTest::keyClick(&form->Edit1, Qt::Key_Tab);
+    tippen(teile(*form).Edit1, "90");
+    QTest::keyClick(&teile(*form).Edit1, Qt::Key_Tab);
     // The exit runs from the event loop, after the focus change: on an open window it stores.
     EXPECT_EQ(tisch(1).resultat_a, kein);
     QCoreApplication::processEvents();
@@ -164,22 +164,22 @@ TEST_F(Ergebniseingabe, ClosingTheWindowWithAnExitPendingIsSafe) {
     EXPECT_GE(zum_fenster.anzahl, 1);
 
     // Leaving Edit2 sets off its exit; the window is closed and destroyed before it runs.
-    tippen(form->Edit2, "10");
-    QTest::keyClick(&form->Edit2, Qt::Key_Tab);
+    tippen(teile(*form).Edit2, "10");
+    QTest::keyClick(&teile(*form).Edit2, Qt::Key_Tab);
     EXPECT_EQ(tisch(1).resultat_b, kein) << "the exit is still pending";
     zum_fenster.anzahl = 0;
     form->close();
-    form.reset();
+    fenster.reset();
     QCoreApplication::processEvents();
     EXPECT_EQ(zum_fenster.anzahl, 0) << "a pending exit reached the destroyed window";
 }
 
 TEST_F(Ergebniseingabe, EntryOfARoundThatARunReplacedClosesWithoutStoring) {
     ASSERT_TRUE(form->ergebnis_oeffnen(1));
-    tippen(form->Edit1, "50");
+    tippen(teile(*form).Edit1, "50");
     form->turnier().runde = max_runden + 1;
-    taste(form->Edit1, Qt::Key_Tab);
-    EXPECT_TRUE(form->Respanel.isHidden());
+    taste(teile(*form).Edit1, Qt::Key_Tab);
+    EXPECT_TRUE(teile(*form).Respanel.isHidden());
     for (int r = 1; r <= max_runden; ++r) EXPECT_EQ(form->turnier().tisch(r, 1).resultat_a, kein);
 }
 
@@ -194,24 +194,24 @@ TEST_F(Ergebniseingabe, DoubleClickOrEnterOnATableRowOpensTheEntryOverItsFirstCe
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.col << "," << f.row << (f.per_enter ? " Enter" : " double-click"));
         schliessen();
-        form->Edit1.setText("Edit1");
-        QWidget& vp = *form->Tisch_Grid.viewport();
+        teile(*form).Edit1.setText("Edit1");
+        QWidget& vp = *teile(*form).Tisch_Grid.viewport();
         if (f.per_enter) {
-            form->Tisch_Grid.setFocus();
-            form->Tisch_Grid.setCurrentCell(f.col, f.row);
-            taste(form->Tisch_Grid, Qt::Key_Return);
+            teile(*form).Tisch_Grid.setFocus();
+            teile(*form).Tisch_Grid.setCurrentCell(f.col, f.row);
+            taste(teile(*form).Tisch_Grid, Qt::Key_Return);
         } else {
-            QTest::mouseDClick(&vp, Qt::LeftButton, {}, form->Tisch_Grid.cellRect(f.col, f.row).center());
+            QTest::mouseDClick(&vp, Qt::LeftButton, {}, teile(*form).Tisch_Grid.cellRect(f.col, f.row).center());
             QCoreApplication::processEvents();
         }
-        ASSERT_FALSE(form->Respanel.isHidden());
-        EXPECT_EQ(form->Respanel.tag(), f.row);
-        EXPECT_EQ(form->Edit1.text(), f.a);
-        EXPECT_EQ(form->Edit2.text(), f.b);
-        EXPECT_EQ(fokus(), &form->Edit1);
-        const QRect zelle = form->Tisch_Grid.cellRect(0, f.row);
-        const QRect panel(vp.mapTo(&form->Tab_Runde, zelle.topLeft()), zelle.size());
-        EXPECT_TRUE(panel.adjusted(0, 0, 1, 1).contains(form->Respanel.geometry())) << panel.y();
+        ASSERT_FALSE(teile(*form).Respanel.isHidden());
+        EXPECT_EQ(teile(*form).Respanel.tag(), f.row);
+        EXPECT_EQ(teile(*form).Edit1.text(), f.a);
+        EXPECT_EQ(teile(*form).Edit2.text(), f.b);
+        EXPECT_EQ(fokus(), &teile(*form).Edit1);
+        const QRect zelle = teile(*form).Tisch_Grid.cellRect(0, f.row);
+        const QRect panel(vp.mapTo(&teile(*form).Tab_Runde, zelle.topLeft()), zelle.size());
+        EXPECT_TRUE(panel.adjusted(0, 0, 1, 1).contains(teile(*form).Respanel.geometry())) << panel.y();
     }
 }
 
@@ -225,18 +225,18 @@ TEST_F(Ergebniseingabe, OpensOnlyForATableOfAStoredRoundAndNotTwice) {
         schliessen();
         tu.runde = f.runde;
         EXPECT_EQ(form->ergebnis_oeffnen(f.t), f.offen) << "round " << f.runde << ", table " << f.t;
-        EXPECT_EQ(form->Respanel.isHidden(), !f.offen);
+        EXPECT_EQ(teile(*form).Respanel.isHidden(), !f.offen);
     }
     tu.runde = 1;
     schliessen();
     ASSERT_TRUE(form->ergebnis_oeffnen(1));
     EXPECT_FALSE(form->ergebnis_oeffnen(2));
-    EXPECT_EQ(form->Respanel.tag(), 1);
+    EXPECT_EQ(teile(*form).Respanel.tag(), 1);
 
     // The header row opens nothing.
     schliessen();
-    QTest::mouseDClick(form->Tisch_Grid.viewport(), Qt::LeftButton, {}, form->Tisch_Grid.cellRect(1, 0).center());
-    EXPECT_TRUE(form->Respanel.isHidden());
+    QTest::mouseDClick(teile(*form).Tisch_Grid.viewport(), Qt::LeftButton, {}, teile(*form).Tisch_Grid.cellRect(1, 0).center());
+    EXPECT_TRUE(teile(*form).Respanel.isHidden());
 }
 
 }  // namespace

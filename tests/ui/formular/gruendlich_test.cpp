@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/formular/gruendlich_lauf.h"
+#include "tests/ui/formular_teile.h"
+#include "ui/app/hauptfenster.h"
 #include "ui/formular/turnierform.h"
 #include "ui/steuerung/turniermenue.h"
 
@@ -16,20 +18,20 @@ namespace {
 
 TEST(GruendlichKasten, SitsBelowTheCountBoxUncheckedAtStart) {
     TTurnierform form;
-    EXPECT_EQ(form.gruendlich.parentWidget(), &form.TabSheet2);
-    EXPECT_EQ(form.gruendlich.objectName(), QStringLiteral("gruendlich"));
-    EXPECT_EQ(form.gruendlich.text(), QStringLiteral("gründlich auslosen"));
-    EXPECT_FALSE(form.gruendlich.isChecked());
-    EXPECT_EQ(form.gruendlich.x(), form.Anzahl_Wiederbeg.x());
-    EXPECT_GE(form.gruendlich.y(), form.Anzahl_Wiederbeg.geometry().bottom());
-    EXPECT_LE(form.gruendlich.geometry().bottom(), form.Tabelle_Edit.y());
-    EXPECT_TRUE(form.gruendlich_hinweis.isHidden());
+    EXPECT_EQ(teile(form).gruendlich.parentWidget(), &teile(form).TabSheet2);
+    EXPECT_EQ(teile(form).gruendlich.objectName(), QStringLiteral("gruendlich"));
+    EXPECT_EQ(teile(form).gruendlich.text(), QStringLiteral("gründlich auslosen"));
+    EXPECT_FALSE(teile(form).gruendlich.isChecked());
+    EXPECT_EQ(teile(form).gruendlich.x(), teile(form).Anzahl_Wiederbeg.x());
+    EXPECT_GE(teile(form).gruendlich.y(), teile(form).Anzahl_Wiederbeg.geometry().bottom());
+    EXPECT_LE(teile(form).gruendlich.geometry().bottom(), teile(form).Tabelle_Edit.y());
+    EXPECT_TRUE(teile(form).gruendlich_hinweis.isHidden());
     // The time-limit note is shown whole, inside the page.
-    const QLabel& h = form.gruendlich_hinweis;
+    const QLabel& h = teile(form).gruendlich_hinweis;
     EXPECT_GE(h.width(), QFontMetrics(h.font()).horizontalAdvance(h.text())) << h.text().toStdString();
-    EXPECT_LE(h.geometry().right(), form.Tabelle_Edit.geometry().right() + 64);
-    EXPECT_LE(h.geometry().right(), form.Optionen.width() - 4);
-    EXPECT_LE(h.geometry().bottom(), form.Tabelle_Edit.y());
+    EXPECT_LE(h.geometry().right(), teile(form).Tabelle_Edit.geometry().right() + 64);
+    EXPECT_LE(h.geometry().right(), teile(form).Optionen.width() - 4);
+    EXPECT_LE(h.geometry().bottom(), teile(form).Tabelle_Edit.y());
 }
 
 // The search on its own: it reports its schedule, or its stop, by a signal and writes nowhere.
@@ -55,42 +57,46 @@ TEST(GruendlichLauf, ReportsTheFinishedScheduleOrItsStopBySignal) {
     }
 }
 
-std::vector<const QWidget*> gesperrte(const TTurnierform& f) {
+std::vector<const QWidget*> gesperrte(const TTurnierform& form) {
+    const Turnierformteile& f = teile(form);
     return {&f.Los, &f.Speichern, &f.Anzahl_Runden, &f.S_Anzahl_Spieler, &f.nachtischen, &f.leerzeilen,
             &f.Anzahl_Wiederbeg, &f.gruendlich};
 }
 
 // Clicks "Los" with the box checked and waits for the search to hand its schedule to the run.
-void gruendlich_losen(TTurnierform& form, int spieler, int runden) {
-    form.S_Anzahl_Spieler.setValue(spieler);
-    form.Anzahl_Runden.setValue(runden);
-    form.gruendlich.setChecked(true);
-    form.Tabelle_Edit.clear();
-    QTest::mouseClick(&form.Los, Qt::LeftButton);
+void gruendlich_losen(Hauptfenster& fenster, int spieler, int runden) {
+    TTurnierform& form = fenster.form();
+    teile(form).S_Anzahl_Spieler.setValue(spieler);
+    teile(form).Anzahl_Runden.setValue(runden);
+    teile(form).gruendlich.setChecked(true);
+    teile(form).Tabelle_Edit.clear();
+    QTest::mouseClick(&teile(form).Los, Qt::LeftButton);
     // The search runs on: the window keeps its event loop and locks what the run will read and "Speichern".
-    EXPECT_TRUE(form.gruendlich_lauf->laeuft());
+    EXPECT_TRUE(teile(form).gruendlich_lauf->laeuft());
     for (const QWidget* w : gesperrte(form)) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_FALSE(form.menue().tabelle_speichern.isEnabled()) << "the menu's way to the same save";
-    EXPECT_TRUE(form.Tabelle_Edit.toPlainText().isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.gruendlich_lauf->laeuft(); }, 60'000));
+    EXPECT_FALSE(fenster.menue().tabelle_speichern.isEnabled()) << "the menu's way to the same save";
+    EXPECT_TRUE(teile(form).Tabelle_Edit.toPlainText().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !teile(form).gruendlich_lauf->laeuft(); }, 60'000));
     for (const QWidget* w : gesperrte(form)) EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_TRUE(form.menue().tabelle_speichern.isEnabled());
+    EXPECT_TRUE(fenster.menue().tabelle_speichern.isEnabled());
 }
 
 TEST(GruendlichKasten, ThePlainLosAfterASearchStoppedAtItsLimitClearsTheNote) {
-    TTurnierform form;
-    form.gruendlich_lauf->setAufwand(2'000'000'000, std::chrono::milliseconds(1));
-    gruendlich_losen(form, 61, 20);
-    ASSERT_FALSE(form.gruendlich_hinweis.isHidden()) << "the search stopped at its time limit";
-    form.gruendlich.setChecked(false);
-    QTest::mouseClick(&form.Los, Qt::LeftButton);
-    EXPECT_TRUE(form.gruendlich_hinweis.isHidden());
+    Hauptfenster fenster;
+    TTurnierform& form = fenster.form();
+    teile(form).gruendlich_lauf->setAufwand(2'000'000'000, std::chrono::milliseconds(1));
+    gruendlich_losen(fenster, 61, 20);
+    ASSERT_FALSE(teile(form).gruendlich_hinweis.isHidden()) << "the search stopped at its time limit";
+    teile(form).gruendlich.setChecked(false);
+    QTest::mouseClick(&teile(form).Los, Qt::LeftButton);
+    EXPECT_TRUE(teile(form).gruendlich_hinweis.isHidden());
 }
 
 TEST(GruendlichKasten, CheckedLosDrawsWithTheSearchIntoTheBoxAndTheState) {
-    TTurnierform form;
-    gruendlich_losen(form, 20, 5);
-    const QString text = form.Tabelle_Edit.toPlainText();
+    Hauptfenster fenster;
+    TTurnierform& form = fenster.form();
+    gruendlich_losen(fenster, 20, 5);
+    const QString text = teile(form).Tabelle_Edit.toPlainText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Runde: 1\n1. Tisch: "))) << text.left(40).toStdString();
     EXPECT_EQ(text.count(QStringLiteral("Auslosung: 0")), 25);  // the engine repeats some at 20 x 5
     EXPECT_EQ(text.count(QStringLiteral("Auslosung: ")), 25);
@@ -98,18 +104,19 @@ TEST(GruendlichKasten, CheckedLosDrawsWithTheSearchIntoTheBoxAndTheState) {
     EXPECT_EQ(form.turnier().tisch(5, 1).resultat_a, 0);
 
     // Unchecked, the next click is the engine's run again, at once.
-    form.gruendlich.setChecked(false);
-    QTest::mouseClick(&form.Los, Qt::LeftButton);
-    EXPECT_FALSE(form.gruendlich_lauf->laeuft());
-    EXPECT_EQ(form.Tabelle_Edit.toPlainText().count(QStringLiteral("Runde: ")), 5);
+    teile(form).gruendlich.setChecked(false);
+    QTest::mouseClick(&teile(form).Los, Qt::LeftButton);
+    EXPECT_FALSE(teile(form).gruendlich_lauf->laeuft());
+    EXPECT_EQ(teile(form).Tabelle_Edit.toPlainText().count(QStringLiteral("Runde: ")), 5);
 }
 
 TEST(GruendlichKasten, ByesStayFairThroughTheWindow) {
-    TTurnierform form;
-    gruendlich_losen(form, 10, 20);
+    Hauptfenster fenster;
+    TTurnierform& form = fenster.form();
+    gruendlich_losen(fenster, 10, 20);
     const Turnier& tu = form.turnier();
     for (int p = 1; p <= 10; ++p) EXPECT_EQ(tu.partnerzahl[p][p], 4) << p;
-    EXPECT_EQ(form.Tabelle_Edit.toPlainText().count(QStringLiteral("Freilose: ")), 20);
+    EXPECT_EQ(teile(form).Tabelle_Edit.toPlainText().count(QStringLiteral("Freilose: ")), 20);
 }
 
 // "Abbrechen" and Esc on the progress dialog stop the search; box, state and fields stay as they were.
@@ -117,16 +124,16 @@ TEST(GruendlichKasten, CancellingTheProgressDialogStopsTheSearchAndChangesNothin
     for (const bool per_esc : {false, true}) {
         TTurnierform form;
         form.show();
-        form.gruendlich_lauf->setAufwand(2'000'000'000, std::chrono::minutes(10));
-        form.gruendlich_lauf->setAnzeigeAb(std::chrono::milliseconds(0));
-        form.S_Anzahl_Spieler.setValue(61);
-        form.Anzahl_Runden.setValue(20);
-        form.gruendlich.setChecked(true);
-        form.Tabelle_Edit.setPlainText(QStringLiteral("vorher"));
-        QSignalSpy fertig(form.gruendlich_lauf.get(), &GruendlichLauf::fertig);
+        teile(form).gruendlich_lauf->setAufwand(2'000'000'000, std::chrono::minutes(10));
+        teile(form).gruendlich_lauf->setAnzeigeAb(std::chrono::milliseconds(0));
+        teile(form).S_Anzahl_Spieler.setValue(61);
+        teile(form).Anzahl_Runden.setValue(20);
+        teile(form).gruendlich.setChecked(true);
+        teile(form).Tabelle_Edit.setPlainText(QStringLiteral("vorher"));
+        QSignalSpy fertig(teile(form).gruendlich_lauf.get(), &GruendlichLauf::fertig);
         form.LosClick();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form.gruendlich_lauf->fortschritt_anzeige() != nullptr; }, 10'000));
-        QProgressDialog& d = *form.gruendlich_lauf->fortschritt_anzeige();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return teile(form).gruendlich_lauf->fortschritt_anzeige() != nullptr; }, 10'000));
+        QProgressDialog& d = *teile(form).gruendlich_lauf->fortschritt_anzeige();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
         if (per_esc) {
             QTest::keyClick(&d, Qt::Key_Escape);
@@ -136,15 +143,15 @@ TEST(GruendlichKasten, CancellingTheProgressDialogStopsTheSearchAndChangesNothin
             EXPECT_EQ(knopf->text(), QStringLiteral("Abbrechen"));
             QTest::mouseClick(knopf, Qt::LeftButton);
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.gruendlich_lauf->laeuft(); }, 60'000)) << per_esc;
-        EXPECT_EQ(form.gruendlich_lauf->fortschritt_anzeige(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !teile(form).gruendlich_lauf->laeuft(); }, 60'000)) << per_esc;
+        EXPECT_EQ(teile(form).gruendlich_lauf->fortschritt_anzeige(), nullptr);
         EXPECT_EQ(fertig.count(), 0) << per_esc;
-        EXPECT_EQ(form.Tabelle_Edit.toPlainText(), QStringLiteral("vorher"));
+        EXPECT_EQ(teile(form).Tabelle_Edit.toPlainText(), QStringLiteral("vorher"));
         EXPECT_EQ(form.turnier().runde, 1);
         EXPECT_EQ(form.turnier().anzahl_spieler, 0);
         EXPECT_EQ(form.turnier().tisch(1, 1).sitz[1], 0);
         for (const QWidget* w : gesperrte(form)) EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
-        EXPECT_TRUE(form.gruendlich_hinweis.isHidden());
+        EXPECT_TRUE(teile(form).gruendlich_hinweis.isHidden());
     }
 }
 

@@ -19,10 +19,10 @@ protected:
         tu.rangliste[1] = 5;
         tu.sp(5).name = "E_Sp_5";
         tu.sp(5).tisch = 2;
-        form->Tisch_Grid.setRowCount(3);
-        form->Rang_Grid.setRowCount(2);
-        form->Optionen.setCurrentWidget(&form->Tab_Runde);
-        form->Los.setFocus();  // neither grid shows a focused cell
+        teile(*form).Tisch_Grid.setRowCount(3);
+        teile(*form).Rang_Grid.setRowCount(2);
+        teile(*form).Optionen.setCurrentWidget(&teile(*form).Tab_Runde);
+        teile(*form).Los.setFocus();  // neither grid shows a focused cell
         QCoreApplication::processEvents();
     }
 
@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(Rundenbild, TableGridShowsStripesFillsAndTexts) {
-    DrawGrid& g = form->Tisch_Grid;
+    DrawGrid& g = teile(*form).Tisch_Grid;
     const QImage b = bild(g);
     const QRect t1 = g.cellRect(0, 1), t2 = g.cellRect(0, 2);
     const QColor gelb(255, 255, 0), orange(255, 224, 0), mittelgrau(160, 160, 164);
@@ -59,10 +59,10 @@ TEST_F(Rundenbild, TableGridShowsStripesFillsAndTexts) {
 
 // The focused cell of a grid reached by keyboard keeps its own colours inside; a frame shows the focus.
 TEST_F(Rundenbild, TheFocusedCellKeepsItsColoursAndShowsAFrame) {
-    DrawGrid& g = form->Tisch_Grid;
+    DrawGrid& g = teile(*form).Tisch_Grid;
     g.setCurrentCell(1, 1);
-    form->Rang_Grid.setFocus(Qt::TabFocusReason);
-    QTest::keyClick(&form->Rang_Grid, Qt::Key_Tab);
+    teile(*form).Rang_Grid.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&teile(*form).Rang_Grid, Qt::Key_Tab);
     ASSERT_TRUE(g.hasFocus());
     QCoreApplication::processEvents();
     const QImage b = bild(g);
@@ -74,7 +74,7 @@ TEST_F(Rundenbild, TheFocusedCellKeepsItsColoursAndShowsAFrame) {
 }
 
 TEST_F(Rundenbild, RankingRowIsFilledWithThePlayersTableColour) {
-    DrawGrid& g = form->Rang_Grid;
+    DrawGrid& g = teile(*form).Rang_Grid;
     const QImage b = bild(g);
     const QRect r1 = g.cellRect(0, 1);
     const QColor orange(255, 224, 0);

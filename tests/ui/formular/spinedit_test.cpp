@@ -12,25 +12,25 @@ using SpinEditImFenster = AktivesFenster;
 
 TEST_F(SpinEditImFenster, LeavingTheFieldBringsATypedNumberIntoRange) {
     const struct {
-        SpinEdit TTurnierform::*feld;
+        SpinEdit Turnierformteile::*feld;
         const char* getippt;
         const char* danach;
         std::int32_t wert;
     } faelle[] = {
-        {&TTurnierform::Anzahl_Runden, "25", "20", 20},
-        {&TTurnierform::Anzahl_Runden, "-3", "0", 0},
-        {&TTurnierform::Anzahl_Runden, "12", "12", 12},
-        {&TTurnierform::Anzahl_Runden, "+5", "+5", 5},  // in range: the text is left as typed
-        {&TTurnierform::nachtischen, "0", "1", 1},
-        {&TTurnierform::nachtischen, "51", "50", 50},
-        {&TTurnierform::S_Anzahl_Spieler, "300", "280", 280},
+        {&Turnierformteile::Anzahl_Runden, "25", "20", 20},
+        {&Turnierformteile::Anzahl_Runden, "-3", "0", 0},
+        {&Turnierformteile::Anzahl_Runden, "12", "12", 12},
+        {&Turnierformteile::Anzahl_Runden, "+5", "+5", 5},  // in range: the text is left as typed
+        {&Turnierformteile::nachtischen, "0", "1", 1},
+        {&Turnierformteile::nachtischen, "51", "50", 50},
+        {&Turnierformteile::S_Anzahl_Spieler, "300", "280", 280},
         // Not a number: it reads as the minimum, which is in range, so the text stays.
-        {&TTurnierform::S_Anzahl_Spieler, "", "", 0},
-        {&TTurnierform::leerzeilen, "", "", 1},
-        {&TTurnierform::leerzeilen, "1-", "1-", 1},
+        {&Turnierformteile::S_Anzahl_Spieler, "", "", 0},
+        {&Turnierformteile::leerzeilen, "", "", 1},
+        {&Turnierformteile::leerzeilen, "1-", "1-", 1},
     };
     for (const auto& f : faelle) {
-        SpinEdit& feld = (*form).*(f.feld);
+        SpinEdit& feld = teile(*form).*(f.feld);
         tippen_und_verlassen(feld, QString::fromLatin1(f.getippt));
         EXPECT_EQ(feld.text(), QString::fromLatin1(f.danach)) << feld.objectName().toStdString() << " " << f.getippt;
         EXPECT_EQ(feld.value(), f.wert) << feld.objectName().toStdString() << " " << f.getippt;
@@ -41,7 +41,7 @@ TEST_F(SpinEditImFenster, ReadingDoesNotLimitButLeavingDoes) {
     const struct { const char* text; std::int32_t gelesen; const char* danach; } faelle[] = {
         {"$1E", 30, "20"}, {"0x0A", 10, "0x0A"}, {"X14", 20, "X14"}, {"  99", 99, "20"}, {"abc", 0, "abc"},
     };
-    SpinEdit& feld = form->Anzahl_Runden;
+    SpinEdit& feld = teile(*form).Anzahl_Runden;
     for (const auto& f : faelle) {
         feld.setFocus(Qt::MouseFocusReason);
         feld.setText(QString::fromLatin1(f.text));
@@ -52,7 +52,7 @@ TEST_F(SpinEditImFenster, ReadingDoesNotLimitButLeavingDoes) {
 }
 
 TEST_F(SpinEditImFenster, RefusesKeysOtherThanDigitsSignsAndTheDecimalSeparator) {
-    SpinEdit& feld = form->S_Anzahl_Spieler;
+    SpinEdit& feld = teile(*form).S_Anzahl_Spieler;
     feld.setFocus(Qt::MouseFocusReason);
     feld.editor()->selectAll();
     QTest::keyClick(feld.editor(), Qt::Key_Backspace);
@@ -71,22 +71,22 @@ TEST_F(SpinEditImFenster, RefusesKeysOtherThanDigitsSignsAndTheDecimalSeparator)
 TEST_F(SpinEditImFenster, ButtonsAndArrowKeysStepByOneWithinTheRange) {
     enum Weg { knopf_auf, knopf_ab, taste_auf, taste_ab };
     const struct {
-        SpinEdit TTurnierform::*feld;
+        SpinEdit Turnierformteile::*feld;
         const char* vorher;
         Weg weg;
         const char* danach;
     } faelle[] = {
-        {&TTurnierform::S_Anzahl_Spieler, "", knopf_auf, "1"},  // empty reads as the minimum 0
-        {&TTurnierform::Anzahl_Runden, "20", knopf_auf, "20"},
-        {&TTurnierform::Anzahl_Runden, "0", knopf_ab, "0"},
-        {&TTurnierform::Anzahl_Runden, "7", taste_auf, "8"},
-        {&TTurnierform::Anzahl_Runden, "7", taste_ab, "6"},
-        {&TTurnierform::Anzahl_Runden, "25", taste_ab, "20"},
-        {&TTurnierform::nachtischen, "abc", knopf_auf, "2"},
-        {&TTurnierform::nachtischen, "$10", knopf_ab, "15"},
+        {&Turnierformteile::S_Anzahl_Spieler, "", knopf_auf, "1"},  // empty reads as the minimum 0
+        {&Turnierformteile::Anzahl_Runden, "20", knopf_auf, "20"},
+        {&Turnierformteile::Anzahl_Runden, "0", knopf_ab, "0"},
+        {&Turnierformteile::Anzahl_Runden, "7", taste_auf, "8"},
+        {&Turnierformteile::Anzahl_Runden, "7", taste_ab, "6"},
+        {&Turnierformteile::Anzahl_Runden, "25", taste_ab, "20"},
+        {&Turnierformteile::nachtischen, "abc", knopf_auf, "2"},
+        {&Turnierformteile::nachtischen, "$10", knopf_ab, "15"},
     };
     for (const auto& f : faelle) {
-        SpinEdit& feld = (*form).*(f.feld);
+        SpinEdit& feld = teile(*form).*(f.feld);
         feld.setText(QString::fromLatin1(f.vorher));
         switch (f.weg) {
             case knopf_auf: QTest::mouseClick(feld.aufKnopf(), Qt::LeftButton); break;
@@ -100,19 +100,19 @@ TEST_F(SpinEditImFenster, ButtonsAndArrowKeysStepByOneWithinTheRange) {
 }
 
 TEST_F(SpinEditImFenster, AClickOnLosTakesTheFocusSoTheButtonSeesTheLimitedValue) {
-    SpinEdit& feld = form->S_Anzahl_Spieler;
+    SpinEdit& feld = teile(*form).S_Anzahl_Spieler;
     feld.setFocus(Qt::MouseFocusReason);
     feld.editor()->selectAll();
     QTest::keyClicks(feld.editor(), QStringLiteral("300"));
     std::int32_t beim_klick = -1;
-    QObject::connect(&form->Los, &QPushButton::clicked, [&] { beim_klick = feld.value(); });
-    QTest::mouseClick(&form->Los, Qt::LeftButton);
+    QObject::connect(&teile(*form).Los, &QPushButton::clicked, [&] { beim_klick = feld.value(); });
+    QTest::mouseClick(&teile(*form).Los, Qt::LeftButton);
     EXPECT_EQ(beim_klick, 280);
     EXPECT_EQ(feld.text(), QStringLiteral("280"));
 }
 
 TEST_F(SpinEditImFenster, SwitchingToAnotherWindowIsNoExitFromTheField) {
-    SpinEdit& feld = form->Anzahl_Runden;
+    SpinEdit& feld = teile(*form).Anzahl_Runden;
     feld.setFocus(Qt::MouseFocusReason);
     feld.setText(QStringLiteral("99"));
     QWidget anderes;
@@ -121,7 +121,7 @@ TEST_F(SpinEditImFenster, SwitchingToAnotherWindowIsNoExitFromTheField) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&anderes));
     EXPECT_EQ(feld.text(), QStringLiteral("99"));
     form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     ASSERT_TRUE(feld.editor()->hasFocus());
     QTest::keyClick(feld.editor(), Qt::Key_Tab);
     EXPECT_EQ(feld.text(), QStringLiteral("20"));
@@ -129,10 +129,10 @@ TEST_F(SpinEditImFenster, SwitchingToAnotherWindowIsNoExitFromTheField) {
 
 TEST(SpinEdit, EqualMinimumAndMaximumLimitNothing) {
     TTurnierform form;
-    EXPECT_EQ(form.letzteRundeAnzahl.text(), QStringLiteral("12"));
-    EXPECT_EQ(form.letzteRundeAnzahl.value(), 12);
-    form.letzteRundeAnzahl.setValue(-400000);
-    EXPECT_EQ(form.letzteRundeAnzahl.text(), QStringLiteral("-400000"));
+    EXPECT_EQ(teile(form).letzteRundeAnzahl.text(), QStringLiteral("12"));
+    EXPECT_EQ(teile(form).letzteRundeAnzahl.value(), 12);
+    teile(form).letzteRundeAnzahl.setValue(-400000);
+    EXPECT_EQ(teile(form).letzteRundeAnzahl.text(), QStringLiteral("-400000"));
 
     SpinEdit frei;
     frei.setRange(3, 3);

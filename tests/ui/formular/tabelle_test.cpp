@@ -71,8 +71,8 @@ protected:
     }
 
     void eingeben(int spieler, int runden) {
-        form->S_Anzahl_Spieler.setValue(spieler);
-        form->Anzahl_Runden.setValue(runden);
+        teile(*form).S_Anzahl_Spieler.setValue(spieler);
+        teile(*form).Anzahl_Runden.setValue(runden);
     }
     void speichern_nach(std::optional<fs::path> ziel) {
         std::optional<QString> antwort;
@@ -80,7 +80,7 @@ protected:
         form->setSpeicherDialog(std::make_unique<FesterDialog>(antwort, &vorschlaege));
         form->SpeichernClick();
     }
-    std::string box() const { return form->Tabelle_Edit.toPlainText().toStdString(); }
+    std::string box() const { return teile(*form).Tabelle_Edit.toPlainText().toStdString(); }
 
     std::unique_ptr<TTurnierform> form;
     std::vector<QString> vorschlaege;
@@ -105,11 +105,11 @@ TEST_F(Tabelle, LosFillsTheBoxWithTheSameTableAsTheCommandLineForTheSameSeed) {
     };
     for (const auto& f : faelle) {
         eingeben(f.spieler, f.runden);
-        form->Anzahl_Wiederbeg.setChecked(f.zaehlen);
-        form->nachtischen.setValue(f.nach);
-        form->leerzeilen.setValue(f.leer);
+        teile(*form).Anzahl_Wiederbeg.setChecked(f.zaehlen);
+        teile(*form).nachtischen.setValue(f.nach);
+        teile(*form).leerzeilen.setValue(f.leer);
         form->zufall().seed(12345);
-        form->Los.click();
+        teile(*form).Los.click();
         EXPECT_EQ(box(), kommandozeile(f.args));
         EXPECT_EQ(form->turnier().runde, f.runden + 1);
     }
@@ -118,7 +118,7 @@ TEST_F(Tabelle, LosFillsTheBoxWithTheSameTableAsTheCommandLineForTheSameSeed) {
 TEST_F(Tabelle, EveryLineShowsInTheBoxTypefaceAtTwelvePoints) {
     eingeben(13, 3);
     form->LosClick();
-    const QTextDocument& doc = *form->Tabelle_Edit.document();
+    const QTextDocument& doc = *teile(*form).Tabelle_Edit.document();
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         EXPECT_EQ(QTextCursor(b).charFormat().fontPointSize(), 12) << b.text().toStdString();
         for (auto it = b.begin(); !it.atEnd(); ++it) EXPECT_EQ(it.fragment().charFormat().fontPointSize(), 12);
@@ -137,20 +137,20 @@ TEST_F(Tabelle, EveryLineShowsInTheBoxTypefaceAtTwelvePoints) {
 TEST_F(Tabelle, CountsAfterAuslosungFormOneColumnInTheBoxAndTheSavedFile) {
     eingeben(280, 1);
     form->LosClick();
-    TabellenBox aus(form->Tabelle_Edit);
+    TabellenBox aus(teile(*form).Tabelle_Edit);
     aus.zeile_anhaengen("1. Tisch: 1+2 - 3+4\t\tAuslosung: 0");
     aus.zeile_anhaengen("70. Tisch: 280+278 - 208+188\t\tAuslosung: 12");
     aus.einfuegen();
     form->show();
     std::set<int> spalten;
     int zeilen = 0;
-    for (QTextBlock b = form->Tabelle_Edit.document()->begin(); b.isValid(); b = b.next()) {
+    for (QTextBlock b = teile(*form).Tabelle_Edit.document()->begin(); b.isValid(); b = b.next()) {
         const int i = b.text().indexOf(QStringLiteral("Auslosung: "));
         if (i < 0) continue;
         ++zeilen;
         QTextCursor c(b);
         c.setPosition(b.position() + i);
-        spalten.insert(form->Tabelle_Edit.cursorRect(c).left());
+        spalten.insert(teile(*form).Tabelle_Edit.cursorRect(c).left());
     }
     EXPECT_EQ(zeilen, 72);
     EXPECT_EQ(spalten.size(), 1u) << *spalten.begin() << " bis " << *spalten.rbegin();
@@ -182,10 +182,10 @@ TEST_F(Tabelle, WithoutRoundsTheBoxIsOnlyEmptiedAndLaterChangesWaitForTheNextCli
 
 // A click that is not preceded by the fields' focus loss still finds their texts in range.
 TEST_F(Tabelle, FieldTextsOutOfRangeAreBroughtIntoRangeBeforeUse) {
-    form->S_Anzahl_Spieler.setText("300");
-    form->Anzahl_Runden.setText("99");
-    form->nachtischen.setText("0");
-    form->leerzeilen.setText("-7");
+    teile(*form).S_Anzahl_Spieler.setText("300");
+    teile(*form).Anzahl_Runden.setText("99");
+    teile(*form).nachtischen.setText("0");
+    teile(*form).leerzeilen.setText("-7");
     form->LosClick();
     EXPECT_EQ(form->turnier().anzahl_spieler, 280);
     EXPECT_EQ(form->turnier().runde, 21);
@@ -202,7 +202,7 @@ TEST_F(Tabelle, ProposesTheNameFromTheFieldsAsTheyShowAtTheClick) {
     }
     eingeben(60, 7);
     form->LosClick();
-    form->S_Anzahl_Spieler.setValue(8);
+    teile(*form).S_Anzahl_Spieler.setValue(8);
     speichern_nach(std::nullopt);
     EXPECT_THAT(vorschlaege, testing::ElementsAre("Ve_60_7.rtf", "Ve_280_20.rtf", "Ve_0_0.rtf", "Ve_8_7.rtf"));
     EXPECT_TRUE(fs::is_empty(ordner));
@@ -217,7 +217,7 @@ TEST_F(Tabelle, SavesTheBoxAsShownAsRtfWhateverTheExtension) {
     eingeben(10, 2);
     form->LosClick();
     // The user's own edits go along: a bold word typed in the box.
-    QTextCursor c(form->Tabelle_Edit.document());
+    QTextCursor c(teile(*form).Tabelle_Edit.document());
     QTextCharFormat fett;
     fett.setFontWeight(QFont::Bold);
     c.insertText("Grüße ", fett);
@@ -225,7 +225,7 @@ TEST_F(Tabelle, SavesTheBoxAsShownAsRtfWhateverTheExtension) {
     for (const char* name : {"t.rtf", "t.txt", "t.vdt"}) {
         speichern_nach(ordner / name);
         const std::string inhalt = datei_lesen(ordner / name);
-        EXPECT_EQ(inhalt, rtf_erzeugen(rtf_dokument(*form->Tabelle_Edit.document()))) << name;
+        EXPECT_EQ(inhalt, rtf_erzeugen(rtf_dokument(*teile(*form).Tabelle_Edit.document()))) << name;
         EXPECT_THAT(inhalt, testing::StartsWith("{\\rtf1"));
         EXPECT_THAT(inhalt, HasSubstr("\\b Gr\\'fc\\'dfe \\plain\\f0\\fs24 Runde: 1\\par"));
         EXPECT_THAT(inhalt, HasSubstr("\\tab \\tab Auslosung: 0\\par"));
@@ -404,14 +404,14 @@ TEST(DateiSpeicherDialog, RefusesATournamentsFileAndTakesAPatternAsAFilter) {
 using TabelleAktiv = AktivesFenster;
 
 TEST_F(TabelleAktiv, TypedPlayerCountAboveTheRangeReachesTheRunAsItsMaximum) {
-    form->Anzahl_Runden.setValue(1);
-    form->S_Anzahl_Spieler.setFocus(Qt::MouseFocusReason);
-    form->S_Anzahl_Spieler.editor()->selectAll();
-    QTest::keyClicks(form->S_Anzahl_Spieler.editor(), "300");
-    QTest::mouseClick(&form->Los, Qt::LeftButton);
-    EXPECT_EQ(form->S_Anzahl_Spieler.text(), "280");
+    teile(*form).Anzahl_Runden.setValue(1);
+    teile(*form).S_Anzahl_Spieler.setFocus(Qt::MouseFocusReason);
+    teile(*form).S_Anzahl_Spieler.editor()->selectAll();
+    QTest::keyClicks(teile(*form).S_Anzahl_Spieler.editor(), "300");
+    QTest::mouseClick(&teile(*form).Los, Qt::LeftButton);
+    EXPECT_EQ(teile(*form).S_Anzahl_Spieler.text(), "280");
     EXPECT_EQ(form->turnier().anzahl_spieler, 280);
-    EXPECT_THAT(form->Tabelle_Edit.toPlainText().toStdString(), HasSubstr("\n70. Tisch: "));
+    EXPECT_THAT(teile(*form).Tabelle_Edit.toPlainText().toStdString(), HasSubstr("\n70. Tisch: "));
 }
 
 }  // namespace

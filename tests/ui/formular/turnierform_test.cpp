@@ -58,10 +58,11 @@ TEST(Turnierform, EveryComponentHasItsNameParentPlaceAndSize) {
         {"nachtischen", "TabSheet2", {568, 8, 41, 22}},
         {"leerzeilen", "TabSheet2", {592, 32, 41, 22}},
     };
-    TTurnierform form;
+    Hauptfenster fenster;
+    TTurnierform& form = fenster.form();
     // The menu bar sits above the page control; everything else keeps its place relative to it.
-    EXPECT_EQ(form.Optionen.geometry(), QRect(0, form.menue().hoehe(), 785, 522));
-    EXPECT_EQ(form.Optionen.parentWidget(), &form);
+    EXPECT_EQ(teile(form).Optionen.geometry(), QRect(0, fenster.menue().hoehe(), 785, 522));
+    EXPECT_EQ(teile(form).Optionen.parentWidget(), &form);
     for (const auto& f : faelle) {
         const auto treffer = form.findChildren<QWidget*>(QString::fromLatin1(f.name));
         ASSERT_EQ(treffer.size(), 1) << f.name;
@@ -77,42 +78,43 @@ TEST(Turnierform, EveryComponentHasItsNameParentPlaceAndSize) {
             EXPECT_EQ(w->geometry(), f.platz) << f.name;
         }
     }
-    EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("Los")), &form.Los);
-    EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("Respanel")), &form.Respanel);
-    EXPECT_EQ(form.SaveDialog1, nullptr) << "the save dialog is put in by the table generator";
+    EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("Los")), &teile(form).Los);
+    EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("Respanel")), &teile(form).Respanel);
+    EXPECT_EQ(teile(form).SaveDialog1, nullptr) << "the save dialog is put in by the table generator";
 }
 
 TEST(Turnierform, WindowHasItsCaptionPlaceFontAndColour) {
-    TTurnierform form;
+    Hauptfenster fenster;
+    TTurnierform& form = fenster.form();
     EXPECT_EQ(form.objectName(), QStringLiteral("Turnierform"));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Vemdo Turnier"));
     EXPECT_EQ(form.pos(), QPoint(218, 151));
-    EXPECT_EQ(form.size(), QSize(796 - 8, 580 - 27 + form.menue().hoehe()))
+    EXPECT_EQ(form.size(), QSize(796 - 8, 580 - 27 + fenster.menue().hoehe()))
         << "the client area inside the sizeable frame, grown by the menu bar";
     EXPECT_EQ(form.font().pixelSize(), 11);
-    EXPECT_EQ(form.Los.font().pixelSize(), 11) << "every control inherits the window's font";
+    EXPECT_EQ(teile(form).Los.font().pixelSize(), 11) << "every control inherits the window's font";
     EXPECT_EQ(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
     EXPECT_EQ(form.layout(), nullptr);
 
     form.resize(1000, 800);
-    EXPECT_EQ(form.Optionen.geometry(), QRect(0, form.menue().hoehe(), 785, 522)) << "the page control is not anchored";
+    EXPECT_EQ(teile(form).Optionen.geometry(), QRect(0, fenster.menue().hoehe(), 785, 522)) << "the page control is not anchored";
 }
 
 TEST(Turnierform, FourTabsInOrderWithTabelleInFront) {
     TTurnierform form;
     const struct { QWidget* seite; const char* name; const char* titel; } faelle[] = {
-        {&form.Tab_Optionen, "Tab_Optionen", "Optionen"},
-        {&form.Tab_Runde, "Tab_Runde", "Runde"},
-        {&form.TabSheet1, "TabSheet1", "Hilfe"},
-        {&form.TabSheet2, "TabSheet2", "Tabelle"},
+        {&teile(form).Tab_Optionen, "Tab_Optionen", "Optionen"},
+        {&teile(form).Tab_Runde, "Tab_Runde", "Runde"},
+        {&teile(form).TabSheet1, "TabSheet1", "Hilfe"},
+        {&teile(form).TabSheet2, "TabSheet2", "Tabelle"},
     };
-    ASSERT_EQ(form.Optionen.count(), 4);
+    ASSERT_EQ(teile(form).Optionen.count(), 4);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(form.Optionen.widget(i), faelle[i].seite) << i;
+        EXPECT_EQ(teile(form).Optionen.widget(i), faelle[i].seite) << i;
         EXPECT_EQ(faelle[i].seite->objectName(), QString::fromLatin1(faelle[i].name)) << i;
-        EXPECT_EQ(form.Optionen.tabText(i), QString::fromLatin1(faelle[i].titel)) << i;
+        EXPECT_EQ(teile(form).Optionen.tabText(i), QString::fromLatin1(faelle[i].titel)) << i;
     }
-    EXPECT_EQ(form.Optionen.currentWidget(), &form.TabSheet2);
+    EXPECT_EQ(teile(form).Optionen.currentWidget(), &teile(form).TabSheet2);
 }
 
 QString anzeige(const QWidget* w) {
@@ -162,14 +164,14 @@ TEST(Turnierform, ControlsShowTheirCaptionsAndInitialTexts) {
     for (const auto& f : faelle)
         EXPECT_EQ(anzeige(form.findChild<QWidget*>(QString::fromLatin1(f.name))), f.text) << f.name;
 
-    EXPECT_TRUE(form.letzteRundenormal.isChecked());
-    EXPECT_FALSE(form.letzteRundespeziell.isChecked());
-    EXPECT_TRUE(form.Tausch_Summenoptimiert.isChecked());
-    EXPECT_TRUE(form.Anzahl_Wiederbeg.isChecked());
-    EXPECT_EQ(form.Tabelle_Edit.document()->blockCount(), 1);
-    for (const QLabel* l : {&form.Label5, &form.Label10, &form.Label11, &form.Label13, &form.Label4})
+    EXPECT_TRUE(teile(form).letzteRundenormal.isChecked());
+    EXPECT_FALSE(teile(form).letzteRundespeziell.isChecked());
+    EXPECT_TRUE(teile(form).Tausch_Summenoptimiert.isChecked());
+    EXPECT_TRUE(teile(form).Anzahl_Wiederbeg.isChecked());
+    EXPECT_EQ(teile(form).Tabelle_Edit.document()->blockCount(), 1);
+    for (const QLabel* l : {&teile(form).Label5, &teile(form).Label10, &teile(form).Label11, &teile(form).Label13, &teile(form).Label4})
         EXPECT_TRUE(l->wordWrap()) << l->objectName().toStdString();
-    for (const QLabel* l : {&form.Label_Sieg, &form.Label9, &form.Label2, &form.Label3})
+    for (const QLabel* l : {&teile(form).Label_Sieg, &teile(form).Label9, &teile(form).Label2, &teile(form).Label3})
         EXPECT_FALSE(l->wordWrap()) << l->objectName().toStdString();
 }
 
@@ -210,29 +212,29 @@ TEST(Turnierform, SpinEditsHaveTheirRanges) {
 
 TEST(Turnierform, OptionsTabShowsNothingAndTheScoreEditorIsHidden) {
     TTurnierform form;
-    for (const QWidget* w : {static_cast<QWidget*>(&form.GroupBox2), static_cast<QWidget*>(&form.Siegpunkte),
-                             static_cast<QWidget*>(&form.GroupBox3), static_cast<QWidget*>(&form.Respanel)})
+    for (const QWidget* w : {static_cast<QWidget*>(&teile(form).GroupBox2), static_cast<QWidget*>(&teile(form).Siegpunkte),
+                             static_cast<QWidget*>(&teile(form).GroupBox3), static_cast<QWidget*>(&teile(form).Respanel)})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     // Their controls exist and are not hidden themselves.
-    EXPECT_FALSE(form.S_Sieg.isHidden());
-    EXPECT_FALSE(form.Edit1.isHidden());
-    for (const QWidget* w : form.Tab_Optionen.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    EXPECT_FALSE(teile(form).S_Sieg.isHidden());
+    EXPECT_FALSE(teile(form).Edit1.isHidden());
+    for (const QWidget* w : teile(form).Tab_Optionen.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
-    EXPECT_FALSE(form.Rang_Grid.isHidden());
-    EXPECT_FALSE(form.Tisch_Grid.isHidden());
+    EXPECT_FALSE(teile(form).Rang_Grid.isHidden());
+    EXPECT_FALSE(teile(form).Tisch_Grid.isHidden());
 }
 
 TEST(Turnierform, GridsStartWithOneRowAndTheirColumns) {
     TTurnierform form;
-    EXPECT_EQ(form.Rang_Grid.colCount(), 1);
-    EXPECT_EQ(form.Rang_Grid.rowCount(), 1);
-    EXPECT_EQ(form.Tisch_Grid.colCount(), 5);
-    EXPECT_EQ(form.Tisch_Grid.rowCount(), 1);
+    EXPECT_EQ(teile(form).Rang_Grid.colCount(), 1);
+    EXPECT_EQ(teile(form).Rang_Grid.rowCount(), 1);
+    EXPECT_EQ(teile(form).Tisch_Grid.colCount(), 5);
+    EXPECT_EQ(teile(form).Tisch_Grid.rowCount(), 1);
 }
 
 TEST(Turnierform, HelpMemoHoldsItsNineLines) {
     TTurnierform form;
-    const QTextDocument& d = *form.Memo1.document();
+    const QTextDocument& d = *teile(form).Memo1.document();
     ASSERT_EQ(d.blockCount(), 9);
     const struct { int zeile; QString text; } feste[] = {
         {1, t("Nein, Hilfe eigentlich nicht. Aber einige Bemerkungen:")},
@@ -246,25 +248,25 @@ TEST(Turnierform, HelpMemoHoldsItsNineLines) {
     EXPECT_FALSE(d.findBlockByNumber(4).text().isEmpty());
     EXPECT_TRUE(d.findBlockByNumber(7).text().startsWith(u'('));
     EXPECT_TRUE(d.findBlockByNumber(8).text().endsWith(u')'));
-    EXPECT_FALSE(form.Memo1.isReadOnly());
+    EXPECT_FALSE(teile(form).Memo1.isReadOnly());
 }
 
 using TurnierformAktiv = AktivesFenster;
 
 // The tab "Tabelle" is one cycle through its fields and the page tabs, the same in both directions.
 TEST_F(TurnierformAktiv, TabAndShiftTabRunOneCycleThroughTheTableControlsAndThePageTabs) {
-    QWidget* const reiter = form->Optionen.tabBar();
+    QWidget* const reiter = teile(*form).Optionen.tabBar();
     const std::vector<QWidget*> folge = {
-        form->Anzahl_Runden.editor(), form->S_Anzahl_Spieler.editor(), &form->Los, &form->Tabelle_Edit,
-        &form->Anzahl_Wiederbeg, &form->gruendlich, &form->Speichern, form->nachtischen.editor(),
-        form->leerzeilen.editor(), reiter};
+        teile(*form).Anzahl_Runden.editor(), teile(*form).S_Anzahl_Spieler.editor(), &teile(*form).Los, &teile(*form).Tabelle_Edit,
+        &teile(*form).Anzahl_Wiederbeg, &teile(*form).gruendlich, &teile(*form).Speichern, teile(*form).nachtischen.editor(),
+        teile(*form).leerzeilen.editor(), reiter};
     const auto name = [](const QWidget* w) {
         const QWidget* benannt = w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget() : w;
         return benannt->objectName().toStdString() + (w == benannt ? "" : ".editor");
     };
     for (const bool vorwaerts : {true, false}) {
         SCOPED_TRACE(vorwaerts ? "Tab" : "Shift+Tab");
-        form->Anzahl_Runden.setFocus(Qt::TabFocusReason);
+        teile(*form).Anzahl_Runden.setFocus(Qt::TabFocusReason);
         std::vector<QWidget*> besucht{QApplication::focusWidget()};
         for (std::size_t i = 0; i < 2 * folge.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, vorwaerts ? Qt::NoModifier : Qt::ShiftModifier);
@@ -305,9 +307,9 @@ TEST_F(TurnierformAktiv, FirstActivationResetsTheTournamentAndLaterOnesDoNot) {
     anderes.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&anderes));
     form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     QEvent aktiviert(QEvent::WindowActivate);
-    QApplication::sendEvent(form.get(), &aktiviert);
+    QApplication::sendEvent(form, &aktiviert);
 
     EXPECT_EQ(tu.runde, 6);
     EXPECT_EQ(tu.anzahl_spieler, 9);
@@ -344,7 +346,7 @@ TEST(Turnierform, AnzeigenShowsTheRoundTabOnlyOnceARoundIsSet) {
         TTurnierform form;
         form.turnier().runde = f.runde;
         form.anzeigen1Click();
-        EXPECT_EQ(form.Optionen.currentIndex(), f.vorn) << f.runde;
+        EXPECT_EQ(teile(form).Optionen.currentIndex(), f.vorn) << f.runde;
     }
 }
 
@@ -357,25 +359,25 @@ TEST(Turnierform, BeendenClosesTheWindow) {
 
 TEST(Turnierform, EngineReadsTheHiddenOptionControlsAtEveryCall) {
     const struct {
-        SpinEdit TTurnierform::*feld;
+        SpinEdit Turnierformteile::*feld;
         std::int32_t (Einstellungen::*lesen)() const;
     } faelle[] = {
-        {&TTurnierform::S_Sieg, &Einstellungen::sieg},
-        {&TTurnierform::S_1000, &Einstellungen::sieg_1000},
-        {&TTurnierform::S_Unentschieden, &Einstellungen::unentschieden},
-        {&TTurnierform::S_Freilos, &Einstellungen::freilos},
-        {&TTurnierform::S_Spielp_Freilos, &Einstellungen::spielp_freilos},
-        {&TTurnierform::S_Siegpdiff, &Einstellungen::siegpdiff},
+        {&Turnierformteile::S_Sieg, &Einstellungen::sieg},
+        {&Turnierformteile::S_1000, &Einstellungen::sieg_1000},
+        {&Turnierformteile::S_Unentschieden, &Einstellungen::unentschieden},
+        {&Turnierformteile::S_Freilos, &Einstellungen::freilos},
+        {&Turnierformteile::S_Spielp_Freilos, &Einstellungen::spielp_freilos},
+        {&Turnierformteile::S_Siegpdiff, &Einstellungen::siegpdiff},
     };
     TTurnierform form;
     const Einstellungen& e = form.einstellungen();
     for (const auto& f : faelle) {
         EXPECT_EQ((e.*f.lesen)(), 0);
-        (form.*f.feld).setText(QStringLiteral("$11"));
+        (teile(form).*f.feld).setText(QStringLiteral("$11"));
         EXPECT_EQ((e.*f.lesen)(), 17);
     }
     EXPECT_TRUE(e.tausch_summenoptimiert());
-    form.Tausch_Summenoptimiert.setChecked(false);
+    teile(form).Tausch_Summenoptimiert.setChecked(false);
     EXPECT_FALSE(e.tausch_summenoptimiert());
 }
 
@@ -387,13 +389,13 @@ TEST(Turnierform, RoundSetUpSizesBothGrids) {
     tu.anzahl_spieler = spieler;
     for (int p = 1; p <= spieler; ++p) tu.sp(p).dabei = true;
     form.zwischenranglisteneu1Click();
-    EXPECT_EQ(form.Rang_Grid.rowCount(), spieler + 1);
-    EXPECT_EQ(form.Tisch_Grid.rowCount(), 2 + 1);
+    EXPECT_EQ(teile(form).Rang_Grid.rowCount(), spieler + 1);
+    EXPECT_EQ(teile(form).Tisch_Grid.rowCount(), 2 + 1);
 
     form.ansicht().tisch_zeilen_setzen(16);
     form.ansicht().rang_zeilen_setzen(61);
-    EXPECT_EQ(form.Tisch_Grid.rowCount(), 16);
-    EXPECT_EQ(form.Rang_Grid.rowCount(), 61);
+    EXPECT_EQ(teile(form).Tisch_Grid.rowCount(), 16);
+    EXPECT_EQ(teile(form).Rang_Grid.rowCount(), 61);
 }
 
 }  // namespace

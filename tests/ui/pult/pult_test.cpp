@@ -26,7 +26,7 @@ using testing::HasSubstr;
 
 class Pultabend : public Turnierfenster {
 protected:
-    Pult& pult() { return form->pult(); }
+    Pult& pult() { return fenster->pult(); }
     Rundentafel& tafel() { return pult().tafel(); }
     QWidget* fokus() { return QApplication::focusWidget(); }
 
@@ -52,7 +52,7 @@ protected:
 TEST_F(Pultabend, ASixteenPlayerRoundIsEnteredByKeysAlone) {
     neues_turnier(16, 31);
     EXPECT_TRUE(pult().isVisible()) << "a tournament fills the window with the desk";
-    EXPECT_FALSE(form->Optionen.isVisible());
+    EXPECT_FALSE(teile(*form).Optionen.isVisible());
     taste(Qt::Key_F5);
     ASSERT_EQ(tl().gezogene_runden(), 1);
     ASSERT_EQ(tl().runde(1).tische.size(), 4u);
@@ -108,7 +108,7 @@ TEST_F(Pultabend, TheHeaderShowsTheRoundOfThePlannedSwissRoundsAndDrawsBeyondThe
         d.seed.setText(QStringLiteral("5"));
         d.accept();
     });
-    form->menue().neues_turnier.trigger();
+    fenster->menue().neues_turnier.trigger();
     aktivieren();
     ASSERT_EQ(tl().geplante_runden(), 1);
     taste(Qt::Key_F5);
@@ -241,7 +241,7 @@ TEST_F(Pultabend, F5WithAnOpenTableAsksWithNoAsTheDefault) {
     taste(Qt::Key_F5);
     tisch_eintippen(QStringLiteral("60"), QStringLiteral("40"));
     ASSERT_EQ(tl().offene_tische(), std::vector<int>{2});
-    form->steuerung().akte().setNachfrage(std::make_unique<NachfrageBox>(form.get()));
+    fenster->steuerung().akte().setNachfrage(std::make_unique<NachfrageBox>(form));
     QString vorgabe;
     bool gefragt = false;
     QTimer::singleShot(0, [&] {
@@ -262,14 +262,14 @@ TEST_F(Pultabend, CtrlPPrintsTheRoundsTableCardsAndNoticeWithoutAQuestion) {
     neues_turnier(16, 21);
     taste(Qt::Key_F5);
     const QString pdf = QString::fromStdString((temp.pfad / "druck.pdf").string());
-    UnterlagenDruck& druck = form->unterlagen().druck();
+    UnterlagenDruck& druck = fenster->unterlagen().druck();
     druck.drucker().setOutputFileName(pdf);  // the printer writes into a file here
     bool gefragt = false;
     druck.setWahlfrage([&](UnterlagenDialog::Zweck, const Unterlagen&) {
         gefragt = true;
         return std::optional<Unterlagenwahl>{};
     });
-    EXPECT_EQ(form->unterlagen().runde_drucken.shortcut(), QKeySequence(QKeySequence::Print));
+    EXPECT_EQ(fenster->unterlagen().runde_drucken.shortcut(), QKeySequence(QKeySequence::Print));
     druecken(Qt::Key_P, Qt::ControlModifier);
     EXPECT_FALSE(gefragt) << "no choice asked for";
     EXPECT_EQ(fokus(), &tafel().feld_a()) << "and the entry keeps the focus";
@@ -278,9 +278,9 @@ TEST_F(Pultabend, CtrlPPrintsTheRoundsTableCardsAndNoticeWithoutAQuestion) {
     EXPECT_THAT(pult().statuszeile().text().toStdString(), HasSubstr("Tischkarten und Aushang gedruckt"));
 
     // At the form Ctrl+P is "Drucken…" with its choice, as the form has it.
-    form->menue().tabellenformular.setChecked(true);
-    EXPECT_EQ(form->unterlagen().drucken.shortcut(), QKeySequence(QKeySequence::Print));
-    EXPECT_TRUE(form->unterlagen().runde_drucken.shortcut().isEmpty());
+    fenster->menue().tabellenformular.setChecked(true);
+    EXPECT_EQ(fenster->unterlagen().drucken.shortcut(), QKeySequence(QKeySequence::Print));
+    EXPECT_TRUE(fenster->unterlagen().runde_drucken.shortcut().isEmpty());
 }
 
 // Which documents Ctrl+P prints, as the user writes it into the settings file.
@@ -322,14 +322,14 @@ TEST_F(Pultabend, OpeningAFileWithOpenTablesPutsTheFocusInTheFirstOfThem) {
     const QString pfad = QString::fromStdString((temp.pfad / "Stadtmeisterschaft.vdt").string());
     ASSERT_EQ(turnier_speichern(t, pfad.toStdString()), Schreibergebnis::geschrieben);
 
-    form->steuerung().akte().datei_oeffnen(pfad);
+    fenster->steuerung().akte().datei_oeffnen(pfad);
     aktivieren();
     EXPECT_EQ(fokus(), &tafel().feld_a());
     EXPECT_EQ(tafel().aktuell(), 2) << "table 3 is the first without a result";
     EXPECT_EQ(pult().kopfzeile_stand().text(), QStringLiteral("3 von 4 Tischen eingetragen"));
     EXPECT_THAT(form->windowTitle().toStdString(), HasSubstr("Stadtmeisterschaft.vdt"));
-    EXPECT_EQ(form->steuerung().akte().zuletzt().dateien().value(0), pfad);
-    EXPECT_TRUE(form->Tabelle_Edit.isReadOnly()) << "the box shows the tournament and takes no typing";
+    EXPECT_EQ(fenster->steuerung().akte().zuletzt().dateien().value(0), pfad);
+    EXPECT_TRUE(teile(*form).Tabelle_Edit.isReadOnly()) << "the box shows the tournament and takes no typing";
 }
 
 TEST_F(Pultabend, TheHeaderNamesTheEveningTablesWithAResultAreMarkedAndADoubleClickShowsAPlayersRounds) {
@@ -347,7 +347,7 @@ TEST_F(Pultabend, TheHeaderNamesTheEveningTablesWithAResultAreMarkedAndADoubleCl
     ASSERT_TRUE(t.ergebnisse_eintragen({{1, 1, 60, 40}}));
     const QString pfad = QString::fromStdString((temp.pfad / "Weihnachten.vdt").string());
     ASSERT_EQ(turnier_speichern(t, pfad.toStdString()), Schreibergebnis::geschrieben);
-    form->steuerung().akte().datei_oeffnen(pfad);
+    fenster->steuerung().akte().datei_oeffnen(pfad);
     aktivieren();
 
     EXPECT_EQ(pult().kopfzeile_titel().text(), QStringLiteral("Weihnachtsturnier"));
@@ -397,7 +397,7 @@ TEST_F(Pultabend, NarrowStandingsKeepTheirPointsInSight) {
     ASSERT_TRUE(n.turnier->naechste_runde_auslosen());
     const QString pfad = QString::fromStdString((temp.pfad / "Lang.vdt").string());
     ASSERT_EQ(turnier_speichern(*n.turnier, pfad.toStdString()), Schreibergebnis::geschrieben);
-    form->steuerung().akte().datei_oeffnen(pfad);
+    fenster->steuerung().akte().datei_oeffnen(pfad);
     const struct { int breite, hoehe; } groessen[] = {{1024, 700}, {1366, 768}, {1920, 1080}};
     for (const auto& g : groessen) {
         SCOPED_TRACE(g.breite);
@@ -411,23 +411,23 @@ TEST_F(Pultabend, NarrowStandingsKeepTheirPointsInSight) {
 
 TEST_F(Pultabend, WithoutATournamentTheWindowIsTheFormAndTheViewMenuSwitches) {
     EXPECT_FALSE(pult().isVisible());
-    EXPECT_TRUE(form->Optionen.isVisible());
+    EXPECT_TRUE(teile(*form).Optionen.isVisible());
     EXPECT_EQ(steuerung().statuszeile().text(), QStringLiteral("Ein Turnier beginnen: Datei → Neues Turnier (Strg+N)"));
-    EXPECT_FALSE(form->Tabelle_Edit.isReadOnly());
+    EXPECT_FALSE(teile(*form).Tabelle_Edit.isReadOnly());
 
     neues_turnier(10, 2);
     taste(Qt::Key_F5);
     EXPECT_TRUE(pult().isVisible());
-    EXPECT_EQ(pult().geometry(), QRect(0, form->menue().hoehe(), form->width(), form->height() - form->menue().hoehe()));
+    EXPECT_EQ(pult().geometry(), QRect(0, fenster->menue().hoehe(), form->width(), form->height() - fenster->menue().hoehe()));
     form->resize(form->width() + 200, form->height() + 100);
     QCoreApplication::processEvents();
     EXPECT_EQ(pult().width(), form->width()) << "the desk grows with the window";
 
     druecken(Qt::Key_T, Qt::ControlModifier);
     EXPECT_FALSE(pult().isVisible());
-    EXPECT_TRUE(form->Optionen.isVisible());
-    EXPECT_EQ(form->Optionen.currentWidget(), &form->Tab_Runde);
-    form->menue().tabellenformular.trigger();
+    EXPECT_TRUE(teile(*form).Optionen.isVisible());
+    EXPECT_EQ(teile(*form).Optionen.currentWidget(), &teile(*form).Tab_Runde);
+    fenster->menue().tabellenformular.trigger();
     EXPECT_TRUE(pult().isVisible());
     EXPECT_EQ(fokus(), &tafel().feld_a());
 }
@@ -439,17 +439,17 @@ TEST_F(Pultabend, ResultsEnteredAtTheDeskAreInTheFormOnceItIsShown) {
     tisch_eintippen(QStringLiteral("60"), QStringLiteral("40"));
     ASSERT_TRUE(tl().runde(1).tische[0].ergebnis);
     druecken(Qt::Key_T, Qt::ControlModifier);
-    ASSERT_TRUE(form->Optionen.isVisible());
+    ASSERT_TRUE(teile(*form).Optionen.isVisible());
     EXPECT_EQ(form->turnier().tisch(1, 1).resultat_a, 60);
     EXPECT_EQ(form->turnier().tisch(1, 1).resultat_b, 40);
     EXPECT_EQ(form->turnier().tisch(1, 2).resultat_a, kein_resultat);
 
     // Back at the desk, the second table; the form shown again has both.
-    form->menue().tabellenformular.trigger();
+    fenster->menue().tabellenformular.trigger();
     ASSERT_TRUE(pult().isVisible());
     tisch_eintippen(QStringLiteral("30"), QStringLiteral("70"));
     ASSERT_TRUE(tl().runde(1).vollstaendig());
-    form->menue().tabellenformular.trigger();
+    fenster->menue().tabellenformular.trigger();
     EXPECT_EQ(form->turnier().tisch(1, 2).resultat_b, 70);
     const Rangliste nach_1 = turnier_rangliste(tl(), 1);
     for (const Ranglistenzeile& z : nach_1.zeilen) EXPECT_EQ(form->turnier().sp(z.nr).siegpunkte, z.siegpunkte) << z.nr;
@@ -486,7 +486,7 @@ TEST_F(Pultabend, TheSearchFiltersRoundAndStandingsAndAnEarlierRoundSaysItIsACor
 }
 
 TEST_F(Pultabend, RecentFilesKeepTheLastEightNewestFirst) {
-    ZuletztGeoeffnet& z = form->steuerung().akte().zuletzt();
+    ZuletztGeoeffnet& z = fenster->steuerung().akte().zuletzt();
     for (int i = 1; i <= 10; ++i) z.hinzufuegen(QStringLiteral("/tmp/t%1.vdt").arg(i));
     z.hinzufuegen(QStringLiteral("/tmp/t5.vdt"));
     const QStringList d = z.dateien();
@@ -494,7 +494,7 @@ TEST_F(Pultabend, RecentFilesKeepTheLastEightNewestFirst) {
     EXPECT_EQ(d.front(), QStringLiteral("/tmp/t5.vdt"));
     EXPECT_EQ(d[1], QStringLiteral("/tmp/t10.vdt"));
     EXPECT_FALSE(d.contains(QStringLiteral("/tmp/t2.vdt")));
-    EXPECT_EQ(form->menue().zuletzt()->actions().size(), ZuletztGeoeffnet::anzahl);
+    EXPECT_EQ(fenster->menue().zuletzt()->actions().size(), ZuletztGeoeffnet::anzahl);
     EXPECT_THAT(QSettings().fileName().toStdString(), HasSubstr(qgetenv("HOME").toStdString())) << "never the user's settings";
     QSettings().clear();
 }
@@ -520,14 +520,14 @@ TEST_F(Turnierfenster, NewTournamentStartsInTheNameFieldAndRemembersTheLastScori
         d.wertung.setzen(w);
         d.accept();
     });
-    form->menue().neues_turnier.trigger();
+    fenster->menue().neues_turnier.trigger();
     EXPECT_TRUE(im_titel) << "the dialog opens with the focus in the tournament's name";
     ASSERT_NE(steuerung().turnier(), nullptr);
 
     FesteEinstellungen beim_naechsten;
     beim_dialog<NeuesTurnierDialog>([&](NeuesTurnierDialog& d) { beim_naechsten = d.wertung.werte(); });
     nachfrage->antworten.push_back(Nachfrage::Antwort::verwerfen);
-    form->menue().neues_turnier.trigger();
+    fenster->menue().neues_turnier.trigger();
     EXPECT_EQ(beim_naechsten.v_sieg, 2);
     EXPECT_EQ(beim_naechsten.v_sieg_1000, 3);
     EXPECT_EQ(beim_naechsten.v_siegpdiff, 4);

@@ -70,7 +70,7 @@ protected:
         neues_turnier(16, 7);
         datei = QString::fromStdString((temp.pfad / "abend.vdt").string());
         dateiwahl->speichern = datei;
-        form->menue().speichern.trigger();
+        fenster->menue().speichern.trigger();
         taste(Qt::Key_F5);
         ASSERT_EQ(tl().gezogene_runden(), 1);
     }
@@ -90,11 +90,11 @@ TEST_F(TischmeldungImFenster, AReportIsSavedBeforeItIsAnsweredAndTheDeskStillWin
     EXPECT_EQ(e.ergebnis.stand.stand, Meldestand::gespeichert);
     ASSERT_TRUE(auf_platte().runde(1).tische[1].ergebnis);
     EXPECT_EQ(auf_platte().runde(1).tische[1].ergebnis->a, 60);
-    EXPECT_EQ(form->pult().tafel().modell().zeile(1).ergebnis->a, 60) << "the desk shows it at once";
+    EXPECT_EQ(fenster->pult().tafel().modell().zeile(1).ergebnis->a, 60) << "the desk shows it at once";
     EXPECT_THAT(steuerung().tischmeldungen().statuszeile().text().toStdString(), HasSubstr("1 von 4 Tischen bestätigt"));
 
     // The desk corrects it like any result of its own: final for the phones from then on.
-    form->pult().ergebnisGemeldet(1, 2, 70, 30);
+    fenster->pult().ergebnisGemeldet(1, 2, 70, 30);
     EXPECT_EQ(tl().tischstand(1, 2).stand, Meldestand::von_hand);
     e = steuerung().tisch_melden(1, 2, Team::a, 60, 40);
     EXPECT_EQ(e.ergebnis.art, Meldeantwort::abgeschlossen);
@@ -107,8 +107,8 @@ TEST_F(TischmeldungImFenster, AClickOnAConflictOpensTheDesksEntryWithBothReports
     TischmeldungenPanel& p = steuerung().tischmeldungen();
     ASSERT_EQ(p.tisch_in_zeile(0), 3);
     p.liste().cellClicked(0, 0);
-    EXPECT_EQ(form->pult().tafel().aktuell(), 2);
-    EXPECT_EQ(form->pult().tafel().meldung().text(), QStringLiteral("Team A meldet 100 : 0, Team B meldet 0 : 100."));
+    EXPECT_EQ(fenster->pult().tafel().aktuell(), 2);
+    EXPECT_EQ(fenster->pult().tafel().meldung().text(), QStringLiteral("Team A meldet 100 : 0, Team B meldet 0 : 100."));
 }
 
 TEST_F(TischmeldungImFenster, WaitingForTheDeskConfirmedResultsGoInWithUebernehmen) {
@@ -134,7 +134,7 @@ TEST_F(TischmeldungImFenster, AFileChangedBehindTheWindowsBackTakesNoReport) {
 }
 
 TEST_F(TischmeldungImFenster, TheWindowsServerTakesReportsOnlyWithItsCheckBox) {
-    Telefonfreigabe& t = form->telefone();
+    Telefonfreigabe& t = fenster->telefone();
     QString grund;
     ASSERT_TRUE(t.server().starten(QHostAddress::LocalHost, 0, grund)) << grund.toStdString();
     const int port = QUrl(t.server().adresse()).port();
@@ -149,18 +149,18 @@ TEST_F(TischmeldungImFenster, TheWindowsServerTakesReportsOnlyWithItsCheckBox) {
     };
     EXPECT_EQ(melden().status, 403) << "off by default";
     EXPECT_EQ(tl().tischstand(1, 1).stand, Meldestand::offen);
-    EXPECT_THAT(form->pult().telefonzeile().text().toStdString(), Not(HasSubstr("Tischen"))) << "no count while the tables cannot report";
+    EXPECT_THAT(fenster->pult().telefonzeile().text().toStdString(), Not(HasSubstr("Tischen"))) << "no count while the tables cannot report";
     t.dialog().tischmeldung.setChecked(true);
-    EXPECT_THAT(form->pult().telefonzeile().text().toStdString(), HasSubstr("Runde 1: 0 von 4 Tischen bestätigt, 0 Widersprüche"));
+    EXPECT_THAT(fenster->pult().telefonzeile().text().toStdString(), HasSubstr("Runde 1: 0 von 4 Tischen bestätigt, 0 Widersprüche"));
     const test::HttpAntwort a = melden();
     EXPECT_EQ(a.status, 200);
     EXPECT_THAT(a.rumpf, HasSubstr("gemeldet, wartet auf Team B"));
     EXPECT_EQ(auf_platte().tischstand(1, 1).stand, Meldestand::gemeldet);
     steuerung().tisch_melden(1, 1, Team::b, 40, 60);
-    EXPECT_THAT(form->pult().telefonzeile().text().toStdString(), HasSubstr("Runde 1: 0 von 4 Tischen bestätigt, 1 Widerspruch"))
+    EXPECT_THAT(fenster->pult().telefonzeile().text().toStdString(), HasSubstr("Runde 1: 0 von 4 Tischen bestätigt, 1 Widerspruch"))
         << "the desk's status line counts at once";
     steuerung().tisch_melden(1, 1, Team::b, 60, 40);
-    EXPECT_THAT(form->pult().telefonzeile().text().toStdString(), HasSubstr("Runde 1: 1 von 4 Tischen bestätigt, 0 Widersprüche"));
+    EXPECT_THAT(fenster->pult().telefonzeile().text().toStdString(), HasSubstr("Runde 1: 1 von 4 Tischen bestätigt, 0 Widersprüche"));
     t.server().anhalten();
 }
 
@@ -168,7 +168,7 @@ TEST_F(TischmeldungImFenster, TheWindowsServerTakesReportsOnlyWithItsCheckBox) {
 // Enter), is gone from the window and the file, and the phones' links show the table open again
 // and take new reports, which wait for the other team as at the start.
 TEST_F(TischmeldungImFenster, AConfirmedResultTakenBackAtTheDeskOpensTheTableOnThePhonesAgain) {
-    Telefonfreigabe& t = form->telefone();
+    Telefonfreigabe& t = fenster->telefone();
     QString grund;
     ASSERT_TRUE(t.server().starten(QHostAddress::LocalHost, 0, grund)) << grund.toStdString();
     const int port = QUrl(t.server().adresse()).port();
@@ -185,8 +185,8 @@ TEST_F(TischmeldungImFenster, AConfirmedResultTakenBackAtTheDeskOpensTheTableOnT
     ASSERT_THAT(melden(b).rumpf, HasSubstr(">gespeichert<"));
     ASSERT_TRUE(auf_platte().runde(1).tische[0].ergebnis);
 
-    form->pult().ergebnisGemeldet(1, 1, kein_resultat, kein_resultat);
-    EXPECT_FALSE(form->pult().tafel().modell().zeile(0).ergebnis);
+    fenster->pult().ergebnisGemeldet(1, 1, kein_resultat, kein_resultat);
+    EXPECT_FALSE(fenster->pult().tafel().modell().zeile(0).ergebnis);
     EXPECT_FALSE(auf_platte().runde(1).tische[0].ergebnis);
     EXPECT_EQ(auf_platte().tischstand(1, 1).stand, Meldestand::offen);
     const test::HttpAntwort seite = lesen("/tisch/" + b);
@@ -206,7 +206,7 @@ TEST_F(TischmeldungImFenster, AConfirmedResultTakenBackAtTheDeskOpensTheTableOnT
 TEST_F(TischmeldungImFenster, ServingAnOldFileAtItsAddressAgainMakesTheLinksSecret) {
     const std::string adresse = "http://127.0.0.1:8080/";
     steuerung().netzadresse_merken(adresse);
-    form->menue().speichern.trigger();
+    fenster->menue().speichern.trigger();
     std::string text;
     {
         std::ifstream ein(QFile::encodeName(datei).toStdString());

@@ -23,7 +23,7 @@ protected:
         v.seed = 4;
         ASSERT_EQ(turnier_speichern(*Turnierleitung::anlegen(8, v).turnier, pfad), Schreibergebnis::geschrieben);
     }
-    void oeffnen(TTurnierform& f) {
+    void oeffnen(Hauptfenster& f) {
         dateiwahl->oeffnen = QString::fromStdString(pfad);
         f.steuerung().akte().oeffnen();
     }
@@ -39,13 +39,13 @@ protected:
 };
 
 TEST_F(Dateifenster, ASecondWindowOpensAFileInUseForReadingOnlyAndSaysWhyWhenItWouldSave) {
-    oeffnen(*form);
+    oeffnen(*fenster);
     ASSERT_NE(steuerung().turnier(), nullptr);
     EXPECT_FALSE(steuerung().akte().nur_lesen());
     EXPECT_TRUE(fs::exists(pfad + ".lock")) << "held while the file is open";
     GemerkteNachfrage& erste = *nachfrage;
 
-    auto zweites = std::make_unique<TTurnierform>();
+    auto zweites = std::make_unique<Hauptfenster>();
     antworten_an(*zweites);
     oeffnen(*zweites);
     Turniersteuerung& lesend = zweites->steuerung();
@@ -88,7 +88,7 @@ TEST_F(Dateifenster, AFileChangedBehindTheWindowsBackIsSavedOverOnlyWhenTheUserS
         v.seed = 4;
         ASSERT_EQ(turnier_speichern(*Turnierleitung::anlegen(8, v).turnier, pfad), Schreibergebnis::geschrieben);
         nachfrage->antworten = {Nachfrage::Antwort::verwerfen};  // the change of the case before
-        oeffnen(*form);
+        oeffnen(*fenster);
         ASSERT_EQ(tl().gezogene_runden(), 0);
         // Written again with the same content, as a backup program might: no change.
         const std::string gelesen = test::datei_lesen(pfad);
@@ -133,7 +133,7 @@ TEST_F(Dateifenster, AHostileFileIsRefusedWithOneLineAndTheWindowStays) {
         text.replace(text.find(seed), seed.size(), f.ersatz);
         std::ofstream(pfad, std::ios::binary | std::ios::trunc) << text;
         nachfrage->meldungen.clear();
-        oeffnen(*form);
+        oeffnen(*fenster);
         EXPECT_EQ(steuerung().turnier(), nullptr);
         ASSERT_EQ(nachfrage->meldungen.size(), 1u);
         EXPECT_THAT(nachfrage->meldungen[0].toStdString(), HasSubstr(f.meldung));
@@ -146,10 +146,10 @@ TEST_F(Dateifenster, AHostileFileIsRefusedWithOneLineAndTheWindowStays) {
 
 // Enter on "Nächste Runde auslosen?" with tables still open must not count them 0 : 0.
 TEST_F(Dateifenster, EnterOnTheQuestionBeforeCountingOpenTablesAnswersNo) {
-    oeffnen(*form);
+    oeffnen(*fenster);
     steuerung().naechste_runde();
     ASSERT_EQ(tl().gezogene_runden(), 1);
-    steuerung().akte().setNachfrage(std::make_unique<NachfrageBox>(form.get()));
+    steuerung().akte().setNachfrage(std::make_unique<NachfrageBox>(form));
     for (const Qt::Key taste : {Qt::Key_Return, Qt::Key_Escape}) {
         QTimer::singleShot(0, [taste] {
             QWidget* w = QApplication::activeModalWidget();
@@ -165,7 +165,7 @@ TEST_F(Dateifenster, EnterOnTheQuestionBeforeCountingOpenTablesAnswersNo) {
 // The question before counting open tables names them as the command line's refusal does, in
 // the singular for one table.
 TEST_F(Dateifenster, TheQuestionBeforeCountingOpenTablesNamesOneOrSeveralTables) {
-    oeffnen(*form);
+    oeffnen(*fenster);
     steuerung().naechste_runde();
     nachfrage->ja = false;
     steuerung().naechste_runde();
@@ -181,7 +181,7 @@ TEST_F(Dateifenster, TheQuestionBeforeCountingOpenTablesNamesOneOrSeveralTables)
 
 // "Wiederherstellen?": Enter restores, Esc puts the question off.
 TEST_F(Dateifenster, TheRecoveryQuestionTakesEnterAsYesAndEscAsLater) {
-    NachfrageBox box(form.get());
+    NachfrageBox box(form);
     using W = Nachfrage::Wahl;
     for (const auto& [taste, erwartet] : {std::pair{Qt::Key_Return, W::ja}, std::pair{Qt::Key_Escape, W::spaeter}}) {
         QTimer::singleShot(0, [taste = taste] {

@@ -30,11 +30,12 @@ using testing::HasSubstr;
 QString ohne_kuerzel(QString s) { return s.remove(u'&'); }
 
 TEST(Menueleiste, DateiTurnierAnsichtWithTheirEntriesAndShortcutsAboveThePageControl) {
-    TTurnierform form;
-    TurnierMenue& m = form.menue();
+    Hauptfenster fenster;
+    TTurnierform& form = fenster.form();
+    TurnierMenue& m = fenster.menue();
     ASSERT_GT(m.hoehe(), 0);
     EXPECT_EQ(m.leiste().geometry(), QRect(0, 0, form.width(), m.hoehe()));
-    EXPECT_EQ(form.Optionen.y(), m.hoehe()) << "the page control right below the bar";
+    EXPECT_EQ(teile(form).Optionen.y(), m.hoehe()) << "the page control right below the bar";
     const struct { QMenu* menue; const char* titel; std::vector<std::pair<const char*, QKeySequence>> eintraege; } faelle[] = {
         {m.datei(), "Datei",
          {{"Neues Turnier…", QKeySequence::New}, {"Öffnen…", QKeySequence::Open}, {"Zuletzt geöffnet", {}}, {"Speichern", QKeySequence::Save},
@@ -82,7 +83,7 @@ TEST(Menueleiste, DateiTurnierAnsichtWithTheirEntriesAndShortcutsAboveThePageCon
 
 // Every menu and every entry is reached from the keyboard: Alt and a letter of its own in its menu.
 TEST(Menueleiste, EveryMenuAndEntryHasAnAccessKeyOfItsOwn) {
-    TTurnierform form;
+    Hauptfenster fenster;
     const auto kuerzel = [](const QString& text) -> QChar {
         const qsizetype i = text.indexOf(u'&');
         return i >= 0 && i + 1 < text.size() ? text[i + 1].toLower() : QChar();
@@ -99,7 +100,7 @@ TEST(Menueleiste, EveryMenuAndEntryHasAnAccessKeyOfItsOwn) {
             EXPECT_TRUE(neu) << wo.toStdString() << ": " << text.toStdString() << " and " << it->second.toStdString();
         }
     };
-    const QList<QAction*> leiste = form.menue().leiste().actions();
+    const QList<QAction*> leiste = fenster.menue().leiste().actions();
     eindeutig(leiste, QStringLiteral("Menüleiste"));
     for (QAction* m : leiste)
         if (m->menu()) eindeutig(m->menu()->actions(), m->menu()->title());
@@ -124,9 +125,9 @@ protected:
         return ref;
     }
     void von_hand_aendern() {
-        form->Tabelle_Edit.setFocus();
-        form->Tabelle_Edit.moveCursor(QTextCursor::End);
-        QTest::keyClicks(&form->Tabelle_Edit, QStringLiteral("Nachtrag"));
+        teile(*form).Tabelle_Edit.setFocus();
+        teile(*form).Tabelle_Edit.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&teile(*form).Tabelle_Edit, QStringLiteral("Nachtrag"));
     }
     test::TempOrdner temp{"vemdo_rueckfrage"};
 };
@@ -161,31 +162,31 @@ TEST_F(Rueckfrage, ClosingWithAnUnsavedTableAsksAndDoesWhatIsAnswered) {
 }
 
 TEST_F(Rueckfrage, LosAsksOnlyForATableChangedByHand) {
-    form->S_Anzahl_Spieler.setValue(8);
-    form->Anzahl_Runden.setValue(2);
+    teile(*form).S_Anzahl_Spieler.setValue(8);
+    teile(*form).Anzahl_Runden.setValue(2);
     form->LosClick();
-    const QString erste = form->Tabelle_Edit.toPlainText();
+    const QString erste = teile(*form).Tabelle_Edit.toPlainText();
     form->LosClick();
     EXPECT_TRUE(nachfrage->fragen.empty()) << "a drawn table is drawn anew without a question";
 
     von_hand_aendern();
-    const QString geaendert = form->Tabelle_Edit.toPlainText();
+    const QString geaendert = teile(*form).Tabelle_Edit.toPlainText();
     nachfrage->antworten = {Nachfrage::Antwort::abbrechen};
-    form->Los.click();
+    teile(*form).Los.click();
     EXPECT_EQ(nachfrage->fragen.size(), 1u);
-    EXPECT_EQ(form->Tabelle_Edit.toPlainText(), geaendert) << "cancelled: the edited table stays";
+    EXPECT_EQ(teile(*form).Tabelle_Edit.toPlainText(), geaendert) << "cancelled: the edited table stays";
 
     nachfrage->antworten = {Nachfrage::Antwort::verwerfen};
-    form->Los.click();
+    teile(*form).Los.click();
     EXPECT_EQ(nachfrage->fragen.size(), 2u);
-    EXPECT_NE(form->Tabelle_Edit.toPlainText(), geaendert);
+    EXPECT_NE(teile(*form).Tabelle_Edit.toPlainText(), geaendert);
     EXPECT_NE(erste, QString());
 }
 
 TEST_F(Rueckfrage, ASavedTableIsNoLongerUnsaved) {
     form->LosClick();
     tabellendialog(QString::fromStdString((temp.pfad / "t.rtf").string()));
-    form->menue().tabelle_speichern.trigger();
+    fenster->menue().tabelle_speichern.trigger();
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(nachfrage->fragen.empty());
 }
@@ -196,10 +197,10 @@ TEST_F(Rueckfrage, ATournamentWithoutAFileAsksBeforeClosingLosAndANewTournament)
     ASSERT_TRUE(QFile::exists(Wiederherstellung::datei(1))) << "kept at once in the recovery file";
 
     nachfrage->antworten = {Nachfrage::Antwort::abbrechen};
-    form->Los.click();
+    teile(*form).Los.click();
     EXPECT_NE(steuerung().turnier(), nullptr) << "cancelled: the tournament stays";
     nachfrage->antworten = {Nachfrage::Antwort::abbrechen};
-    form->menue().neues_turnier.trigger();
+    fenster->menue().neues_turnier.trigger();
     EXPECT_EQ(tl().teilnehmer().size(), 8u);
     nachfrage->antworten = {Nachfrage::Antwort::abbrechen};
     EXPECT_FALSE(form->close());
@@ -228,7 +229,7 @@ TEST_F(Rueckfrage, AFailedSaveThenClosingAsks) {
     EXPECT_TRUE(steuerung().akte().aenderungen_sichern()) << "saved: nothing to ask";
     EXPECT_TRUE(nachfrage->fragen.empty());
     fs::remove_all(ordner);  // the stick pulled out: the next save cannot write
-    form->menue().naechste_runde.trigger();
+    fenster->menue().naechste_runde.trigger();
     ASSERT_EQ(tl().gezogene_runden(), 1) << "the change is made in the window";
     nachfrage->antworten = {Nachfrage::Antwort::abbrechen};
     EXPECT_FALSE(form->close());
@@ -240,22 +241,22 @@ TEST_F(Rueckfrage, LosAsksBeforeATournamentKeptInItsFileLeavesTheWindow) {
     const QString datei = QString::fromStdString((temp.pfad / "abend.vdt").string());
     dateiwahl->speichern = datei;
     ASSERT_TRUE(steuerung().akte().speichern_unter());
-    form->S_Anzahl_Spieler.setValue(12);
-    form->Anzahl_Runden.setValue(2);
+    teile(*form).S_Anzahl_Spieler.setValue(12);
+    teile(*form).Anzahl_Runden.setValue(2);
     nachfrage->ja = false;
-    form->Los.click();
+    teile(*form).Los.click();
     ASSERT_EQ(nachfrage->bestaetigungen.size(), 1u);
     EXPECT_THAT(nachfrage->bestaetigungen[0].toStdString(), HasSubstr("„abend.vdt“ schließen"));
     ASSERT_NE(steuerung().turnier(), nullptr) << "Nein: the tournament stays in the window";
-    EXPECT_TRUE(form->menue().naechste_runde.isEnabled());
+    EXPECT_TRUE(fenster->menue().naechste_runde.isEnabled());
     EXPECT_EQ(form->turnier().anzahl_spieler, 8) << "and no table was drawn over its view";
 
     nachfrage->ja = true;
-    form->Los.click();
+    teile(*form).Los.click();
     EXPECT_TRUE(nachfrage->fragen.empty()) << "kept in its file: nothing to save";
     EXPECT_EQ(steuerung().turnier(), nullptr);
     EXPECT_EQ(form->turnier().anzahl_spieler, 12) << "the specified run drew its table";
-    EXPECT_FALSE(form->menue().naechste_runde.isEnabled());
+    EXPECT_FALSE(fenster->menue().naechste_runde.isEnabled());
 }
 
 // The questions before a step hard to undo answer "Nein" to Enter; the others "Ja".
@@ -305,9 +306,9 @@ TEST_F(Turnierabend, MenuPathFromNewTournamentThroughThreeRoundsWithResultsToThe
     // Round 1: drawn with F5, shown on the tab "Runde", results typed into the round view.
     taste(Qt::Key_F5);
     ASSERT_EQ(tl().gezogene_runden(), 1);
-    EXPECT_EQ(form->Optionen.currentWidget(), &form->Tab_Runde);
+    EXPECT_EQ(teile(*form).Optionen.currentWidget(), &teile(*form).Tab_Runde);
     EXPECT_EQ(form->turnier().runde, 1) << "the round being played, not the empty one after it";
-    EXPECT_EQ(form->Tisch_Grid.rowCount(), 4) << "two full tables and the bye table";
+    EXPECT_EQ(teile(*form).Tisch_Grid.rowCount(), 4) << "two full tables and the bye table";
     const int erster = form->turnier().tisch(1, 1).sitz[1];
     ASSERT_GT(erster, 0);
     EXPECT_EQ(form->turnier().sp(erster).name, tl().teilnehmer_nr(erster)->name);
@@ -315,7 +316,7 @@ TEST_F(Turnierabend, MenuPathFromNewTournamentThroughThreeRoundsWithResultsToThe
     eintippen(1, QStringLiteral("60"), QStringLiteral("50"));
     EXPECT_THAT(steuerung().statuszeile().text().toStdString(), HasSubstr("passt nicht zusammen"));
     EXPECT_FALSE(tl().runde(1).tische[0].ergebnis) << "a refused pair is not recorded";
-    form->Respanel.hide();
+    teile(*form).Respanel.hide();
     QCoreApplication::processEvents();
     eintippen(1, QStringLiteral("1100"), QStringLiteral("-100"));
     eintippen(2, QStringLiteral("40"), QStringLiteral("60"));
@@ -327,7 +328,7 @@ TEST_F(Turnierabend, MenuPathFromNewTournamentThroughThreeRoundsWithResultsToThe
         << "the ranking grid follows the evaluated round";
 
     // Round 2: results through "Ergebnisse…".
-    form->menue().naechste_runde.trigger();
+    fenster->menue().naechste_runde.trigger();
     ASSERT_EQ(tl().gezogene_runden(), 2);
     beim_dialog<ErgebnisseDialog>([](ErgebnisseDialog& d) {
         EXPECT_EQ(d.runde.value(), 2);
@@ -338,7 +339,7 @@ TEST_F(Turnierabend, MenuPathFromNewTournamentThroughThreeRoundsWithResultsToThe
         d.tabelle.item(1, ErgebnisseDialog::spalte_punkte_b)->setText(QStringLiteral("50"));
         d.accept();
     });
-    form->menue().ergebnisse.trigger();
+    fenster->menue().ergebnisse.trigger();
     merken(2, 1, 150, -50);
     merken(2, 2, 50, 50);
     ASSERT_TRUE(tl().runde(2).vollstaendig());
@@ -349,13 +350,13 @@ TEST_F(Turnierabend, MenuPathFromNewTournamentThroughThreeRoundsWithResultsToThe
     eintippen(2, QStringLiteral("200"), QStringLiteral("0"));
     merken(3, 2, 200, 0);
     nachfrage->ja = false;
-    form->menue().naechste_runde.trigger();
+    fenster->menue().naechste_runde.trigger();
     ASSERT_EQ(nachfrage->bestaetigungen.size(), 1u);
     EXPECT_THAT(nachfrage->bestaetigungen[0].toStdString(), HasSubstr("Tisch 1"));
     EXPECT_EQ(tl().gezogene_runden(), 3) << "declined: nothing drawn, nothing recorded";
     EXPECT_FALSE(tl().runde(3).tische[0].ergebnis);
     nachfrage->ja = true;
-    form->menue().naechste_runde.trigger();
+    fenster->menue().naechste_runde.trigger();
     ASSERT_EQ(tl().gezogene_runden(), 4);
     ASSERT_TRUE(tl().runde(3).tische[0].ergebnis);
     EXPECT_EQ(tl().runde(3).tische[0].ergebnis->a, 0);
@@ -376,7 +377,7 @@ TEST_F(Turnierabend, MenuPathFromNewTournamentThroughThreeRoundsWithResultsToThe
         }
         d.reject();
     });
-    form->menue().rangliste.trigger();
+    fenster->menue().rangliste.trigger();
 
     // The box holds every drawn round in the table's format: the command line draws the same.
     const fs::path ergebnisse = temp.pfad / "ergebnisse.txt";
@@ -384,20 +385,20 @@ TEST_F(Turnierabend, MenuPathFromNewTournamentThroughThreeRoundsWithResultsToThe
     const std::string erwartet = kommandozeile({"--spieler", "10", "--runden", "4", "--seed", "4711", "--sieg", "2",
                                                 "--ueber-1000", "3", "--unentschieden", "1", "--freilos", "2",
                                                 "--spielpunkte-freilos", "100", "--ergebnisse", ergebnisse.string()});
-    EXPECT_EQ(form->Tabelle_Edit.toPlainText().toStdString(), erwartet);
+    EXPECT_EQ(teile(*form).Tabelle_Edit.toPlainText().toStdString(), erwartet);
 
     // Browsing the drawn rounds: the view draws the chosen round.
-    form->menue().vorige_runde.trigger();
-    form->menue().vorige_runde.trigger();
+    fenster->menue().vorige_runde.trigger();
+    fenster->menue().vorige_runde.trigger();
     EXPECT_EQ(form->turnier().runde, 2);
     for (int t = 1; t <= 2; ++t)
         for (int s = 1; s <= plaetze; ++s)
             EXPECT_EQ(form->turnier().tisch(2, t).sitz[s], tl().runde(2).tische[static_cast<std::size_t>(t - 1)].sitze[static_cast<std::size_t>(s - 1)]);
-    EXPECT_TRUE(form->menue().naechste_ansicht.isEnabled());
-    form->menue().naechste_ansicht.trigger();
-    form->menue().naechste_ansicht.trigger();
+    EXPECT_TRUE(fenster->menue().naechste_ansicht.isEnabled());
+    fenster->menue().naechste_ansicht.trigger();
+    fenster->menue().naechste_ansicht.trigger();
     EXPECT_EQ(form->turnier().runde, 4);
-    EXPECT_FALSE(form->menue().naechste_ansicht.isEnabled());
+    EXPECT_FALSE(fenster->menue().naechste_ansicht.isEnabled());
 }
 
 TEST_F(Turnierabend, StatusLineCountsTheTablesStillWithoutAResult) {
@@ -416,7 +417,7 @@ TEST_F(Turnierabend, StatusLineCountsTheTablesStillWithoutAResult) {
             }
             d.accept();
         });
-        form->menue().ergebnisse.trigger();
+        fenster->menue().ergebnisse.trigger();
         EXPECT_EQ(steuerung().statuszeile().text().toStdString(),
                   std::string("Runde 1 wird gespielt, ") + f.stand + " – noch ohne Datei");
     }
@@ -447,7 +448,7 @@ TEST_F(Turnierabend, AResultThatBreaksTheRuleKeepsTheResultsDialogOpenWithWhatWa
             d.accept();
         }
     });
-    form->menue().ergebnisse.trigger();
+    fenster->menue().ergebnisse.trigger();
     EXPECT_TRUE(offen_geblieben);
     EXPECT_THAT(meldung.toStdString(), HasSubstr("Tisch 2: 60 : 50 passt nicht zusammen"));
     EXPECT_THAT(meldung.toStdString(), HasSubstr("Tisch 3: -1"));
@@ -484,7 +485,7 @@ TEST_F(Turnierabend, TheResultsDialogTakesTypedDigitsInItsFieldsAndARefusalGoesT
         d.tabelle.item(2, ErgebnisseDialog::spalte_punkte_b)->setText(QStringLiteral("40"));
         d.knoepfe.button(QDialogButtonBox::Ok)->click();
     });
-    form->menue().ergebnisse.trigger();
+    fenster->menue().ergebnisse.trigger();
     EXPECT_THAT(meldung.toStdString(), HasSubstr("Tisch 3"));
     EXPECT_EQ(zeile, 2) << "the refused table is the one to type in";
     EXPECT_EQ(spalte, ErgebnisseDialog::spalte_punkte_a);
@@ -510,7 +511,7 @@ TEST_F(Turnierabend, ARefusedNameKeepsTheRosterDialogOpenWithAllItsEdits) {
         d.tabelle.item(0, AnwesenheitDialog::spalte_name)->setText(QStringLiteral("Anna Weiß"));
         d.accept();
     });
-    form->menue().anwesenheit.trigger();
+    fenster->menue().anwesenheit.trigger();
     EXPECT_TRUE(offen_geblieben);
     EXPECT_THAT(meldung.toStdString(), HasSubstr("Spieler 1"));
     EXPECT_TRUE(nachfrage->meldungen.empty()) << "no message box, the dialog says it";
@@ -534,7 +535,7 @@ TEST_F(Turnierabend, ARefusedLateEntryKeepsItsDialogOpenWithWhatWasTyped) {
         d.name.setText(QStringLiteral("Zoë Straßburger"));
         d.accept();
     });
-    form->menue().nachmelden.trigger();
+    fenster->menue().nachmelden.trigger();
     EXPECT_TRUE(offen_geblieben);
     EXPECT_THAT(meldung.toStdString(), HasSubstr("Steuerzeichen"));
     EXPECT_EQ(name, QStringLiteral("Zoë\u0007Straßburger"));
@@ -551,7 +552,7 @@ TEST_F(Turnierabend, StatusLineCountsThePlayersWhoTakePartInRound1) {
         d.waehlen(5);
         d.accept();
     });
-    form->menue().abmelden.trigger();
+    fenster->menue().abmelden.trigger();
     const struct {
         int gestrichen;
         const char* stand;
@@ -562,7 +563,7 @@ TEST_F(Turnierabend, StatusLineCountsThePlayersWhoTakePartInRound1) {
             for (int i = 0; i < f.gestrichen; ++i) d.tabelle.item(i, AnwesenheitDialog::spalte_anwesend)->setCheckState(Qt::Unchecked);
             d.accept();
         });
-        form->menue().anwesenheit.trigger();
+        fenster->menue().anwesenheit.trigger();
         EXPECT_EQ(steuerung().statuszeile().text().toStdString(),
                   std::string(f.stand) + ", noch keine Runde ausgelost – noch ohne Datei");
     }
@@ -574,7 +575,7 @@ TEST_F(Turnierabend, ACorrectionInAnEarlierRoundTypedIntoTheViewIsRecordedThere)
     eintippen(1, QStringLiteral("100"), QStringLiteral("0"));
     eintippen(2, QStringLiteral("0"), QStringLiteral("100"));
     taste(Qt::Key_F5);
-    form->menue().vorige_runde.trigger();
+    fenster->menue().vorige_runde.trigger();
     ASSERT_EQ(form->turnier().runde, 1);
     eintippen(1, QStringLiteral("130"), QStringLiteral("-30"));
     ASSERT_TRUE(tl().runde(1).tische[0].ergebnis);
@@ -593,14 +594,14 @@ TEST_F(Turnierabend, WithdrawalLateEntryAndUndoThroughTheMenu) {
         d.waehlen(geht);
         d.accept();
     });
-    form->menue().abmelden.trigger();
+    fenster->menue().abmelden.trigger();
     EXPECT_EQ(tl().teilnehmer_nr(geht)->bis_runde, 1);
     beim_dialog<NachmeldenDialog>([](NachmeldenDialog& d) {
         d.name.setText(QStringLiteral("Änne Spät"));
         d.verein.setText(QStringLiteral("SC Süd"));
         d.accept();
     });
-    form->menue().nachmelden.trigger();
+    fenster->menue().nachmelden.trigger();
     ASSERT_EQ(tl().teilnehmer().size(), 9u);
     EXPECT_EQ(tl().teilnehmer().back().name, "Änne Spät");
 
@@ -611,24 +612,25 @@ TEST_F(Turnierabend, WithdrawalLateEntryAndUndoThroughTheMenu) {
     EXPECT_TRUE(sitzt(tl().teilnehmer().back().nr));
     EXPECT_EQ(form->turnier().sp(tl().teilnehmer().back().nr).name, "Änne Spät");
 
-    form->menue().zuruecknehmen.trigger();
+    fenster->menue().zuruecknehmen.trigger();
     EXPECT_EQ(tl().gezogene_runden(), 1);
     EXPECT_EQ(form->turnier().runde, 1);
-    EXPECT_EQ(form->Tabelle_Edit.toPlainText().toStdString(), [&] {
+    EXPECT_EQ(teile(*form).Tabelle_Edit.toPlainText().toStdString(), [&] {
         std::string s;
-        for (const std::string& z : runde_zeilen(tl(), 1, form->Anzahl_Wiederbeg.isChecked())) s += z + '\n';
+        for (const std::string& z : runde_zeilen(tl(), 1, teile(*form).Anzahl_Wiederbeg.isChecked())) s += z + '\n';
         return s;
     }());
 }
 
 
 // The entry opened on table t of the specified form's round view, nothing typed yet.
-void eingabe_oeffnen(TTurnierform& form, int t) {
-    form.menue().tabellenformular.setChecked(true);
-    form.Optionen.setCurrentWidget(&form.Tab_Runde);
-    form.Tisch_Grid.setFocus();
-    form.Tisch_Grid.setCurrentCell(0, t);
-    QTest::keyClick(&form.Tisch_Grid, Qt::Key_Return);
+void eingabe_oeffnen(Hauptfenster& fenster, int t) {
+    TTurnierform& form = fenster.form();
+    fenster.menue().tabellenformular.setChecked(true);
+    teile(form).Optionen.setCurrentWidget(&teile(form).Tab_Runde);
+    teile(form).Tisch_Grid.setFocus();
+    teile(form).Tisch_Grid.setCurrentCell(0, t);
+    QTest::keyClick(&teile(form).Tisch_Grid, Qt::Key_Return);
     QCoreApplication::processEvents();
 }
 
@@ -647,14 +649,14 @@ TEST_F(Turnierabend, RetypingARefusedEntryReplacesWhatWasTypedInsteadOfAppending
     neues_turnier(8, 3);
     taste(Qt::Key_F5);
     for (const auto& f : faelle) {
-        eingabe_oeffnen(*form, 1);
-        ASSERT_FALSE(form->Respanel.isHidden());
+        eingabe_oeffnen(*fenster, 1);
+        ASSERT_FALSE(teile(*form).Respanel.isHidden());
         tippen_und_weiter(QString::fromLatin1(f.a), Qt::Key_Tab);
         if (f.b) tippen_und_weiter(QString::fromLatin1(f.b), Qt::Key_Return);
-        ASSERT_EQ(QApplication::focusWidget(), &form->Edit1) << f.a;
-        EXPECT_EQ(form->Edit1.selectedText(), form->Edit1.text()) << "the refused field is selected whole";
+        ASSERT_EQ(QApplication::focusWidget(), &teile(*form).Edit1) << f.a;
+        EXPECT_EQ(teile(*form).Edit1.selectedText(), teile(*form).Edit1.text()) << "the refused field is selected whole";
         tippen_und_weiter(QStringLiteral("900"), Qt::Key_Tab);
-        EXPECT_EQ(form->Edit1.text(), QStringLiteral("900")) << f.a;
+        EXPECT_EQ(teile(*form).Edit1.text(), QStringLiteral("900")) << f.a;
         tippen_und_weiter(QStringLiteral("-800"), Qt::Key_Tab);
         ASSERT_TRUE(tl().runde(1).tische[0].ergebnis) << f.a;
         EXPECT_EQ(tl().runde(1).tische[0].ergebnis->a, 900);
@@ -677,7 +679,7 @@ TEST_F(Turnierabend, AScoreFarBeyondTheUsualOnesIsTakenOnlyWhenConfirmedInTheVie
         d.accept();
         offen_geblieben = d.isVisible();
     });
-    form->menue().ergebnisse.trigger();
+    fenster->menue().ergebnisse.trigger();
     EXPECT_TRUE(offen_geblieben);
     ASSERT_EQ(nachfrage->bestaetigungen.size(), 1u);
     EXPECT_THAT(nachfrage->bestaetigungen[0].toStdString(), HasSubstr("Tisch 11: 6000 : -5900 liegt weit über"));
@@ -688,9 +690,9 @@ TEST_F(Turnierabend, AScoreFarBeyondTheUsualOnesIsTakenOnlyWhenConfirmedInTheVie
     eintippen(12, QStringLiteral("905900"), QStringLiteral("-905800"));
     EXPECT_EQ(nachfrage->bestaetigungen.size(), 2u) << steuerung().statuszeile().text().toStdString();
     EXPECT_FALSE(tl().runde(1).tische[11].ergebnis);
-    EXPECT_FALSE(form->Respanel.isHidden()) << "open again to type it anew";
+    EXPECT_FALSE(teile(*form).Respanel.isHidden()) << "open again to type it anew";
     nachfrage->ja = true;
-    form->Respanel.hide();
+    teile(*form).Respanel.hide();
     eintippen(12, QStringLiteral("905900"), QStringLiteral("-905800"));
     EXPECT_EQ(nachfrage->bestaetigungen.size(), 3u);
     ASSERT_TRUE(tl().runde(1).tische[11].ergebnis);
@@ -707,7 +709,7 @@ TEST_F(Turnierabend, ALateEntryOfAStruckPlayerBringsHimBackAndANameInTheRosterWa
         d.tabelle.item(4, AnwesenheitDialog::spalte_name)->setText(QStringLiteral("Hans Lößl"));
         d.accept();
     });
-    form->menue().anwesenheit.trigger();
+    fenster->menue().anwesenheit.trigger();
     ASSERT_FALSE(tl().teilnehmer_nr(3)->nimmt_teil());
     taste(Qt::Key_F5);
     const auto nachmelden = [&](const char* name) {
@@ -715,7 +717,7 @@ TEST_F(Turnierabend, ALateEntryOfAStruckPlayerBringsHimBackAndANameInTheRosterWa
             d.name.setText(QString::fromUtf8(name));
             d.accept();
         });
-        form->menue().nachmelden.trigger();
+        fenster->menue().nachmelden.trigger();
     };
     const struct {
         const char* name;
@@ -746,7 +748,7 @@ TEST_F(Turnierabend, ALateEntryOfAStruckPlayerBringsHimBackAndANameInTheRosterWa
 // The desk's clock window: every button goes through the tournament, is saved in its file at
 // once, and the projector reads the same clock.
 TEST_F(Turnierabend, TheRoundClockWindowRunsTheTournamentsClockAndSavesIt) {
-    RundenuhrSteuerung& uhr = form->rundenuhr();
+    RundenuhrSteuerung& uhr = fenster->rundenuhr();
     uhr.aktualisieren();
     EXPECT_FALSE(uhr.starten.isEnabled()) << "no tournament, no clock";
     neues_turnier(8, 3);
@@ -784,8 +786,8 @@ TEST_F(Turnierabend, TheRoundClockWindowRunsTheTournamentsClockAndSavesIt) {
         EXPECT_EQ(gespeichert(), tl().rundenuhr()) << "saved at once";
     }
     uhr.starten.click();
-    EXPECT_EQ(form->unterlagen().aushang_fenster().rundenuhr().stufe, Uhrstufe::normal);
-    EXPECT_THAT(form->unterlagen().aushang_fenster().rundenuhr().text.toStdString(), testing::StartsWith("4"));
+    EXPECT_EQ(fenster->unterlagen().aushang_fenster().rundenuhr().stufe, Uhrstufe::normal);
+    EXPECT_THAT(fenster->unterlagen().aushang_fenster().rundenuhr().text.toStdString(), testing::StartsWith("4"));
     EXPECT_THAT(uhr.anzeige.text().toStdString(), testing::StartsWith("4"));
     uhr.close();
 }

@@ -45,8 +45,8 @@ protected:
 };
 
 TEST_F(Telefone, TheDialogServesAtTheChosenAddressShowsItsCodesAndKeepsTheAddressInTheFile) {
-    form->telefone().freigeben.trigger();
-    TelefonDialog& d = form->telefone().dialog();
+    fenster->telefone().freigeben.trigger();
+    TelefonDialog& d = fenster->telefone().dialog();
     ASSERT_TRUE(d.isVisible());
     EXPECT_EQ(d.statuszeile.text(), QStringLiteral("Aus: Telefone erreichen das Turnier nicht."));
     d.adresse.setCurrentIndex(d.adresse.count() - 1);  // loopback, always last
@@ -57,7 +57,7 @@ TEST_F(Telefone, TheDialogServesAtTheChosenAddressShowsItsCodesAndKeepsTheAddres
     d.wlan_name.setText(QStringLiteral("Saal;1"));
     d.wlan_passwort.setText(QStringLiteral("grün:weiß"));
     d.freigeben.click();
-    Netzserver& server = form->telefone().server();
+    Netzserver& server = fenster->telefone().server();
     ASSERT_TRUE(server.laeuft());
     const QString adresse = server.adresse();
     EXPECT_EQ(adresse, QStringLiteral("http://127.0.0.1:%1/").arg(d.port.value()));
@@ -76,21 +76,21 @@ TEST_F(Telefone, TheDialogServesAtTheChosenAddressShowsItsCodesAndKeepsTheAddres
     d.adresse.setFocus();
     QTest::qWait(2500);  // the status line's next look
     EXPECT_EQ(d.statuszeile.text(), QStringLiteral("1 Telefon in der letzten Minute"));
-    EXPECT_EQ(form->pult().telefonzeile().text(), QStringLiteral("1 Telefon in der letzten Minute")) << "the desk's status line";
+    EXPECT_EQ(fenster->pult().telefonzeile().text(), QStringLiteral("1 Telefon in der letzten Minute")) << "the desk's status line";
     if (const QByteArray bilder = qgetenv("VEMDO_BILDER"); !bilder.isEmpty()) d.grab().save(QString::fromLocal8Bit(bilder) + "/telefon_dialog.png");
     d.freigeben.click();
     EXPECT_FALSE(server.laeuft());
     EXPECT_EQ(d.adresstext.text(), QStringLiteral("Noch nicht freigegeben"));
     QTest::qWait(2500);
-    EXPECT_EQ(form->pult().telefonzeile().text(), QString()) << "nothing served, nothing counted";
+    EXPECT_EQ(fenster->pult().telefonzeile().text(), QString()) << "nothing served, nothing counted";
     d.close();
 }
 
 TEST_F(Telefone, SavedAsAWebsiteTheFolderHoldsEveryPageWithRelativeLinks) {
     steuerung().naechste_runde();
     const auto ordner = temp.pfad / "webseite";
-    form->telefone().ordnerwahl = [&ordner] { return QString::fromStdString(ordner.string()); };
-    form->telefone().als_webseite.trigger();
+    fenster->telefone().ordnerwahl = [&ordner] { return QString::fromStdString(ordner.string()); };
+    fenster->telefone().als_webseite.trigger();
     for (const char* datei : {"index.html", "runde.html", "runde_1.html", "platzliste.html", "rangliste.html", "seite.css", "spieler_1.html", "spieler_8.html"})
         EXPECT_TRUE(std::filesystem::exists(ordner / datei)) << datei;
     const std::string start = test::datei_lesen(ordner / "index.html");

@@ -3,7 +3,7 @@
 #include "tests/ui/turnierfenster.h"
 
 #include "generator/datei_hilfe.h"
-#include "ui/unterlagen/fenster_unterlagen.h"
+#include "ui/app/fenster_unterlagen.h"
 #include "ui/dialoge/turnierdaten_dialog.h"
 #include "ui/unterlagen/unterlagen_menue.h"
 #include "unterlagen/pdf_lesen.h"
@@ -24,20 +24,20 @@ struct Pfad final : SpeicherDialog {
 };
 
 TEST_F(Turnierfenster, TheFileMenuPrintsWithCtrlPAndTheViewMenuShowsTheScreen) {
-    const auto datei = form->menue().datei()->actions();
-    const auto drucken = std::find(datei.begin(), datei.end(), &form->unterlagen().drucken);
+    const auto datei = fenster->menue().datei()->actions();
+    const auto drucken = std::find(datei.begin(), datei.end(), &fenster->unterlagen().drucken);
     ASSERT_NE(drucken, datei.end());
-    EXPECT_EQ(*(drucken + 1), &form->unterlagen().als_pdf);
-    EXPECT_EQ(datei.back(), &form->menue().beenden) << "printing stands before Beenden";
-    EXPECT_EQ(form->unterlagen().drucken.shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
-    EXPECT_TRUE(form->menue().ansicht()->actions().contains(&form->unterlagen().aushang));
+    EXPECT_EQ(*(drucken + 1), &fenster->unterlagen().als_pdf);
+    EXPECT_EQ(datei.back(), &fenster->menue().beenden) << "printing stands before Beenden";
+    EXPECT_EQ(fenster->unterlagen().drucken.shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_TRUE(fenster->menue().ansicht()->actions().contains(&fenster->unterlagen().aushang));
 }
 
 TEST_F(Turnierfenster, WithoutATournamentTheDocumentsShowTheTableOfLos) {
-    form->S_Anzahl_Spieler.setValue(61);
-    form->Anzahl_Runden.setValue(3);
+    teile(*form).S_Anzahl_Spieler.setValue(61);
+    teile(*form).Anzahl_Runden.setValue(3);
     form->LosClick();
-    const Unterlagen u = fenster_unterlagen(*form);
+    const Unterlagen u = fenster_unterlagen(*fenster);
     EXPECT_EQ(u.turniername, "Vemdo Turnier");
     ASSERT_EQ(u.spieler.size(), 61u);
     EXPECT_EQ(u.spieler[60].name, "I_Sp_61");
@@ -49,9 +49,9 @@ TEST_F(Turnierfenster, WithoutATournamentTheDocumentsShowTheTableOfLos) {
 // Ctrl+P in a running tournament shown in the form: the choice, then the preview of the tournament's pages.
 TEST_F(Turnierfenster, CtrlPPreviewsTheChosenDocumentsOfTheRunningTournament) {
     neues_turnier(10, 3);
-    form->menue().naechste_runde.trigger();
+    fenster->menue().naechste_runde.trigger();
     ASSERT_EQ(tl().gezogene_runden(), 1);
-    form->menue().tabellenformular.setChecked(true);  // at the desk Ctrl+P prints at once
+    fenster->menue().tabellenformular.setChecked(true);  // at the desk Ctrl+P prints at once
     taste(Qt::Key_P);  // without Ctrl: nothing opens
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     int vorschau_seiten = 0;
@@ -66,7 +66,7 @@ TEST_F(Turnierfenster, CtrlPPreviewsTheChosenDocumentsOfTheRunningTournament) {
         });
         d.accept();
     });
-    QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(form, Qt::Key_P, Qt::ControlModifier);
     QCoreApplication::processEvents();
     EXPECT_EQ(vorschau_seiten, 1);
 }
@@ -77,7 +77,7 @@ TEST_F(Turnierfenster, SaveAsPdfWritesTheStandingsOfTheRunningTournament) {
         w.v_sieg = 2;
         return w;
     }());
-    form->menue().naechste_runde.trigger();
+    fenster->menue().naechste_runde.trigger();
     eintippen(1, QStringLiteral("120"), QStringLiteral("80"));
     eintippen(2, QStringLiteral("100"), QStringLiteral("100"));
     ASSERT_TRUE(tl().runde(1).vollstaendig());
@@ -85,14 +85,14 @@ TEST_F(Turnierfenster, SaveAsPdfWritesTheStandingsOfTheRunningTournament) {
     auto pfad = std::make_unique<Pfad>();
     const auto ziel = temp.pfad / "abend.pdf";
     pfad->pfad = QString::fromStdString(ziel.string());
-    form->unterlagen().druck().setSpeicherDialog(std::move(pfad));
+    fenster->unterlagen().druck().setSpeicherDialog(std::move(pfad));
     beim_dialog<UnterlagenDialog>([](UnterlagenDialog& d) {
         ASSERT_TRUE(d.arten[4].isEnabled()) << "results exist";
         for (QCheckBox& c : d.arten) c.setChecked(false);
         d.arten[4].setChecked(true);
         d.accept();
     });
-    form->unterlagen().als_pdf.trigger();
+    fenster->unterlagen().als_pdf.trigger();
     const std::string t = test::pdf_text(ziel);
     EXPECT_THAT(t, HasSubstr("Rangliste nach Runde 1"));
     EXPECT_THAT(t, testing::ContainsRegex("1\\.–2\\. +[0-9]+ +[A-Z]_Sp_[0-9]+ +2 +120"));
@@ -114,10 +114,10 @@ TEST_F(Turnierfenster, EventDataFromTheDialogsNameTheWindowAndTheDocuments) {
         d.angaben.datum.setText(QStringLiteral("2027-10-03"));
         d.accept();
     });
-    form->menue().neues_turnier.trigger();
+    fenster->menue().neues_turnier.trigger();
     ASSERT_NE(steuerung().turnier(), nullptr);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Herbstpokal – 3.10.2027 – Vemdo Turnier"));
-    EXPECT_TRUE(form->menue().turnierdaten.isEnabled());
+    EXPECT_TRUE(fenster->menue().turnierdaten.isEnabled());
 
     int gezeigt = 0;
     const std::function<void(TurnierdatenDialog&)> zweiter = [&](TurnierdatenDialog& d) {
@@ -136,14 +136,14 @@ TEST_F(Turnierfenster, EventDataFromTheDialogsNameTheWindowAndTheDocuments) {
         beim_dialog<TurnierdatenDialog>(zweiter);
         d.accept();
     });
-    form->menue().turnierdaten.trigger();
+    fenster->menue().turnierdaten.trigger();
     EXPECT_EQ(gezeigt, 2);
     ASSERT_EQ(nachfrage->meldungen.size(), 1u);
     EXPECT_THAT(nachfrage->meldungen[0].toStdString(), HasSubstr("„2027-02-30“ ist kein Datum"));
     EXPECT_EQ(tl().angaben().datum, "2027-10-04");
     EXPECT_EQ(tl().angaben().spielzeilen, 4);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Herbstpokal – 4.10.2027 – Vemdo Turnier"));
-    const Unterlagen u = fenster_unterlagen(*form);
+    const Unterlagen u = fenster_unterlagen(*fenster);
     EXPECT_EQ(u.turniername, "Herbstpokal");
     EXPECT_EQ(u.datum, "4.10.2027");
     EXPECT_EQ(u.ort, "Gasthaus Krone");

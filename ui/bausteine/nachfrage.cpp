@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/steuerung/nachfrage.h"
+#include "ui/bausteine/nachfrage.h"
 
 #include <QMessageBox>
 #include <QPushButton>

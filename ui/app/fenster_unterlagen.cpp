@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/unterlagen/fenster_unterlagen.h"
+#include "ui/app/fenster_unterlagen.h"
 
-#include "ui/formular/turnierform.h"
+#include "ui/app/hauptfenster.h"
 #include "ui/steuerung/turniersteuerung.h"
 #include "unterlagen/aus_tabellenlauf.h"
 #include "unterlagen/aus_turnierleitung.h"
@@ -17,13 +17,13 @@ const std::string ohne_namen = "Vemdo Turnier";
 
 }  // namespace
 
-Unterlagen fenster_unterlagen(TTurnierform& f) {
+Unterlagen fenster_unterlagen(Hauptfenster& f) {
     const std::string datum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
     if (const Turnierleitung* tl = f.steuerung().turnier()) {
         const QString datei = f.steuerung().akte().datei();
         return unterlagen_aus_turnier(*tl, datei.isEmpty() ? ohne_namen : QFileInfo(datei).completeBaseName().toStdString(), datum);
     }
-    return unterlagen_aus_lauf(f.turnier(), {ohne_namen, datum, nullptr});
+    return unterlagen_aus_lauf(f.form().turnier(), {ohne_namen, datum, nullptr});
 }
 
 }  // namespace vemdo

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/steuerung/dateiwahl.h"
+#include "ui/bausteine/dateiwahl.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/app/wiederherstellung.h"
+#include "ui/steuerung/wiederherstellung.h"
 
 #include <QDateTime>
 #include <QDir>

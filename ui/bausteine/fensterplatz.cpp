@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/app/fensterplatz.h"
+#include "ui/bausteine/fensterplatz.h"
 
 #include <algorithm>
 

@@ -3,6 +3,8 @@
 // through message boxes, tests answer in their place.
 #pragma once
 
+#include "leitung/turnier/rueckfrage.h"
+
 #include <QString>
 
 class QWidget;
@@ -14,7 +16,7 @@ public:
     enum class Antwort { speichern, verwerfen, abbrechen };
     enum class Wahl { ja, nein, spaeter };
     // The file changed on disk since the window last read or wrote it.
-    enum class Dateikonflikt { ueberschreiben, neu_laden, abbrechen };
+    using Dateikonflikt = vemdo::Dateikonflikt;
 
     virtual ~Nachfrage() = default;
     // "Änderungen speichern?" with Speichern / Verwerfen / Abbrechen; text says what is unsaved.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/fenster_fixture.h"
-#include "ui/app/fensterplatz.h"
+#include "ui/bausteine/fensterplatz.h"
 
 #include <QScreen>
 

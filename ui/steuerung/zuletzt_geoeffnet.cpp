@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/app/zuletzt_geoeffnet.h"
+#include "ui/steuerung/zuletzt_geoeffnet.h"
 
 #include <QDir>
 #include <QFileInfo>

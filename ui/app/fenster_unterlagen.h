@@ -7,8 +7,8 @@
 
 namespace vemdo {
 
-class TTurnierform;
+class Hauptfenster;
 
-Unterlagen fenster_unterlagen(TTurnierform& f);
+Unterlagen fenster_unterlagen(Hauptfenster& f);
 
 }  // namespace vemdo
