@@ -3,22 +3,6 @@
 
 namespace vemdo {
 
-std::string html_text(std::string_view s) {
-    std::string aus;
-    aus.reserve(s.size());
-    for (char c : s) {
-        switch (c) {
-        case '&': aus += "&amp;"; break;
-        case '<': aus += "&lt;"; break;
-        case '>': aus += "&gt;"; break;
-        case '"': aus += "&quot;"; break;
-        case '\'': aus += "&#39;"; break;
-        default: aus += c;
-        }
-    }
-    return aus;
-}
-
 std::string verweis(Verweisart art, std::string_view adresse) {
     if (art == Verweisart::server) return std::string(adresse);
     if (adresse == "/") return "index.html";

@@ -2,6 +2,7 @@
 #include "netz/netzserver.h"
 
 #include "netz/ressourcen.h"
+#include "text/formular.h"
 
 #include <QHttpServerResponse>
 #include <QTime>
@@ -116,14 +117,11 @@ void Netzserver::zeigen(const Turnierleitung& tl) {
 }
 
 QByteArray Netzserver::anfragetext(const QHttpServerRequest& r, const QByteArray& name) {
-    // A form sends blanks as "+", which QUrlQuery leaves as they are.
-    const QByteArray roh = r.url().query(QUrl::FullyEncoded).toLatin1();
-    for (const QByteArray& teil : roh.split('&')) {
-        if (!teil.startsWith(name + '=')) continue;
-        QByteArray wert = teil.mid(name.size() + 1);
-        wert.replace('+', ' ');
-        return QByteArray::fromPercentEncoding(wert);
-    }
+    // A form's query decodes as a form's body does, "+" as a blank; a malformed one asks for nothing.
+    const auto felder = formular_lesen(r.url().query(QUrl::FullyEncoded).toStdString());
+    if (!felder) return {};
+    for (const Formularfeld& f : *felder)
+        if (f.name == name.toStdString()) return QByteArray::fromStdString(f.wert);
     return {};
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "netz/seiten.h"
 
-#include "leitung/namen/namensschluessel.h"
 #include "leitung/turnier/turnier_rangliste.h"
 #include "netz/grenzen.h"
 #include "unterlagen/qr_code.h"
@@ -183,9 +182,9 @@ Seitenstand seitenstand_bauen(const Turnierleitung& tl, Verweisart art, const st
     for (const Teilnehmer& t : tl.teilnehmer())
         if (t.nimmt_teil()) alle.push_back(&t);
     const Namensfolge folge = tl.daten().angaben.namensfolge;
-    std::sort(alle.begin(), alle.end(), [folge](const Teilnehmer* a, const Teilnehmer* c) {
-        return sortierschluessel(a->name, folge) < sortierschluessel(c->name, folge);
-    });
+    std::map<const Teilnehmer*, std::string> schluessel;  // each key once, not in every comparison
+    for (const Teilnehmer* t : alle) schluessel[t] = sortierschluessel(t->name, folge == Namensfolge::nachname);
+    std::sort(alle.begin(), alle.end(), [&schluessel](const Teilnehmer* a, const Teilnehmer* c) { return schluessel[a] < schluessel[c]; });
     std::vector<int> alphabetisch;
     for (const Teilnehmer* t : alle) {
         alphabetisch.push_back(t->nr);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "leitung/export/tabellen_export.h"
 
+#include "text/maskierung.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -9,27 +11,6 @@ namespace vemdo {
 namespace {
 
 constexpr std::string_view bom = "\xEF\xBB\xBF";
-
-std::string csv_feld(const std::string& s) {
-    if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
-    std::string f = "\"";
-    for (const char c : s) f += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return f + '"';
-}
-
-std::string html_text(const std::string& s) {
-    std::string h;
-    for (const char c : s) {
-        switch (c) {
-        case '&': h += "&amp;"; break;
-        case '<': h += "&lt;"; break;
-        case '>': h += "&gt;"; break;
-        case '"': h += "&quot;"; break;
-        default: h += c;
-        }
-    }
-    return h;
-}
 
 constexpr std::string_view html_stil =
     "body{font-family:sans-serif;margin:1em;color:#111;overflow-wrap:anywhere}"
@@ -80,15 +61,6 @@ std::string schmal_css(const Exporttabelle& t, std::size_t name) {
 }
 
 }  // namespace
-
-std::string csv_zeile(const std::vector<std::string>& felder) {
-    std::string z;
-    for (std::size_t i = 0; i < felder.size(); ++i) {
-        if (i) z += ';';
-        z += csv_feld(felder[i]);
-    }
-    return z + "\n";
-}
 
 std::string als_csv(const Exporttabelle& t, bool mit_bom) {
     std::string s = mit_bom ? std::string(bom) : std::string();
