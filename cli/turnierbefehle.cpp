@@ -32,7 +32,7 @@ Turnierschritt fehler(int status, std::string meldung) { return {status, std::mo
 // Every step that changes the file; the others only read it and take no lock.
 bool aendert_datei(const Aufruf& a) {
     const Turnieraufruf& t = a.turnier;
-    return t.neu || t.naechste_runde || a.ergebnisdatei || !t.abmelden.empty() || t.nachmelden || t.runde_zuruecknehmen;
+    return t.neu || t.naechste_runde || a.ergebnisdatei || !t.abmelden.empty() || t.nachmelden || t.zurueckholen || t.runde_zuruecknehmen;
 }
 
 // Waits for the lock of the tournament file; the refusal when another program keeps it.
@@ -272,6 +272,11 @@ Turnierschritt schritt(const Aufruf& a, const std::string& pfad, QtTeil* qt) {
         antwort = abmelden(tl, t.abmelden);
     } else if (t.nachmelden) {
         antwort = tl.nachmelden(*t.nachmelden, t.verein.value_or(""));
+        // The same person who left: the command that brings him back.
+        const Teilnehmer* g = antwort ? nullptr : tl.gleiche_person(*t.nachmelden, t.verein.value_or(""));
+        if (g && !g->spielt_in(tl.gezogene_runden() + 1)) antwort.meldung += " Aufruf: --zurueckholen " + std::to_string(g->nr);
+    } else if (t.zurueckholen) {
+        antwort = tl.zurueckholen(*t.zurueckholen);
     } else if (t.runde_zuruecknehmen) {
         antwort = tl.letzte_runde_zuruecknehmen();
     } else {
