@@ -174,6 +174,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int port = server.waechter().serverPort();
+    // Every phone of this program asks from 127.0.0.1; in the hall each has its own address.
+    server.waechter().setJeAdresse(max_verbindungen);
     // The kept connection's wait shrinks with the time, so that as many connections are open at once as in real time.
     server.waechter().setNachlauf(std::chrono::milliseconds(static_cast<long>(std::chrono::milliseconds(nachlauf).count() / raffung)));
 

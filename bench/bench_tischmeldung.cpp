@@ -7,6 +7,7 @@
 // reports (median, p99, max) and the event loop's delay (p99, max).
 #include "bench/messung.h"
 #include "leitung/datei/turnierdatei.h"
+#include "netz/grenzen.h"
 #include "netz/netzserver.h"
 #include "netz/tischmeldestelle.h"
 #include "netz/tischrouten.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int port = QUrl(server.adresse()).port();
+    server.waechter().setJeAdresse(max_verbindungen);  // all its phones share 127.0.0.1
 
     // The event loop's delay: how late a 10 ms timer fires.
     std::vector<double> verzug_ms;

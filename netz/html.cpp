@@ -3,22 +3,6 @@
 
 namespace vemdo {
 
-std::string html_text(std::string_view s) {
-    std::string aus;
-    aus.reserve(s.size());
-    for (char c : s) {
-        switch (c) {
-        case '&': aus += "&amp;"; break;
-        case '<': aus += "&lt;"; break;
-        case '>': aus += "&gt;"; break;
-        case '"': aus += "&quot;"; break;
-        case '\'': aus += "&#39;"; break;
-        default: aus += c;
-        }
-    }
-    return aus;
-}
-
 std::string verweis(Verweisart art, std::string_view adresse) {
     if (art == Verweisart::server) return std::string(adresse);
     if (adresse == "/") return "index.html";
@@ -34,13 +18,16 @@ std::string html_seite(Verweisart art, const Seitenkopf& kopf, const std::string
     std::string s = "<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\">"
                     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
                     "<title>" + html_text(kopf.titel) + " – " + html_text(kopf.turnier) + "</title>"
+                    "<meta name=\"description\" content=\"" + html_text(kopf.titel) + " – " + html_text(kopf.turnier) +
+                    ": Sitzplätze, Runden und Rangliste des Turniers\">"
+                    "<link rel=\"icon\" href=\"" + v("/res/favicon.ico") + "\">"
                     "<link rel=\"stylesheet\" href=\"" + v("/res/seite.css") + "\">";
     // Only the server's pages follow the tournament; a folder of files stays as it was written.
     if (art == Verweisart::server) s += "<script src=\"/res/seite.js\" defer></script>";
     s += "</head><body data-fassung=\"" + html_text(kopf.fassung) + "\"><header><a class=\"turnier\" href=\"" + v("/") + "\">" +
          html_text(kopf.turnier) + "</a><nav><a href=\"" + v("/runde") + "\">Runde</a><a href=\"" + v("/platzliste") +
          "\">Platzliste</a><a href=\"" + v("/rangliste") + "\">Rangliste</a></nav></header>"
-         "<p id=\"uhr\" class=\"uhr\" hidden></p><main><h1>" + html_text(kopf.titel) + "</h1>" + inhalt +
+         "<main><p id=\"uhr\" class=\"uhr\" hidden></p><h1>" + html_text(kopf.titel) + "</h1>" + inhalt +
          "</main><footer>Stand: <span id=\"stand\">" + html_text(kopf.stand) + "</span></footer></body></html>\n";
     return s;
 }

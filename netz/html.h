@@ -3,13 +3,12 @@
 // and in a folder of files alike.
 #pragma once
 
+#include "text/maskierung.h"
+
 #include <string>
 #include <string_view>
 
 namespace vemdo {
-
-// Text for HTML content and attribute values: & < > " ' escaped.
-std::string html_text(std::string_view s);
 
 // Where a page's links point: the server's addresses, or the files of a static export side by side.
 enum class Verweisart { server, dateien };

@@ -2,6 +2,7 @@
 #include "netz/netzserver.h"
 
 #include "netz/ressourcen.h"
+#include "text/formular.h"
 
 #include <QHttpServerResponse>
 #include <QTime>
@@ -77,6 +78,7 @@ void Netzserver::routen() {
     http_.route("/suche", [this](const QHttpServerRequest& r) { return suche(r); });
     http_.route("/status", [this](const QHttpServerRequest& r) { return status(r); });
     http_.route("/res/<arg>", [this](const QString& name, const QHttpServerRequest& r) { return res(name, r); });
+    http_.route("/favicon.ico", [this](const QHttpServerRequest& r) { return res(QStringLiteral("favicon.ico"), r); });  // where browsers look by themselves
     http_.afterRequest([](QHttpServerResponse&& a) { return mit_schutzkopf(std::move(a)); });
     // A mistyped address gets a line a phone shows, not an empty page.
     http_.setMissingHandler([](const QHttpServerRequest&, QHttpServerResponder&& antwort) {
@@ -150,14 +152,11 @@ const Seitenstand& Netzserver::aktuell() {
 }
 
 QByteArray Netzserver::anfragetext(const QHttpServerRequest& r, const QByteArray& name) {
-    // A form sends blanks as "+", which QUrlQuery leaves as they are.
-    const QByteArray roh = r.url().query(QUrl::FullyEncoded).toLatin1();
-    for (const QByteArray& teil : roh.split('&')) {
-        if (!teil.startsWith(name + '=')) continue;
-        QByteArray wert = teil.mid(name.size() + 1);
-        wert.replace('+', ' ');
-        return QByteArray::fromPercentEncoding(wert);
-    }
+    // A form's query decodes as a form's body does, "+" as a blank; a malformed one asks for nothing.
+    const auto felder = formular_lesen(r.url().query(QUrl::FullyEncoded).toStdString());
+    if (!felder) return {};
+    for (const Formularfeld& f : *felder)
+        if (f.name == name.toStdString()) return QByteArray::fromStdString(f.wert);
     return {};
 }
 

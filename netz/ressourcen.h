@@ -12,7 +12,7 @@ struct Ressource {
     std::string_view typ;  // Content-Type
 };
 
-// "seite.css" or "seite.js"; nothing for any other name.
+// "seite.css", "seite.js" or "favicon.ico" (the program's icon); nothing for any other name.
 std::optional<Ressource> ressource(std::string_view name);
 
 }  // namespace vemdo

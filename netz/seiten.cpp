@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "netz/seiten.h"
 
-#include "leitung/namen/namensschluessel.h"
 #include "leitung/turnier/turnier_rangliste.h"
 #include "netz/grenzen.h"
 #include "unterlagen/qr_code.h"
@@ -107,7 +106,7 @@ std::string rundenseite(const Bau& b, int r) {
 // Everyone taking part in round r alphabetically, with table and seat.
 std::string platzliste(const Bau& b, int r, const std::vector<int>& alphabetisch) {
     if (r == 0) return keine_runde();
-    std::string s = "<p>Runde " + zahl(r) + "</p><table class=\"liste\"><thead><tr><th>Name</th><th>Tisch</th><th>Platz</th></tr></thead><tbody>";
+    std::string s = "<p>Runde " + zahl(r) + "</p><table class=\"liste platzliste\"><thead><tr><th>Name</th><th>Tisch</th><th>Platz</th></tr></thead><tbody>";
     for (int nr : alphabetisch) {
         const auto p = sitzplatz(b.tl.runde(r), nr);
         if (!p) continue;
@@ -183,9 +182,9 @@ Seitenstand seitenstand_bauen(const Turnierleitung& tl, Verweisart art, const st
     for (const Teilnehmer& t : tl.teilnehmer())
         if (t.nimmt_teil()) alle.push_back(&t);
     const Namensfolge folge = tl.daten().angaben.namensfolge;
-    std::sort(alle.begin(), alle.end(), [folge](const Teilnehmer* a, const Teilnehmer* c) {
-        return sortierschluessel(a->name, folge) < sortierschluessel(c->name, folge);
-    });
+    std::map<const Teilnehmer*, std::string> schluessel;  // each key once, not in every comparison
+    for (const Teilnehmer* t : alle) schluessel[t] = sortierschluessel(t->name, folge == Namensfolge::nachname);
+    std::sort(alle.begin(), alle.end(), [&schluessel](const Teilnehmer* a, const Teilnehmer* c) { return schluessel[a] < schluessel[c]; });
     std::vector<int> alphabetisch;
     for (const Teilnehmer* t : alle) {
         alphabetisch.push_back(t->nr);

@@ -5,7 +5,7 @@
 
 #include "leitung/turnier/turnierleitung.h"
 #include "netz/html.h"
-#include "netz/namenssuche.h"
+#include "text/faltung.h"
 
 #include <map>
 #include <optional>

@@ -3,6 +3,7 @@
 
 #include "core/zahl_lesen.h"
 #include "netz/tischseite.h"
+#include "text/formular.h"
 
 #include <optional>
 
@@ -10,52 +11,20 @@ namespace vemdo {
 
 namespace {
 
-std::optional<int> hexziffer(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return std::nullopt;
-}
-
-std::optional<std::string> url_dekodiert(std::string_view s) {
-    std::string r;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '+') {
-            r += ' ';
-        } else if (s[i] == '%') {
-            if (i + 2 >= s.size()) return std::nullopt;
-            const auto h = hexziffer(s[i + 1]), l = hexziffer(s[i + 2]);
-            if (!h || !l) return std::nullopt;
-            r += static_cast<char>(*h * 16 + *l);
-            i += 2;
-        } else {
-            r += s[i];
-        }
-    }
-    return r;
-}
-
-struct Formular {
+struct Meldeformular {
     std::optional<std::string> a, b;
 };
 
 // "a=60&b=40" as a browser sends it; nothing when malformed or a field comes twice.
-std::optional<Formular> formular_lesen(std::string_view inhalt) {
-    Formular f;
-    while (!inhalt.empty()) {
-        const std::size_t und = inhalt.find('&');
-        const std::string_view paar = inhalt.substr(0, und);
-        inhalt = und == std::string_view::npos ? std::string_view() : inhalt.substr(und + 1);
-        if (paar.empty()) continue;
-        const std::size_t gleich = paar.find('=');
-        if (gleich == std::string_view::npos) return std::nullopt;
-        const auto name = url_dekodiert(paar.substr(0, gleich));
-        const auto wert = url_dekodiert(paar.substr(gleich + 1));
-        if (!name || !wert) return std::nullopt;
-        std::optional<std::string>* ziel = *name == "a" ? &f.a : *name == "b" ? &f.b : nullptr;
+std::optional<Meldeformular> meldeformular_lesen(std::string_view inhalt) {
+    const auto felder = formular_lesen(inhalt);
+    if (!felder) return std::nullopt;
+    Meldeformular f;
+    for (const Formularfeld& feld : *felder) {
+        std::optional<std::string>* ziel = feld.name == "a" ? &f.a : feld.name == "b" ? &f.b : nullptr;
         if (!ziel) continue;
         if (*ziel) return std::nullopt;
-        *ziel = *wert;
+        *ziel = feld.wert;
     }
     return f;
 }
@@ -135,7 +104,7 @@ Tischantwort Tischmeldestelle::melden(const Tischanfrage& anfrage) {
     if (!annehmen_) return antwort(403, "Die Turnierleitung nimmt gerade keine Ergebnisse von den Tischen an.");
     if (klein(ohne_parameter(anfrage.inhaltstyp)) != "application/x-www-form-urlencoded")
         return hinweis(415, "Falsches Format", "Die Meldung kommt als Formular (application/x-www-form-urlencoded).");
-    const auto f = formular_lesen(anfrage.inhalt);
+    const auto f = meldeformular_lesen(anfrage.inhalt);
     if (!f) return hinweis(400, "Unlesbare Meldung", "Die Meldung ist kein gültiges Formular.");
     if (!f->a || !f->b || f->a->empty() || f->b->empty()) return antwort(422, "Bitte die Summen beider Teams eintragen.");
     const auto a = zahl_lesen(*f->a), b = zahl_lesen(*f->b);

@@ -8,17 +8,7 @@ namespace vemdo {
 
 namespace {
 
-constexpr std::string_view kopf = R"(<!DOCTYPE html>
-<html lang="de"><head><meta charset="utf-8">
-<meta name="viewport" content="width=device-width, initial-scale=1">
-<meta name="referrer" content="no-referrer">
-<title>)";
-
-constexpr std::string_view stil = R"(</title>
-<link rel="stylesheet" href="/tisch/stil.css">
-</head>)";
-
-constexpr std::string_view stilblatt = R"(body{font-family:sans-serif;font-size:20px;margin:0 auto;padding:12px;max-width:34em;color:#111;background:#fff}
+constexpr std::string_view stilblatt = R"(body{font-family:sans-serif;font-size:20px;margin:0 auto;padding:12px;max-width:34em;color:#111;background:#fff;overflow-wrap:anywhere}
 h1{font-size:26px;margin:4px 0 12px}
 .team{border:2px solid #888;border-radius:8px;padding:8px 10px;margin:8px 0}
 .team.du{border-color:#1565c0;background:#e8f0fe}
@@ -78,6 +68,18 @@ constexpr std::string_view skript = R"((function () {
 )";
 
 std::string zahl(std::int32_t n) { return std::to_string(n); }
+
+// Everything up to <body>; titel and beschreibung already escaped. Only a table's own page follows it by script.
+std::string kopf(const std::string& titel, const std::string& beschreibung, bool mit_skript) {
+    std::string h = "<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\">\n"
+                    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                    "<meta name=\"referrer\" content=\"no-referrer\">\n<title>" +
+                    titel + "</title>\n<meta name=\"description\" content=\"" + beschreibung +
+                    "\">\n<link rel=\"icon\" href=\"/favicon.ico\">\n<link rel=\"stylesheet\" href=\"/tisch/" + std::string(tisch_stilblatt_name) +
+                    "\">\n";
+    if (mit_skript) h += "<script src=\"/tisch/" + std::string(tisch_skript_name) + "\" defer></script>\n";
+    return h + "</head>";
+}
 
 std::string paar(const Teammeldung& m) { return zahl(m.a) + " : " + zahl(m.b); }
 
@@ -179,8 +181,8 @@ std::string tischstand_json(const Turnierleitung& tl, const Tischseite& s) {
 std::string tischstand_etag(const Turnierleitung& tl, const Tischseite& s) { return '"' + fassung_von(tl, s) + '"'; }
 
 std::string tisch_hinweisseite(const std::string& titel, const std::string& text) {
-    return std::string(kopf) + html_text(titel) + std::string(stil) + "<body>\n<h1>" + html_text(titel) + "</h1>\n<p>" + html_text(text) +
-           "</p>\n<p class=\"klein\"><a href=\"/\">Zur Startseite</a></p>\n</body></html>\n";
+    return kopf(html_text(titel), html_text(titel) + ": Ergebnismeldung der Tische", false) + "<body>\n<main>\n<h1>" + html_text(titel) +
+           "</h1>\n<p>" + html_text(text) + "</p>\n<p class=\"klein\"><a href=\"/\">Zur Startseite</a></p>\n</main>\n</body></html>\n";
 }
 
 std::string tischseite_html(const Turnierleitung& tl, const Tischseite& s) {
@@ -191,9 +193,9 @@ std::string tischseite_html(const Turnierleitung& tl, const Tischseite& s) {
     const bool laufend = r == tl.gezogene_runden();
     const std::string titel = "Runde " + std::to_string(r) + " · Tisch " + std::to_string(t);
     const std::string adresse = "/tisch/" + html_text(s.link_text);
-    std::string h = std::string(kopf) + titel + std::string(stil) + "\n<script src=\"/tisch/" + std::string(tisch_skript_name) +
-                    "\" defer></script>\n</head><body data-seite=\"" + adresse + "\" data-fassung=\"" + fassung_von(tl, s) + "\">\n<h1>" +
-                    titel + "</h1>\n";
+    const std::string beschreibung = "Das Ergebnis von Tisch " + std::to_string(t) + " in Runde " + std::to_string(r) + " melden und seinen Stand sehen";
+    std::string h = kopf(titel, beschreibung, true) + "<body data-seite=\"" + adresse + "\" data-fassung=\"" + fassung_von(tl, s) +
+                    "\">\n<main>\n<h1>" + titel + "</h1>\n";
     h += team_kasten(tl, tisch, Team::a, s.link.team == Team::a);
     h += team_kasten(tl, tisch, Team::b, s.link.team == Team::b);
     if (!s.hinweis.empty()) h += std::string("<p class=\"") + (s.hinweis_fehler ? "fehler" : "klein") + "\">" + html_text(s.hinweis) + "</p>\n";
@@ -210,7 +212,7 @@ std::string tischseite_html(const Turnierleitung& tl, const Tischseite& s) {
         }
     }
     h += "<p class=\"klein\"><a href=\"" + adresse + "\">Aktualisieren</a> · <a href=\"/rangliste\">Rangliste</a></p>\n";
-    return h + "</body></html>\n";
+    return h + "</main>\n</body></html>\n";
 }
 
 }  // namespace vemdo

@@ -22,7 +22,9 @@ Resultat<void> webseite_schreiben(const Turnierleitung& tl, const std::string& o
         if (datei_ersetzen(pfad, inhalt) != Schreibergebnis::geschrieben) return fehlschlag(anzeigetext(pfad) + " kann nicht geschrieben werden");
         return {};
     };
-    if (auto f = schreiben("seite.css", ressource("seite.css")->inhalt); !f.ok()) return f;
+    for (const char* name : {"seite.css", "favicon.ico"})
+        if (const auto r = ressource(name))
+            if (auto f = schreiben(name, r->inhalt); !f.ok()) return f;
     for (const auto& [adresse, seite] : s.seiten)
         if (auto f = schreiben(verweis(Verweisart::dateien, adresse), seite); !f.ok()) return f;
     return {};

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unterlagen/platzliste.h"
 
-#include "leitung/namen/namensschluessel.h"
+#include "text/faltung.h"
 
 #include "unterlagen/qr_hinweis.h"
 
@@ -44,7 +44,7 @@ std::vector<Platzeintrag> platzliste_eintraege(const Unterlagen& u, const Runden
     for (Platzeintrag& e : liste) {
         const Spielerdaten* t = u.spieler_nr(e.nummer);
         if (t) e.name = als_qstring(t->name);
-        schluessel.push_back(sortierschluessel(t ? t->name : std::string(), u.namensfolge));
+        schluessel.push_back(sortierschluessel(t ? t->name : std::string(), u.namensfolge == Namensfolge::nachname));
         e.buchstabe = QString::fromStdString(anfangsbuchstabe(schluessel.back()));
     }
     std::vector<std::size_t> folge(liste.size());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unterlagen/qr_code.h"
 
+#include "text/maskierung.h"
+
 #include <qrencode.h>
 
 #include <memory>
@@ -20,30 +22,11 @@ std::optional<QrMatrix> QrMatrix::aus_text(const std::string& text) {
     return QrMatrix(b, std::move(module));
 }
 
-namespace {
-
-std::string xml_text(const std::string& s) {
-    std::string aus;
-    for (char c : s) {
-        switch (c) {
-        case '<': aus += "&lt;"; break;
-        case '>': aus += "&gt;"; break;
-        case '&': aus += "&amp;"; break;
-        case '"': aus += "&quot;"; break;
-        case '\'': aus += "&#39;"; break;
-        default: aus += c;
-        }
-    }
-    return aus;
-}
-
-}  // namespace
-
 std::string qr_svg(const QrMatrix& m, const std::string& beschriftung) {
     const int seite = m.breite() + 2 * qr_ruhezone;
     const std::string s = std::to_string(seite);
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + s + " " + s +
-                      "\" shape-rendering=\"crispEdges\" role=\"img\" aria-label=\"" + xml_text(beschriftung) +
+                      "\" shape-rendering=\"crispEdges\" role=\"img\" aria-label=\"" + html_text(beschriftung) +
                       "\"><rect width=\"" + s + "\" height=\"" + s + "\" fill=\"#fff\"/><path fill=\"#000\" d=\"";
     for (int y = 0; y < m.breite(); ++y)
         for (int x = 0; x < m.breite(); ++x)

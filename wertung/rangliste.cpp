@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wertung/rangliste.h"
 
+#include "text/maskierung.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -33,13 +35,6 @@ Zeile zeile_von(const Spieler& s, int nach_runde) {
         if (e.gewonnen()) ++z.siege;
     }
     return z;
-}
-
-std::string csv_feld(const std::string& s) {
-    if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
-    std::string f = "\"";
-    for (const char c : s) f += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return f + '"';
 }
 
 std::string vermerk_wort(const Zeile& z) {

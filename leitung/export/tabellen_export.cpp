@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "leitung/export/tabellen_export.h"
 
+#include "text/maskierung.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -10,47 +12,55 @@ namespace {
 
 constexpr std::string_view bom = "\xEF\xBB\xBF";
 
-std::string csv_feld(const std::string& s) {
-    if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
-    std::string f = "\"";
-    for (const char c : s) f += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return f + '"';
-}
-
-std::string html_text(const std::string& s) {
-    std::string h;
-    for (const char c : s) {
-        switch (c) {
-        case '&': h += "&amp;"; break;
-        case '<': h += "&lt;"; break;
-        case '>': h += "&gt;"; break;
-        case '"': h += "&quot;"; break;
-        default: h += c;
-        }
-    }
-    return h;
-}
-
 constexpr std::string_view html_stil =
-    "body{font-family:sans-serif;margin:1em;color:#111}"
+    "body{font-family:sans-serif;margin:1em;color:#111;overflow-wrap:anywhere}"
     "h1{font-size:1.4em}"
     "table{border-collapse:collapse}"
     "th,td{padding:.25em .5em;border-bottom:1px solid #ccc;text-align:left}"
     "th{background:#eee}"
-    "td.z,th.z{text-align:right}"
+    "td.z,th.z{text-align:right;white-space:nowrap}"
     "p.hinweis{font-size:.9em;color:#444}"
     "@media print{th{background:none}}";
 
-}  // namespace
+// On a narrow screen every row becomes a card: the name on a line of its own, then the other
+// columns, each with its heading, as many to a line as fit; empty ones give way.
+constexpr std::string_view schmal_stil =
+    "body{margin:.5em}"
+    "table,tbody,tr,td{display:block}"
+    "thead{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%)}"
+    "tr{display:flex;flex-wrap:wrap;column-gap:1em;padding:.4em 0;border-bottom:1px solid #ccc}"
+    "td{border:0;padding:.1em 0}"
+    "td.z{text-align:left}"
+    "td:empty{display:none}"
+    "td::before{font-weight:normal;color:#444}";
 
-std::string csv_zeile(const std::vector<std::string>& felder) {
-    std::string z;
-    for (std::size_t i = 0; i < felder.size(); ++i) {
-        if (i) z += ';';
-        z += csv_feld(felder[i]);
+// A heading as a CSS string: nothing in it ends the string or the style element.
+std::string css_text(const std::string& s) {
+    std::string c = "\"";
+    for (const char z : s) {
+        if (z == '"' || z == '\\' || z == '<' || z == '\n' || z == '\r') {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\%x ", static_cast<unsigned char>(z));
+            c += hex;
+        } else {
+            c += z;
+        }
     }
-    return z + "\n";
+    return c + '"';
 }
+
+// The narrow screen's cards for these columns: name is the column that heads each card.
+std::string schmal_css(const Exporttabelle& t, std::size_t name) {
+    std::string c = "@media screen and (max-width:40em){" + std::string(schmal_stil);
+    for (std::size_t i = 0; i < t.kopf.size(); ++i) {
+        const std::string spalte = "td:nth-child(" + std::to_string(i + 1) + ")";
+        if (i == name) c += spalte + "{order:-1;flex-basis:100%;font-weight:bold}";
+        else c += spalte + "::before{content:" + css_text(t.kopf[i] + ": ") + "}";
+    }
+    return c + "}";
+}
+
+}  // namespace
 
 std::string als_csv(const Exporttabelle& t, bool mit_bom) {
     std::string s = mit_bom ? std::string(bom) : std::string();
@@ -60,11 +70,17 @@ std::string als_csv(const Exporttabelle& t, bool mit_bom) {
 }
 
 std::string als_html(const Exporttabelle& t) {
-    const auto klasse = [&](std::size_t i) { return i < t.zahlenspalte.size() && t.zahlenspalte[i] ? " class=\"z\"" : ""; };
+    const auto zahl = [&](std::size_t i) { return i < t.zahlenspalte.size() && t.zahlenspalte[i]; };
+    const auto klasse = [&](std::size_t i) { return zahl(i) ? " class=\"z\"" : ""; };
+    // The name is the first column of text.
+    std::size_t name = t.kopf.size();
+    for (std::size_t i = 0; i < t.kopf.size() && name == t.kopf.size(); ++i)
+        if (!zahl(i)) name = i;
     std::string h = "<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\">"
                     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-                    html_text(t.titel) + "</title>\n<style>" + std::string(html_stil) + "</style></head>\n<body>\n<h1>" +
-                    html_text(t.titel) + "</h1>\n<table>\n<thead><tr>";
+                    html_text(t.titel) + "</title>\n<meta name=\"description\" content=\"" + html_text(t.titel) + "\">\n<style>" +
+                    std::string(html_stil) + schmal_css(t, name) + "</style></head>\n<body>\n<main>\n<h1>" + html_text(t.titel) +
+                    "</h1>\n<table>\n<thead><tr>";
     for (std::size_t i = 0; i < t.kopf.size(); ++i) h += "<th" + std::string(klasse(i)) + ">" + html_text(t.kopf[i]) + "</th>";
     h += "</tr></thead>\n<tbody>\n";
     for (const auto& z : t.zeilen) {
@@ -74,7 +90,7 @@ std::string als_html(const Exporttabelle& t) {
     }
     h += "</tbody>\n</table>\n";
     for (const auto& n : t.hinweise) h += "<p class=\"hinweis\">" + html_text(n) + "</p>\n";
-    return h + "</body></html>\n";
+    return h + "</main>\n</body></html>\n";
 }
 
 std::string dezimal(double wert, int stellen, bool fest) {

@@ -17,8 +17,6 @@ struct Exporttabelle {
     std::vector<std::string> hinweise;            // lines below the table
 };
 
-// One line of fields with ";" (quoted where needed).
-std::string csv_zeile(const std::vector<std::string>& felder);
 // mit_bom: for a file; the standard output goes without.
 std::string als_csv(const Exporttabelle& t, bool mit_bom = true);
 std::string als_html(const Exporttabelle& t);

@@ -7,6 +7,7 @@
 #include "leitung/namen/namensliste.h"
 #include "leitung/export/tabellen_export.h"
 #include "leitung/namen/text_pruefung.h"
+#include "text/faltung.h"
 
 #include <set>
 
@@ -21,14 +22,9 @@ constexpr std::size_t max_dateigroesse = 8u << 20;
 
 GeleseneMitglieder abgelehnt(std::string grund) { return {std::nullopt, std::move(grund)}; }
 
-std::string klein(std::string s) {
-    for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return s;
-}
-
 // "ja", "nein", "1", "0", "x", empty (active).
 std::optional<bool> aktiv_lesen(const std::string& feld) {
-    const std::string k = klein(std::string(beschnitten(feld)));
+    const std::string k = namensschluessel(feld);
     if (k.empty() || k == "ja" || k == "1" || k == "x" || k == "aktiv" || k == "true") return true;
     if (k == "nein" || k == "0" || k == "inaktiv" || k == "false") return false;
     return std::nullopt;

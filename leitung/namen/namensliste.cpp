@@ -3,6 +3,7 @@
 
 #include "leitung/datei/lesefehler.h"
 #include "leitung/namen/text_pruefung.h"
+#include "text/faltung.h"
 
 namespace vemdo {
 
@@ -71,12 +72,7 @@ std::optional<std::vector<std::string>> felder(std::string_view zeile, char tren
     }
 }
 
-bool ist_kopf(const std::string& feld) {
-    if (feld.size() != 4) return false;
-    std::string k;
-    for (const char c : feld) k += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return k == "name";
-}
+bool ist_kopf(const std::string& feld) { return namensschluessel(feld) == "name"; }
 
 GeleseneNamen fehler(int zeile, std::string grund) {
     GeleseneNamen g;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/resultat.h"
+#include "text/zeichenzahl.h"
 
 #include <optional>
 #include <string>
@@ -13,10 +14,6 @@ namespace vemdo {
 
 bool ist_utf8(std::string_view s);
 std::string windows_1252_als_utf8(std::string_view s);
-// The characters a person sees (grapheme clusters): a letter with its combining marks, an emoji
-// with its modifiers and joined parts, a flag of two regional letters count once. Bytes that are
-// no UTF-8 count one each.
-std::size_t zeichenzahl(std::string_view utf8);
 
 // Why the text is no acceptable name ("der Name ist leer", ...), or nothing. was: "Name", "Verein".
 Resultat<void> text_pruefen(std::string_view text, std::string_view was, bool darf_leer_sein);

@@ -4,6 +4,7 @@
 #include "leitung/export/tabellen_export.h"
 #include "leitung/turnier/turnier_rangliste.h"
 #include "leitung/datei/turnierdatei.h"
+#include "text/faltung.h"
 #include "wertung/rangliste.h"
 
 #include <algorithm>
@@ -23,26 +24,6 @@ constexpr double schluessel_skala = 1e6;
 std::int64_t ganz(double x) { return std::llround(x * schluessel_skala); }
 
 std::string dateiname(const std::string& datei) { return std::filesystem::path(datei).filename().string(); }
-
-// ASCII and the Latin-1 letters in lower case, blanks dropped.
-std::string vereinheitlicht(const std::string& s) {
-    std::string k;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c == ' ' || c == '\t') continue;
-        if (c >= 'A' && c <= 'Z') {
-            k += static_cast<char>(c - 'A' + 'a');
-        } else if (c == 0xC3 && i + 1 < s.size()) {
-            const unsigned char d = static_cast<unsigned char>(s[i + 1]);
-            k += static_cast<char>(c);
-            k += static_cast<char>(d >= 0x80 && d <= 0x9E && d != 0x97 ? d + 0x20 : d);
-            ++i;
-        } else {
-            k += static_cast<char>(c);
-        }
-    }
-    return k;
-}
 
 // Joins entries into players; a join that would put a player twice into one evening is refused.
 class Spielerbildung {
@@ -156,8 +137,8 @@ void ordnen(const Serienregel& r, std::vector<Serienzeile>& zeilen) {
 }  // namespace
 
 std::string spielerschluessel(const std::string& name, const std::string& verein, const std::string& mitglied) {
-    if (!mitglied.empty()) return "m\n" + vereinheitlicht(mitglied);
-    return "n\n" + vereinheitlicht(name) + "\n" + vereinheitlicht(verein);
+    if (!mitglied.empty()) return "m\n" + namensschluessel(mitglied);
+    return "n\n" + personenschluessel(name, verein);
 }
 
 void abend_einordnen(Seriendaten& s, const std::string& abend, const std::string& datum, const std::vector<std::string>& daten) {

@@ -6,6 +6,7 @@
 #include "generator/tabellenlauf.h"
 #include "generator/zeilenformat.h"
 #include "leitung/namen/text_pruefung.h"
+#include "text/faltung.h"
 #include "leitung/turnier/turnier_rangliste.h"
 
 #include <algorithm>
@@ -524,15 +525,10 @@ Antwort Turnierleitung::nachmelden(const std::string& name, const std::string& v
 }
 
 std::vector<int> Turnierleitung::gleichnamige(const std::string& name) const {
-    const auto klein = [](std::string_view v) {
-        std::string k(v);
-        std::transform(k.begin(), k.end(), k.begin(), [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-        return k;
-    };
-    const std::string gesucht = klein(beschnitten(name));
+    const std::string gesucht = namensschluessel(name);
     std::vector<int> nummern;
     for (const Teilnehmer& t : d_.teilnehmer)
-        if (!gesucht.empty() && klein(t.name) == gesucht) nummern.push_back(t.nr);
+        if (!gesucht.empty() && namensschluessel(t.name) == gesucht) nummern.push_back(t.nr);
     return nummern;
 }
 

@@ -165,7 +165,7 @@ public:
     Antwort nachmelden(const std::string& name, const std::string& verein = {});
     // Why nachmelden would refuse this player, without drawing anything; nothing: it takes him.
     Resultat<void> nachmelden_pruefen(const std::string& name, const std::string& verein = {}) const;
-    // The players of the roster with this name (ends trimmed, letters A-Z in any case), in number order.
+    // The players of the roster with this name, the same person by the one name rule, in number order.
     std::vector<int> gleichnamige(const std::string& name) const;
     // A player struck before round 1 (who never played) takes part again from the next round on,
     // with his number; a late entry of the same person would make a second one.

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile requests on 127.0.0.1: each gets its status, the tournament file stays byte for byte
-// as it was, and the server goes on answering.
+// as it was, and the server goes on answering; the connections are shared fairly.
 #include "netz/netzserver.h"
 
 #include "generator/datei_hilfe.h"
 #include "leitung/datei/turnierdatei.h"
 #include "netz/grenzen.h"
+#include "netz/tischmeldestelle.h"
+#include "netz/tischrouten.h"
 #include "netz_hilfe.h"
 
 #include <gmock/gmock.h>
@@ -23,6 +25,9 @@ struct Missbrauch : testing::Test {
     std::string vorher;
     Netzserver netz;
     int port = 0;
+    Turnierleitung tl;
+    std::unique_ptr<Tischmeldestelle> stelle;  // takes reports, saves none
+    std::string link;                          // Team A's report link of table 1 in round 2
 
     void SetUp() override {
         ASSERT_EQ(turnier_speichern(kleines_turnier(), pfad), Schreibergebnis::geschrieben);
@@ -31,7 +36,18 @@ struct Missbrauch : testing::Test {
         ASSERT_TRUE(g.turnier) << g.fehler;
         QString fehler;
         ASSERT_TRUE(netz.starten(QHostAddress::LocalHost, 0, fehler)) << fehler.toStdString();
-        netz.zeigen(*g.turnier);
+        tl = *g.turnier;
+        ASSERT_TRUE(tl.tischgeheimnis_anlegen());
+        netz.zeigen(tl);
+        stelle = std::make_unique<Tischmeldestelle>([this] { return &tl; }, [this](int r, int t, Team team, std::int32_t a, std::int32_t b) {
+            Turnierleitung kopie = tl;
+            Meldeeingang e;
+            e.ergebnis = kopie.tisch_melden(r, t, team, a, b);
+            return e;
+        });
+        stelle->annehmen_setzen(true);
+        tischrouten_anmelden(netz, *stelle);
+        link = *tl.tischlink(2, 1, Team::a);
         netz.waechter().setLeerlauf(600ms);  // the half-sent requests' wait, shortened
         port = netz.waechter().serverPort();
     }
@@ -44,12 +60,31 @@ struct Missbrauch : testing::Test {
     }
 };
 
+// After its answer a connection is closed (the client asked so), kept for the next request, or either.
+enum class Danach { egal, zu, offen };
+
+struct Ausgang {
+    int status = 0;
+    std::string verbindung, laenge;  // the answer's Connection and Content-Length
+    bool geschlossen = false;        // closed by the server after the answer
+    bool nichts_mehr = false;        // no byte beyond the answer came
+    int zweite = 0;                  // the status of a second request on the same connection
+};
+
 TEST_F(Missbrauch, EachHostileRequestGetsItsStatus) {
+    // Neither wait ends a connection while a row looks at it: what closes one is the answer.
+    netz.waechter().setLeerlauf(20s);
+    netz.waechter().setNachlauf(20s);
     const std::string gross(max_kopf_bytes, 'x');
+    const auto melden = [this](const std::string& typ) {
+        return "POST /tisch/" + link + " HTTP/1.1\r\nHost: a\r\nContent-Type: " + typ + "\r\nContent-Length: 9\r\n\r\na=60&b=40";
+    };
     const struct {
         const char* fall;
         std::string anfrage;
         int status;
+        Danach danach = Danach::egal;
+        bool halb_zu = false;  // the client shuts its sending half after the request
     } faelle[] = {
         {"Kopfzeilen über 8 KiB", get("/", "X-Viel: " + gross + "\r\n"), 431},
         {"viele kleine Kopfzeilen", get("/", [] { std::string k; for (int i = 0; i < 700; ++i) k += "X-" + std::to_string(i) + ": abcdef\r\n"; return k; }()), 431},
@@ -62,8 +97,8 @@ TEST_F(Missbrauch, EachHostileRequestGetsItsStatus) {
         {"kein HTTP", "HALLO WELT\r\n\r\n", 400},
         {"Binärdaten", std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n", 15), 400},
         {"falsche Version", "GET / HTTP/9.9\r\n\r\n", 400},
-        {"Ziel ohne Schrägstrich", "GET rangliste HTTP/1.1\r\n\r\n", 400},
-        {"Steuerzeichen im Ziel", std::string("GET /\x01 HTTP/1.1\r\n\r\n"), 400},
+        {"Ziel ohne Schrägstrich", "GET rangliste HTTP/1.1\r\nHost: a\r\n\r\n", 400},
+        {"Steuerzeichen im Ziel", std::string("GET /\x01 HTTP/1.1\r\nHost: a\r\n\r\n"), 400},
         {"gefaltete Kopfzeile", "GET / HTTP/1.1\r\nHost: a\r\n  b\r\n\r\n", 400},
         {"Kopfzeile ohne Doppelpunkt", "GET / HTTP/1.1\r\nHost\r\n\r\n", 400},
         {"Punkte im Pfad", get("/res/../seite.css"), 404},
@@ -73,11 +108,56 @@ TEST_F(Missbrauch, EachHostileRequestGetsItsStatus) {
         {"Datei des Turniers", get("/t.vdt"), 404},
         {"Hostname fremd", "GET / HTTP/1.1\r\nHost: example.invalid\r\n\r\n", 200},
         {"Verbindungsumbau", get("/", "Connection: Upgrade\r\nUpgrade: websocket\r\n"), 200},
-        {"CONNECT", "CONNECT 127.0.0.1:22 HTTP/1.1\r\n\r\n", 400},
+        {"CONNECT", "CONNECT 127.0.0.1:22 HTTP/1.1\r\nHost: a\r\n\r\n", 400},
+        {"Host fehlt", "GET / HTTP/1.1\r\n\r\n", 400},
+        {"Host doppelt", "GET / HTTP/1.1\r\nHost: a\r\nHost: b\r\n\r\n", 400},
+        {"Leerzeichen vor dem Doppelpunkt", "GET / HTTP/1.1\r\nHost : a\r\n\r\n", 400},
+        {"Kopfzeile ohne Namen", "GET / HTTP/1.1\r\nHost: a\r\n: leer\r\n\r\n", 400},
+        {"Leerzeichen im Pfad", "GET /platz liste HTTP/1.1\r\nHost: a\r\n\r\n", 400},
+        {"Länge mit zehn Ziffern", "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: 1000000000\r\n\r\n", 413},
+        {"HTTP/1.0 ohne Host, danach zu", "GET /status HTTP/1.0\r\n\r\n", 200, Danach::zu},
+        {"Connection: close", get("/rangliste", "Connection: close\r\n"), 200, Danach::zu},
+        {"Connection in gemischter Schreibung", get("/status", "Connection: Keep-Alive, CLOSE\r\n"), 200, Danach::zu},
+        {"HTTP/1.1 bleibt offen", get("/rangliste"), 200, Danach::offen},
+        {"HEAD ohne Rumpf", "HEAD /rangliste HTTP/1.1\r\nHost: a\r\n\r\n", 200, Danach::offen},
+        {"HEAD einer Tischseite", "HEAD /tisch/" + link + " HTTP/1.1\r\nHost: a\r\n\r\n", 200, Danach::offen},
+        {"Senden halb geschlossen", get("/status"), 200, Danach::egal, true},
+        {"Inhaltstyp in gemischter Schreibung", melden("Application/X-WWW-Form-URLEncoded; Charset=UTF-8"), 200},
+        {"Inhaltstyp fremd", melden("text/plain"), 415},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
-        EXPECT_EQ(frage(f.anfrage).status, f.status);
+        const Ausgang x = waehrenddessen([this, &f] {
+            Ausgang x;
+            const int fd = verbinden(port);
+            schreiben(fd, f.anfrage);
+            if (f.halb_zu) ::shutdown(fd, SHUT_WR);
+            const HttpAntwort a = antwort_lesen(fd, 15s, f.anfrage.starts_with("HEAD "));
+            x.status = a.status;
+            x.verbindung = a.k("connection");
+            x.laenge = a.k("content-length");
+            pollfd p{fd, POLLIN, 0};
+            char c;
+            if (f.danach == Danach::zu) x.geschlossen = ::poll(&p, 1, 5000) == 1 && ::recv(fd, &c, 1, 0) == 0;
+            if (f.danach == Danach::offen) {
+                x.nichts_mehr = ::poll(&p, 1, 200) == 0;
+                schreiben(fd, get("/status"));
+                x.zweite = antwort_lesen(fd).status;
+            }
+            ::close(fd);
+            return x;
+        });
+        EXPECT_EQ(x.status, f.status);
+        if (f.danach == Danach::zu) {
+            EXPECT_EQ(x.verbindung, "close");
+            EXPECT_TRUE(x.geschlossen);
+        }
+        if (f.danach == Danach::offen) {
+            EXPECT_EQ(x.verbindung, "");
+            EXPECT_TRUE(x.nichts_mehr) << "bytes beyond the answer";
+            EXPECT_EQ(x.zweite, 200);
+        }
+        if (f.anfrage.starts_with("HEAD ")) EXPECT_GT(std::atoi(x.laenge.c_str()), 100) << "the length of the body not sent";
     }
 }
 
@@ -140,27 +220,88 @@ TEST_F(Missbrauch, AClientFromOutsideTheLocalNetworksIsForbidden) {
     netz.waechter().setGegenstelle([](const QTcpSocket& s) { return s.peerAddress(); });
 }
 
-TEST_F(Missbrauch, MoreThanAHundredConnectionsAtOnceGetServiceUnavailable) {
+// Connections from count addresses of 127/8 (127.0.N.x), each sending anfang (nothing: idle).
+std::vector<int> oeffnen(int port, int anzahl, std::uint32_t erste_adresse, int je_adresse, const std::string& anfang) {
+    std::vector<int> fds;
+    for (int i = 0; i < anzahl; ++i) {
+        fds.push_back(verbinden(port, erste_adresse + static_cast<std::uint32_t>(i / je_adresse)));
+        if (!anfang.empty()) schreiben(fds.back(), anfang);
+    }
+    return fds;
+}
+
+// Whether the server closed fd (within a second).
+bool zu(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    char c;
+    return ::poll(&p, 1, 1000) == 1 && ::recv(fd, &c, 1, MSG_DONTWAIT) == 0;
+}
+
+constexpr std::uint32_t geraet = 0x7F000002;  // 127.0.0.2: one device
+const std::string halbe_anfrage = "GET /rangliste HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Langsam: ";
+
+TEST_F(Missbrauch, OneAddressHoldsItsShareWhileOthersAreServed) {
     netz.waechter().setLeerlauf(max_leerlauf);  // none of them idles out while the others come
-    const std::vector<int> offen = waehrenddessen([this] {
-        std::vector<int> fds;
-        for (int i = 0; i < max_verbindungen; ++i) fds.push_back(verbinden(port));
-        return fds;
+    const QHostAddress von(QStringLiteral("127.0.0.2"));
+    const auto warten_auf = [&](int n) {
+        for (int i = 0; i < 500 && netz.waechter().offene_von(von) != n; ++i) laufen_lassen(10ms);
+        return netz.waechter().offene_von(von);
+    };
+    // Slow requests fill the device's share: its next connection is refused at once, a phone is served.
+    std::vector<int> langsam = waehrenddessen([this] { return oeffnen(port, max_je_adresse, geraet, max_je_adresse, halbe_anfrage); });
+    ASSERT_EQ(warten_auf(max_je_adresse), max_je_adresse);
+    const auto [mehr, telefon] = waehrenddessen([this] {
+        return std::pair{anfrage_roh(port, get("/status"), 5s, geraet).status, anfrage_roh(port, get("/status")).status};
     });
-    // All taken by the server before the next one comes.
-    for (int i = 0; i < 1000 && netz.waechter().offene_verbindungen() < max_verbindungen; ++i) laufen_lassen(10ms);
-    ASSERT_EQ(netz.waechter().offene_verbindungen(), max_verbindungen);
-    const auto stati = waehrenddessen([this, &offen] {
-        const HttpAntwort zuviel = anfrage_roh(port, get("/"));
-        schreiben(offen.front(), get("/"));
-        const HttpAntwort erste = antwort_lesen(offen.front());
-        for (int fd : offen) ::close(fd);
-        return std::pair{zuviel.status, erste.status};
+    EXPECT_EQ(mehr, 503);
+    EXPECT_EQ(telefon, 200);
+    for (int fd : langsam) ::close(fd);
+    ASSERT_EQ(warten_auf(0), 0);
+    // Idle connections of the device give way to its new one, the longest idle first.
+    std::vector<int> leer = waehrenddessen([this] { return oeffnen(port, max_je_adresse, geraet, max_je_adresse, ""); });
+    ASSERT_EQ(warten_auf(max_je_adresse), max_je_adresse);
+    laufen_lassen(still_nach + 100ms);
+    const auto [neu, erste_zu, letzte_offen] = waehrenddessen([this, &leer] {
+        const int s = anfrage_roh(port, get("/status"), 5s, geraet).status;
+        pollfd p{leer.back(), POLLIN, 0};
+        return std::tuple{s, zu(leer.front()), ::poll(&p, 1, 100) == 0};
     });
-    EXPECT_EQ(stati.first, 503);
-    EXPECT_EQ(stati.second, 200);
-    for (int i = 0; i < 500 && netz.waechter().offene_verbindungen() > 0; ++i) laufen_lassen(10ms);
-    EXPECT_EQ(netz.waechter().offene_verbindungen(), 0);
+    EXPECT_EQ(neu, 200);
+    EXPECT_TRUE(erste_zu);
+    EXPECT_TRUE(letzte_offen);
+    for (int fd : leer) ::close(fd);
+}
+
+TEST_F(Missbrauch, AFullRoomClosesIdleConnectionsAndRefusesOnlyWhenAllAreBusy) {
+    netz.waechter().setLeerlauf(max_leerlauf);
+    const auto warten_auf = [&](int n) {
+        for (int i = 0; i < 1000 && netz.waechter().offene_verbindungen() != n; ++i) laufen_lassen(10ms);
+        return netz.waechter().offene_verbindungen();
+    };
+    constexpr int je = 10;  // connections per address, below its share
+    constexpr std::uint32_t erste = 0x7F000101;  // 127.0.1.1 on
+    // Idle ones fill the room: once still for a while, the longest idle give way to a phone.
+    std::vector<int> leer = waehrenddessen([this] { return oeffnen(port, max_verbindungen, erste, je, ""); });
+    ASSERT_EQ(warten_auf(max_verbindungen), max_verbindungen);
+    laufen_lassen(still_nach + 100ms);
+    const auto [telefon, erste_zu] = waehrenddessen([this, &leer] { return std::pair{anfrage_roh(port, get("/status")).status, zu(leer.front())}; });
+    EXPECT_EQ(telefon, 200);
+    EXPECT_TRUE(erste_zu);
+    EXPECT_LE(netz.waechter().offene_verbindungen(), max_verbindungen);
+    for (int fd : leer) ::close(fd);
+    ASSERT_EQ(warten_auf(0), 0);
+    // Busy ones (each in the middle of its request): a full room refuses a new one at once.
+    std::vector<int> langsam = waehrenddessen([this] { return oeffnen(port, max_verbindungen, erste, je, halbe_anfrage); });
+    ASSERT_EQ(warten_auf(max_verbindungen), max_verbindungen);
+    const auto [zuviel, alte] = waehrenddessen([this, &langsam] {
+        const int s = anfrage_roh(port, get("/status"), 5s).status;
+        schreiben(langsam.front(), "1\r\n\r\n");
+        return std::pair{s, antwort_lesen(langsam.front()).status};
+    });
+    EXPECT_EQ(zuviel, 503);
+    EXPECT_EQ(alte, 200);
+    for (int fd : langsam) ::close(fd);
+    EXPECT_EQ(warten_auf(0), 0);
 }
 
 TEST_F(Missbrauch, SplitRequestsAreAnsweredAndPipelinedOnesRefused) {
@@ -181,7 +322,7 @@ TEST_F(Missbrauch, SplitRequestsAreAnsweredAndPipelinedOnesRefused) {
         }
         s.push_back(antwort_lesen(fd).status);
         // Then a body over the limit on the same connection.
-        schreiben(fd, "POST / HTTP/1.1\r\nContent-Length: 9999\r\n\r\n");
+        schreiben(fd, "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 9999\r\n\r\n");
         s.push_back(antwort_lesen(fd).status);
         ::close(fd);
         return s;

@@ -69,8 +69,9 @@ inline void schreiben(int fd, std::string_view bytes) {
     }
 }
 
-// Reads one answer: the head, then as many bytes as Content-Length says (none after a 304).
-inline HttpAntwort antwort_lesen(int fd, std::chrono::milliseconds warten = 15s) {
+// Reads one answer: the head, then as many bytes as Content-Length says (none after a 304, none
+// when ohne_rumpf: the answer to HEAD).
+inline HttpAntwort antwort_lesen(int fd, std::chrono::milliseconds warten = 15s, bool ohne_rumpf = false) {
     std::string roh;
     HttpAntwort a;
     const auto ende = std::chrono::steady_clock::now() + warten;
@@ -95,7 +96,7 @@ inline HttpAntwort antwort_lesen(int fd, std::chrono::milliseconds warten = 15s)
                 a.kopf[name] = zeile.substr(zeile.find_first_not_of(' ', d + 1));
                 z = naechste;
             }
-            if (a.kopf.contains("content-length")) laenge = std::stoul(a.kopf["content-length"]);
+            if (a.kopf.contains("content-length") && !ohne_rumpf) laenge = std::stoul(a.kopf["content-length"]);
         }
     }
     if (kopfende != std::string::npos) a.rumpf = roh.substr(kopfende + 4, laenge);

@@ -115,18 +115,18 @@ def main():
         feld = b.find_element(By.ID, "q")
         feld.send_keys("müller")
         feld.submit()
-        WebDriverWait(b, 15).until(lambda d: "Jürgen Müller" in d.find_element(By.TAG_NAME, "main").text)
+        bis(b, lambda d: "Jürgen Müller" in d.find_element(By.TAG_NAME, "main").text)
         erwartet = tisch_in_datei(datei, "Jürgen Müller")
         text = b.find_element(By.CSS_SELECTOR, ".treffer li").text
         assert "Runde 1: " + erwartet in text, (erwartet, text)
         print("Suche „müller“ findet:", text.replace("\n", " | "))
         b.find_element(By.LINK_TEXT, "Jürgen Müller").click()
-        WebDriverWait(b, 15).until(lambda d: d.find_element(By.TAG_NAME, "h1").text == "Jürgen Müller")
+        bis(b, lambda d: d.find_element(By.TAG_NAME, "h1").text == "Jürgen Müller")
         if bilder:
             b.save_screenshot(os.path.join(bilder, "telefon_spieler.png"))
 
         b.find_element(By.LINK_TEXT, "Rangliste").click()
-        WebDriverWait(b, 15).until(lambda d: "Noch ist keine Runde ausgewertet" in d.find_element(By.TAG_NAME, "main").text)
+        bis(b, lambda d: "Noch ist keine Runde ausgewertet" in d.find_element(By.TAG_NAME, "main").text)
         ergebnisse = os.path.join(ordner, "ergebnisse.txt")
         open(ergebnisse, "w").write("".join("1 %d %d %d\n" % (t, 60 + 10 * t, 40 - 10 * t) for t in range(1, len(NAMEN) // 4 + 1)))
         tabelle(programm, "--turnier", datei, "--ergebnisse", ergebnisse)

@@ -2,6 +2,7 @@
 #include "ui/pult/pult.h"
 
 #include "ui/dialoge/spielerrunden_dialog.h"
+#include "ui/pult/menuekuerzel.h"
 
 #include <QEvent>
 #include <QFont>
@@ -229,6 +230,7 @@ void Pult::resizeEvent(QResizeEvent* e) {
 bool Pult::eventFilter(QObject* o, QEvent* e) {
     if (o == &fenster_ && e->type() == QEvent::Resize) setGeometry(0, oben_, fenster_.width(), fenster_.height() - oben_);
     if (o == rang_flaeche_ && e->type() == QEvent::Resize) rang_einpassen();
+    if ((o == &sprung_ || o == &suche_) && menuekuerzel_vorlassen(*static_cast<QWidget*>(o), *e)) return true;
     // Esc in the jump or the search goes back to the entry.
     if ((o == &sprung_ || o == &suche_) && e->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {

@@ -12,6 +12,11 @@ namespace {
 // Dark text on light grounds, readable on any screen and projector.
 const QColor farbe_eingetragen(0xe3, 0xf1, 0xdf);
 const QColor farbe_aktuell(0xff, 0xf1, 0xb8);
+const QColor farbe_widerspruch(0xf6, 0xc6, 0xc6), farbe_wartet(0xcf, 0xe2, 0xf7);
+// Signs that read without their colour, ahead of the table's number.
+const QString zeichen_widerspruch = QStringLiteral("⚠ "), zeichen_wartet = QStringLiteral("☎ ");
+
+QString teammeldung(const std::optional<Teammeldung>& m) { return m ? QStringLiteral("%1 : %2").arg(m->a).arg(m->b) : QStringLiteral("–"); }
 
 Rundenmodell::Spieler spieler(const Turnierleitung& tl, int nr) {
     const Teilnehmer* t = tl.teilnehmer_nr(nr);
@@ -41,11 +46,20 @@ void Rundenmodell::setzen(const Turnierleitung& tl, int r) {
             Zeile z;
             for (std::size_t s = 0; s < plaetze; ++s) z.sitze[s] = spieler(tl, t.sitze[s]);
             z.ergebnis = t.ergebnis;
+            z.meldung = tl.tischstand(r, static_cast<int>(zeilen_.size()) + 1);
             zeilen_.push_back(std::move(z));
         }
         for (const int nr : rb.freilose) freilose_.push_back(spieler(tl, nr));
     }
     endResetModel();
+}
+
+Rundenmodell::Meldezeichen Rundenmodell::meldezeichen(const Zeile& z) {
+    switch (z.meldung.stand) {
+    case Meldestand::widerspruch: return Meldezeichen::widerspruch;
+    case Meldestand::bestaetigt: return Meldezeichen::wartet;
+    default: return Meldezeichen::keins;
+    }
 }
 
 void Rundenmodell::aktuell_setzen(int zeile) {
@@ -63,10 +77,18 @@ int Rundenmodell::columnCount(const QModelIndex& eltern) const { return eltern.i
 QVariant Rundenmodell::data(const QModelIndex& i, int rolle) const {
     if (!i.isValid() || i.row() >= rowCount()) return {};
     const Zeile& z = zeile(i.row());
+    const Meldezeichen zeichen = meldezeichen(z);
     if (rolle == Qt::BackgroundRole) {
+        // The table's own cell keeps the phones' colour while the row is being entered.
+        if (zeichen == Meldezeichen::widerspruch && (i.column() == spalte_tisch || i.row() != aktuell_)) return QBrush(farbe_widerspruch);
+        if (zeichen == Meldezeichen::wartet && (i.column() == spalte_tisch || i.row() != aktuell_)) return QBrush(farbe_wartet);
         if (i.row() == aktuell_) return QBrush(farbe_aktuell);
         return z.ergebnis ? QVariant(QBrush(farbe_eingetragen)) : QVariant();
     }
+    if (rolle == Qt::ToolTipRole && zeichen == Meldezeichen::widerspruch)
+        return QStringLiteral("Widerspruch: Team A meldet %1, Team B meldet %2").arg(teammeldung(z.meldung.von_a), teammeldung(z.meldung.von_b));
+    if (rolle == Qt::ToolTipRole && zeichen == Meldezeichen::wartet)
+        return QStringLiteral("Bestätigt (%1), wartet auf „Übernehmen“").arg(teammeldung(z.meldung.von_a));
     if (rolle == Qt::TextAlignmentRole)
         return i.column() == spalte_team_a || i.column() == spalte_team_b ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                                                           : QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -78,7 +100,12 @@ QVariant Rundenmodell::data(const QModelIndex& i, int rolle) const {
     if (rolle != Qt::DisplayRole) return {};
     switch (i.column()) {
     case spalte_tisch:
-        return QStringLiteral("%1%2").arg(z.ergebnis ? QStringLiteral("✓ ") : QString()).arg(i.row() + 1);
+        return QStringLiteral("%1%2")
+            .arg(zeichen == Meldezeichen::widerspruch ? zeichen_widerspruch
+                 : zeichen == Meldezeichen::wartet    ? zeichen_wartet
+                 : z.ergebnis                         ? QStringLiteral("✓ ")
+                                                      : QString())
+            .arg(i.row() + 1);
     case spalte_team_a:
         return spieler_text(z.sitze[0]) + u'\n' + spieler_text(z.sitze[1]);
     case spalte_team_b:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desk's round: one row per full table with its number, both teams (number, name, club) and
-// the points entered so far; the rows of tables with a result are marked.
+// the points entered so far; the rows of tables with a result are marked, and so are those whose
+// phones disagree or whose confirmed report waits for the desk (a sign and a colour).
 #pragma once
 
 #include "leitung/turnier/turnierleitung.h"
@@ -27,7 +28,11 @@ public:
     struct Zeile {
         std::array<Spieler, plaetze> sitze;
         std::optional<Ergebnis> ergebnis;
+        Tischstand meldung;  // the phones' reports of the table
     };
+    // What the phones' reports of a row ask of the desk.
+    enum class Meldezeichen { keins, widerspruch, wartet };
+    static Meldezeichen meldezeichen(const Zeile& z);
 
     // Round r of the tournament (1 to its drawn rounds).
     void setzen(const Turnierleitung& tl, int r);

@@ -2,11 +2,13 @@
 #include "ui/pult/pult_tafel.h"
 
 #include "core/zahl_lesen.h"
+#include "ui/pult/menuekuerzel.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 namespace vemdo {
@@ -17,6 +19,11 @@ constexpr int zeilen_abstand = 8;      // around the two lines of a row
 constexpr int punkte_breite_zeichen = 7;
 constexpr int tisch_breite_zeichen = 6;
 const QString meldung_stil = QStringLiteral("background: #fff4f4; color: #a00000; border: 1px solid #c00000; padding: 2px 6px;");
+const QString vorschlag_stil = QStringLiteral("background: #eef4fc; color: #0b3d78; border: 1px solid #3a6fb0; padding: 2px 6px; text-align: left;");
+
+bool gleich(const std::optional<Ergebnis>& x, const std::optional<Ergebnis>& y) {
+    return x.has_value() == y.has_value() && (!x || (x->a == y->a && x->b == y->b));
+}
 
 QString punkte(const std::optional<Ergebnis>& e, bool a) { return e ? QString::number(a ? e->a : e->b) : QString(); }
 
@@ -54,7 +61,14 @@ Rundentafel::Rundentafel(QWidget* eltern) : QTableView(eltern) {
     meldung_.setStyleSheet(meldung_stil);
     meldung_.setTextFormat(Qt::PlainText);
     meldung_.hide();
-    connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) { gehe_zu(i.row(), i.column() == Rundenmodell::spalte_b); });
+    vorschlag_.setParent(viewport());
+    vorschlag_.setObjectName(QStringLiteral("Telefonvorschlag"));
+    vorschlag_.setStyleSheet(vorschlag_stil);
+    vorschlag_.setFocusPolicy(Qt::NoFocus);  // the entry keeps the focus
+    vorschlag_.hide();
+    connect(&vorschlag_, &QPushButton::clicked, this, &Rundentafel::vorschlag_uebernehmen);
+    // A click on a row opens its entry at field A, as every move to another table does.
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) { gehe_zu(i.row()); });
 }
 
 void Rundentafel::masse_setzen() {
@@ -74,11 +88,43 @@ void Rundentafel::changeEvent(QEvent* e) {
 }
 
 void Rundentafel::setzen(const Turnierleitung& tl, int r) {
+    // What the desk is typing stays in its fields, whatever came in meanwhile.
+    const bool am_tippen = r == runde_ && tippt();
+    const std::optional<Ergebnis> vorher = am_tippen ? modell_.zeile(aktuell_).ergebnis : std::nullopt;
+    runde_ = r;
     modell_.setzen(tl, r);
+    hohe_zeile_ = -1;  // a new model's rows have their usual height
     if (aktuell_ >= modell_.rowCount()) aktuell_ = modell_.rowCount() - 1;
     modell_.aktuell_setzen(aktuell_);
-    felder_fuellen();
+    if (!am_tippen || aktuell_ < 0) {
+        vorschlag_.setText({});
+        felder_fuellen();
+    } else if (!tippt()) {
+        vorschlag_.setText({});  // the result now is what the desk typed
+    } else if (const auto& jetzt = modell_.zeile(aktuell_).ergebnis; !gleich(jetzt, vorher)) {
+        vorschlag_zeigen(jetzt);
+    }
     felder_platzieren();
+}
+
+bool Rundentafel::tippt() const {
+    if (aktuell_ < 0 || aktuell_ >= modell_.rowCount()) return false;
+    const auto& e = modell_.zeile(aktuell_).ergebnis;
+    return feld_a_.text().trimmed() != punkte(e, true) || feld_b_.text().trimmed() != punkte(e, false);
+}
+
+void Rundentafel::vorschlag_zeigen(const std::optional<Ergebnis>& e) {
+    vorschlag_.setText(e ? QStringLiteral("Inzwischen gespeichert: %1 : %2 – übernehmen (Esc)").arg(e->a).arg(e->b)
+                         : QStringLiteral("Inzwischen gelöscht: kein Ergebnis – übernehmen (Esc)"));
+}
+
+void Rundentafel::vorschlag_uebernehmen() {
+    felder_fuellen();
+    meldung_loeschen();
+    vorschlag_.setText({});
+    felder_platzieren();
+    feld_a_.setFocus(Qt::OtherFocusReason);
+    feld_a_.selectAll();
 }
 
 int Rundentafel::erste_offene() const {
@@ -102,6 +148,7 @@ void Rundentafel::gehe_zu(int zeile, bool feld_b) {
     aktuell_ = zeile;
     modell_.aktuell_setzen(zeile);
     meldung_loeschen();
+    vorschlag_.setText({});
     felder_fuellen();
     scrollTo(modell_.index(zeile, Rundenmodell::spalte_a));
     felder_platzieren();
@@ -119,30 +166,62 @@ void Rundentafel::felder_fuellen() {
 }
 
 void Rundentafel::felder_platzieren() {
+    if (platzieren_) return;  // growing the row below lays out the view again
+    const QScopedValueRollback laeuft(platzieren_, true);
     const bool sichtbar = aktuell_ >= 0 && aktuell_ < modell_.rowCount() && !isRowHidden(aktuell_);
     feld_a_.setVisible(sichtbar);
     feld_b_.setVisible(sichtbar);
     if (!sichtbar) {
         meldung_.hide();
+        vorschlag_.hide();
+        zeilenhoehe_setzen(-1, 0);
         return;
     }
+    unter_platzieren();
     const QRect a = visualRect(modell_.index(aktuell_, Rundenmodell::spalte_a));
     const QRect b = visualRect(modell_.index(aktuell_, Rundenmodell::spalte_b));
     const int h = feld_a_.sizeHint().height();
-    feld_a_.setGeometry(a.left() + 1, a.center().y() - h / 2, a.width() - 2, h);
-    feld_b_.setGeometry(b.left() + 1, b.center().y() - h / 2, b.width() - 2, h);
-    if (meldung_.isVisible() || !meldung_.text().isEmpty()) {
+    const int mitte = a.top() + verticalHeader()->defaultSectionSize() / 2;
+    feld_a_.setGeometry(a.left() + 1, mitte - h / 2, a.width() - 2, h);
+    feld_b_.setGeometry(b.left() + 1, mitte - h / 2, b.width() - 2, h);
+}
+
+// The reason and the offer below the fields, in the row itself, which grows to hold them: the
+// next table's row stays in sight.
+void Rundentafel::unter_platzieren() {
+    const int breit = viewport()->width();
+    QSize m;
+    if (!meldung_.text().isEmpty()) {
         // One line where it fits, else wrapped to the round's width: never cut off.
+        meldung_.ensurePolished();  // its frame and padding counted before it is first shown
         meldung_.setWordWrap(false);
-        meldung_.adjustSize();
-        const int w = std::min(meldung_.width(), viewport()->width());
-        meldung_.setWordWrap(w < meldung_.width());
-        const int h = meldung_.wordWrap() ? meldung_.heightForWidth(w) : meldung_.height();
-        const int unten = a.bottom() + 1 + h <= viewport()->height() ? a.bottom() + 1 : std::max(0, a.top() - h);
-        meldung_.setGeometry(std::max(0, b.right() - w), unten, w, h);
-        meldung_.setVisible(!meldung_.text().isEmpty());
-        meldung_.raise();
+        const int lang = meldung_.sizeHint().width();
+        meldung_.setWordWrap(lang > breit);
+        m = meldung_.wordWrap() ? QSize(breit, meldung_.heightForWidth(breit)) : meldung_.sizeHint();
     }
+    vorschlag_.ensurePolished();
+    const QSize v = vorschlag_.text().isEmpty() ? QSize() : vorschlag_.sizeHint().boundedTo(QSize(breit, QWIDGETSIZE_MAX));
+    const int normal = verticalHeader()->defaultSectionSize();
+    zeilenhoehe_setzen(aktuell_, normal + std::max(m.height(), 0) + std::max(v.height(), 0));
+    const QRect b = visualRect(modell_.index(aktuell_, Rundenmodell::spalte_b));
+    int y = b.top() + normal;
+    for (const auto& [w, groesse] : {std::pair<QWidget*, QSize>{&meldung_, m}, {&vorschlag_, v}}) {
+        w->setVisible(groesse.isValid());
+        if (!groesse.isValid()) continue;
+        w->setGeometry(std::max(0, b.right() - groesse.width()), y, groesse.width(), groesse.height());
+        w->raise();
+        y += groesse.height();
+    }
+}
+
+void Rundentafel::zeilenhoehe_setzen(int zeile, int hoehe) {
+    QHeaderView& kopf = *verticalHeader();
+    const int normal = kopf.defaultSectionSize();
+    if (hohe_zeile_ != zeile && hohe_zeile_ >= 0 && hohe_zeile_ < modell_.rowCount()) kopf.resizeSection(hohe_zeile_, normal);
+    hohe_zeile_ = zeile >= 0 && hoehe > normal ? zeile : -1;
+    if (zeile < 0 || kopf.sectionSize(zeile) == std::max(hoehe, normal)) return;
+    kopf.resizeSection(zeile, std::max(hoehe, normal));
+    scrollTo(modell_.index(zeile, Rundenmodell::spalte_a));  // the grown row whole in sight
 }
 
 void Rundentafel::scrollContentsBy(int dx, int dy) {
@@ -191,6 +270,7 @@ void Rundentafel::melden() {
 }
 
 bool Rundentafel::eventFilter(QObject* o, QEvent* e) {
+    if ((o == &feld_a_ || o == &feld_b_) && menuekuerzel_vorlassen(*static_cast<QWidget*>(o), *e)) return true;
     if ((o == &feld_a_ || o == &feld_b_) && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         return taste(*static_cast<QLineEdit*>(o), k->key(), k->modifiers());
@@ -201,19 +281,19 @@ bool Rundentafel::eventFilter(QObject* o, QEvent* e) {
 bool Rundentafel::taste(QLineEdit& feld, int key, Qt::KeyboardModifiers mod) {
     if (key == Qt::Key_Tab && (mod & Qt::ShiftModifier)) key = Qt::Key_Backtab;
     const bool a = &feld == &feld_a_;
-    const bool unveraendert = [&] {
-        const auto& e = modell_.zeile(aktuell_).ergebnis;
-        return feld_a_.text().trimmed() == punkte(e, true) && feld_b_.text().trimmed() == punkte(e, false);
-    }();
+    const bool unveraendert = !tippt();
     switch (key) {
     case Qt::Key_Escape:
         felder_fuellen();
         meldung_loeschen();
+        vorschlag_.setText({});
+        felder_platzieren();
         feld.selectAll();
         return true;
     case Qt::Key_Backtab:
-        if (a && aktuell_ > 0) gehe_zu(aktuell_ - 1, true);
-        else if (!a) gehe_zu(aktuell_, false);
+        // Back to field A: of the table before from A, of this table from B.
+        if (a && aktuell_ > 0) gehe_zu(aktuell_ - 1);
+        else if (!a) gehe_zu(aktuell_);
         return true;
     case Qt::Key_Tab:
         if (mod & (Qt::ControlModifier | Qt::AltModifier)) return false;
@@ -241,10 +321,10 @@ bool Rundentafel::taste(QLineEdit& feld, int key, Qt::KeyboardModifiers mod) {
         }
         return true;
     case Qt::Key_Down:
-        gehe_zu(std::min(aktuell_ + 1, modell_.rowCount() - 1), !a);
+        gehe_zu(std::min(aktuell_ + 1, modell_.rowCount() - 1));
         return true;
     case Qt::Key_Up:
-        gehe_zu(std::max(aktuell_ - 1, 0), !a);
+        gehe_zu(std::max(aktuell_ - 1, 0));
         return true;
     default:
         if (!meldung_.text().isEmpty() && !(mod & Qt::ControlModifier)) meldung_loeschen();

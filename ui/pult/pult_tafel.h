@@ -2,12 +2,16 @@
 // The desk's round with its entry: the fields "Team A" and "Team B" lie over the row of the table
 // being entered. A, Tab, B, Enter reports the table's points; Shift+Tab goes back, Esc restores
 // the field; a refused entry keeps the focus in its field, selected whole, with the reason beside it.
+// Every move to another table lands in its field A, so that the next A, Tab, B fills one table. A
+// result that comes in while the desk types at its table leaves the fields alone: it is offered
+// below them.
 #pragma once
 
 #include "ui/pult/pult_runde.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 
 namespace vemdo {
@@ -32,6 +36,8 @@ public:
     QLineEdit& feld_a() { return feld_a_; }
     QLineEdit& feld_b() { return feld_b_; }
     QLabel& meldung() { return meldung_; }
+    // The result stored while the desk typed at its table, offered to take (a click or Esc).
+    QPushButton& vorschlag() { return vorschlag_; }
 
 signals:
     // Table t (1-based) of the round shown: the points as typed, read as numbers.
@@ -51,12 +57,21 @@ private:
     void felder_platzieren();
     void masse_setzen();  // rows and fixed columns to the font
     void feld_ablehnen(QLineEdit& feld, const QString& grund);
+    bool tippt() const;  // the fields hold other points than the table's result
+    void vorschlag_zeigen(const std::optional<Ergebnis>& e);
+    void vorschlag_uebernehmen();
+    void unter_platzieren();  // the reason and the offer below the fields
+    void zeilenhoehe_setzen(int zeile, int hoehe);
     QLineEdit* meldendes_ = nullptr;
 
     Rundenmodell modell_;
     QLineEdit feld_a_, feld_b_;
     QLabel meldung_;
+    QPushButton vorschlag_;
     int aktuell_ = -1;
+    int runde_ = 0;
+    bool platzieren_ = false;
+    int hohe_zeile_ = -1;  // the row grown to hold the reason or the offer
 };
 
 }  // namespace vemdo

@@ -15,25 +15,6 @@ std::string mal(const std::string& s, int n) {
     return t;
 }
 
-TEST(Zeichenzahl, CountsTheCharactersAPersonSees) {
-    const struct { const char* fall; std::string text; std::size_t zeichen; } faelle[] = {
-        {"ASCII", "Anna Beck", 9},
-        {"Umlaut als ein Zeichen", "Jörg", 4},
-        {"Umlaut als Buchstabe und Zeichen", "Jo\u0308rg", 4},
-        {"zwei Zeichen auf einem Buchstaben", "e\u0301\u0323", 1},
-        {"vietnamesisch zerlegt", "Nguye\u0302\u0303n", 6},
-        {"Zeichen am Anfang", "\u0301a", 2},
-        {"chinesisch", "李 小龍", 4},
-        {"Hindi mit Vokalzeichen", "\u0928\u093F\u0924\u093F\u0928", 3},
-        {"Emoji mit Hautton", "\U0001F44D\U0001F3FD", 1},
-        {"Familie aus verbundenen Emoji", "\U0001F468\u200D\U0001F469\u200D\U0001F467", 1},
-        {"zwei Flaggen", "\U0001F1E9\U0001F1EA\U0001F1E6\U0001F1F9", 2},
-        {"Variante", "\u2764\uFE0F", 1},
-        {"kein UTF-8", "A\xFF" "B", 3},
-    };
-    for (const auto& f : faelle) EXPECT_EQ(zeichenzahl(f.text), f.zeichen) << f.fall;
-}
-
 // The limit of names and clubs counts characters as seen: 60 letters with accents typed as
 // marks of their own pass, the 61st is refused with the count a person would make.
 TEST(Zeichenzahl, TheLengthLimitOfNamesCountsSeenCharacters) {

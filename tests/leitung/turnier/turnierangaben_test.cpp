@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "leitung/namen/namensschluessel.h"
 #include "leitung/turnier/turnierangaben.h"
 
 #include "tests/leitung/leitung_hilfe.h"
@@ -85,38 +84,6 @@ TEST(Turnierangaben, AFileWithoutThemOpensWithTheDefaultsAndBadOnesAreRefusedByP
         EXPECT_FALSE(k.turnier) << f.muster;
         EXPECT_THAT(k.fehler, HasSubstr(f.meldung));
     }
-}
-
-std::vector<std::string> geordnet(std::vector<std::string> namen, Namensfolge f) {
-    std::stable_sort(namen.begin(), namen.end(),
-                     [f](const std::string& a, const std::string& b) { return sortierschluessel(a, f) < sortierschluessel(b, f); });
-    return namen;
-}
-
-TEST(Namensschluessel, SurnameFirstWithUmlautsBesideTheirBaseLetters) {
-    const std::vector<std::string> namen{"Zoë Abt", "Anna Zander", "Ölmann, Peter", "Hans Müller", "Ida Mueller-Lüd",
-                                         "Otto Oberle",  "Eva Maier", "Mai, Jonas", "Max Mustermann", "Émile Ångström",
-                                         "bernd adler", "Jörg Straße", "Karl Strasser"};
-    EXPECT_EQ(geordnet(namen, Namensfolge::nachname),
-              (std::vector<std::string>{"Zoë Abt", "bernd adler", "Émile Ångström", "Mai, Jonas", "Eva Maier", "Ida Mueller-Lüd",
-                                        "Hans Müller", "Max Mustermann", "Otto Oberle", "Ölmann, Peter", "Jörg Straße",
-                                        "Karl Strasser", "Anna Zander"}));
-    EXPECT_EQ(geordnet(namen, Namensfolge::wie_eingegeben),
-              (std::vector<std::string>{"Anna Zander", "bernd adler", "Émile Ångström", "Eva Maier", "Hans Müller",
-                                        "Ida Mueller-Lüd", "Jörg Straße", "Karl Strasser", "Mai, Jonas", "Max Mustermann",
-                                        "Ölmann, Peter", "Otto Oberle", "Zoë Abt"}));
-}
-
-TEST(Namensschluessel, MarksSortLikeTheLetterNumbersByValueAndTheFilingLetterIsUpperCase) {
-    const std::string zusammengesetzt = "Jo\u0308rg Mu\u0308ller";  // ö and ü as letter plus mark
-    EXPECT_EQ(sortierschluessel(zusammengesetzt, Namensfolge::nachname).substr(0, 11), "muller\x01jorg");
-    EXPECT_EQ(geordnet({"A_Sp_29", "A_Sp_3", "A_Sp_100"}, Namensfolge::wie_eingegeben),
-              (std::vector<std::string>{"A_Sp_3", "A_Sp_29", "A_Sp_100"}));
-    const struct { const char* name; const char* buchstabe; } faelle[] = {
-        {"Hans Müller", "M"}, {"Ölmann, Peter", "O"}, {"anna ärger", "A"}, {"Émile Ångström", "A"}, {"李 小龍", "小"},
-    };
-    for (const auto& f : faelle)
-        EXPECT_EQ(anfangsbuchstabe(sortierschluessel(f.name, Namensfolge::nachname)), f.buchstabe) << f.name;
 }
 
 }  // namespace

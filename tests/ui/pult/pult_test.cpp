@@ -5,6 +5,7 @@
 #include "leitung/turnier/turnier_rangliste.h"
 #include "tests/ui/turnierfenster.h"
 #include "ui/pult/pult.h"
+#include "ui/pult/rundenuhr_steuerung.h"
 #include "ui/dialoge/spielerrunden_dialog.h"
 #include "ui/unterlagen/unterlagen_menue.h"
 #include "ui/dialoge/wertungsvorlagen.h"
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 
 #include <map>
 
@@ -147,15 +149,91 @@ TEST_F(Pultabend, ShiftTabGoesBackAndEscRestoresTheField) {
     tisch_eintippen(QStringLiteral("60"), QStringLiteral("40"));
     ASSERT_EQ(tafel().aktuell(), 1);
     druecken(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(fokus(), &tafel().feld_b()) << "Shift+Tab from Team A goes to the table before";
+    EXPECT_EQ(fokus(), &tafel().feld_a()) << "Shift+Tab from Team A goes to the table before, at its Team A";
     EXPECT_EQ(tafel().aktuell(), 0);
-    EXPECT_EQ(tafel().feld_b().text(), QStringLiteral("40"));
+    EXPECT_EQ(tafel().feld_a().text(), QStringLiteral("60"));
     tippen(QStringLiteral("777"));
     druecken(Qt::Key_Escape);
-    EXPECT_EQ(tafel().feld_b().text(), QStringLiteral("40")) << "Esc brings back what is recorded";
+    EXPECT_EQ(tafel().feld_a().text(), QStringLiteral("60")) << "Esc brings back what is recorded";
+    druecken(Qt::Key_Tab);
+    ASSERT_EQ(fokus(), &tafel().feld_b());
     druecken(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(fokus(), &tafel().feld_a());
     EXPECT_EQ(tl().runde(1).tische[0].ergebnis->b, 40);
+}
+
+// Wherever a move lands, the next "A Tab B Enter" fills A, then B, of one table: never B first,
+// which would store the two teams' points the wrong way round.
+TEST_F(Pultabend, EveryWayOfMovingLandsInFieldASoThatTheNextEntryFillsOneTable) {
+    neues_turnier(24, 17);
+    taste(Qt::Key_F5);
+    ASSERT_EQ(tl().runde(1).tische.size(), 6u);
+    const auto klick = [this](int zeile, int spalte) {
+        const QRect zelle = tafel().visualRect(tafel().modell().index(zeile, spalte));
+        QTest::mouseClick(tafel().viewport(), Qt::LeftButton, {}, zelle.center());
+        QCoreApplication::processEvents();
+    };
+    const struct {
+        const char* weg;
+        int von;
+        bool von_b;
+        std::function<void()> gehen;
+        int ziel;
+    } faelle[] = {
+        {"Enter after a table's points", 0, false, [&] { tisch_eintippen(QStringLiteral("60"), QStringLiteral("40")); }, 1},
+        {"Tab from an unchanged field B", 1, true, [&] { druecken(Qt::Key_Tab); }, 2},
+        {"Shift+Tab from field A", 3, false, [&] { druecken(Qt::Key_Tab, Qt::ShiftModifier); }, 2},
+        {"Shift+Tab from field B", 3, true, [&] { druecken(Qt::Key_Tab, Qt::ShiftModifier); }, 3},
+        {"Down from field B", 1, true, [&] { druecken(Qt::Key_Down); }, 2},
+        {"Down from field A", 4, false, [&] { druecken(Qt::Key_Down); }, 5},
+        {"Up from field B", 3, true, [&] { druecken(Qt::Key_Up); }, 2},
+        {"Up from field A", 2, false, [&] { druecken(Qt::Key_Up); }, 1},
+        {"Ctrl+G and a table's number", 0, true, [&] {
+             druecken(Qt::Key_G, Qt::ControlModifier);
+             tippen(QStringLiteral("5"));
+             druecken(Qt::Key_Return);
+         }, 4},
+        {"a click on another table's points B", 0, true, [&] { klick(3, Rundenmodell::spalte_b); }, 3},
+        {"a click on another table's Team B", 0, true, [&] { klick(5, Rundenmodell::spalte_team_b); }, 5},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.weg);
+        tafel().gehe_zu(f.von, f.von_b);
+        f.gehen();
+        EXPECT_EQ(tafel().aktuell(), f.ziel);
+        EXPECT_EQ(fokus(), &tafel().feld_a());
+        tisch_eintippen(QStringLiteral("1230"), QStringLiteral("770"));
+        const auto& e = tl().runde(1).tische[static_cast<std::size_t>(f.ziel)].ergebnis;
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->a, 1230);
+        EXPECT_EQ(e->b, 770);
+    }
+}
+
+// The menu's shortcuts work whichever of the desk's fields has the focus, and leave its text alone.
+TEST_F(Pultabend, MenuShortcutsWorkWhileAFieldHasTheFocus) {
+    neues_turnier(8, 3);
+    taste(Qt::Key_F5);
+    QSignalSpy uhr(&fenster->rundenuhr().oeffnen, &QAction::triggered);
+    const struct { const char* feld; QLineEdit* f; } felder[] = {
+        {"Team A", &tafel().feld_a()}, {"Team B", &tafel().feld_b()}, {"jump", &pult().tischsprung()}, {"search", &pult().suche()}};
+    for (const auto& f : felder) {
+        SCOPED_TRACE(f.feld);
+        aktivieren();
+        if (f.f == &tafel().feld_b()) tafel().gehe_zu(0, true);
+        else f.f->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(fokus(), f.f);
+        f.f->clear();
+        tippen(QStringLiteral("1"));
+        const qsizetype vorher = uhr.size();
+        druecken(Qt::Key_U, Qt::ControlModifier);
+        EXPECT_EQ(uhr.size(), vorher + 1) << "Ctrl+U opens the round clock";
+        EXPECT_EQ(f.f->text(), QStringLiteral("1")) << "and the field keeps what was typed";
+        EXPECT_TRUE(fenster->rundenuhr().isVisible());
+        fenster->rundenuhr().hide();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form; }));
+    }
 }
 
 TEST_F(Pultabend, ARefusedEntryKeepsTheFocusInItsFieldSelectedWithTheReasonBesideIt) {
@@ -198,6 +276,26 @@ TEST_F(Pultabend, ARefusedEntryKeepsTheFocusInItsFieldSelectedWithTheReasonBesid
     EXPECT_LE(m.geometry().right(), tafel().viewport()->width());
     EXPECT_TRUE(m.wordWrap() || m.sizeHint().width() <= m.width()) << "one line only where it fits";
     EXPECT_LE(m.heightForWidth(m.width()), m.height()) << "every line of it shown";
+}
+
+TEST_F(Pultabend, ARefusalUnderATableLeavesTheNextTableInSight) {
+    neues_turnier(16, 5);
+    taste(Qt::Key_F5);
+    const int hoehe = tafel().rowHeight(1);
+    for (const int t : {0, 2}) {
+        SCOPED_TRACE(t);
+        tafel().gehe_zu(t);
+        tisch_eintippen(QStringLiteral("60"), QStringLiteral("50"));
+        const QLabel& m = tafel().meldung();
+        ASSERT_TRUE(m.isVisible());
+        const QRect naechste = tafel().visualRect(tafel().modell().index(t + 1, Rundenmodell::spalte_team_a));
+        EXPECT_FALSE(m.geometry().intersects(naechste)) << "the next table's row is not covered";
+        EXPECT_EQ(tafel().rowHeight(t + 1), hoehe);
+        EXPECT_FALSE(tafel().feld_b().geometry().intersects(m.geometry())) << "nor the field it is about";
+        druecken(Qt::Key_Escape);
+        EXPECT_FALSE(m.isVisible());
+        EXPECT_EQ(tafel().rowHeight(t), hoehe) << "the row back to its height";
+    }
 }
 
 TEST_F(Pultabend, TabFollowsTheReadingOrderFromTheRoundSelectorToTheEntry) {

@@ -101,6 +101,97 @@ TEST_F(TischmeldungImFenster, AReportIsSavedBeforeItIsAnsweredAndTheDeskStillWin
     EXPECT_EQ(auf_platte().runde(1).tische[1].ergebnis->a, 70);
 }
 
+// "88" typed at a table when its phones report: the fields keep what the desk typed, with the
+// cursor where it was; a result stored meanwhile is offered below them, taken by Esc or a click.
+TEST_F(TischmeldungImFenster, AReportWhileTheDeskTypesLeavesItsFieldsAloneAndIsOfferedBesideThem) {
+    Rundentafel& tafel = fenster->pult().tafel();
+    enum class Weiter { weitertippen, esc, klick };
+    const struct {
+        const char* fall;
+        std::optional<std::pair<int, int>> von_b;  // Team A always reports 1100 : 900
+        Weiter weiter;
+        bool angeboten;
+    } faelle[] = {
+        {"one team reported", std::nullopt, Weiter::weitertippen, false},
+        {"the teams disagree", std::pair{900, 1100}, Weiter::esc, false},
+        {"both confirmed, Esc takes it", std::pair{1100, 900}, Weiter::esc, true},
+        {"both confirmed, a click takes it", std::pair{1100, 900}, Weiter::klick, true},
+    };
+    int t = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        ++t;
+        tafel.gehe_zu(t - 1);
+        aktivieren();
+        ASSERT_EQ(QApplication::focusWidget(), &tafel.feld_a());
+        QTest::keyClicks(&tafel.feld_a(), QStringLiteral("88"));
+        steuerung().tisch_melden(1, t, Team::a, 1100, 900);
+        if (f.von_b) steuerung().tisch_melden(1, t, Team::b, f.von_b->first, f.von_b->second);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tafel.aktuell(), t - 1);
+        EXPECT_EQ(tafel.feld_a().text(), QStringLiteral("88")) << "never changed under the desk's hands";
+        EXPECT_EQ(tafel.feld_a().cursorPosition(), 2);
+        EXPECT_EQ(QApplication::focusWidget(), &tafel.feld_a());
+        EXPECT_EQ(tafel.vorschlag().isVisible(), f.angeboten);
+        if (f.angeboten) {
+            EXPECT_THAT(tafel.vorschlag().text().toStdString(), HasSubstr("1100 : 900"));
+            const QRect naechste = tafel.visualRect(tafel.modell().index(t, Rundenmodell::spalte_team_a));
+            EXPECT_FALSE(tafel.vorschlag().geometry().intersects(naechste)) << "the next table stays in sight";
+        }
+        switch (f.weiter) {
+        case Weiter::weitertippen:
+            QTest::keyClicks(&tafel.feld_a(), QStringLiteral("0"));
+            QTest::keyClick(&tafel.feld_a(), Qt::Key_Tab);
+            QTest::keyClicks(&tafel.feld_b(), QStringLiteral("1120"));
+            QTest::keyClick(&tafel.feld_b(), Qt::Key_Return);
+            ASSERT_TRUE(tl().runde(1).tische[static_cast<std::size_t>(t - 1)].ergebnis);
+            EXPECT_EQ(tl().runde(1).tische[static_cast<std::size_t>(t - 1)].ergebnis->a, 880) << "the desk's numbers, as typed";
+            EXPECT_EQ(tl().runde(1).tische[static_cast<std::size_t>(t - 1)].ergebnis->b, 1120);
+            continue;
+        case Weiter::esc: QTest::keyClick(&tafel.feld_a(), Qt::Key_Escape); break;
+        case Weiter::klick: QTest::mouseClick(&tafel.vorschlag(), Qt::LeftButton); break;
+        }
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(tafel.vorschlag().isVisible());
+        EXPECT_EQ(tafel.feld_a().text(), f.angeboten ? QStringLiteral("1100") : QString());
+        EXPECT_EQ(tafel.feld_b().text(), f.angeboten ? QStringLiteral("900") : QString());
+        EXPECT_EQ(QApplication::focusWidget(), &tafel.feld_a());
+    }
+}
+
+// A table whose phones disagree or whose confirmed report waits for "Übernehmen" says so in its
+// own row: a sign that reads without colour, and a colour of its own.
+TEST_F(TischmeldungImFenster, ATableWithAConflictOrAWaitingReportIsMarkedInItsRow) {
+    steuerung().tischmeldungen().sofort().setChecked(false);
+    steuerung().tisch_melden(1, 1, Team::a, 60, 40);
+    steuerung().tisch_melden(1, 1, Team::b, 40, 60);  // Widerspruch
+    steuerung().tisch_melden(1, 2, Team::a, 70, 30);
+    steuerung().tisch_melden(1, 2, Team::b, 70, 30);  // bestätigt, wartet
+    steuerung().tisch_melden(1, 3, Team::a, 80, 20);  // gemeldet
+    fenster->pult().tafel().gehe_zu(3);
+    const Rundenmodell& m = fenster->pult().tafel().modell();
+    const auto text = [&](int z) { return m.data(m.index(z, Rundenmodell::spalte_tisch), Qt::DisplayRole).toString(); };
+    const auto farbe = [&](int z) { return m.data(m.index(z, Rundenmodell::spalte_team_a), Qt::BackgroundRole); };
+    const struct { int zeile; const char* zeichen; const char* tipp; } faelle[] = {
+        {0, "⚠ 1", "Team B meldet 40 : 60"},
+        {1, "☎ 2", "wartet auf „Übernehmen“"},
+        {2, "3", nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        EXPECT_EQ(text(f.zeile), QString::fromUtf8(f.zeichen));
+        EXPECT_EQ(farbe(f.zeile).isValid(), f.tipp != nullptr);
+        const QString tipp = m.data(m.index(f.zeile, Rundenmodell::spalte_tisch), Qt::ToolTipRole).toString();
+        if (f.tipp) EXPECT_THAT(tipp.toStdString(), HasSubstr(f.tipp));
+    }
+    EXPECT_NE(farbe(0).value<QBrush>().color(), farbe(1).value<QBrush>().color());
+    fenster->pult().tafel().gehe_zu(0);
+    EXPECT_NE(m.data(m.index(0, Rundenmodell::spalte_tisch), Qt::BackgroundRole), m.data(m.index(0, Rundenmodell::spalte_team_a), Qt::BackgroundRole))
+        << "the table's cell keeps its mark while the row is entered";
+    steuerung().tischmeldungen().uebernehmen().click();
+    EXPECT_EQ(text(1), QStringLiteral("✓ 2")) << "taken: an entered table like any other";
+}
+
 TEST_F(TischmeldungImFenster, AClickOnAConflictOpensTheDesksEntryWithBothReports) {
     steuerung().tisch_melden(1, 3, Team::a, 100, 0);
     steuerung().tisch_melden(1, 3, Team::b, 0, 100);
