@@ -32,4 +32,25 @@ std::string html_seite(Verweisart art, const Seitenkopf& kopf, const std::string
     return s;
 }
 
+namespace {
+
+// Blanks out what stands between anfang and ende, wherever it stands.
+void ausblenden(std::string& s, std::string_view anfang, std::string_view ende) {
+    for (std::size_t a = s.find(anfang); a != std::string::npos; a = s.find(anfang, a)) {
+        a += anfang.size();
+        const std::size_t e = s.find(ende, a);
+        if (e == std::string::npos) return;
+        s.erase(a, e - a);
+    }
+}
+
+}  // namespace
+
+std::string ohne_stand(std::string_view seite) {
+    std::string s(seite);
+    ausblenden(s, "data-fassung=\"", "\"");
+    ausblenden(s, "<span id=\"stand\">", "</span>");
+    return s;
+}
+
 }  // namespace vemdo

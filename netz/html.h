@@ -26,4 +26,7 @@ struct Seitenkopf {
 // A whole page around inhalt (HTML already escaped), in German, for a phone first.
 std::string html_seite(Verweisart art, const Seitenkopf& kopf, const std::string& inhalt);
 
+// The page without its snapshot and its time: two pages alike here show the same.
+std::string ohne_stand(std::string_view seite);
+
 }  // namespace vemdo

@@ -11,22 +11,24 @@
 
 namespace vemdo {
 
+Webdateien webseite_dateien(const Turnierleitung& tl, const std::string& stand) {
+    Webdateien d;
+    for (const char* name : {"seite.css", "favicon.ico"})
+        if (const auto r = ressource(name)) d[name] = r->inhalt;
+    Seitenstand s = seitenstand_bauen(tl, Verweisart::dateien, stand);
+    for (auto& [adresse, seite] : s.seiten) d[verweis(Verweisart::dateien, adresse)] = std::move(seite);
+    return d;
+}
+
 Resultat<void> webseite_schreiben(const Turnierleitung& tl, const std::string& ordner, const std::string& stand) {
     namespace fs = std::filesystem;
     std::error_code fehler;
     fs::create_directories(ordner, fehler);
     if (fehler || !fs::is_directory(ordner)) return fehlschlag("der Ordner " + anzeigetext(ordner) + " kann nicht angelegt werden");
-    const Seitenstand s = seitenstand_bauen(tl, Verweisart::dateien, stand);
-    const auto schreiben = [&ordner](const std::string& name, std::string_view inhalt) -> Resultat<void> {
+    for (const auto& [name, inhalt] : webseite_dateien(tl, stand)) {
         const std::string pfad = (fs::path(ordner) / name).string();
         if (datei_ersetzen(pfad, inhalt) != Schreibergebnis::geschrieben) return fehlschlag(anzeigetext(pfad) + " kann nicht geschrieben werden");
-        return {};
-    };
-    for (const char* name : {"seite.css", "favicon.ico"})
-        if (const auto r = ressource(name))
-            if (auto f = schreiben(name, r->inhalt); !f.ok()) return f;
-    for (const auto& [adresse, seite] : s.seiten)
-        if (auto f = schreiben(verweis(Verweisart::dateien, adresse), seite); !f.ok()) return f;
+    }
     return {};
 }
 

@@ -7,10 +7,15 @@
 
 #include "leitung/turnier/turnierleitung.h"
 
+#include <map>
 #include <optional>
 #include <string>
 
 namespace vemdo {
+
+// The export's files by name, as they would be written ("index.html", "seite.css", …).
+using Webdateien = std::map<std::string, std::string>;
+Webdateien webseite_dateien(const Turnierleitung& tl, const std::string& stand);
 
 // Writes into ordner (created when missing); the German reason of the first failure, or nothing.
 Resultat<void> webseite_schreiben(const Turnierleitung& tl, const std::string& ordner, const std::string& stand);
