@@ -14,6 +14,7 @@
 #include "leitung/export/ranglisten_export.h"
 #include "leitung/turnier/rundenzeilen.h"
 #include "leitung/turnier/turnier_rangliste.h"
+#include "leitung/turnier/wertungsvorlage.h"
 #include "leitung/datei/turnierdatei.h"
 
 #include <algorithm>
@@ -84,6 +85,19 @@ std::string angelegt_text(const Turnierleitung& tl) {
     return s + '\n';
 }
 
+// Without a scoring option a new tournament gets the first preset, never all zero unasked; the
+// line says which scoring the file keeps.
+bool wertung_angegeben(const Aufruf& a) {
+    static constexpr std::string_view optionen[] = {"--sieg", "--ueber-1000", "--unentschieden", "--freilos",
+                                                    "--spielpunkte-freilos", "--punktedifferenz", "--tausch-streng"};
+    return std::any_of(std::begin(optionen), std::end(optionen), [&](std::string_view o) { return std::find(a.angegeben.begin(), a.angegeben.end(), o) != a.angegeben.end(); });
+}
+
+std::string wertung_zeile(const FesteEinstellungen& w, bool angegeben) {
+    const Wertungsvorlage& vorgabe = eingebaute_wertungen().front();
+    return "Wertung: " + (angegeben ? std::string() : vorgabe.name + " – ") + wertung_text(w) + '\n';
+}
+
 Turnierschritt anlegen(const Aufruf& a, const std::string& pfad) {
     std::error_code e;
     if (std::filesystem::exists(std::filesystem::symlink_status(pfad, e)))
@@ -92,7 +106,8 @@ Turnierschritt anlegen(const Aufruf& a, const std::string& pfad) {
     v.auslosung = !a.turnier.plan ? Auslosungsart::schweizer : a.gruendlich ? Auslosungsart::plan_gruendlich : Auslosungsart::plan;
     v.runden = a.eingaben.v_runden;
     v.seed = a.seed.value_or(millisekunden_seit_mitternacht_utc());
-    v.wertung = a.einstellungen;
+    const bool wertung_gegeben = wertung_angegeben(a);
+    v.wertung = wertung_gegeben ? a.einstellungen : eingebaute_wertungen().front().wertung;
     v.vereine_trennen = a.turnier.vereine_trennen;
     v.angaben = a.turnier.angaben;
     Neuanlage neu;
@@ -109,7 +124,8 @@ Turnierschritt anlegen(const Aufruf& a, const std::string& pfad) {
     }
     if (!neu.turnier) return fehler(exit_aufruffehler, neu.fehler);
     Turnierablage ablage{pfad, dateistand(pfad), {}, true};
-    return aendern(ablage, *neu.turnier, [](Turnierleitung&) { return Antwort::ok(); }, angelegt_text(*neu.turnier));
+    return aendern(ablage, *neu.turnier, [](Turnierleitung&) { return Antwort::ok(); },
+                   angelegt_text(*neu.turnier) + wertung_zeile(neu.turnier->wertung(), wertung_gegeben));
 }
 
 constexpr std::string_view standardeingabe = "-";

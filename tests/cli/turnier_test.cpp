@@ -155,7 +155,8 @@ TEST_F(Turnierzeile, AFixedPlanDrawnThoroughlyCountsResultsOnlyInTheStandings) {
 
 // Each change says in one line what it did; a result that replaces another names both.
 TEST_F(Turnierzeile, EveryChangeSaysWhatItDid) {
-    EXPECT_EQ(schritt({"--neu", "--spieler", "10", "--seed", "3"}).out, "Turnier angelegt: 10 Spieler\n");
+    EXPECT_EQ(schritt({"--neu", "--spieler", "10", "--seed", "3"}).out,
+              "Turnier angelegt: 10 Spieler\nWertung: Vereinsabend – Sieg 2, ab 1000 Punkten 3, Unentschieden 1, Freilos 2 Siegpunkte\n");
     const Antwort runde = schritt({"--naechste-runde"});
     ASSERT_EQ(runde.status, 0) << runde.err;
     // The table run's lines stay as they are; the names follow, table by table.
@@ -176,7 +177,38 @@ TEST_F(Turnierzeile, EveryChangeSaysWhatItDid) {
         EXPECT_EQ(a.out, faelle[i].ausgabe) << faelle[i].ergebnisse;
     }
     EXPECT_EQ(aufrufen({"--turnier", (temp.pfad / "p.vdt").string(), "--neu", "--spieler", "8", "--plan", "--runden", "3"}).out,
-              "Turnier angelegt: 8 Spieler, fester Plan über 3 Runden\n");
+              "Turnier angelegt: 8 Spieler, fester Plan über 3 Runden\nWertung: Vereinsabend – Sieg 2, ab 1000 Punkten 3, "
+              "Unentschieden 1, Freilos 2 Siegpunkte\n");
+}
+
+// A new tournament without a scoring option gets the first preset, not zero victory points for
+// everybody; the line names the scoring kept in the file, which only the options change.
+TEST_F(Turnierzeile, ANewTournamentScoresByThePresetUnlessToldOtherwiseAndSaysHow) {
+    const struct {
+        std::vector<std::string> optionen;
+        const char* zeile;
+        std::int32_t sieg, freilos;
+    } faelle[] = {
+        {{}, "Wertung: Vereinsabend – Sieg 2, ab 1000 Punkten 3, Unentschieden 1, Freilos 2 Siegpunkte\n", 2, 2},
+        {{"--sieg", "0"}, "Wertung: keine Siegpunkte, die Rangliste zählt nur Spielpunkte\n", 0, 0},
+        {{"--sieg", "5", "--ueber-1000", "6", "--punktedifferenz", "2"},
+         "Wertung: Sieg 5, ab 1000 Punkten 6, Unentschieden 0, Freilos 0 Siegpunkte; Punktedifferenz am selben Tisch 2\n", 5, 0},
+        {{"--tausch-streng"}, "Wertung: keine Siegpunkte, die Rangliste zählt nur Spielpunkte; Tausch streng\n", 0, 0},
+    };
+    for (std::size_t i = 0; i < std::size(faelle); ++i) {
+        const auto& f = faelle[i];
+        SCOPED_TRACE(f.zeile);
+        const std::string pfad = (temp.pfad / ("w" + std::to_string(i) + ".vdt")).string();
+        std::vector<std::string> args = {"--turnier", pfad, "--neu", "--spieler", "8"};
+        args.insert(args.end(), f.optionen.begin(), f.optionen.end());
+        const Antwort a = aufrufen(args);
+        ASSERT_EQ(a.status, 0) << a.err;
+        EXPECT_THAT(a.out, testing::EndsWith(f.zeile));
+        const GelesenesTurnier g = turnier_oeffnen(pfad);
+        ASSERT_TRUE(g.turnier);
+        EXPECT_EQ(g.turnier->wertung().v_sieg, f.sieg);
+        EXPECT_EQ(g.turnier->wertung().v_freilos, f.freilos);
+    }
 }
 
 // Withdrawing several, a club for a late entry, results from a pipe, the standings after an

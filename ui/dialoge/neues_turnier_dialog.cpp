@@ -7,6 +7,7 @@
 
 #include "ui/bausteine/tabellenzelle.h"
 #include "ui/dialoge/wertungsvorlagen.h"
+#include "leitung/turnier/wertungsvorlage.h"
 
 #include <QDate>
 #include <QFile>
@@ -20,6 +21,8 @@ namespace vemdo {
 namespace {
 
 constexpr int vorschau_hoehe = 160;
+const QString eigene_wertung = QStringLiteral("Eigene Wertung");
+const QString ohne_siegpunkte_stil = QStringLiteral("color: #a00000; font-weight: bold;");
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -98,8 +101,15 @@ NeuesTurnierDialog::NeuesTurnierDialog(Dateiwahl& dateiwahl, int spielerzahl, in
     vorlage_zeile_.addWidget(&vorlage_loeschen);
     wertung_spalte_.addLayout(&vorlage_zeile_);
     wertung_spalte_.addWidget(&wertung);
-    // The scoring of the last tournament is the likeliest for the next one.
-    if (const auto w = Wertungsvorlagen().zuletzt()) wertung.setzen(*w);
+    wertung_info.setObjectName(QStringLiteral("Wertungstext"));
+    wertung_info.setWordWrap(true);
+    wertung_info.setTextFormat(Qt::PlainText);
+    wertung_spalte_.addWidget(&wertung_info);
+    // The scoring of the last tournament is the likeliest for the next one; the first ever starts
+    // from the first preset, never from a scoring that gives nobody a victory point unasked.
+    const Wertungsvorlagen vorlagen;
+    const auto zuletzt = vorlagen.zuletzt();
+    wertung.setzen(zuletzt ? *zuletzt : vorlagen.vorlage(vorlagen.alle_namen().front()).value_or(FesteEinstellungen{}));
     vorlagen_fuellen({});
     wertung_rahmen_.setLayout(&wertung_spalte_);
 
@@ -120,6 +130,9 @@ NeuesTurnierDialog::NeuesTurnierDialog(Dateiwahl& dateiwahl, int spielerzahl, in
     connect(&liste_waehlen, &QPushButton::clicked, this, &NeuesTurnierDialog::liste_suchen);
     connect(&mitglieder_waehlen, &QPushButton::clicked, this, &NeuesTurnierDialog::mitglieder_oeffnen);
     connect(&vorlage, &QComboBox::activated, this, &NeuesTurnierDialog::vorlage_gewaehlt);
+    for (QSpinBox* f : {&wertung.sieg, &wertung.sieg_1000, &wertung.unentschieden, &wertung.freilos, &wertung.spielp_freilos, &wertung.siegpdiff})
+        connect(f, &QSpinBox::valueChanged, this, &NeuesTurnierDialog::wertung_geaendert);
+    connect(&wertung.tausch_summenoptimiert, &QCheckBox::toggled, this, &NeuesTurnierDialog::wertung_geaendert);
     connect(&vorlage_speichern, &QPushButton::clicked, this, &NeuesTurnierDialog::vorlage_benennen);
     connect(&vorlage_loeschen, &QPushButton::clicked, this, &NeuesTurnierDialog::vorlage_entfernen);
     connect(&knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -130,16 +143,31 @@ NeuesTurnierDialog::NeuesTurnierDialog(Dateiwahl& dateiwahl, int spielerzahl, in
 
 void NeuesTurnierDialog::vorlagen_fuellen(const QString& gewaehlt) {
     vorlage.clear();
-    vorlage.addItem(QStringLiteral("Vorlage wählen…"));
-    for (const QString& n : Wertungsvorlagen().namen()) vorlage.addItem(n);
-    vorlage.setCurrentIndex(std::max(0, vorlage.findText(gewaehlt)));
-    vorlage_loeschen.setEnabled(vorlage.currentIndex() > 0);
+    vorlage.addItem(eigene_wertung);
+    for (const QString& n : Wertungsvorlagen().alle_namen()) vorlage.addItem(n);
+    if (!gewaehlt.isEmpty()) vorlage.setCurrentIndex(std::max(0, vorlage.findText(gewaehlt)));
+    wertung_geaendert();
 }
 
 void NeuesTurnierDialog::vorlage_gewaehlt(int i) {
-    vorlage_loeschen.setEnabled(i > 0);
-    if (i <= 0) return;
-    if (const auto w = Wertungsvorlagen().vorlage(vorlage.itemText(i))) wertung.setzen(*w);
+    if (i > 0)
+        if (const auto w = Wertungsvorlagen().vorlage(vorlage.itemText(i))) wertung.setzen(*w);
+    wertung_geaendert();
+}
+
+void NeuesTurnierDialog::wertung_geaendert() {
+    const FesteEinstellungen w = wertung.werte();
+    const Wertungsvorlagen vorlagen;
+    // The preset chosen stays shown while it holds the values (two presets may hold the same).
+    const bool passt = vorlage.currentIndex() > 0 && [&] {
+        const auto v = vorlagen.vorlage(vorlage.currentText());
+        return v && gleiche_wertung(*v, w);
+    }();
+    if (!passt) vorlage.setCurrentIndex(std::max(0, vorlage.findText(vorlagen.name_von(w).value_or(eigene_wertung))));
+    vorlage_loeschen.setEnabled(vorlage.currentIndex() > 0 && vorlagen.eigene(vorlage.currentText()));
+    const bool ohne = w.v_sieg == 0 && w.v_sieg_1000 == 0 && w.v_unentschieden == 0 && w.v_freilos == 0;
+    wertung_info.setText(QStringLiteral("%1: %2").arg(vorlage.currentText(), QString::fromStdString(wertung_text(w))));
+    wertung_info.setStyleSheet(ohne ? ohne_siegpunkte_stil : QString());
 }
 
 void NeuesTurnierDialog::als_vorlage_speichern(const QString& name) {

@@ -62,7 +62,8 @@ public:
     QSpinBox runden;
     QSpinBox geplante;  // Swiss: the rounds planned, 0 shown as "offen"
     Wertungsfelder wertung;
-    QComboBox vorlage;  // the named scorings; the first entry chooses none
+    QComboBox vorlage;  // the named scorings; the first entry stands for a scoring of no preset's
+    QLabel wertung_info;  // the scoring in words, so that a tournament without victory points says so
     QPushButton vorlage_speichern, vorlage_loeschen;
     QCheckBox vereine_trennen;
     QLineEdit seed;
@@ -75,6 +76,7 @@ private:
     void felder_freigeben();
     void vorlagen_fuellen(const QString& gewaehlt);
     void vorlage_gewaehlt(int i);
+    void wertung_geaendert();  // the preset that holds the fields' values is shown, and the scoring in words
     void vorlage_benennen();
     void vorlage_entfernen();
     void liste_suchen();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialoge/wertungsvorlagen.h"
 
+#include "leitung/turnier/wertungsvorlage.h"
+
 #include <QSettings>
 
 #include <array>
@@ -75,9 +77,26 @@ QStringList Wertungsvorlagen::namen() const {
     return namen;
 }
 
+QStringList Wertungsvorlagen::alle_namen() const {
+    QStringList alle;
+    for (const Wertungsvorlage& v : eingebaute_wertungen()) alle << QString::fromStdString(v.name);
+    for (const QString& n : namen())
+        if (!alle.contains(n)) alle << n;
+    return alle;
+}
+
 std::optional<FesteEinstellungen> Wertungsvorlagen::vorlage(const QString& name) const {
     QSettings s;
-    return lesen(s, vorlage_gruppe(name));
+    if (auto w = lesen(s, vorlage_gruppe(name))) return w;
+    for (const Wertungsvorlage& v : eingebaute_wertungen())
+        if (QString::fromStdString(v.name) == name) return v.wertung;
+    return std::nullopt;
+}
+
+std::optional<QString> Wertungsvorlagen::name_von(const FesteEinstellungen& w) const {
+    for (const QString& n : alle_namen())
+        if (const auto v = vorlage(n); v && gleiche_wertung(*v, w)) return n;
+    return std::nullopt;
 }
 
 void Wertungsvorlagen::speichern(const QString& name, const FesteEinstellungen& w) {

@@ -9,6 +9,8 @@
 #include "ui/dialoge/spielerrunden_dialog.h"
 #include "ui/unterlagen/unterlagen_menue.h"
 #include "ui/dialoge/wertungsvorlagen.h"
+#include "leitung/turnier/wertungsvorlage.h"
+#include "ui/bausteine/dateiwahl.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
@@ -632,6 +634,47 @@ TEST_F(Turnierfenster, NewTournamentStartsInTheNameFieldAndRemembersTheLastScori
     EXPECT_FALSE(beim_naechsten.v_tausch_summenoptimiert);
 }
 
+// The first tournament starts from the first preset and says which scoring it gets; a scoring
+// without victory points says so in as many words.
+TEST_F(Turnierfenster, TheFirstTournamentStartsFromTheFirstPresetAndTheDialogSaysWhichScoring) {
+    QString vorlage, text;
+    FesteEinstellungen angeboten;
+    beim_dialog<NeuesTurnierDialog>([&](NeuesTurnierDialog& d) {
+        vorlage = d.vorlage.currentText();
+        text = d.wertung_info.text();
+        angeboten = d.wertung.werte();
+        d.spieler.setValue(8);
+        d.accept();
+    });
+    fenster->menue().neues_turnier.trigger();
+    ASSERT_NE(steuerung().turnier(), nullptr);
+    EXPECT_EQ(vorlage, QStringLiteral("Vereinsabend"));
+    EXPECT_THAT(text.toStdString(), HasSubstr("Vereinsabend: Sieg 2"));
+    EXPECT_EQ(tl().wertung().v_sieg, 2) << "not 0 Siegpunkte for everybody";
+    EXPECT_EQ(tl().wertung().v_freilos, 2);
+
+    // What the fields show names the preset that holds it, else "Eigene Wertung".
+    struct KeineWahl final : Dateiwahl {
+        std::optional<QString> turnier_oeffnen() override { return {}; }
+        std::optional<QString> turnier_speichern(const QString&) override { return {}; }
+        std::optional<QString> namensliste_oeffnen() override { return {}; }
+    } wahl;
+    NeuesTurnierDialog d(wahl, 8, 7, 1, nullptr);
+    EXPECT_EQ(d.vorlage.currentText(), QStringLiteral("Vereinsabend")) << "the one used last";
+    const struct { std::function<void()> tun; const char* vorlage; const char* text; } faelle[] = {
+        {[&] { emit d.vorlage.activated(d.vorlage.findText(QStringLiteral("Nur Spielpunkte"))); }, "Nur Spielpunkte",
+         "keine Siegpunkte, die Rangliste zählt nur Spielpunkte"},
+        {[&] { d.wertung.sieg.setValue(3); }, "Eigene Wertung", "Eigene Wertung: Sieg 3, ab 1000 Punkten 0"},
+        {[&] { d.wertung.setzen(eingebaute_wertungen().front().wertung); }, "Vereinsabend", "Vereinsabend: Sieg 2"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.vorlage);
+        f.tun();
+        EXPECT_EQ(d.vorlage.currentText(), QString::fromUtf8(f.vorlage));
+        EXPECT_THAT(d.wertung_info.text().toStdString(), HasSubstr(f.text));
+    }
+}
+
 TEST(Wertungsvorlage, NamedScoringsAreKeptChosenAndDeleted) {
     QSettings().clear();
     struct KeineWahl final : Dateiwahl {
@@ -645,19 +688,20 @@ TEST(Wertungsvorlage, NamedScoringsAreKeptChosenAndDeleted) {
     pokal.v_spielp_freilos = 50;
     {
         NeuesTurnierDialog d(wahl, 60, 7, 1, nullptr);
-        EXPECT_EQ(d.vorlage.count(), 1) << "no preset yet";
+        EXPECT_EQ(d.vorlage.count(), 1 + static_cast<int>(eingebaute_wertungen().size())) << "the program's own presets only";
         d.wertung.setzen(pokal);
         d.als_vorlage_speichern(QStringLiteral("Pokal/Herbst"));
         d.wertung.setzen(FesteEinstellungen{});
         d.als_vorlage_speichern(QStringLiteral("Vereinsabend"));
     }
     NeuesTurnierDialog d(wahl, 60, 7, 1, nullptr);
-    ASSERT_EQ(d.vorlage.count(), 3);
-    EXPECT_EQ(d.vorlage.itemText(1), QStringLiteral("Pokal/Herbst"));
-    emit d.vorlage.activated(1);
+    ASSERT_EQ(d.vorlage.count(), 1 + static_cast<int>(eingebaute_wertungen().size()) + 1) << "Vereinsabend replaced by the user's";
+    const int herbst = d.vorlage.findText(QStringLiteral("Pokal/Herbst"));
+    ASSERT_GT(herbst, 0);
+    emit d.vorlage.activated(herbst);
     EXPECT_EQ(d.wertung.werte().v_spielp_freilos, 50);
     EXPECT_EQ(d.wertung.werte().v_sieg, 2);
-    d.vorlage.setCurrentIndex(1);
+    d.vorlage.setCurrentIndex(herbst);
     d.vorlage_loeschen.click();
     EXPECT_EQ(Wertungsvorlagen().namen(), QStringList{QStringLiteral("Vereinsabend")});
 
