@@ -7,6 +7,7 @@
 #pragma once
 
 #include "leitung/turnier/turnierleitung.h"
+#include "netz/netzserver_inhalt.h"
 #include "netz/seiten.h"
 #include "netz/waechter.h"
 
@@ -17,6 +18,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -67,6 +69,8 @@ private:
     QHttpServerResponse suche(const QHttpServerRequest& r);
     QHttpServerResponse status(const QHttpServerRequest& r);
     QHttpServerResponse res(const QString& name, const QHttpServerRequest& r) const;
+    // The one place where a body is sent as it is kept: plain or gzip, its ETag, 304.
+    static QHttpServerResponse ausliefern(const QHttpServerRequest& r, const Inhalt& x);
 
     QHttpServer http_;
     Waechter waechter_;
@@ -75,6 +79,8 @@ private:
     bool veraltet_ = false;  // stand_ is not yet of gezeigt_ (or of quelle_)
     Quelle quelle_;
     QTimer bau_;
+    std::map<std::string, Inhalt> seiten_;  // stand_'s pages as they are served
+    mutable std::map<std::string, Inhalt> ressourcen_;  // the style, script and icon, at their first request
     Rundenuhr rundenuhr_;
     Uhrquelle uhr_;
 };
