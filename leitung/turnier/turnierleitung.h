@@ -49,6 +49,14 @@ struct Turniervorgaben {
     Turnierangaben angaben;
 };
 
+// Whether the phone pages were being served when the window last had the tournament: opened
+// again, it serves them again at its address, so that the printed codes keep working.
+struct Netzfreigabe {
+    bool an = false;            // shared and not ended by "Freigabe beenden"
+    bool tischmeldung = false;  // with the tables' reports
+    bool operator==(const Netzfreigabe&) const = default;
+};
+
 // What the file keeps; the tournament owns one and checks it as a whole (turnierdaten_pruefen).
 struct Turnierdaten {
     Auslosungsart auslosung = Auslosungsart::schweizer;
@@ -61,6 +69,7 @@ struct Turnierdaten {
     int gezogene_runden = 0;             // the rounds handed out so far (Swiss: all stored ones)
     int schweizer_runden = 0;            // Swiss: the rounds planned ("Runde 3 von 5"), a plan not a limit; 0: open
     std::string netzadresse;             // where the phone pages were served last ("http://…/"); empty: never
+    Netzfreigabe freigabe;               // served there still; files with an address but without it: served, no reports
     Tischmeldedaten tischmeldung;        // the secret of the tables' links and their reports
     Turnierangaben angaben;              // title, date, venue, start; the documents' settings
     Rundenuhr uhr;                       // the round clock; files without one open with it off
@@ -160,14 +169,22 @@ public:
     Antwort abmelden(int nr);  // from the next round on
     // A new player with the next free number from the next round on, with 0 points; his number is
     // teilnehmer().back().nr afterwards.
-    Antwort nachmelden(const std::string& name, const std::string& verein = {});
+    // The same person (the same name and club by the one name rule) is refused while he plays,
+    // naming him, and while he could come back with his number; andere_person: the organiser says
+    // it is somebody else of that name.
+    Antwort nachmelden(const std::string& name, const std::string& verein = {}, bool andere_person = false);
     // Why nachmelden would refuse this player, without drawing anything; nothing: it takes him.
-    Resultat<void> nachmelden_pruefen(const std::string& name, const std::string& verein = {}) const;
+    Resultat<void> nachmelden_pruefen(const std::string& name, const std::string& verein = {}, bool andere_person = false) const;
+    // The roster's entry of the same person as name and club, one who plays the next round before
+    // one who could come back; none: nobody.
+    const Teilnehmer* gleiche_person(const std::string& name, const std::string& verein) const;
     // The players of the roster with this name, the same person by the one name rule, in number order.
     std::vector<int> gleichnamige(const std::string& name) const;
-    // A player struck before round 1 (who never played) takes part again from the next round on,
-    // with his number; a late entry of the same person would make a second one.
+    // A player struck before round 1 (who never played), or withdrawn from the next round, takes
+    // part again from the next round on, with his number; a late entry of the same person would
+    // make a second one. One withdrawn earlier cannot: the rounds he missed stay missed.
     Antwort zurueckholen(int nr);
+    Resultat<void> zurueckholen_pruefen(int nr) const;
     // Before round 1: these numbers stay away, every other player takes part.
     Antwort anwesenheit_setzen(const std::vector<int>& abwesend);
     Antwort spieler_aendern(int nr, const std::string& name, const std::string& verein);
@@ -178,6 +195,9 @@ public:
     // The address the phone pages were served at last, for documents printed while no server runs.
     const std::string& netzadresse() const { return d_.netzadresse; }
     Antwort netzadresse_setzen(const std::string& adresse);
+    const Netzfreigabe& netzfreigabe() const { return d_.freigabe; }
+    // Served at adresse (with or without the tables' reports) or ended there: both in one step.
+    Antwort netzfreigabe_setzen(const std::string& adresse, Netzfreigabe f);
     // Title and venue are taken without blanks at their ends.
     Antwort angaben_setzen(Turnierangaben a);
 

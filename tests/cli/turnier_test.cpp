@@ -62,6 +62,23 @@ TEST_F(Turnierzeile, PlaysRoundByRoundAsTheTableRunWithTheResults) {
     EXPECT_EQ(std::count(stand.out.begin(), stand.out.end(), '\n'), 24);
 }
 
+// The standings as a file for a spreadsheet and on the standard output: the same columns and
+// lines, the file with a byte order mark before them.
+TEST_F(Turnierzeile, TheStandingsCsvHasTheSameColumnsInAFileAsOnTheStandardOutput) {
+    ASSERT_EQ(schritt({"--neu", "--spieler", "8", "--seed", "5", "--sieg", "2"}).status, 0);
+    ASSERT_EQ(schritt({"--naechste-runde"}).status, 0);
+    ASSERT_EQ(schritt({"--ergebnisse", datei("r.txt", "1 1 120 80\n1 2 60 140\n")}).status, 0);
+    ASSERT_EQ(schritt({"--abmelden", "3"}).status, 0);
+    const Antwort ausgabe = schritt({"--rangliste"});
+    ASSERT_EQ(ausgabe.status, 0) << ausgabe.err;
+    const std::string csv = (temp.pfad / "x.csv").string();
+    const Antwort datei_schritt = schritt({"--rangliste", "-o", csv});
+    ASSERT_EQ(datei_schritt.status, 0) << datei_schritt.err;
+    EXPECT_EQ(datei_lesen(csv), "\xEF\xBB\xBF" + ausgabe.out);
+    EXPECT_THAT(ausgabe.out, StartsWith("Platz;Nr;Name;Verein;Siegpunkte;Spielpunkte;Siege;Runden;Freilose;Vermerk\n"));
+    EXPECT_THAT(ausgabe.out, HasSubstr(";abgemeldet\n"));
+}
+
 // A batch of results is not stopped by one score far beyond the others: it is entered and named.
 TEST_F(Turnierzeile, AScoreFarBeyondTheUsualOnesIsEnteredWithAWarning) {
     ASSERT_EQ(schritt({"--neu", "--spieler", "48", "--seed", "5"}).status, 0);
@@ -112,6 +129,26 @@ TEST_F(Turnierzeile, ARefusedStepLeavesTheFileByteForByte) {
     EXPECT_THAT(schritt({"--abmelden", "2"}).out, HasSubstr("Spieler 2 (Bert) spielt ab Runde 2 nicht mehr mit."));
     EXPECT_EQ(schritt({"--runde-zuruecknehmen"}).out, "Runde 1 ist zurückgenommen.\n");
     EXPECT_EQ(schritt({}).out, "");
+}
+
+// A late entry of the same person as one who plays, however his name is typed, is refused with
+// his name and leaves the file as it was; one who left is told to come back.
+TEST_F(Turnierzeile, ALateEntryOfAPlayingPlayerIsRefusedNamingHim) {
+    ASSERT_EQ(schritt({"--neu", "--namen", datei("n.csv", "Name;Verein\nHans Müller;SC Nord\nBert;Süd\nCarla;Nord\nDora;\nEmil;Ost\n")}).status, 0);
+    ASSERT_EQ(schritt({"--naechste-runde"}).status, 0);
+    const std::string vorher = datei_lesen(turnier);
+    for (const char* name : {"HANS MÜLLER", "Hans Müller", "Hans Mueller"}) {
+        const Antwort a = schritt({"--nachmelden", name, "--verein", "SC Nord"});
+        EXPECT_EQ(a.status, 2) << name;
+        EXPECT_EQ(a.err, "vemdo-tabelle: Hans Müller (SC Nord) mit der Nummer 1 spielt schon mit; derselbe Spieler wird nicht "
+                         "zweimal nachgemeldet.\n") << name;
+        EXPECT_EQ(datei_lesen(turnier), vorher) << name;
+    }
+    EXPECT_EQ(schritt({"--nachmelden", "Hans Müller", "--verein", "SC Süd"}).status, 0) << "another club, another person";
+    ASSERT_EQ(schritt({"--abmelden", "1"}).status, 0);
+    const Antwort weg = schritt({"--nachmelden", "HANS MÜLLER", "--verein", "SC Nord"});
+    EXPECT_EQ(weg.status, 2);
+    EXPECT_THAT(weg.err, HasSubstr("Hans Müller (SC Nord) mit der Nummer 1 ist abgemeldet; statt ihn neu nachzumelden, kommt er mit seiner Nummer zurück."));
 }
 
 TEST_F(Turnierzeile, AcceptsOnlyTheOptionsOfTheStep) {

@@ -28,7 +28,8 @@ std::string heute() { return QDate::currentDate().toString(QStringLiteral("dd.MM
 }  // namespace
 
 SerienranglisteDialog::SerienranglisteDialog(Speicherfrage frage, Aenderung aendern, QWidget* eltern)
-    : QDialog(eltern), frage_(std::move(frage)), aendern_(std::move(aendern)) {
+    : QDialog(eltern), zuordnungen([this](const Serienaenderung& a) { return aendern_(a); }), frage_(std::move(frage)),
+      aendern_(std::move(aendern)) {
     setWindowTitle(QStringLiteral("Serienrangliste"));
     resize(breite, hoehe);
     tabelle.setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -48,6 +49,7 @@ SerienranglisteDialog::SerienranglisteDialog(Speicherfrage frage, Aenderung aend
     knopfzeile_.addStretch();
     ganz_.addWidget(&tabelle);
     ganz_.addWidget(&hinweise);
+    ganz_.addWidget(&zuordnungen);
     ganz_.addWidget(&meldung);
     ganz_.addLayout(&knopfzeile_);
     setLayout(&ganz_);
@@ -61,7 +63,7 @@ SerienranglisteDialog::SerienranglisteDialog(Speicherfrage frage, Aenderung aend
 
 void SerienranglisteDialog::zeigen(const Serienstand& s) {
     stand_ = s;
-    const Exporttabelle t = serien_exporttabelle(s);
+    const Exporttabelle t = serien_exporttabelle(s, Exportziel::anzeige);
     QStringList koepfe;
     for (const std::string& k : t.kopf) koepfe << q(k);
     tabelle.clear();
@@ -69,8 +71,7 @@ void SerienranglisteDialog::zeigen(const Serienstand& s) {
     tabelle.setRowCount(static_cast<int>(t.zeilen.size()));
     for (std::size_t i = 0; i < t.zeilen.size(); ++i) {
         for (std::size_t k = 0; k < t.zeilen[i].size(); ++k) {
-            // The place as on paper; the exports keep the bare number for spreadsheets.
-            zelle_setzen(tabelle, static_cast<int>(i), static_cast<int>(k), q(k == 0 ? serienplatz_text(s.zeilen[i]) : t.zeilen[i][k]));
+            zelle_setzen(tabelle, static_cast<int>(i), static_cast<int>(k), q(t.zeilen[i][k]));
             const bool zaehlt = k >= feste_spalten && s.zeilen[i].abende[k - feste_spalten].zaehlt;
             if (QTableWidgetItem* z = tabelle.item(static_cast<int>(i), static_cast<int>(k)); z && zaehlt) {
                 QFont f = z->font();
@@ -83,6 +84,7 @@ void SerienranglisteDialog::zeigen(const Serienstand& s) {
     QStringList h;
     for (const std::string& x : t.hinweise) h << q(x);
     hinweise.setText(h.join(QLatin1Char('\n')));
+    zuordnungen.zeigen(s.zuordnungen);
 }
 
 void SerienranglisteDialog::speichern(const QString& endung, const QString& filter, const std::string& inhalt) {
@@ -96,7 +98,7 @@ void SerienranglisteDialog::speichern(const QString& endung, const QString& filt
 void SerienranglisteDialog::als_csv() { speichern(QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"), serienstand_csv_datei(stand_)); }
 
 void SerienranglisteDialog::als_html() {
-    speichern(QStringLiteral(".html"), QStringLiteral("Webseite (*.html)"), vemdo::als_html(serien_exporttabelle(stand_)));
+    speichern(QStringLiteral(".html"), QStringLiteral("Webseite (*.html)"), vemdo::als_html(serien_exporttabelle(stand_, Exportziel::anzeige)));
 }
 
 void SerienranglisteDialog::als_pdf() {
