@@ -32,6 +32,7 @@ struct Abend {
     std::optional<std::string> fehler;  // "fehlt", "ist nicht lesbar: …": counted as not played
     std::vector<Abendeintrag> eintraege;
     std::string datum = {};             // the tournament's, JJJJ-MM-TT; empty: none
+    std::string turniertitel = {};      // the tournament's own title; empty: none
 };
 
 Abend abend_aus_turnier(const std::string& datei, const Turnierleitung& tl);
@@ -67,6 +68,7 @@ struct Abendkopf {
     std::string titel;  // "Abend 3"
     std::string datum;
     std::optional<std::string> fehler;
+    std::string turniertitel = {};  // "Herbstpokal"; empty: none
 };
 
 struct Serienstand {
