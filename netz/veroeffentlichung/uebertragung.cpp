@@ -10,6 +10,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -148,7 +149,7 @@ void Uebertragung::grundeinstellungen(const std::string& url) {
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "");
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, curl_->fehlertext);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, verbindungsversuche_sekunden);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, std::min(verbindungsversuche_sekunden, static_cast<long>(zugang_.zeitgrenze.count())));
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, stillstand_bytes);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(zugang_.zeitgrenze.count()));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, verwerfen);
