@@ -13,7 +13,7 @@
 //   fairness   500 slow connections from 127.0.0.2 (a head sent a byte a second, opened again
 //              whenever closed) while one phone from 127.0.0.1 polls /status every 50 ms.
 //              Printed: the phone's answers (goal ≥ 99 %) and p50/p99/max (goal p99 < 50 ms).
-//   speicher   150 connections at once on /rangliste: the server's resident memory before,
+//   speicher   150 phones at once on /rangliste: the server's resident memory before,
 //              at the peak and 3 s after.
 //   seiten     the bytes of every page, its style and script, plain and gzip-compressed.
 //
@@ -581,22 +581,27 @@ int speicher(Haus& haus) {
     haus.laufen(500ms);
     const long vorher = haus.rss();
     long hoechst = vorher;
-    std::atomic<int> beantwortet{0}, fertig{0};
-    std::vector<std::thread> t;
-    for (int i = 0; i < gleichzeitig; ++i)
-        t.emplace_back([&] {
-            Kunde k{port};
-            beantwortet += k.fragen(get("/rangliste")).status == 200;
-            ++fertig;
-        });
-    while (fertig < gleichzeitig) {
+    // The phones in a process of their own: their memory is not counted with the server's.
+    const pid_t telefone = ::fork();
+    if (telefone == 0) {
+        std::atomic<int> beantwortet{0};
+        std::vector<std::thread> t;
+        for (int i = 0; i < gleichzeitig; ++i)
+            t.emplace_back([&, i] {
+                Kunde k{port, telefon_adresse(4, i)};
+                beantwortet += k.fragen(get("/rangliste")).status == 200;
+            });
+        for (auto& x : t) x.join();
+        ::_exit(beantwortet);
+    }
+    int st = 0;
+    while (::waitpid(telefone, &st, WNOHANG) == 0) {
         haus.laufen(20ms);
         hoechst = std::max(hoechst, haus.rss());
     }
-    for (auto& x : t) x.join();
     haus.laufen(3000ms);
-    std::printf("Speicher: %d Verbindungen zugleich auf /rangliste, %d beantwortet; RSS vorher %.1f MB, höchstens %.1f MB, 3 s danach %.1f MB\n",
-                gleichzeitig, beantwortet.load(), vorher / 1024.0, hoechst / 1024.0, haus.rss() / 1024.0);
+    std::printf("Speicher: %d Telefone zugleich auf /rangliste, %d beantwortet; RSS vorher %.1f MB, höchstens %.1f MB, 3 s danach %.1f MB\n",
+                gleichzeitig, WIFEXITED(st) ? WEXITSTATUS(st) : -1, vorher / 1024.0, hoechst / 1024.0, haus.rss() / 1024.0);
     return 0;
 }
 

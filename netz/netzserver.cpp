@@ -113,7 +113,21 @@ void Netzserver::zeigen(const Turnierleitung& tl) {
     gezeigt_ = tl;
     rundenuhr_ = tl.rundenuhr();
     // Pages nobody can ask for are built once the server listens; at the desk each result would pay for them.
-    if (laeuft()) stand_ = seitenstand_bauen(tl, Verweisart::server, stand_jetzt(), adresse().toStdString());
+    if (!laeuft()) return;
+    stand_ = seitenstand_bauen(tl, Verweisart::server, stand_jetzt(), adresse().toStdString());
+    const QByteArray etag = '"' + QByteArray::fromStdString(stand_.fassung) + '"';
+    seiten_.clear();
+    for (const auto& [a, html] : stand_.seiten) seiten_.emplace(a, Inhalt(html_typ(), QByteArray::fromStdString(html), etag));
+}
+
+QHttpServerResponse Netzserver::ausliefern(const QHttpServerRequest& r, const Inhalt& x) {
+    const Inhalt::Form f = x.form(nimmt_gzip(r.value("Accept-Encoding")));
+    const bool gleich = r.value("If-None-Match") == f.etag;
+    QHttpServerResponse a = gleich ? QHttpServerResponse(Status::NotModified) : QHttpServerResponse(x.typ(), f.rumpf, Status::Ok);
+    a.addHeader("ETag", f.etag);
+    if (x.packbar()) a.addHeader("Vary", "Accept-Encoding");
+    if (f.gepackt && !gleich) a.addHeader("Content-Encoding", "gzip");
+    return a;
 }
 
 QByteArray Netzserver::anfragetext(const QHttpServerRequest& r, const QByteArray& name) {
@@ -127,9 +141,9 @@ QByteArray Netzserver::anfragetext(const QHttpServerRequest& r, const QByteArray
 
 QHttpServerResponse Netzserver::seite(const QHttpServerRequest& r, const std::string& adresse) const {
     if (!nur_lesend(r)) return nicht_erlaubt();
-    const auto it = stand_.seiten.find(adresse);
-    if (it == stand_.seiten.end()) return nicht_gefunden();
-    return mit_etag(r, '"' + QByteArray::fromStdString(stand_.fassung) + '"', html_typ(), QByteArray::fromStdString(it->second));
+    const auto it = seiten_.find(adresse);
+    if (it == seiten_.end()) return nicht_gefunden();
+    return ausliefern(r, it->second);
 }
 
 QHttpServerResponse Netzserver::suche(const QHttpServerRequest& r) const {
@@ -149,10 +163,17 @@ QHttpServerResponse Netzserver::status(const QHttpServerRequest& r) const {
 
 QHttpServerResponse Netzserver::res(const QString& name, const QHttpServerRequest& r) const {
     if (!nur_lesend(r)) return nicht_erlaubt();
-    const auto x = ressource(name.toStdString());
-    if (!x) return nicht_gefunden();
-    return mit_etag(r, "\"1\"", QByteArray(x->typ.data(), static_cast<qsizetype>(x->typ.size())),
-                    QByteArray(x->inhalt.data(), static_cast<qsizetype>(x->inhalt.size())));
+    const std::string n = name.toStdString();
+    auto it = ressourcen_.find(n);
+    if (it == ressourcen_.end()) {
+        const auto x = ressource(n);
+        if (!x) return nicht_gefunden();
+        // Named by its content: a phone never keeps the style of an older program.
+        const QByteArray etag = '"' + QByteArray::number(static_cast<qulonglong>(std::hash<std::string_view>{}(x->inhalt)), 16) + '"';
+        it = ressourcen_.emplace(n, Inhalt(QByteArray(x->typ.data(), static_cast<qsizetype>(x->typ.size())),
+                                           QByteArray(x->inhalt.data(), static_cast<qsizetype>(x->inhalt.size())), etag)).first;
+    }
+    return ausliefern(r, it->second);
 }
 
 }  // namespace vemdo

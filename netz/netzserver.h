@@ -6,6 +6,7 @@
 #pragma once
 
 #include "leitung/turnier/turnierleitung.h"
+#include "netz/netzserver_inhalt.h"
 #include "netz/seiten.h"
 #include "netz/waechter.h"
 
@@ -15,6 +16,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace vemdo {
@@ -56,11 +58,15 @@ private:
     QHttpServerResponse suche(const QHttpServerRequest& r) const;
     QHttpServerResponse status(const QHttpServerRequest& r) const;
     QHttpServerResponse res(const QString& name, const QHttpServerRequest& r) const;
+    // The one place where a body is sent as it is kept: plain or gzip, its ETag, 304.
+    static QHttpServerResponse ausliefern(const QHttpServerRequest& r, const Inhalt& x);
 
     QHttpServer http_;
     Waechter waechter_;
     Turnierleitung gezeigt_;  // rebuilt with the address once the server listens
     Seitenstand stand_;
+    std::map<std::string, Inhalt> seiten_;  // stand_'s pages as they are served
+    mutable std::map<std::string, Inhalt> ressourcen_;  // the style, script and icon, at their first request
     Rundenuhr rundenuhr_;
     Uhrquelle uhr_;
 };

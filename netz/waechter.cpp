@@ -193,9 +193,15 @@ void Waechter::incomingConnection(qintptr deskriptor) {
     }
     const QHostAddress von = gegenstelle_(*s);
     const auto abweisen = [&] {
-        // Told at once, without waiting for its request: it holds no room.
-        s->roh_schreiben(waechter_antwort(503));
-        ausklingen(s, std::chrono::milliseconds(max_leerlauf));
+        // Told at once and let go, without waiting for its request: it holds no room, and a flood
+        // of them costs the event loop no timer and no socket left to delete.
+        const int fd = static_cast<int>(s->socketDescriptor());
+        char schon_da[max_kopf_bytes];
+        while (::recv(fd, schon_da, sizeof schon_da, MSG_DONTWAIT) > 0) {}  // read, so that the close sends no reset
+        static const QByteArray antwort = waechter_antwort(503);
+        [[maybe_unused]] const ssize_t n = ::send(fd, antwort.constData(), static_cast<std::size_t>(antwort.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+        s->abort();
+        delete s;
     };
     if (je_adresse_.value(von) >= je_adresse_max_ && !platz_machen(&von)) return abweisen();
     if (offene_verbindungen() >= verbindungen_knapp) platz_machen(nullptr);

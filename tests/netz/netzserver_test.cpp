@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The server's addresses over 127.0.0.1: each page with its type and headers, the status answer
-// with its ETag, read-only pages refusing every other method, and 404 for everything else.
+// with its ETag, read-only pages refusing every other method, and 404 for everything else; the
+// pages, style and script gzip-compressed for a phone that accepts it.
 #include "netz/netzserver.h"
 
 #include "netz_hilfe.h"
 
 #include <gmock/gmock.h>
+
+#include <zlib.h>
 
 namespace vemdo::test {
 namespace {
@@ -102,6 +105,70 @@ TEST(Netzserver, UnchangedPagesAndStatusAnswerNotModified) {
         EXPECT_NE(neu.k("etag"), erst.k("etag"));
         s.netz.zeigen(tl);
     }
+}
+
+// A gzip body unpacked; "(kein gzip)" when it is none.
+std::string entpackt(const std::string& gz) {
+    z_stream z{};
+    if (inflateInit2(&z, 15 + 16) != Z_OK) return "(kein gzip)";
+    std::string aus(4 * 1024 * 1024, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gz.data()));
+    z.avail_in = static_cast<uInt>(gz.size());
+    z.next_out = reinterpret_cast<Bytef*>(aus.data());
+    z.avail_out = static_cast<uInt>(aus.size());
+    const int e = inflate(&z, Z_FINISH);
+    aus.resize(z.total_out);
+    inflateEnd(&z);
+    return e == Z_STREAM_END && z.avail_in == 0 ? aus : "(kein gzip)";
+}
+
+TEST(Netzserver, PagesStyleAndScriptGoGzipCompressedToAPhoneThatAcceptsIt) {
+    const Turnierleitung tl = kleines_turnier();
+    Server s(tl);
+    const struct {
+        const char* annahme;  // Accept-Encoding
+        bool gzip;
+    } annahmen[] = {
+        {"gzip, deflate, br", true}, {"GZIP", true},      {"x-gzip", true}, {"br;q=1.0, gzip;q=0.5", true}, {"*", true},
+        {"deflate, br", false},      {"gzip;q=0, br", false}, {"*;q=0", false}, {"identity", false},          {"", false},
+    };
+    for (const std::string pfad : {"/platzliste", "/rangliste", "/runde", "/", "/res/seite.css", "/res/seite.js"}) {
+        const HttpAntwort roh = s.frage(get(pfad));
+        ASSERT_EQ(roh.status, 200) << pfad;
+        EXPECT_EQ(roh.k("vary"), "Accept-Encoding") << pfad;
+        for (const auto& a : annahmen) {
+            SCOPED_TRACE(pfad + " mit " + a.annahme);
+            const std::string ae = *a.annahme ? std::string("Accept-Encoding: ") + a.annahme + "\r\n" : "";
+            const HttpAntwort x = s.frage(get(pfad, ae));
+            EXPECT_EQ(x.k("vary"), "Accept-Encoding");
+            if (!a.gzip) {
+                EXPECT_EQ(x.k("content-encoding"), "");
+                EXPECT_EQ(x.rumpf, roh.rumpf);
+                EXPECT_EQ(x.k("etag"), roh.k("etag"));
+                continue;
+            }
+            EXPECT_EQ(x.k("content-encoding"), "gzip");
+            EXPECT_EQ(entpackt(x.rumpf), roh.rumpf);
+            EXPECT_LT(x.rumpf.size(), roh.rumpf.size());
+            EXPECT_NE(x.k("etag"), roh.k("etag")) << "each form its own ETag";
+            const HttpAntwort gleich = s.frage(get(pfad, ae + "If-None-Match: " + x.k("etag") + "\r\n"));
+            EXPECT_EQ(gleich.status, 304);
+            EXPECT_EQ(gleich.k("content-encoding"), "");
+            EXPECT_EQ(s.frage(get(pfad, ae + "If-None-Match: " + roh.k("etag") + "\r\n")).status, 200) << "the plain form's ETag is not this one's";
+        }
+    }
+    // After a change the compressed page is the new one, under a new ETag.
+    const std::string gz = "Accept-Encoding: gzip\r\n";
+    const HttpAntwort vorher = s.frage(get("/rangliste", gz));
+    Turnierleitung weiter = tl;
+    ASSERT_TRUE(weiter.ergebnis_eintragen(2, 1, 70, 30));
+    s.netz.zeigen(weiter);
+    const HttpAntwort nachher = s.frage(get("/rangliste", gz + "If-None-Match: " + vorher.k("etag") + "\r\n"));
+    EXPECT_EQ(nachher.status, 200);
+    EXPECT_NE(nachher.k("etag"), vorher.k("etag"));
+    EXPECT_EQ(entpackt(nachher.rumpf), s.frage(get("/rangliste")).rumpf);
+    // What is made for each request stays plain.
+    for (const std::string pfad : {"/status", "/suche?q=a"}) EXPECT_EQ(s.frage(get(pfad, gz)).k("content-encoding"), "") << pfad;
 }
 
 TEST(Netzserver, ClockSecondsComeFromTheRoundClock) {
