@@ -31,7 +31,7 @@ struct Veroeffentlicher::Arbeiter : QObject {
         Dateisperre sperre(liste, programm);
         if (sperre.versuchen() != Sperrstand::gehalten) {
             Abgleichlauf l;
-            l.fehler = "die Webseite wird gerade von einem anderen Programm veröffentlicht (" + sperre.inhaber_text() + ")";
+            l.fehler = "die Webseite wird gerade anderswo veröffentlicht (" + sperre.inhaber_text() + ")";
             return l;
         }
         return abgleichen(uebertragung, d, liste, adresse);
