@@ -281,6 +281,13 @@ void Turniersteuerung::netzadresse_merken(const std::string& adresse) {
     schritt([&adresse](Turnierleitung& k) { return k.netzadresse_setzen(adresse); }, ansicht_runde_);
 }
 
+void Turniersteuerung::netzfreigabe_merken(const std::string& adresse, Netzfreigabe f) {
+    const bool hat_geheimnis = turnier() && tischgeheimnis_gueltig(turnier()->tischmeldedaten().geheimnis);
+    if (!turnier() || akte_.nur_lesen()) return;
+    if (turnier()->netzadresse() == adresse && turnier()->netzfreigabe() == f && hat_geheimnis) return;
+    schritt([&adresse, f](Turnierleitung& k) { return k.netzfreigabe_setzen(adresse, f); }, ansicht_runde_);
+}
+
 void Turniersteuerung::vorige_runde() { blaettern(-1); }
 
 void Turniersteuerung::naechste_ansicht() { blaettern(+1); }

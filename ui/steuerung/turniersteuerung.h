@@ -49,6 +49,8 @@ public:
     void rangliste();
     // Keeps the address the phone pages are served at in the tournament file.
     void netzadresse_merken(const std::string& adresse);
+    // Keeps with it whether the pages are served there still, and with the tables' reports.
+    void netzfreigabe_merken(const std::string& adresse, Netzfreigabe f);
     void vorige_runde();
     void naechste_ansicht();
 

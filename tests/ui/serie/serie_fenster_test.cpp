@@ -140,8 +140,8 @@ TEST(RanglisteDialog, TheEveningsStandingsGoToCsvAndHtml) {
     d.csv->click();
     d.html->click();
     EXPECT_THAT(datei_lesen(ordner.pfad / "Klubabend.csv"),
-                ::testing::StartsWith("\xEF\xBB\xBFPlatz;Nr;Name;Verein;Siegpunkte;Spielpunkte;Siege;Runden;Freilose\n"
-                                      "1;11;Karl Meier;Kreuz Ass;3;140;1;1;0\n"));
+                ::testing::StartsWith("\xEF\xBB\xBFPlatz;Nr;Name;Verein;Siegpunkte;Spielpunkte;Siege;Runden;Freilose;Vermerk\n"
+                                      "1;11;Karl Meier;Kreuz Ass;3;140;1;1;0;\n"));
     EXPECT_THAT(datei_lesen(ordner.pfad / "Klubabend.html"), HasSubstr("<title>Klubabend – Rangliste nach Runde 1</title>"));
 }
 
