@@ -138,6 +138,7 @@ void Turnieransicht::titel(const Ansichtsstand& s) {
         teile << name;
     }
     if (s.turnier && !s.pfad.isEmpty()) teile << QFileInfo(s.pfad).fileName();
+    if (!serie_.isEmpty()) teile << QStringLiteral("Serie „%1“").arg(serie_);
     teile << programmname;
     form_.fenster().setWindowTitle(teile.join(QStringLiteral(" – ")));
 }

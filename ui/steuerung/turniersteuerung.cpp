@@ -394,6 +394,12 @@ void Turniersteuerung::titel_aktualisieren() { ansicht_.titel(ansichtsstand()); 
 
 void Turniersteuerung::status(const QString& t) { ansicht_.status(t); }
 
+void Turniersteuerung::serie_zeigen(const QString& name, const QString& meldung) {
+    ansicht_.serie_setzen(name);
+    titel_aktualisieren();
+    status(meldung);
+}
+
 void Turniersteuerung::unterlagen_verbinden(UnterlagenMenue& u) {
     unterlagen_ = &u;
     ansicht_.unterlagen_setzen(u);
