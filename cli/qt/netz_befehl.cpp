@@ -101,18 +101,19 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
     const auto web = a.turnier.veroeffentlichen ? veroeffentlicher_starten(a, out, err) : nullptr;
     if (a.turnier.veroeffentlichen && !web) return exit_aufruffehler;
     int runden_zuletzt = -1;
-    const auto zeigen = [&server, &web, &runden_zuletzt](const Turnierleitung& tl) {
-        server.zeigen(tl);
-        veroeffentlichen_nach(web.get(), tl, runden_zuletzt);
+    const auto zeigen = [&server, &web, &runden_zuletzt](const std::shared_ptr<const Turnierleitung>& s) {
+        server.zeigen(s);
+        veroeffentlichen_nach(web.get(), s, runden_zuletzt);
     };
-    zeigen(*stand);
-    // A report goes into the file under its lock, as it is now, before the phone hears of it.
+    zeigen(stand);
+    // A report goes into the file under its lock, as it is now, before the phone hears of it; while
+    // another program holds the lock it is answered at once, to be sent again.
     Tischmeldestelle stelle([&stand] { return stand.get(); },
                             [&](int r, int t, Team team, std::int32_t x, std::int32_t y) {
                                 Meldeeingang e = tischmeldung_in_datei(pfad, programm_name, r, t, team, x, y);
                                 if (e.danach) {
                                     stand = e.danach;
-                                    zeigen(*stand);
+                                    zeigen(stand);
                                 }
                                 return e;
                             });
@@ -129,7 +130,7 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
                 << '\n';
         else if (GelesenesTurnier neu = turnier_oeffnen(pfad); neu.turnier) {
             stand = std::make_shared<const Turnierleitung>(std::move(*neu.turnier));
-            zeigen(*stand);
+            zeigen(stand);
         }
     }
     out << url << '\n';
@@ -145,7 +146,7 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
             return;
         }
         stand = std::make_shared<const Turnierleitung>(std::move(*neu.turnier));
-        zeigen(*stand);
+        zeigen(stand);
     });
     const auto signale = signale_abfangen();
     if (!signale) return fehler(err, "die Signale zum Beenden lassen sich nicht abfangen");

@@ -88,11 +88,12 @@ std::unique_ptr<Veroeffentlicher> veroeffentlicher_starten(const Aufruf& a, std:
     return v;
 }
 
-void veroeffentlichen_nach(Veroeffentlicher* v, const Turnierleitung& tl, int& runden_zuletzt) {
+void veroeffentlichen_nach(Veroeffentlicher* v, const std::shared_ptr<const Turnierleitung>& tl, int& runden_zuletzt) {
     if (!v) return;
-    const bool neue_runde = tl.gezogene_runden() != runden_zuletzt;
-    runden_zuletzt = tl.gezogene_runden();
-    v->stand(webseite_dateien(tl, stand_jetzt()), neue_runde);
+    const bool neue_runde = tl->gezogene_runden() != runden_zuletzt;
+    runden_zuletzt = tl->gezogene_runden();
+    // The pages are built on the publisher's thread, when a run starts, from this snapshot.
+    v->stand([tl] { return webseite_dateien(*tl, stand_jetzt()); }, neue_runde);
 }
 
 }  // namespace vemdo

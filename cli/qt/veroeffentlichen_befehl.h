@@ -22,6 +22,6 @@ int veroeffentlichen_einmal(const Aufruf& a, std::ostream& out, std::ostream& er
 std::unique_ptr<Veroeffentlicher> veroeffentlicher_starten(const Aufruf& a, std::ostream& out, std::ostream& err);
 
 // Hands the tournament's pages over; at once when a round was drawn since the last time.
-void veroeffentlichen_nach(Veroeffentlicher* v, const Turnierleitung& tl, int& runden_zuletzt);
+void veroeffentlichen_nach(Veroeffentlicher* v, const std::shared_ptr<const Turnierleitung>& tl, int& runden_zuletzt);
 
 }  // namespace vemdo

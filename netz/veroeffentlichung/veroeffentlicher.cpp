@@ -55,8 +55,8 @@ Veroeffentlicher::~Veroeffentlicher() {
     faden_->wait();
 }
 
-void Veroeffentlicher::stand(Webdateien dateien, bool sofort) {
-    wartend_ = std::move(dateien);
+void Veroeffentlicher::stand(Webquelle quelle, bool sofort) {
+    wartend_ = std::move(quelle);
     planen(sofort);
 }
 
@@ -78,15 +78,15 @@ void Veroeffentlicher::starten() {
     if (laeuft_ || !wartend_) return;
     laeuft_ = true;
     letzter_start_ = std::chrono::steady_clock::now();
-    Webdateien d = std::move(*wartend_);
-    wartend_.reset();
-    QMetaObject::invokeMethod(arbeiter_, [this, a = arbeiter_, d = std::move(d)]() mutable {
-        Abgleichlauf l = a->laufen(d);
-        QMetaObject::invokeMethod(this, [this, l = std::move(l), d = std::move(d)]() mutable { beendet(l, std::move(d)); }, Qt::QueuedConnection);
+    Webquelle q = std::move(wartend_);
+    wartend_ = nullptr;
+    QMetaObject::invokeMethod(arbeiter_, [this, a = arbeiter_, q = std::move(q)]() mutable {
+        Abgleichlauf l = a->laufen(q());
+        QMetaObject::invokeMethod(this, [this, l = std::move(l), q = std::move(q)]() mutable { beendet(l, std::move(q)); }, Qt::QueuedConnection);
     }, Qt::QueuedConnection);
 }
 
-void Veroeffentlicher::beendet(const Abgleichlauf& lauf, Webdateien gesendet) {
+void Veroeffentlicher::beendet(const Abgleichlauf& lauf, Webquelle gesendet) {
     laeuft_ = false;
     const QDateTime jetzt = QDateTime::currentDateTime();
     unbekannt_ = lauf.unbekannt;
@@ -104,7 +104,7 @@ void Veroeffentlicher::beendet(const Abgleichlauf& lauf, Webdateien gesendet) {
         if (unbekannt_) {
             // Trying again cannot help until the user has decided about the server's key.
             zustand_setzen("Webseite: " + QString::fromStdString(lauf.fehler) + " – bitte prüfen");
-            wartend_.reset();
+            wartend_ = nullptr;
         } else {
             zustand_setzen("Webseite: seit " + gescheitert_seit_ + " nicht erreichbar – nächster Versuch " +
                            uhrzeit(jetzt.addMSecs(pause_.count())));

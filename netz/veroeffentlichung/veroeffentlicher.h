@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,8 +39,10 @@ public:
                      Veroeffentlichungstakt takt = {}, QObject* eltern = nullptr);
     ~Veroeffentlicher() override;
 
-    // The pages after a saved change; sofort: after a draw or the end, without waiting.
-    void stand(Webdateien dateien, bool sofort);
+    // What builds the pages of a saved change (called on the publisher's thread when a run starts,
+    // so that the caller never waits for it); sofort: after a draw or the end, without waiting.
+    using Webquelle = std::function<Webdateien()>;
+    void stand(Webquelle quelle, bool sofort);
 
     // "Webseite: aktuell (21:14)", "Webseite: seit 21:10 nicht erreichbar – nächster Versuch 21:16", …
     QString zustand() const { return zustand_; }
@@ -61,7 +64,7 @@ private:
     Veroeffentlichungstakt takt_;
     std::unique_ptr<QThread> faden_;
     Arbeiter* arbeiter_ = nullptr;  // lives in faden_
-    std::optional<Webdateien> wartend_;
+    Webquelle wartend_;
     bool laeuft_ = false;
     std::chrono::steady_clock::time_point letzter_start_{};
     std::chrono::milliseconds pause_{0};
@@ -73,7 +76,7 @@ private:
 
     void planen(bool sofort);
     void starten();
-    void beendet(const Abgleichlauf& lauf, Webdateien gesendet);
+    void beendet(const Abgleichlauf& lauf, Webquelle gesendet);
     void zustand_setzen(QString text);
 };
 

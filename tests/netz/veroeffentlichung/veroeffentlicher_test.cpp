@@ -43,10 +43,10 @@ protected:
 TEST_F(Hintergrund, ChangesInQuickSuccessionGoUpInTwoRunsAndTheStateLineSaysTheSiteIsCurrent) {
     auto v = veroeffentlicher();
     QSignalSpy laeufe(v.get(), &Veroeffentlicher::laufBeendet);
-    v->stand(webseite_dateien(tl, "21:00"), false);
+    v->stand([d = webseite_dateien(tl, "21:00")] { return d; }, false);
     for (int t = 1; t <= 3; ++t) {
         ASSERT_TRUE(tl.ergebnis_eintragen(2, t, 50 + t, 50 - t));
-        v->stand(webseite_dateien(tl, "21:0" + std::to_string(t)), false);
+        v->stand([d = webseite_dateien(tl, "21:0" + std::to_string(t))] { return d; }, false);
     }
     ASSERT_TRUE(laeufe_abwarten(laeufe, 2));
     laufen_lassen(600ms);
@@ -62,7 +62,7 @@ TEST_F(Hintergrund, AServerAwayIsTriedAgainAfterGrowingPausesSaysSoAndCatchesUpO
     raum->anhalten();
     auto v = veroeffentlicher();
     QSignalSpy laeufe(v.get(), &Veroeffentlicher::laufBeendet);
-    v->stand(webseite_dateien(tl, "21:00"), true);
+    v->stand([d = webseite_dateien(tl, "21:00")] { return d; }, true);
     ASSERT_TRUE(laeufe_abwarten(laeufe, 2));
     EXPECT_FALSE(laeufe.at(0).at(0).toBool());
     EXPECT_THAT(v->zustand().toStdString(), MatchesRegex("Webseite: seit [0-9:]{5} nicht erreichbar – nächster Versuch [0-9:]{5}"));
@@ -92,7 +92,7 @@ TEST_F(Hintergrund, HandingOverTheStateNeverWaitsForTheServer) {
     z.zeitgrenze = 2s;
     {
         Veroeffentlicher v(ziel, z, (raum->basis() / "stumm.webseite").string(), "vemdo-test", schneller_takt);
-        v.stand(webseite_dateien(tl, "21:00"), true);
+        v.stand([d = webseite_dateien(tl, "21:00")] { return d; }, true);
         EXPECT_TRUE(v.laeuft()) << "the run goes on on its own thread while the caller carries on";
     }  // and ending the program while it hangs does not hang with it beyond the transfer's bound
     ::close(fd);
