@@ -70,6 +70,11 @@ TEST(Tischmeldestelle, ThePageShowsTheTableAndAPlainForm) {
     EXPECT_THAT(b.html, HasSubstr("Team A meldet 60 : 40"));
     EXPECT_THAT(b.html, HasSubstr(">Bestätigen<"));
     EXPECT_THAT(b.html, HasSubstr("value=\"60\""));
+    EXPECT_THAT(b.html, HasSubstr("data-a=\"60\" data-b=\"40\"")) << "for the script, which relabels the button as the digits change";
+    // Other digits, refused and shown again, are no confirmation: the button says what it sends.
+    const Tischantwort anders = s.post(s.link(2, 3, Team::b), "a=61&b=40");
+    EXPECT_EQ(anders.status, 422);
+    EXPECT_THAT(anders.html, HasSubstr(">Meine Zahlen melden<"));
     const Tischantwort fertig = s.post(s.link(2, 3, Team::b), "a=60&b=40");
     EXPECT_EQ(fertig.status, 200);
     EXPECT_THAT(fertig.html, HasSubstr(">gespeichert<"));
