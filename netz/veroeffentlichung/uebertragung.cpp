@@ -226,6 +226,10 @@ std::string Uebertragung::meldung(int rc, long code, std::string_view was) {
         if (code == 426 || code == 425) return "die Verbindung zu " + wo + " brach mitten in " + datei + " ab";
         return "der Server " + wo + " nahm " + datei + " nicht an (voll oder verweigert)";
     case CURLE_QUOTE_ERROR: return "der Server " + wo + " nahm " + datei + " nicht an";
+    // The SSH library's word for a handshake that did not come about: a server going down, or none there.
+    case CURLE_FAILED_INIT:
+        if (ziel_.art == Zielart::sftp) return "der Server " + host + " antwortet nicht (keine SSH-Verbindung)";
+        [[fallthrough]];
     default: return "die Übertragung von " + datei + " nach " + wo + " scheiterte (" + std::string(curl_easy_strerror(static_cast<CURLcode>(rc))) + ")";
     }
     // A WebDAV server that answered with an error status.
