@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The phone pages' server: read-only pages of the tournament for the venue's local network,
 // run in the caller's event loop. The pages are built once for each state of the tournament
-// (zeigen), never per request. Every connection passes the guard (Waechter) first, so routes
-// added through http() get its limits and its client address check as well.
+// (zeigen), never per request, and each goes gzip-compressed to a phone that accepts it (made
+// once per state). Every connection passes the guard (Waechter) first, so routes added through
+// http() get its limits and its client address check as well.
 #pragma once
 
 #include "leitung/turnier/turnierleitung.h"
