@@ -7,6 +7,7 @@
 #include "bench/fenster_messung.h"
 #include "unterlagen/aus_tabellenlauf.h"
 #include "unterlagen/druck.h"
+#include "unterlagen/pdf_zusammenfuegen.h"
 
 #include "generator/tabellenlauf.h"
 #include "generator/zeilensammler.h"
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -59,6 +61,19 @@ const char* art_text(Namensart art) {
     return "";
 }
 
+double teile_mb(const std::vector<QByteArray>& teile) {
+    qsizetype n = 0;
+    for (const QByteArray& t : teile) n += t.size();
+    return static_cast<double>(n) / 1e6;
+}
+
+// The joining alone, of parts painted before.
+double zusammenfuegen_ms(const std::vector<QByteArray>& teile) {
+    return vemdo::messung::median_ms(wiederholungen, [&] {
+        if (!vemdo::pdf_zusammenfuegen(teile)) std::printf("  Zusammenfuegen misslungen\n");
+    });
+}
+
 struct Groesse {
     int spieler, runden;
     double ziel_ms;
@@ -91,6 +106,7 @@ void messen(const Groesse& g) {
     std::printf("  Groesse: %7.2f MB (Ziel unter 10), %d Seiten, in %d Teilen auf %d Faeden\n", pdf.daten.size() / 1e6,
                 pdf.seiten, pdf.faeden, pdf.faeden);
     vemdo::Unterlagen u = vemdo::unterlagen_aus_lauf(*tu, {"Vemdo Turnier", "1.1.2027", &wertung});
+    std::vector<QByteArray> teile;
     for (const vemdo::Unterlage art : vemdo::alle_unterlagen) {
         vemdo::Pdf einzeln;
         const double t = vemdo::messung::median_ms(wiederholungen, [&] {
@@ -98,7 +114,10 @@ void messen(const Groesse& g) {
         });
         std::printf("    %-12s %4d Seiten %8.1f ms %6.2f MB\n", std::string(vemdo::unterlage_titel(art)).c_str(),
                     einzeln.seiten, t, einzeln.daten.size() / 1e6);
+        teile.push_back(vemdo::unterlagen_pdf(u, {{art}, {}}, vemdo::Papier::a4, 1).daten);
     }
+    std::printf("  Zusammenfuegen der fuenf einzeln gemalten Unterlagen (%.2f MB): %8.1f ms\n", teile_mb(teile),
+                zusammenfuegen_ms(teile));
     if (g.spieler < vemdo::max_spieler) return;
     std::printf("  alle fuenf Unterlagen je Namensart (Ziel unter %.0f ms):\n", g.ziel_ms);
     for (const Namensart art : {Namensart::gewoehnlich, Namensart::ascii_lang, Namensart::zeichen_lang}) {

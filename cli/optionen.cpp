@@ -36,6 +36,7 @@ struct Option {
     std::string_view hilfe;
     // Applies the value; the error text when it does not fit.
     std::function<Resultat<void>(Aufruf&, std::string_view)> anwenden;
+    bool wert_freiwillig = false;  // without one (the end, or an option next) it is applied with ""
 };
 
 Fehlschlag zahl_fehler(std::string_view name, std::string_view erwartet, std::string_view wert) {
@@ -270,11 +271,14 @@ const std::vector<Option>& optionen() {
              a.serie.punkte = true;
              return punkte_lesen(d, a.serie.regel, "--punkte");
          }},
-        {"--netz", "[ADRESSE:]PORT", "mit --turnier: die Seiten für Telefone im Netz des Saals zeigen (bis Strg+C)",
+        {"--netz", "[[ADRESSE:]PORT]",
+         "mit --turnier: die Seiten für Telefone im Netz des Saals zeigen (bis Strg+C); ohne ADRESSE die der Turnierdatei, "
+         "ohne Wert auch ihr Port",
          [](Aufruf& a, std::string_view w) -> Resultat<void> {
              a.turnier.netz = std::string(w);
              return {};
-         }},
+         },
+         true},
         schalter("--tischmeldung", "mit --netz: Ergebnisse von den Tischen annehmen (Links auf den Tischkarten)",
                  [](Aufruf& a) { a.turnier.tischmeldung = true; }),
         {"--webseite", "ORDNER", "mit --turnier: Rangliste, Runden und Spieler als Webseite in den Ordner schreiben",
@@ -428,6 +432,8 @@ Resultat<Aufruf> aufruf_lesen(const std::vector<std::string>& argumente) {
             return fehlschlag((arg.starts_with('-') ? "unbekannte Option " : "unerwartetes Argument ") + in_anfuehrung(argumente[i]) +
                               " (siehe --help)");
         if (o->wert.empty() && wert) return fehlschlag(std::string(arg) + " erwartet keinen Wert");
+        if (!o->wert.empty() && !wert && o->wert_freiwillig && (i + 1 >= argumente.size() || argumente[i + 1].starts_with('-')))
+            wert = "";
         if (!o->wert.empty() && !wert) {
             if (i + 1 >= argumente.size())
                 return fehlschlag(std::string(arg) + " erwartet einen Wert " + std::string(o->wert) + ": " + std::string(o->hilfe));

@@ -35,7 +35,7 @@ struct Turnieraufruf {
     std::optional<std::string> verein;  // of the player entered late
     bool runde_zuruecknehmen = false;
     bool rangliste = false;
-    std::optional<std::string> netz;      // --netz [ADRESSE:]PORT: serve the phone pages
+    std::optional<std::string> netz;      // --netz [[ADRESSE:]PORT]: serve the phone pages; empty: where the file says
     bool tischmeldung = false;            // with --netz: take the results the tables report
     std::optional<std::string> webseite;  // --webseite ORDNER: the pages as files
 };

@@ -43,7 +43,7 @@ Turnierschritt zeigen(const Aufruf& a, const std::string& pfad, QtTeil* qt) {
         return pdf.status == exit_ok ? Turnierschritt{} : fehler(pdf.status, pdf.meldung);
     }
     if (!a.ausgabedatei) return {exit_ok, {}, serienstand_als_csv(st), false, st.hinweise};
-    const std::string inhalt = a.ausgabeart == Ausgabeart::html ? als_html(serien_exporttabelle(st)) : serienstand_csv_datei(st);
+    const std::string inhalt = a.ausgabeart == Ausgabeart::html ? als_html(serien_exporttabelle(st, Exportziel::anzeige)) : serienstand_csv_datei(st);
     if (datei_ersetzen(*a.ausgabedatei, inhalt) != Schreibergebnis::geschrieben)
         return fehler(exit_schreibfehler, "Datei " + anzeigetext(*a.ausgabedatei) + " kann nicht geschrieben werden");
     return {};

@@ -233,7 +233,7 @@ Turnierschritt rangliste(const Turnierleitung& tl, int k) {
     if (k > tl.ausgewertete_runden())
         return fehler(exit_aufruffehler, "nach Runde " + std::to_string(k) + " gibt es noch keine Rangliste; ausgewertet " +
                                              (tl.ausgewertete_runden() == 1 ? "ist 1 Runde" : "sind " + std::to_string(tl.ausgewertete_runden()) + " Runden"));
-    return {exit_ok, {}, rangliste_als_csv(turnier_rangliste(tl, k == 0 ? tl.ausgewertete_runden() : k))};
+    return {exit_ok, {}, abend_als_csv(turnier_rangliste(tl, k == 0 ? tl.ausgewertete_runden() : k), {}, false)};
 }
 
 // The documents of the tournament, named after its file.
@@ -246,8 +246,8 @@ Turnierschritt turnier_pdf(const Aufruf& a, QtTeil& qt, const Turnierleitung& tl
 // The evening's standings for the club: a spreadsheet's CSV or a web page.
 Turnierschritt rangliste_exportieren(const Aufruf& a, const Turnierleitung& tl, const std::string& pfad) {
     const std::string name = tl.angaben().titel.empty() ? std::filesystem::path(pfad).stem().string() : tl.angaben().titel;
-    const Exporttabelle t = abend_exporttabelle(turnier_rangliste(tl, a.runde == 0 ? tl.ausgewertete_runden() : a.runde), name);
-    const std::string inhalt = a.ausgabeart == Ausgabeart::html ? als_html(t) : als_csv(t);
+    const Rangliste r = turnier_rangliste(tl, a.runde == 0 ? tl.ausgewertete_runden() : a.runde);
+    const std::string inhalt = a.ausgabeart == Ausgabeart::html ? als_html(abend_exporttabelle(r, name, Exportziel::anzeige)) : abend_als_csv(r, name, true);
     if (datei_ersetzen(*a.ausgabedatei, inhalt) != Schreibergebnis::geschrieben)
         return fehler(exit_schreibfehler, "Datei " + anzeigetext(*a.ausgabedatei) + " kann nicht geschrieben werden");
     return {};

@@ -6,6 +6,7 @@
 
 #include <QNetworkInterface>
 #include <QTcpServer>
+#include <QUrl>
 
 namespace vemdo {
 
@@ -28,6 +29,19 @@ std::variant<Netzziel, std::string> netzziel_lesen(std::string_view text) {
     if (!p || *p < 0 || *p > 65535) return "--netz erwartet [ADRESSE:]PORT mit einem Port von 0 bis 65535, nicht „" + std::string(text) + "“";
     z.port = static_cast<quint16>(*p);
     return z;
+}
+
+std::optional<Netzziel> netzziel_der_adresse(std::string_view url) {
+    const QUrl u(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size())), QUrl::StrictMode);
+    const QHostAddress a(u.host());
+    if (!u.isValid() || u.scheme() != QStringLiteral("http") || a.isNull() || u.port() < 1) return std::nullopt;
+    return Netzziel{a, static_cast<quint16>(u.port())};
+}
+
+bool eigene_adresse(const QHostAddress& adresse) {
+    for (const QHostAddress& a : QNetworkInterface::allAddresses())
+        if (a.isEqual(adresse, QHostAddress::TolerantConversion)) return true;
+    return false;
 }
 
 QList<QHostAddress> netzadressen() {

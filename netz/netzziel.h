@@ -21,6 +21,13 @@ struct Netzziel {
 // The target or the German reason why the text is none ("8080", "192.168.1.20:8080", "[::1]:8080").
 std::variant<Netzziel, std::string> netzziel_lesen(std::string_view text);
 
+// The address and port of a served address as the tournament file keeps it ("http://192.168.1.20:8080/",
+// "http://[::1]:8080/"); nothing when the text is none.
+std::optional<Netzziel> netzziel_der_adresse(std::string_view url);
+
+// Whether this machine has the address now (a laptop taken to another network has it no longer).
+bool eigene_adresse(const QHostAddress& adresse);
+
 // This machine's private IPv4 addresses of running interfaces, then loopback.
 QList<QHostAddress> netzadressen();
 

@@ -229,8 +229,10 @@ Pdf parallel_pdf(Papier papier, const QString& titel, const Unterlagen& u, const
         if (teile[static_cast<std::size_t>(k)].seiten != grenze(k + 1) - grenze(k)) return {};
         daten.push_back(std::move(teile[static_cast<std::size_t>(k)].daten));
     }
-    Pdf pdf{pdf_zusammenfuegen(daten), summe, n};
-    return pdf.daten.isEmpty() ? seriell() : pdf;
+    // A part that cannot be joined costs time, never the file: then it is painted in one go.
+    Zusammengefuegt ganz = pdf_zusammenfuegen(daten);
+    if (!ganz) return seriell();
+    return Pdf{std::move(ganz.daten), summe, n};
 }
 
 }  // namespace

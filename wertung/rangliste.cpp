@@ -109,13 +109,24 @@ std::string eintrag_text(const Rundeneintrag& e) {
     return {};
 }
 
+const std::vector<std::string>& spaltenkoepfe() {
+    static const std::vector<std::string> k{"Platz", "Nr", "Name", "Verein", "Siegpunkte", "Spielpunkte", "Siege", "Runden", "Freilose", "Vermerk"};
+    return k;
+}
+
+std::vector<std::string> spaltenwerte(const Zeile& z) {
+    return {std::to_string(z.platz), std::to_string(z.nr), z.name, z.verein, std::to_string(z.siegpunkte), std::to_string(z.spielpunkte),
+            std::to_string(z.siege), std::to_string(z.runden), std::to_string(z.freilose), vermerk_wort(z)};
+}
+
 std::string als_csv(const Rangliste& r) {
-    std::string csv = "Platz;Nr;Name;Verein;Siegpunkte;Spielpunkte;Siege;Runden;Freilose;Vermerk\n";
-    for (const Zeile& z : r.zeilen) {
-        csv += std::to_string(z.platz) + ';' + std::to_string(z.nr) + ';' + csv_feld(z.name) + ';' + csv_feld(z.verein) + ';' +
-               std::to_string(z.siegpunkte) + ';' + std::to_string(z.spielpunkte) + ';' + std::to_string(z.siege) + ';' +
-               std::to_string(z.runden) + ';' + std::to_string(z.freilose) + ';' + vermerk_wort(z) + '\n';
-    }
+    const auto zeile = [](const std::vector<std::string>& felder) {
+        std::string z;
+        for (std::size_t i = 0; i < felder.size(); ++i) z += (i ? ";" : "") + csv_feld(felder[i]);
+        return z + '\n';
+    };
+    std::string csv = zeile(spaltenkoepfe());
+    for (const Zeile& z : r.zeilen) csv += zeile(spaltenwerte(z));
     return csv;
 }
 

@@ -92,7 +92,13 @@ std::string name_mit_vermerk(const Zeile& z);
 // One round's cell: the game points when played, "F" for a bye, empty otherwise.
 std::string eintrag_text(const Rundeneintrag& e);
 
-// "Platz;Nr;Name;Verein;Siegpunkte;Spielpunkte;Siege;Runden;Freilose;Vermerk", a line a player.
+// The columns every table of the standings for outside has (CSV, web page, standard output):
+// Platz, Nr, Name, Verein, Siegpunkte, Spielpunkte, Siege, Runden, Freilose, Vermerk.
+const std::vector<std::string>& spaltenkoepfe();
+// One player's cells in those columns; the place as its first number.
+std::vector<std::string> spaltenwerte(const Zeile& z);
+
+// Those columns with ";", a line a player.
 std::string als_csv(const Rangliste& r);
 
 }  // namespace vemdo::wertung

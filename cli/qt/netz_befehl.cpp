@@ -55,18 +55,38 @@ std::unique_ptr<QSocketNotifier> signale_abfangen() {
     return n;
 }
 
+// Where to serve: as --netz says; what it leaves out, as the file remembers it (so that the printed
+// codes keep working), else this machine's first address and the usual port.
+std::variant<Netzziel, std::string> ziel_waehlen(const std::string& netz, const Turnierleitung& tl, std::ostream& err) {
+    const auto gemerkt = netzziel_der_adresse(tl.netzadresse());
+    if (netz.empty() && !gemerkt) return Netzziel{std::nullopt, standard_port};
+    if (netz.empty()) {
+        if (!eigene_adresse(*gemerkt->adresse))
+            return "die Turnierdatei nennt " + tl.netzadresse() + ", aber diesen Rechner gibt es unter " +
+                   gemerkt->adresse->toString().toStdString() +
+                   " nicht mehr (ein anderes Netz?); bitte --netz ADRESSE:PORT angeben – die gedruckten Codes führen dann ins Leere";
+        return *gemerkt;
+    }
+    auto ziel = netzziel_lesen(netz);
+    auto* z = std::get_if<Netzziel>(&ziel);
+    if (!z || z->adresse || !gemerkt) return ziel;
+    if (eigene_adresse(*gemerkt->adresse)) z->adresse = gemerkt->adresse;
+    else err << "vemdo-tabelle: die Turnierdatei nennt " << tl.netzadresse() << ", diesen Rechner gibt es dort nicht mehr\n";
+    return ziel;
+}
+
 }  // namespace
 
 int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
-    const auto ziel = netzziel_lesen(*a.turnier.netz);
-    if (const auto* f = std::get_if<std::string>(&ziel)) return fehler(err, *f);
-    const Netzziel& z = std::get<Netzziel>(ziel);
     const std::string pfad = *a.turnier.datei;
     // The tables' links need the file's secret: made once, under the file's lock.
     if (a.turnier.tischmeldung)
         if (auto f = tischgeheimnis_in_datei(pfad, programm_name); !f.ok()) return fehler(err, "Turnierdatei " + anzeigetext(pfad) + ": " + f.meldung());
     GelesenesTurnier g = turnier_oeffnen(pfad);
     if (!g.turnier) return fehler(err, "Turnierdatei " + anzeigetext(pfad) + ": " + g.fehler);
+    const auto ziel = ziel_waehlen(*a.turnier.netz, *g.turnier, err);
+    if (const auto* f = std::get_if<std::string>(&ziel)) return fehler(err, *f);
+    const Netzziel& z = std::get<Netzziel>(ziel);
     auto stand = std::make_shared<const Turnierleitung>(std::move(*g.turnier));
 
     int argc = 1;

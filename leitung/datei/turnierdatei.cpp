@@ -254,6 +254,11 @@ Auslosungsart art_lesen(const json& j) {
     throw Fehler{in_anfuehrung("auslosung") + " ist " + in_anfuehrung(name) + ", erwartet schweizer, plan oder plan-gruendlich"};
 }
 
+Netzfreigabe freigabe_lesen(const json& j) {
+    const std::string ort = "freigabe: ";
+    return {wahrheit(j, "an", ort), wahrheit(j, "tischmeldung", ort)};
+}
+
 Turnierdaten daten_lesen(const json& j) {
     Turnierdaten d;
     d.auslosung = art_lesen(j);
@@ -261,6 +266,9 @@ Turnierdaten daten_lesen(const json& j) {
     d.zufall_gezogen = static_cast<std::uint64_t>(ganz(j, "zufall_gezogen", 0, static_cast<long long>(max_zufall_gezogen), ""));
     d.vereine_trennen = wahrheit(j, "vereine_trennen", "");
     if (j.contains("netzadresse")) d.netzadresse = text(j, "netzadresse", "");  // files before the phone pages have none
+    // Files before the pages served again by themselves were shared at their address, without reports.
+    if (j.contains("freigabe")) d.freigabe = freigabe_lesen(objekt(j, "freigabe", ""));
+    else d.freigabe.an = !d.netzadresse.empty();
     d.wertung = wertung_lesen(objekt(j, "wertung", ""));
     d.angaben = angaben_lesen(j);
     const json& spieler = feld(j, "spieler", "");
@@ -292,6 +300,8 @@ std::string turnier_als_text(const Turnierleitung& tl) {
     eintrag("zufall_gezogen", std::to_string(d.zufall_gezogen));
     eintrag("vereine_trennen", d.vereine_trennen ? "true" : "false");
     if (!d.netzadresse.empty()) eintrag("netzadresse", einzeilig(ojson(d.netzadresse)));
+    if (!d.netzadresse.empty())
+        eintrag("freigabe", einzeilig(ojson{{"an", d.freigabe.an}, {"tischmeldung", d.freigabe.tischmeldung}}));
     eintrag("wertung", einzeilig(wertung_json(d.wertung)));
     eintrag("angaben", einzeilig(angaben_json(d.angaben)));
     if (d.uhr != Rundenuhr{}) eintrag("rundenuhr", einzeilig(uhr_json(d.uhr)));

@@ -11,15 +11,21 @@ constexpr int stellen = 2;  // of shared place points and averages
 
 }  // namespace
 
-Exporttabelle abend_exporttabelle(const Rangliste& r, const std::string& turniername) {
+Exporttabelle abend_exporttabelle(const Rangliste& r, const std::string& turniername, Exportziel ziel) {
     Exporttabelle t;
     t.titel = turniername + (r.nach_runde > 0 ? " – Rangliste nach Runde " + std::to_string(r.nach_runde) : " – Rangliste");
-    t.kopf = {"Platz", "Nr", "Name", "Verein", "Siegpunkte", "Spielpunkte", "Siege", "Runden", "Freilose"};
-    t.zahlenspalte = {true, true, false, false, true, true, true, true, true};
-    for (const Ranglistenzeile& z : r.zeilen)
-        t.zeilen.push_back({std::to_string(z.platz), std::to_string(z.nr), z.name, z.verein, std::to_string(z.siegpunkte),
-                            std::to_string(z.spielpunkte), std::to_string(z.siege), std::to_string(z.runden), std::to_string(z.freilose)});
+    t.kopf = wertung::spaltenkoepfe();
+    t.zahlenspalte = {true, true, false, false, true, true, true, true, true, false};
+    for (const Ranglistenzeile& z : r.zeilen) {
+        std::vector<std::string> zeile = wertung::spaltenwerte(z);
+        if (ziel == Exportziel::anzeige) zeile.front() = wertung::platz_text(z);
+        t.zeilen.push_back(std::move(zeile));
+    }
     return t;
+}
+
+std::string abend_als_csv(const Rangliste& r, const std::string& turniername, bool datei) {
+    return als_csv(abend_exporttabelle(r, turniername, datei ? Exportziel::tabellenkalkulation : Exportziel::ausgabe), datei);
 }
 
 std::string abendzelle_text(const Abendzelle& c, bool eckig) {
@@ -33,7 +39,8 @@ std::string wertung_text(const Serienstand& s, const Serienzeile& z) {
     return dezimal(z.wertung, stellen, s.regel.zaehlweise == Zaehlweise::schnitt);
 }
 
-Exporttabelle serien_exporttabelle(const Serienstand& s, bool fuer_tabellenkalkulation) {
+Exporttabelle serien_exporttabelle(const Serienstand& s, Exportziel ziel) {
+    const bool fuer_tabellenkalkulation = ziel == Exportziel::tabellenkalkulation;
     Exporttabelle t;
     t.titel = (s.name.empty() ? std::string("Serie") : s.name) + " – Serienrangliste";
     t.kopf = {"Platz", "Name", "Verein", "Wertung"};
@@ -43,7 +50,8 @@ Exporttabelle serien_exporttabelle(const Serienstand& s, bool fuer_tabellenkalku
         t.zahlenspalte.push_back(true);
     }
     for (const Serienzeile& z : s.zeilen) {
-        std::vector<std::string> zeile{z.platz > 0 ? std::to_string(z.platz) : std::string(), z.name, z.verein, wertung_text(s, z)};
+        const std::string platz = ziel == Exportziel::anzeige ? serienplatz_text(z) : z.platz > 0 ? std::to_string(z.platz) : std::string();
+        std::vector<std::string> zeile{platz, z.name, z.verein, wertung_text(s, z)};
         for (const Abendzelle& c : z.abende) zeile.push_back(abendzelle_text(c, fuer_tabellenkalkulation));
         t.zeilen.push_back(std::move(zeile));
     }
@@ -69,8 +77,8 @@ std::vector<std::string> serien_anmerkungen(const Serienstand& s) {
     return h;
 }
 
-std::string serienstand_als_csv(const Serienstand& s) { return als_csv(serien_exporttabelle(s), false); }
+std::string serienstand_als_csv(const Serienstand& s) { return als_csv(serien_exporttabelle(s, Exportziel::ausgabe), false); }
 
-std::string serienstand_csv_datei(const Serienstand& s) { return als_csv(serien_exporttabelle(s, true)); }
+std::string serienstand_csv_datei(const Serienstand& s) { return als_csv(serien_exporttabelle(s, Exportziel::tabellenkalkulation)); }
 
 }  // namespace vemdo

@@ -10,12 +10,17 @@
 
 namespace vemdo {
 
-// Platz;Nr;Name;Verein;Siegpunkte;Spielpunkte;Siege;Runden;Freilose
-Exporttabelle abend_exporttabelle(const Rangliste& r, const std::string& turniername);
+// Who reads a table: a spreadsheet (a CSV file), a script (the standard output), or a person (the
+// window, a web page). Spreadsheets and scripts get the place as its number, a person the place
+// text of the standings ("20.–21." when shared), as on paper.
+enum class Exportziel { tabellenkalkulation, ausgabe, anzeige };
+
+// The standings' columns (wertung::spaltenkoepfe), the same for every reader.
+Exporttabelle abend_exporttabelle(const Rangliste& r, const std::string& turniername, Exportziel ziel);
 // Platz;Name;Verein;Wertung;Abend 1;…;Abend M: an evening that does not count in parentheses,
 // a missed one empty, an average with two decimals; the notes below. For a spreadsheet the
 // evenings that do not count stand in brackets: it reads "(2,5)" as the number -2,5.
-Exporttabelle serien_exporttabelle(const Serienstand& s, bool fuer_tabellenkalkulation = false);
+Exporttabelle serien_exporttabelle(const Serienstand& s, Exportziel ziel);
 // The CSV file a club opens in its spreadsheet program.
 std::string serienstand_csv_datei(const Serienstand& s);
 
@@ -33,5 +38,7 @@ std::string abendzelle_text(const Abendzelle& c, bool eckig = false);
 std::string wertung_text(const Serienstand& s, const Serienzeile& z);
 // The season's place as screen and paper show it: "3.", "3.–5." when shared, "–" when not ranked.
 std::string serienplatz_text(const Serienzeile& z);
+// The evening's CSV: to a file with a byte order mark, to the standard output without.
+std::string abend_als_csv(const Rangliste& r, const std::string& turniername, bool datei);
 
 }  // namespace vemdo

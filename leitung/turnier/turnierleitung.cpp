@@ -610,6 +610,14 @@ Antwort Turnierleitung::netzadresse_setzen(const std::string& adresse) {
     return Antwort::ok();
 }
 
+Antwort Turnierleitung::netzfreigabe_setzen(const std::string& adresse, Netzfreigabe f) {
+    const Datenwache wache(d_);
+    if (f.an && adresse.empty()) return Antwort::abgelehnt("Ohne Adresse lässt sich nichts freigeben.");
+    if (Antwort a = netzadresse_setzen(adresse); !a) return a;
+    d_.freigabe = f;
+    return Antwort::ok();
+}
+
 Antwort Turnierleitung::vereine_trennen_setzen(bool an) {
     const Datenwache wache(d_);
     if (an && d_.auslosung == Auslosungsart::plan_gruendlich)

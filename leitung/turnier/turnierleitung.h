@@ -49,6 +49,14 @@ struct Turniervorgaben {
     Turnierangaben angaben;
 };
 
+// Whether the phone pages were being served when the window last had the tournament: opened
+// again, it serves them again at its address, so that the printed codes keep working.
+struct Netzfreigabe {
+    bool an = false;            // shared and not ended by "Freigabe beenden"
+    bool tischmeldung = false;  // with the tables' reports
+    bool operator==(const Netzfreigabe&) const = default;
+};
+
 // What the file keeps; the tournament owns one and checks it as a whole (turnierdaten_pruefen).
 struct Turnierdaten {
     Auslosungsart auslosung = Auslosungsart::schweizer;
@@ -61,6 +69,7 @@ struct Turnierdaten {
     int gezogene_runden = 0;             // the rounds handed out so far (Swiss: all stored ones)
     int schweizer_runden = 0;            // Swiss: the rounds planned ("Runde 3 von 5"), a plan not a limit; 0: open
     std::string netzadresse;             // where the phone pages were served last ("http://…/"); empty: never
+    Netzfreigabe freigabe;               // served there still; files with an address but without it: served, no reports
     Tischmeldedaten tischmeldung;        // the secret of the tables' links and their reports
     Turnierangaben angaben;              // title, date, venue, start; the documents' settings
     Rundenuhr uhr;                       // the round clock; files without one open with it off
@@ -178,6 +187,9 @@ public:
     // The address the phone pages were served at last, for documents printed while no server runs.
     const std::string& netzadresse() const { return d_.netzadresse; }
     Antwort netzadresse_setzen(const std::string& adresse);
+    const Netzfreigabe& netzfreigabe() const { return d_.freigabe; }
+    // Served at adresse (with or without the tables' reports) or ended there: both in one step.
+    Antwort netzfreigabe_setzen(const std::string& adresse, Netzfreigabe f);
     // Title and venue are taken without blanks at their ends.
     Antwort angaben_setzen(Turnierangaben a);
 

@@ -151,8 +151,8 @@ TEST_F(SerieAufDerKommandozeile, ExportsEveningAndSeasonStandingsForTheClub) {
     const fs::path abend_csv = ordner.pfad / "A.csv", abend_html = ordner.pfad / "A.html";
     ASSERT_EQ(cli({"--turnier", abend(0), "--rangliste", "-o", abend_csv.string()}).status, 0);
     ASSERT_EQ(cli({"--turnier", abend(0), "--rangliste", "-o", abend_html.string()}).status, 0);
-    EXPECT_THAT(datei_lesen(abend_csv), StartsWith("\xEF\xBB\xBFPlatz;Nr;Name;Verein;Siegpunkte;Spielpunkte;Siege;Runden;Freilose\n"
-                                                   "1;11;Karl Meier;Kreuz Ass;3;140;1;1;0\n"));
+    EXPECT_THAT(datei_lesen(abend_csv), StartsWith("\xEF\xBB\xBFPlatz;Nr;Name;Verein;Siegpunkte;Spielpunkte;Siege;Runden;Freilose;Vermerk\n"
+                                                   "1;11;Karl Meier;Kreuz Ass;3;140;1;1;0;\n"));
     EXPECT_THAT(datei_lesen(abend_html), HasSubstr("<title>Herbst-1 – Rangliste nach Runde 1</title>"));
 }
 

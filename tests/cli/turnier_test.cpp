@@ -62,6 +62,23 @@ TEST_F(Turnierzeile, PlaysRoundByRoundAsTheTableRunWithTheResults) {
     EXPECT_EQ(std::count(stand.out.begin(), stand.out.end(), '\n'), 24);
 }
 
+// The standings as a file for a spreadsheet and on the standard output: the same columns and
+// lines, the file with a byte order mark before them.
+TEST_F(Turnierzeile, TheStandingsCsvHasTheSameColumnsInAFileAsOnTheStandardOutput) {
+    ASSERT_EQ(schritt({"--neu", "--spieler", "8", "--seed", "5", "--sieg", "2"}).status, 0);
+    ASSERT_EQ(schritt({"--naechste-runde"}).status, 0);
+    ASSERT_EQ(schritt({"--ergebnisse", datei("r.txt", "1 1 120 80\n1 2 60 140\n")}).status, 0);
+    ASSERT_EQ(schritt({"--abmelden", "3"}).status, 0);
+    const Antwort ausgabe = schritt({"--rangliste"});
+    ASSERT_EQ(ausgabe.status, 0) << ausgabe.err;
+    const std::string csv = (temp.pfad / "x.csv").string();
+    const Antwort datei_schritt = schritt({"--rangliste", "-o", csv});
+    ASSERT_EQ(datei_schritt.status, 0) << datei_schritt.err;
+    EXPECT_EQ(datei_lesen(csv), "\xEF\xBB\xBF" + ausgabe.out);
+    EXPECT_THAT(ausgabe.out, StartsWith("Platz;Nr;Name;Verein;Siegpunkte;Spielpunkte;Siege;Runden;Freilose;Vermerk\n"));
+    EXPECT_THAT(ausgabe.out, HasSubstr(";abgemeldet\n"));
+}
+
 // A batch of results is not stopped by one score far beyond the others: it is entered and named.
 TEST_F(Turnierzeile, AScoreFarBeyondTheUsualOnesIsEnteredWithAWarning) {
     ASSERT_EQ(schritt({"--neu", "--spieler", "48", "--seed", "5"}).status, 0);

@@ -11,6 +11,33 @@ namespace {
 
 using testing::HasSubstr;
 
+TEST(Netzziel, TheFilesAddressGivesAddressAndPortOrNothing) {
+    const struct {
+        const char* url;
+        const char* adresse;  // nullptr: none
+        int port;
+    } faelle[] = {
+        {"http://192.168.178.20:8080/", "192.168.178.20", 8080},
+        {"http://127.0.0.1:30001/", "127.0.0.1", 30001},
+        {"http://[::1]:8081/", "::1", 8081},
+        {"http://192.168.178.20/", nullptr, 0},     // no port: the file never says so
+        {"https://192.168.178.20:8080/", nullptr, 0},
+        {"http://saal.local:8080/", nullptr, 0},
+        {"", nullptr, 0},
+        {"http://192.168.178.20:99999/", nullptr, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.url);
+        const auto z = netzziel_der_adresse(f.url);
+        ASSERT_EQ(z.has_value(), f.adresse != nullptr);
+        if (!z) continue;
+        EXPECT_EQ(z->adresse, QHostAddress(QString::fromLatin1(f.adresse)));
+        EXPECT_EQ(z->port, f.port);
+    }
+    EXPECT_TRUE(eigene_adresse(QHostAddress::LocalHost));
+    EXPECT_FALSE(eigene_adresse(QHostAddress(QStringLiteral("192.0.2.77")))) << "a documentation address no machine has";
+}
+
 TEST(Netzziel, AddressAndPortAreReadOrRefusedInGerman) {
     const struct {
         const char* text;

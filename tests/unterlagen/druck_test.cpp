@@ -116,6 +116,33 @@ TEST_F(ParallelerDruck, FewPagesArePaintedInOneGo) {
     EXPECT_EQ(poppler_klagen(datei(p)), "");
 }
 
+// The largest tournament's five documents, painted in parts and joined, with the phone pages'
+// codes and without: sound for qpdf's own structural check.
+TEST(ParallelerDruckGross, AllFiveDocumentsPassQpdfsCheck) {
+    TempOrdner t("vemdo_paralleldruck_gross");
+    FesteEinstellungen wertung;
+    Ergebnisliste e;
+    for (int r = 1; r <= max_runden; ++r)
+        for (int tisch = 1; tisch <= max_spieler / 4; ++tisch) e[{r, tisch}] = {(r * 37 + tisch * 11) % 160, (r * 13 + tisch * 29) % 160};
+    const Lauf l = laufen(eingaben(max_spieler, max_runden), 1, e, wertung);
+    Unterlagen u = unterlagen_aus_lauf(*l.tu, {"Gro\u00dfes Turnier", "1.1.2027", &wertung});
+    const Pdf ohne = unterlagen_pdf(u, alle, Papier::a4, 4);
+    u.netzadresse = "http://127.0.0.1:8080/";
+    for (Rundenplan& r : u.runden)
+        for (Tischdaten& tisch : r.tische)
+            for (const char team : {'A', 'B'})
+                tisch.meldelink[team == 'A' ? 0 : 1] = u.netzadresse + "tisch/" + std::to_string(r.nummer) + "-" +
+                                                       std::to_string(tisch.nummer) + "-" + team + "-ABCDEFGHIJKLMNOPQRSTUVWX";
+    const Pdf mit = unterlagen_pdf(u, alle, Papier::a4, 4);
+    for (const auto& [was, p] : {std::pair{"ohne Codes", &ohne}, std::pair{"mit Codes", &mit}}) {
+        EXPECT_EQ(p->faeden, 4) << was << ": joined, not painted again in one go";
+        const fs::path d = t.pfad / (std::string(was) + ".pdf");
+        schreiben(d, p->daten.toStdString());
+        EXPECT_EQ(qpdf_klagen(d), "") << was;
+        EXPECT_EQ(pdf_info(d).seiten, p->seiten) << was;
+    }
+}
+
 TEST(ParallelerDruckCodes, EveryTeamsCodeReadsOnCardsPaintedByOtherThreads) {
     TempOrdner t("vemdo_paralleldruck_codes");
     const std::string adresse = "http://192.168.178.20:8080/";

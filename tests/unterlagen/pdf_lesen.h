@@ -91,6 +91,14 @@ inline std::string poppler_klagen(const std::filesystem::path& pdf) {
            befehl("pdftoppm -r 10 -png " + p + " " + bild + " 2>&1");
 }
 
+// What qpdf's structural check finds wrong: nothing for a sound file.
+inline std::string qpdf_klagen(const std::filesystem::path& pdf) {
+    const std::string aus = befehl("qpdf --check " + in_hochkommas(pdf) + " 2>&1; echo \"Ende $?\"");
+    const bool gut = aus.find("No syntax or stream encoding errors found") != std::string::npos &&
+                     aus.ends_with("Ende 0\n");
+    return gut ? "" : aus;
+}
+
 inline std::vector<std::string> zeilen(const std::string& text) {
     std::vector<std::string> z;
     std::size_t von = 0;

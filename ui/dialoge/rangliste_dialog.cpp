@@ -66,10 +66,10 @@ void RanglisteDialog::speichern(const QString& endung, const QString& filter, co
         titel.setText(QStringLiteral("%1 kann nicht geschrieben werden.").arg(*pfad));
 }
 
-void RanglisteDialog::als_csv() { speichern(QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"), vemdo::als_csv(abend_exporttabelle(stand_, name_))); }
+void RanglisteDialog::als_csv() { speichern(QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"), vemdo::als_csv(abend_exporttabelle(stand_, name_, Exportziel::tabellenkalkulation))); }
 
 void RanglisteDialog::als_html() {
-    speichern(QStringLiteral(".html"), QStringLiteral("Webseite (*.html)"), vemdo::als_html(abend_exporttabelle(stand_, name_)));
+    speichern(QStringLiteral(".html"), QStringLiteral("Webseite (*.html)"), vemdo::als_html(abend_exporttabelle(stand_, name_, Exportziel::anzeige)));
 }
 
 }  // namespace vemdo

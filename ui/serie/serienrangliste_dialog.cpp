@@ -61,7 +61,7 @@ SerienranglisteDialog::SerienranglisteDialog(Speicherfrage frage, Aenderung aend
 
 void SerienranglisteDialog::zeigen(const Serienstand& s) {
     stand_ = s;
-    const Exporttabelle t = serien_exporttabelle(s);
+    const Exporttabelle t = serien_exporttabelle(s, Exportziel::anzeige);
     QStringList koepfe;
     for (const std::string& k : t.kopf) koepfe << q(k);
     tabelle.clear();
@@ -69,8 +69,7 @@ void SerienranglisteDialog::zeigen(const Serienstand& s) {
     tabelle.setRowCount(static_cast<int>(t.zeilen.size()));
     for (std::size_t i = 0; i < t.zeilen.size(); ++i) {
         for (std::size_t k = 0; k < t.zeilen[i].size(); ++k) {
-            // The place as on paper; the exports keep the bare number for spreadsheets.
-            zelle_setzen(tabelle, static_cast<int>(i), static_cast<int>(k), q(k == 0 ? serienplatz_text(s.zeilen[i]) : t.zeilen[i][k]));
+            zelle_setzen(tabelle, static_cast<int>(i), static_cast<int>(k), q(t.zeilen[i][k]));
             const bool zaehlt = k >= feste_spalten && s.zeilen[i].abende[k - feste_spalten].zaehlt;
             if (QTableWidgetItem* z = tabelle.item(static_cast<int>(i), static_cast<int>(k)); z && zaehlt) {
                 QFont f = z->font();
@@ -96,7 +95,7 @@ void SerienranglisteDialog::speichern(const QString& endung, const QString& filt
 void SerienranglisteDialog::als_csv() { speichern(QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"), serienstand_csv_datei(stand_)); }
 
 void SerienranglisteDialog::als_html() {
-    speichern(QStringLiteral(".html"), QStringLiteral("Webseite (*.html)"), vemdo::als_html(serien_exporttabelle(stand_)));
+    speichern(QStringLiteral(".html"), QStringLiteral("Webseite (*.html)"), vemdo::als_html(serien_exporttabelle(stand_, Exportziel::anzeige)));
 }
 
 void SerienranglisteDialog::als_pdf() {

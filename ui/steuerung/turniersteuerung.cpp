@@ -281,6 +281,13 @@ void Turniersteuerung::netzadresse_merken(const std::string& adresse) {
     schritt([&adresse](Turnierleitung& k) { return k.netzadresse_setzen(adresse); }, ansicht_runde_);
 }
 
+void Turniersteuerung::netzfreigabe_merken(const std::string& adresse, Netzfreigabe f) {
+    const bool hat_geheimnis = turnier() && tischgeheimnis_gueltig(turnier()->tischmeldedaten().geheimnis);
+    if (!turnier() || akte_.nur_lesen()) return;
+    if (turnier()->netzadresse() == adresse && turnier()->netzfreigabe() == f && hat_geheimnis) return;
+    schritt([&adresse, f](Turnierleitung& k) { return k.netzfreigabe_setzen(adresse, f); }, ansicht_runde_);
+}
+
 void Turniersteuerung::vorige_runde() { blaettern(-1); }
 
 void Turniersteuerung::naechste_ansicht() { blaettern(+1); }
@@ -386,6 +393,12 @@ void Turniersteuerung::menue_aktualisieren() { ansicht_.menue(ansichtsstand()); 
 void Turniersteuerung::titel_aktualisieren() { ansicht_.titel(ansichtsstand()); }
 
 void Turniersteuerung::status(const QString& t) { ansicht_.status(t); }
+
+void Turniersteuerung::serie_zeigen(const QString& name, const QString& meldung) {
+    ansicht_.serie_setzen(name);
+    titel_aktualisieren();
+    status(meldung);
+}
 
 void Turniersteuerung::unterlagen_verbinden(UnterlagenMenue& u) {
     unterlagen_ = &u;

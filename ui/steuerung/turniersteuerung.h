@@ -49,6 +49,8 @@ public:
     void rangliste();
     // Keeps the address the phone pages are served at in the tournament file.
     void netzadresse_merken(const std::string& adresse);
+    // Keeps with it whether the pages are served there still, and with the tables' reports.
+    void netzfreigabe_merken(const std::string& adresse, Netzfreigabe f);
     void vorige_runde();
     void naechste_ansicht();
 
@@ -82,6 +84,8 @@ public:
     TischmeldungenPanel& tischmeldungen() { return *tischmeldungen_; }
     int ansicht_runde() const { return ansicht_runde_; }
     QLabel& statuszeile() { return ansicht_.statuszeile(); }
+    // The season made or opened: named in the title, and said in the status line.
+    void serie_zeigen(const QString& name, const QString& meldung);
 
 signals:
     void turnier_gezeigt();  // the tournament shown changed or left the window

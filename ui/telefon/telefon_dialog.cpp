@@ -86,6 +86,7 @@ void TelefonDialog::umschalten() {
     if (server_.laeuft()) {
         server_.anhalten();
         zeigen();
+        emit beendet();
         return;
     }
     starten();
@@ -99,9 +100,19 @@ void TelefonDialog::starten() {
 
 bool TelefonDialog::starten_auf(const QHostAddress& a, quint16 p, QString& fehler) {
     if (!server_.starten(a, p, fehler)) return false;
+    // The fields say where it serves, however it was started.
+    if (const int i = adresse.findData(server_.waechter().serverAddress().toString()); i >= 0) adresse.setCurrentIndex(i);
+    port.setValue(server_.waechter().serverPort());
     zeigen();
     emit gestartet(server_.adresse());
     return true;
+}
+
+void TelefonDialog::vorschlagen(const QHostAddress& a, quint16 p, bool meldungen) {
+    if (server_.laeuft()) return;
+    if (const int i = adresse.findData(a.toString()); i >= 0) adresse.setCurrentIndex(i);
+    port.setValue(p);
+    tischmeldung.setChecked(meldungen);
 }
 
 void TelefonDialog::zeigen() {

@@ -37,9 +37,12 @@ public:
 
     // Serves at adresse:port (0: any free one) as "Freigeben" does; false with the reason in fehler.
     bool starten_auf(const QHostAddress& adresse, quint16 port, QString& fehler);
+    // While nothing is served: the fields offer adresse (when this machine has it), port and the reports.
+    void vorschlagen(const QHostAddress& adresse, quint16 port, bool meldungen);
 
 signals:
     void gestartet(const QString& adresse);  // the server listens at this address now
+    void beendet();                          // "Freigabe beenden": the pages are no longer served
 
 private:
     void umschalten();

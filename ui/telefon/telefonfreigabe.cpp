@@ -35,6 +35,8 @@ Telefonfreigabe::Telefonfreigabe(QMenu* turnier, QMenu* datei, QAction* vor, Tur
     connect(&freigeben, &QAction::triggered, this, &Telefonfreigabe::anzeigen);
     connect(&als_webseite, &QAction::triggered, this, &Telefonfreigabe::webseite_speichern);
     connect(&steuerung, &Turniersteuerung::turnier_gezeigt, this, &Telefonfreigabe::zeigen);
+    // Queued: the window shows the tournament first, and a question waits until it does.
+    connect(&steuerung.akte(), &Turnierakte::eingelegt, this, &Telefonfreigabe::wieder_freigeben, Qt::QueuedConnection);
     connect(&zaehltakt_, &QTimer::timeout, this, &Telefonfreigabe::zaehlen);
     zaehltakt_.start(zaehltakt_ms);
     zeigen();
@@ -43,10 +45,16 @@ Telefonfreigabe::Telefonfreigabe(QMenu* turnier, QMenu* datei, QAction* vor, Tur
 TelefonDialog& Telefonfreigabe::dialog() {
     if (!dialog_) {
         dialog_ = std::make_unique<TelefonDialog>(server_, &fenster_);
-        connect(dialog_.get(), &TelefonDialog::gestartet, this,
-                [this](const QString& adresse) { steuerung_.netzadresse_merken(adresse.toStdString()); });
+        connect(dialog_.get(), &TelefonDialog::gestartet, this, [this](const QString& adresse) {
+            steuerung_.netzfreigabe_merken(adresse.toStdString(), {true, dialog_->tischmeldung.isChecked()});
+        });
+        connect(dialog_.get(), &TelefonDialog::beendet, this, [this] {
+            if (const Turnierleitung* tl = steuerung_.turnier(); tl && !tl->netzadresse().empty())
+                steuerung_.netzfreigabe_merken(tl->netzadresse(), {false, dialog_->tischmeldung.isChecked()});
+        });
         connect(&dialog_->tischmeldung, &QCheckBox::toggled, this, [this](bool an) {
             tischmeldestelle_.annehmen_setzen(an);
+            if (server_.laeuft()) steuerung_.netzfreigabe_merken(server_.adresse().toStdString(), {true, an});
             zaehlen();
         });
     }
@@ -71,6 +79,10 @@ void Telefonfreigabe::zaehlen() {
 }
 
 void Telefonfreigabe::anzeigen() {
+    // Not served now: the fields offer where the printed codes lead.
+    if (const Turnierleitung* tl = steuerung_.turnier(); tl && !server_.laeuft())
+        if (const auto ziel = netzziel_der_adresse(tl->netzadresse()))
+            dialog().vorschlagen(*ziel->adresse, ziel->port, tl->netzfreigabe().tischmeldung);
     dialog().show();
     dialog().raise();
     dialog().activateWindow();
@@ -81,6 +93,52 @@ void Telefonfreigabe::zeigen() {
     server_.zeigen(tl ? *tl : Turnierleitung());
     als_webseite.setEnabled(tl != nullptr);
     zaehlen();  // a report counts at the desk at once, not at the next tick
+}
+
+void Telefonfreigabe::wieder_freigeben() {
+    const Turnierleitung* tl = steuerung_.turnier();
+    if (!tl || !tl->netzfreigabe().an || steuerung_.akte().nur_lesen()) return;
+    const auto ziel = netzziel_der_adresse(tl->netzadresse());
+    if (!ziel) return;
+    const bool meldungen = tl->netzfreigabe().tischmeldung;
+    const QString adresse = QString::fromStdString(tl->netzadresse());
+    if (server_.laeuft() && server_.adresse() == adresse) return;
+    if (!eigene_adresse(*ziel->adresse)) {
+        nicht_wieder_freigeben(*ziel, meldungen,
+                               QStringLiteral("Dieser Rechner hat die Adresse %1 nicht mehr – vielleicht ist er jetzt in einem anderen Netz.")
+                                   .arg(ziel->adresse->toString()));
+        return;
+    }
+    if (const auto fehler = freigeben_auf(*ziel, meldungen)) {
+        nicht_wieder_freigeben(*ziel, meldungen, *fehler);
+        return;
+    }
+    status_anhaengen(QStringLiteral("Für Telefone wieder freigegeben: %1%2")
+                         .arg(server_.adresse(), meldungen ? QStringLiteral(", mit Ergebnissen von den Tischen") : QString()));
+}
+
+void Telefonfreigabe::nicht_wieder_freigeben(const Netzziel& ziel, bool meldungen, const QString& grund) {
+    const QString alt = QString::fromStdString(steuerung_.turnier()->netzadresse());
+    const QString text =
+        QStringLiteral("Die Seiten für Telefone waren unter %1 freigegeben; dorthin führen die gedruckten QR-Codes.\n\n%2\n\n"
+                       "Unter einer anderen Adresse oder einem anderen Port freigeben? Die bisher gedruckten Codes führen dann "
+                       "ins Leere: bitte Tischkarten und Laufzettel neu drucken.\n\nNein: nicht freigeben.")
+            .arg(alt, grund);
+    if (!steuerung_.akte().nachfrage().bestaetigen(QStringLiteral("Für Telefone freigeben"), text)) {
+        status_anhaengen(QStringLiteral("Nicht für Telefone freigegeben: die gedruckten Codes (%1) führen ins Leere").arg(alt));
+        return;
+    }
+    // The dialog offers the same address when it is still here, else this machine's first, and the next free port.
+    const QHostAddress a = eigene_adresse(*ziel.adresse) ? *ziel.adresse : netzadressen().front();
+    dialog().vorschlagen(a, freier_port(a, ziel.port), meldungen);
+    dialog().show();
+    dialog().raise();
+    dialog().activateWindow();
+}
+
+void Telefonfreigabe::status_anhaengen(const QString& text) {
+    QLabel& zeile = steuerung_.statuszeile();
+    zeile.setText(zeile.text().isEmpty() ? text : zeile.text() + QStringLiteral(" · ") + text);
 }
 
 void Telefonfreigabe::webseite_speichern() {

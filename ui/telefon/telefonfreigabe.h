@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's phone pages: "Turnier → Für Telefone freigeben…", the server that shows the
 // tournament of the window, rebuilt whenever it changes, and the address it was served at kept
-// in the tournament file.
+// in the tournament file with whether it is served still. A tournament opened again serves
+// itself at that address, so that the printed codes keep working; when it cannot, it asks.
 #pragma once
 
 #include "netz/netzserver.h"
@@ -47,6 +48,11 @@ signals:
 
 private:
     void zaehlen();
+    // A tournament just opened that was being served: served again at its address and port, with
+    // its reports; when the address is gone or the port taken, the user chooses another or none.
+    void wieder_freigeben();
+    void nicht_wieder_freigeben(const Netzziel& ziel, bool meldungen, const QString& grund);
+    void status_anhaengen(const QString& text);
     void anzeigen();
     void zeigen();
     void webseite_speichern();

@@ -20,6 +20,7 @@ namespace vemdo::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 namespace fs = std::filesystem;
 
 Turnierleitung gespielt(int spieler, int runden, Turniervorgaben v) {
@@ -76,6 +77,24 @@ TEST(Turnierdatei, KeepsEverythingThatIsSaved) {
     EXPECT_EQ(swiss.geplante_runden(), 5);
 }
 
+TEST(Turnierdatei, KeepsWhetherThePagesAreServedAndAnOlderFileWithAnAddressIsServedWithoutReports) {
+    Turnierleitung tl = gespielt(8, 1, vorgaben());
+    EXPECT_THAT(turnier_als_text(tl), Not(HasSubstr("\"freigabe\"")));
+    EXPECT_FALSE(tl.netzfreigabe_setzen("", {true, false})) << "served at no address";
+    for (const Netzfreigabe f : {Netzfreigabe{true, true}, Netzfreigabe{true, false}, Netzfreigabe{false, true}}) {
+        ASSERT_TRUE(tl.netzfreigabe_setzen("http://192.168.178.20:8081/", f));
+        const GelesenesTurnier g = turnier_aus_text(turnier_als_text(tl));
+        ASSERT_TRUE(g.turnier) << g.fehler;
+        EXPECT_EQ(g.turnier->netzfreigabe(), f);
+        EXPECT_EQ(g.turnier->netzadresse(), "http://192.168.178.20:8081/");
+    }
+    std::string alt = turnier_als_text(tl);
+    alt.erase(alt.find("  \"freigabe\""), alt.find('\n', alt.find("  \"freigabe\"")) - alt.find("  \"freigabe\"") + 1);
+    const GelesenesTurnier g = turnier_aus_text(alt);
+    ASSERT_TRUE(g.turnier) << g.fehler;
+    EXPECT_EQ(g.turnier->netzfreigabe(), (Netzfreigabe{true, false}));
+}
+
 std::string ersetzt(const std::string& text, const std::string& muster, const std::string& durch) {
     const std::string neu = std::regex_replace(text, std::regex(muster), durch, std::regex_constants::format_first_only);
     EXPECT_NE(neu, text) << muster;
@@ -121,6 +140,10 @@ TEST(Turnierdatei, RefusesABrokenFileNamingTheProblemAndLeavesItUnchanged) {
          "„netzadresse“ ist kein Text"},
         {"Netzadresse fremd", ersetzt(gut, "  \"vereine_trennen\": false,\n", "  \"vereine_trennen\": false,\n  \"netzadresse\": \"javascript:x\",\n"),
          "die Netzadresse beginnt nicht mit http://"},
+        {"Freigabe ohne Adresse", ersetzt(gut, "  \"vereine_trennen\": false,\n", "  \"vereine_trennen\": false,\n  \"freigabe\": {\"an\": true, \"tischmeldung\": false},\n"),
+         "freigegeben, aber ohne netzadresse"},
+        {"Freigabe unvollständig", ersetzt(gut, "  \"vereine_trennen\": false,\n", "  \"vereine_trennen\": false,\n  \"freigabe\": {\"an\": true},\n"),
+         "freigabe: „tischmeldung“ fehlt"},
         {"kein UTF-8", ersetzt(gut, "\"A_Sp_1\"", "\"A\xFF\""), "kein gültiges JSON"},
         {"Seed jenseits von double", ersetzt(gut, "\"seed\": 3", "\"seed\": 1e400"), "in Zeile 5, Spalte 11 ist die Zahl 1e400 zu groß"},
         {"Seed jenseits von -double", ersetzt(gut, "\"seed\": 3", "\"seed\": -1e400"), "ist die Zahl -1e400 zu groß"},

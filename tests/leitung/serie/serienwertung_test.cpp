@@ -105,7 +105,7 @@ TEST(Serienwertung, SharedPlacesShareThePlacePointsAndSaySo) {
     EXPECT_THAT(st.hinweise, Contains("Abend 1: Platz 1.–2. geteilt, je 9 Punkte ((10 + 8) / 2)"));
     EXPECT_THAT(st.hinweise, Contains("Abend 1: Platz 5.–8. geteilt, je 2,5 Punkte ((4 + 3 + 2 + 1) / 4)"));
     EXPECT_THAT(st.hinweise, Contains("Abend 2: Platz 11.–12. geteilt, je 0 Punkte ((0 + 0) / 2)"));
-    const Exporttabelle t = serien_exporttabelle(st);
+    const Exporttabelle t = serien_exporttabelle(st, Exportziel::anzeige);
     EXPECT_THAT(t.hinweise, Contains("Wertung: Summe aller Abende, Punkte nach Platz (10, 8, 6, 5, 4, 3, …)."));
 }
 

@@ -13,6 +13,7 @@
 #include "ui/telefon/telefonfreigabe.h"
 
 #include <QProcess>
+#include <QTcpServer>
 
 #include <gmock/gmock.h>
 
@@ -40,9 +41,109 @@ protected:
         steuerung().akte().oeffnen();
         ASSERT_NE(steuerung().turnier(), nullptr);
     }
+    // The window goes without closing, as when it is killed; a new one comes up empty.
+    void neues_fenster() {
+        fenster_oeffnen();
+        form->show();
+        antworten_an(*fenster);
+    }
+    // The new window opens the file, answering a question with ja.
+    void oeffnen(bool ja = true) {
+        nachfrage->ja = ja;
+        dateiwahl->oeffnen = QString::fromStdString(pfad);
+        steuerung().akte().oeffnen();
+        ASSERT_NE(steuerung().turnier(), nullptr);
+        QTest::qWait(50);  // the pages are served again once the window shows the tournament
+    }
+    void neu_oeffnen() {
+        neues_fenster();
+        oeffnen();
+    }
+    // Away from 8080, which a test running beside this one may take.
+    static quint16 testport() { return freier_port(QHostAddress::LocalHost, static_cast<quint16>(30000 + ::getpid() % 20000)); }
     test::TempOrdner temp{"vemdo_telefone"};
     const std::string pfad = (temp.pfad / "Abend.vdt").string();
 };
+
+TEST_F(Telefone, AReopenedSharedTournamentServesItselfAgainAtItsAddressWithItsReportSetting) {
+    for (const bool meldungen : {true, false}) {
+        SCOPED_TRACE(meldungen ? "with reports" : "without reports");
+        const quint16 port = testport();
+        ASSERT_FALSE(fenster->telefone().freigeben_auf({QHostAddress(QHostAddress::LocalHost), port}, meldungen));
+        const QString adresse = fenster->telefone().server().adresse();
+        ASSERT_EQ(adresse, QStringLiteral("http://127.0.0.1:%1/").arg(port));
+        EXPECT_EQ(turnier_oeffnen(pfad).turnier->netzfreigabe(), (Netzfreigabe{true, meldungen}));
+
+        neu_oeffnen();
+        Telefonfreigabe& t = fenster->telefone();
+        ASSERT_TRUE(t.server().laeuft());
+        EXPECT_EQ(t.server().adresse(), adresse) << "where the printed codes lead";
+        EXPECT_EQ(t.tischmeldestelle().annehmen(), meldungen);
+        EXPECT_EQ(t.dialog().port.value(), port);
+        EXPECT_EQ(t.dialog().tischmeldung.isChecked(), meldungen);
+        EXPECT_THAT(steuerung().statuszeile().text().toStdString(), HasSubstr("wieder freigegeben: " + adresse.toStdString()));
+        EXPECT_TRUE(nachfrage->bestaetigungen.empty()) << "nothing to ask";
+        const test::HttpAntwort a = test::waehrenddessen([port] { return test::anfrage_roh(port, test::get("/status")); });
+        EXPECT_EQ(a.status, 200);
+        t.dialog().tischmeldung.setChecked(!meldungen);
+        EXPECT_EQ(turnier_oeffnen(pfad).turnier->netzfreigabe(), (Netzfreigabe{true, !meldungen})) << "a change while served is kept";
+        t.dialog().tischmeldung.setChecked(meldungen);
+    }
+    // Ended by the user, a reopened tournament stays off, but the dialog offers its address again.
+    const quint16 port = fenster->telefone().server().waechter().serverPort();
+    fenster->telefone().freigeben.trigger();
+    fenster->telefone().dialog().freigeben.click();
+    ASSERT_FALSE(fenster->telefone().server().laeuft());
+    EXPECT_EQ(turnier_oeffnen(pfad).turnier->netzfreigabe(), (Netzfreigabe{false, false}));
+    neu_oeffnen();
+    EXPECT_FALSE(fenster->telefone().server().laeuft());
+    fenster->telefone().freigeben.trigger();
+    TelefonDialog& d = fenster->telefone().dialog();
+    EXPECT_EQ(d.port.value(), port) << "not 8080";
+    EXPECT_EQ(d.adresse.currentData().toString(), QStringLiteral("127.0.0.1"));
+    d.close();
+}
+
+TEST_F(Telefone, ATakenPortOrAGoneAddressSaysSoAndOffersAnotherPortOrNone) {
+    QTcpServer belegt;
+    ASSERT_TRUE(belegt.listen(QHostAddress::LocalHost, testport()));
+    const struct {
+        const char* fall;
+        std::string adresse;
+        const char* grund;
+        bool anderswo;  // the answer: another address or port
+    } faelle[] = {
+        {"port taken, none", "http://127.0.0.1:" + std::to_string(belegt.serverPort()) + "/", "kann 127.0.0.1", false},
+        {"port taken, another", "http://127.0.0.1:" + std::to_string(belegt.serverPort()) + "/", "kann 127.0.0.1", true},
+        {"address gone, none", "http://192.0.2.77:8080/", "hat die Adresse 192.0.2.77 nicht mehr", false},
+        {"address gone, another", "http://192.0.2.77:8080/", "hat die Adresse 192.0.2.77 nicht mehr", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        neues_fenster();
+        // As another window left the file: served at that address, with reports.
+        Turnierleitung tl = *turnier_oeffnen(pfad).turnier;
+        ASSERT_TRUE(tl.netzfreigabe_setzen(f.adresse, {true, true}));
+        ASSERT_EQ(turnier_speichern(tl, pfad), Schreibergebnis::geschrieben);
+        oeffnen(f.anderswo);
+        Telefonfreigabe& t = fenster->telefone();
+        ASSERT_EQ(nachfrage->bestaetigungen.size(), 1u);
+        EXPECT_THAT(nachfrage->bestaetigungen[0].toStdString(), HasSubstr(f.grund));
+        EXPECT_THAT(nachfrage->bestaetigungen[0].toStdString(), HasSubstr(f.adresse)) << "the address the codes lead to";
+        EXPECT_FALSE(t.server().laeuft());
+        EXPECT_EQ(t.dialog().isVisible(), f.anderswo);
+        if (f.anderswo) {
+            const QString hier = f.adresse.starts_with("http://127.") ? QStringLiteral("127.0.0.1") : netzadressen().front().toString();
+            EXPECT_EQ(t.dialog().adresse.currentData().toString(), hier) << "an address this machine has";
+            EXPECT_NE(t.dialog().port.value(), belegt.serverPort());
+            EXPECT_TRUE(t.dialog().tischmeldung.isChecked());
+            t.dialog().close();
+        } else {
+            EXPECT_THAT(steuerung().statuszeile().text().toStdString(), HasSubstr("Nicht für Telefone freigegeben"));
+        }
+        EXPECT_EQ(turnier_oeffnen(pfad).turnier->netzfreigabe(), (Netzfreigabe{true, true})) << "tried again next time";
+    }
+}
 
 TEST_F(Telefone, TheDialogServesAtTheChosenAddressShowsItsCodesAndKeepsTheAddressInTheFile) {
     fenster->telefone().freigeben.trigger();
