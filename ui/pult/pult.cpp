@@ -369,7 +369,16 @@ void Pult::sprung_ausfuehren() {
 void Pult::gesucht(const QString& text) {
     const QString suche = text.trimmed();
     tafel_.suchen(suche);
-    for (int z = 0; z < rang_modell_.rowCount(); ++z) rang_.setRowHidden(z, !rang_modell_.passt(z, suche));
+    bool gefunden = suche.isEmpty();
+    for (int z = 0; z < rang_modell_.rowCount(); ++z) {
+        rang_.setRowHidden(z, !rang_modell_.passt(z, suche));
+        gefunden = gefunden || !rang_.isRowHidden(z);
+    }
+    for (int z = 0; z < tafel_.model()->rowCount() && !gefunden; ++z) gefunden = !tafel_.isRowHidden(z);
+    // The line says so while nothing matches, and makes room again once something does.
+    static const QString nicht_gefunden = QStringLiteral(" nicht gefunden.");
+    if (!gefunden) status_setzen(QStringLiteral("„%1“").arg(suche) + nicht_gefunden);
+    else if (status_.text().endsWith(nicht_gefunden)) status_setzen({});
 }
 
 void Pult::spieler_zeigen(int nr) {
