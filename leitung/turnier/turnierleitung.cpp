@@ -393,35 +393,42 @@ Antwort Turnierleitung::offene_tische_unentschieden() {
     return Antwort::ok();
 }
 
-Antwort Turnierleitung::ergebnis_eintragen(int r, int t, std::int32_t a, std::int32_t b) {
-    const Datenwache wache(d_);
+Antwort Turnierleitung::ergebnis_pruefen(int r, int t, std::int32_t a, std::int32_t b) const {
     const int k = d_.gezogene_runden;
     if (k == 0) return Antwort::abgelehnt("Es ist noch keine Runde ausgelost.");
     if (r < 1 || r > k) return Antwort::abgelehnt("Runde " + nr_text(r) + " ist nicht ausgelost (ausgelost: 1 bis " + nr_text(k) + ").");
-    auto& tische = d_.runden[static_cast<std::size_t>(r - 1)].tische;
+    const auto& tische = d_.runden[static_cast<std::size_t>(r - 1)].tische;
     const int volle = static_cast<int>(tische.size());
     const std::string ort = "Runde " + nr_text(r) + ", Tisch " + nr_text(t) + ": ";
     if (t < 1 || t > volle) {
         if (volle == 0) return Antwort::abgelehnt(ort + "die Runde hat keinen vollen Tisch.");
         return Antwort::abgelehnt(ort + "kein voller Tisch der Runde (1 bis " + nr_text(volle) + ").");
     }
-    auto& ergebnis = tische[static_cast<std::size_t>(t - 1)].ergebnis;
     if (a == kein_resultat && b == kein_resultat) {
-        if (r < k && ergebnis)
+        if (r < k && tische[static_cast<std::size_t>(t - 1)].ergebnis)
             return Antwort::abgelehnt(ort + "das Ergebnis kann nur berichtigt werden, nicht gelöscht, denn Runde " +
                                       nr_text(r + 1) + " ist schon ausgelost.");
-        // The desk takes a result back: the table starts afresh, for the phones as well, whoever entered it.
-        if (ergebnis) tischmeldungen_verwerfen(r, t);
-        ergebnis.reset();
         return Antwort::ok();
     }
     // -1 for Team A marks a table without result: the evaluation would count all four as byes.
     if (a == kein_resultat)
         return Antwort::abgelehnt(ort + "-1 für Team A heißt „kein Ergebnis“; -1 : -1 löscht ein Ergebnis.");
-    const std::int32_t summe = addiere_32(a, b);
     if (!ergebnispaar_passt(a, b))
-        return Antwort::abgelehnt(ort + nr_text(a) + " : " + nr_text(b) + " passt nicht zusammen: die Summe " + nr_text(summe) +
-                                  " ist kein Vielfaches von " + nr_text(ergebnis_raster) + ".");
+        return Antwort::abgelehnt(ort + nr_text(a) + " : " + nr_text(b) + " passt nicht zusammen: die Summe " +
+                                  nr_text(addiere_32(a, b)) + " ist kein Vielfaches von " + nr_text(ergebnis_raster) + ".");
+    return Antwort::ok();
+}
+
+Antwort Turnierleitung::ergebnis_eintragen(int r, int t, std::int32_t a, std::int32_t b) {
+    const Datenwache wache(d_);
+    if (Antwort x = ergebnis_pruefen(r, t, a, b); !x) return x;
+    auto& ergebnis = d_.runden[static_cast<std::size_t>(r - 1)].tische[static_cast<std::size_t>(t - 1)].ergebnis;
+    if (a == kein_resultat && b == kein_resultat) {
+        // The desk takes a result back: the table starts afresh, for the phones as well, whoever entered it.
+        if (ergebnis) tischmeldungen_verwerfen(r, t);
+        ergebnis.reset();
+        return Antwort::ok();
+    }
     ergebnis = Ergebnis{a, b};
     return Antwort::ok();
 }

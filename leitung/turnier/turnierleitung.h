@@ -153,6 +153,8 @@ public:
     // a : b for a full table t of a drawn round r; -1 : -1 clears it (in the last round only), and
     // the teams' reports of that table with it: its links take new reports as at the start.
     Antwort ergebnis_eintragen(int r, int t, std::int32_t a, std::int32_t b);
+    // Why ergebnis_eintragen would refuse a : b, without entering it; ok: it takes it.
+    Antwort ergebnis_pruefen(int r, int t, std::int32_t a, std::int32_t b) const;
     // All of them or none: the first refused entry (its index into abgelehnt) leaves the
     // tournament as it was.
     Antwort ergebnisse_eintragen(const std::vector<Ergebniseintrag>& eintraege, std::size_t* abgelehnt = nullptr);
