@@ -26,7 +26,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 Webveroeffentlichung::Webveroeffentlichung(QMenu* turnier, Turniersteuerung& steuerung, Pult& pult, QWidget& fenster,
                                            std::unique_ptr<Passwortablage> ablage, Veroeffentlichungstakt takt)
-    : oeffnen(QStringLiteral("Im &Netz veröffentlichen…")), steuerung_(steuerung), pult_(pult), fenster_(fenster),
+    : oeffnen(QStringLiteral("&Im Netz veröffentlichen…")), steuerung_(steuerung), pult_(pult), fenster_(fenster),
       ablage_(std::move(ablage)), takt_(takt) {
     if (turnier) turnier->addAction(&oeffnen);
     connect(&oeffnen, &QAction::triggered, this, &Webveroeffentlichung::anzeigen);
