@@ -53,7 +53,6 @@ void qr_bild_zeichnen(QPainter& p, const QRectF& r, const QImage& bild) {
     const QRectF feld = quadrat_in(r);
     const double modul = feld.width() / (bild.width() + 2 * qr_ruhezone);
     p.save();
-    p.fillRect(feld, Qt::white);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(feld.adjusted(qr_ruhezone * modul, qr_ruhezone * modul, -qr_ruhezone * modul, -qr_ruhezone * modul), bild);
     p.restore();
