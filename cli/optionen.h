@@ -33,11 +33,14 @@ struct Turnieraufruf {
     std::vector<std::int32_t> abmelden;  // numbers, each once, in the order given
     std::optional<std::string> nachmelden;
     std::optional<std::string> verein;  // of the player entered late
+    std::optional<std::int32_t> zurueckholen;  // a struck or withdrawn player plays again with his number
     bool runde_zuruecknehmen = false;
     bool rangliste = false;
     std::optional<std::string> netz;      // --netz [[ADRESSE:]PORT]: serve the phone pages; empty: where the file says
     bool tischmeldung = false;            // with --netz: take the results the tables report
     std::optional<std::string> webseite;  // --webseite ORDNER: the pages as files
+    std::optional<std::string> veroeffentlichen;  // --veroeffentlichen URL: the pages to a club's web space
+    bool host_schluessel_annehmen = false;        // with it: an unknown server key or certificate is trusted
 };
 
 // A season kept in a file (--serie): created, evenings added, its rule set, its standings shown.

@@ -92,8 +92,8 @@ void Rundentafel::setzen(const Turnierleitung& tl, int r) {
     const bool am_tippen = r == runde_ && tippt();
     const std::optional<Ergebnis> vorher = am_tippen ? modell_.zeile(aktuell_).ergebnis : std::nullopt;
     runde_ = r;
+    zeilenhoehe_setzen(-1, 0);  // the grown row back to its height before the rows are read anew
     modell_.setzen(tl, r);
-    hohe_zeile_ = -1;  // a new model's rows have their usual height
     if (aktuell_ >= modell_.rowCount()) aktuell_ = modell_.rowCount() - 1;
     modell_.aktuell_setzen(aktuell_);
     if (!am_tippen || aktuell_ < 0) {
@@ -219,6 +219,7 @@ void Rundentafel::zeilenhoehe_setzen(int zeile, int hoehe) {
     const int normal = kopf.defaultSectionSize();
     if (hohe_zeile_ != zeile && hohe_zeile_ >= 0 && hohe_zeile_ < modell_.rowCount()) kopf.resizeSection(hohe_zeile_, normal);
     hohe_zeile_ = zeile >= 0 && hoehe > normal ? zeile : -1;
+    modell_.oben_setzen(hohe_zeile_);
     if (zeile < 0 || kopf.sectionSize(zeile) == std::max(hoehe, normal)) return;
     kopf.resizeSection(zeile, std::max(hoehe, normal));
     scrollTo(modell_.index(zeile, Rundenmodell::spalte_a));  // the grown row whole in sight
