@@ -65,7 +65,7 @@ def warten_auf(driver, text, wie_lange=WARTEN):
             if text in driver.find_element(By.TAG_NAME, "body").text:
                 return
         except (StaleElementReferenceException, NoSuchElementException):
-            pass  # the page reloaded itself between finding and reading, or is still loading
+            pass  # the page reloaded itself between finding and reading, or is between its documents
         time.sleep(0.3)
     raise AssertionError(f"„{text}“ erscheint nicht: {driver.find_element(By.TAG_NAME, 'body').text!r}")
 
