@@ -14,6 +14,9 @@
 #include "leitung/turnier/turnier_rangliste.h"
 #include "leitung/turnier/wertungsvorlage.h"
 #include "leitung/datei/turnierdatei.h"
+#include "leitung/datei/turnierablage.h"
+#include "leitung/datei/verlaufsbuch.h"
+#include "text/maskierung.h"
 
 #include <algorithm>
 #include <chrono>
@@ -32,7 +35,8 @@ Turnierschritt fehler(int status, std::string meldung) { return {status, std::mo
 // Every step that changes the file; the others only read it and take no lock.
 bool aendert_datei(const Aufruf& a) {
     const Turnieraufruf& t = a.turnier;
-    return t.neu || t.naechste_runde || a.ergebnisdatei || !t.abmelden.empty() || t.nachmelden || t.runde_zuruecknehmen;
+    return t.neu || t.naechste_runde || a.ergebnisdatei || !t.abmelden.empty() || t.nachmelden || t.runde_zuruecknehmen ||
+           t.rueckgaengig;
 }
 
 // Waits for the lock of the tournament file; the refusal when another program keeps it.
@@ -236,6 +240,26 @@ Turnierschritt rangliste(const Turnierleitung& tl, int k) {
     return {exit_ok, {}, abend_als_csv(turnier_rangliste(tl, k == 0 ? tl.ausgewertete_runden() : k), {}, false)};
 }
 
+// The history, oldest first, as CSV; k > 0: the steps of round k alone.
+Turnierschritt verlauf_csv(const Turnierleitung& tl, int k) {
+    const auto zahl = [](int n) { return n > 0 ? std::to_string(n) : std::string(); };
+    std::string s = csv_zeile({"Zeit", "Quelle", "Schritt", "Runde", "Tisch", "vorher", "nachher"});
+    for (const Verlaufseintrag& e : tl.verlauf())
+        if (k == 0 || e.runde == k)
+            s += csv_zeile({verlauf_zeitpunkt(e.zeit), e.quelle, e.schritt, zahl(e.runde), zahl(e.tisch), e.vorher, e.nachher});
+    return {exit_ok, {}, s};
+}
+
+// The newest step in effect taken back through the one step runner, which writes its entry.
+Turnierschritt zuruecknehmen(const Turnierleitung& tl, const std::string& pfad) {
+    Turnierablage ablage{pfad, dateistand(pfad), {}, true};
+    Kommandozeilenregel regel;
+    const Schrittausgang x = turnier_aendern(ablage, tl, rueckgaengig_schritt(), regel);
+    if (!x) return fehler(exit_aufruffehler, x.antwort.meldung);
+    if (x.sicherung.art != Gesichert::gespeichert) return fehler(exit_schreibfehler, x.sicherung.fehler);
+    return {exit_ok, {}, mit_zeilenende(x.antwort.meldung), true};
+}
+
 // The documents of the tournament, named after its file.
 Turnierschritt turnier_pdf(const Aufruf& a, QtTeil& qt, const Turnierleitung& tl, const std::string& pfad,
                            const std::vector<std::string>& tabelle) {
@@ -260,6 +284,7 @@ Turnierschritt schritt(const Aufruf& a, const std::string& pfad, QtTeil* qt) {
     const Turnieraufruf& t = a.turnier;
     if (t.rangliste && a.ausgabedatei) return rangliste_exportieren(a, tl, pfad);
     if (t.rangliste) return rangliste(tl, a.runde);
+    if (t.verlauf) return verlauf_csv(tl, a.runde);
     Antwort antwort = Antwort::abgelehnt({});
     std::string ausgabe;
     if (t.naechste_runde) {
@@ -272,6 +297,8 @@ Turnierschritt schritt(const Aufruf& a, const std::string& pfad, QtTeil* qt) {
         antwort = abmelden(tl, t.abmelden);
     } else if (t.nachmelden) {
         antwort = tl.nachmelden(*t.nachmelden, t.verein.value_or(""));
+    } else if (t.rueckgaengig) {
+        return zuruecknehmen(tl, pfad);
     } else if (t.runde_zuruecknehmen) {
         antwort = tl.letzte_runde_zuruecknehmen();
     } else {
