@@ -3,7 +3,10 @@
 // time from the drawn state to the finished file's bytes, its size and its pages per document,
 // and the threads that painted it (one per core for large files).
 // Goals: 280 x 20 under 1.5 s and 10 MB, 60 x 7 under 0.3 s; 280 x 20 under 1.5 s also with names
-// of 60 characters, plain or with a combining mark on every letter.
+// of 60 characters, plain or with a combining mark on every letter; with the phone pages' codes
+// (the address on every document, each team's link on its card) at most 1.3 x the size and 1.5 x
+// the time of the same documents without, and under 1.5 s on two cores. The joining of parts is
+// timed alone as well.
 #include "bench/fenster_messung.h"
 #include "unterlagen/aus_tabellenlauf.h"
 #include "unterlagen/druck.h"
@@ -74,6 +77,40 @@ double zusammenfuegen_ms(const std::vector<QByteArray>& teile) {
     });
 }
 
+// The tournament as once shared: the address on every document, each team's link on its card.
+void codes_setzen(vemdo::Unterlagen& u, bool an) {
+    u.netzadresse = an ? "http://192.168.178.20:8080/" : "";
+    for (vemdo::Rundenplan& r : u.runden)
+        for (vemdo::Tischdaten& t : r.tische)
+            for (std::size_t k = 0; k < t.meldelink.size(); ++k)
+                t.meldelink[k] = an ? u.netzadresse + "tisch/" + std::to_string(r.nummer) + "-" + std::to_string(t.nummer) + "-" +
+                                          (k == 0 ? "A" : "B") + "-" + std::string(24, 'Q')
+                                    : "";
+}
+
+// The five documents without and with codes, in turns, and what the codes cost.
+// Goal: with codes at most 1.3 x the size and 1.5 x the time.
+void codes_vergleichen(vemdo::Unterlagen u, const vemdo::Druckauswahl& alle) {
+    std::printf("  alle fuenf Unterlagen ohne und mit Codes (Ziel mit Codes: hoechstens 1,3 x Groesse, 1,5 x Zeit):\n");
+    for (const int art : {-1, static_cast<int>(Namensart::ascii_lang)}) {
+        if (art >= 0)
+            for (vemdo::Spielerdaten& sp : u.spieler) sp.name = name_von(static_cast<Namensart>(art), sp.nummer);
+        std::vector<double> ohne_ms, mit_ms;
+        vemdo::Pdf ohne, mit;
+        for (int i = 0; i < wiederholungen; ++i) {
+            codes_setzen(u, false);
+            ohne_ms.push_back(vemdo::messung::ms([&] { ohne = vemdo::unterlagen_pdf(u, alle, vemdo::Papier::a4); }));
+            codes_setzen(u, true);
+            mit_ms.push_back(vemdo::messung::ms([&] { mit = vemdo::unterlagen_pdf(u, alle, vemdo::Papier::a4); }));
+        }
+        const double t0 = vemdo::messung::median(ohne_ms), t1 = vemdo::messung::median(mit_ms);
+        const double g0 = static_cast<double>(ohne.daten.size()), g1 = static_cast<double>(mit.daten.size());
+        std::printf("    %-22s ohne %8.1f ms %6.2f MB %5d Seiten | mit %8.1f ms %6.2f MB %5d Seiten | %.2f x Zeit, %.2f x Groesse\n",
+                    art < 0 ? "Namen aus dem Lauf" : art_text(static_cast<Namensart>(art)), t0, g0 / 1e6, ohne.seiten, t1, g1 / 1e6,
+                    mit.seiten, t1 / t0, g1 / g0);
+    }
+}
+
 struct Groesse {
     int spieler, runden;
     double ziel_ms;
@@ -120,12 +157,14 @@ void messen(const Groesse& g) {
                 zusammenfuegen_ms(teile));
     if (g.spieler < vemdo::max_spieler) return;
     std::printf("  alle fuenf Unterlagen je Namensart (Ziel unter %.0f ms):\n", g.ziel_ms);
+    const vemdo::Unterlagen aus_dem_lauf = u;
     for (const Namensart art : {Namensart::gewoehnlich, Namensart::ascii_lang, Namensart::zeichen_lang}) {
         for (vemdo::Spielerdaten& sp : u.spieler) sp.name = name_von(art, sp.nummer);
         const double t = vemdo::messung::median_ms(wiederholungen, [&] { pdf = vemdo::unterlagen_pdf(u, alle, vemdo::Papier::a4); });
         std::printf("    %-50s %8.1f ms %5d Seiten %6.2f MB %3d Faeden\n", art_text(art), t, pdf.seiten, pdf.daten.size() / 1e6,
                     pdf.faeden);
     }
+    codes_vergleichen(aus_dem_lauf, alle);
 }
 
 }  // namespace

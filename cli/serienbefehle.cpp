@@ -2,6 +2,7 @@
 #include "cli/serienbefehle.h"
 
 #include "cli/kommandozeile.h"
+#include "cli/sperrfrist.h"
 #include "generator/anzeigetext.h"
 #include "leitung/export/ranglisten_export.h"
 #include "leitung/serie/serie.h"
@@ -12,14 +13,13 @@ namespace vemdo {
 namespace {
 
 constexpr std::string_view programmname = "vemdo-tabelle";
-constexpr std::chrono::seconds sperrfrist{10};
 
 Turnierschritt fehler(int status, std::string meldung) { return {status, std::move(meldung), {}, false, {}}; }
 
 std::string seriendatei(const std::string& pfad) { return "Seriendatei " + anzeigetext(pfad); }
 
 Turnierschritt aendern(const Aufruf& a, const std::string& pfad) {
-    const Serienschritt schritt = serie_aendern(pfad, std::string(programmname), sperrfrist, a.turnier.neu, [&a, &pfad](Seriendaten& s) {
+    const Serienschritt schritt = serie_aendern(pfad, std::string(programmname), sperrfrist(), a.turnier.neu, [&a, &pfad](Seriendaten& s) {
         if (a.serie.wertung) {
             s.regel.zaehlweise = a.serie.regel.zaehlweise;
             s.regel.anzahl = a.serie.regel.anzahl;

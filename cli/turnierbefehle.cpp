@@ -2,19 +2,20 @@
 #include "cli/turnierbefehle.h"
 
 #include "cli/kommandozeile.h"
+#include "cli/sperrfrist.h"
 #include "generator/anzeigetext.h"
 #include "generator/ergebnisdatei.h"
 #include "generator/uhrzeit.h"
 #include "generator/zeilensammler.h"
 #include "leitung/datei/dateisperre.h"
 #include "leitung/datei/lesefehler.h"
+#include "leitung/datei/turnierablage.h"
 #include "leitung/namen/namensliste.h"
 #include "leitung/export/ranglisten_export.h"
 #include "leitung/turnier/rundenzeilen.h"
 #include "leitung/turnier/turnier_rangliste.h"
 #include "leitung/turnier/wertungsvorlage.h"
 #include "leitung/datei/turnierdatei.h"
-#include "leitung/datei/turnierablage.h"
 #include "leitung/datei/verlaufsbuch.h"
 #include "text/maskierung.h"
 
@@ -27,8 +28,6 @@ namespace vemdo {
 namespace {
 
 constexpr std::string_view programmname = "vemdo-tabelle";
-// Long enough for any step of another program to end, short enough for a person waiting.
-constexpr std::chrono::seconds sperrfrist{10};
 
 Turnierschritt fehler(int status, std::string meldung) { return {status, std::move(meldung), {}}; }
 
@@ -41,11 +40,13 @@ bool aendert_datei(const Aufruf& a) {
 
 // Waits for the lock of the tournament file; the refusal when another program keeps it.
 std::optional<Turnierschritt> sperren(Dateisperre& sperre, const std::string& pfad) {
-    switch (sperre.warten(sperrfrist)) {
+    // Long enough for any step of another program to end, short enough for a person waiting.
+    const std::chrono::seconds frist = sperrfrist();
+    switch (sperre.warten(frist)) {
     case Sperrstand::gehalten: return std::nullopt;
     case Sperrstand::besetzt:
         return fehler(exit_aufruffehler, "Turnierdatei " + anzeigetext(pfad) + " ist " + sperre.inhaber_text() + "; nach " +
-                                             std::to_string(sperrfrist.count()) + " s Warten nichts geändert");
+                                             std::to_string(frist.count()) + " s Warten nichts geändert");
     case Sperrstand::unmoeglich: break;
     }
     return fehler(exit_schreibfehler, "Turnierdatei " + anzeigetext(pfad) + " kann nicht gesperrt werden: " +
@@ -62,10 +63,18 @@ std::string mit_zeilenende(const std::string& hinweis) {
     return hinweis.empty() || hinweis.ends_with('\n') ? hinweis : hinweis + '\n';
 }
 
-Turnierschritt speichern(const Turnierleitung& tl, const std::string& pfad, std::string ausgabe) {
-    if (turnier_speichern(tl, pfad) != Schreibergebnis::geschrieben)
-        return fehler(exit_schreibfehler, "Datei " + anzeigetext(pfad) + " kann nicht geschrieben werden");
-    return {exit_ok, {}, std::move(ausgabe), true};
+// Through the tournament layer's one runner and save, by the command line's rule: it read the
+// file under its lock, and a score far beyond the usual ones is entered with a warning line.
+// ausgabe, when the step filled it, goes out in place of the step's note.
+Turnierschritt aendern(Turnierablage& ablage, const Turnierleitung& tl, const Schritt& schritt, const std::string& ausgabe) {
+    Kommandozeilenregel regel;
+    const Schrittausgang x = turnier_aendern(ablage, tl, schritt, regel);
+    if (!x) return fehler(exit_aufruffehler, x.antwort.meldung);
+    if (x.sicherung.art != Gesichert::gespeichert)
+        return fehler(exit_schreibfehler, "Datei " + anzeigetext(ablage.pfad) + " kann nicht geschrieben werden");
+    std::string text = ausgabe.empty() ? mit_zeilenende(x.antwort.meldung) : ausgabe;
+    for (const std::string& warum : x.ungewoehnlich) text += "Achtung: " + warum + " Bitte prüfen.\n";
+    return {exit_ok, {}, std::move(text), true};
 }
 
 std::string anzahl_text(std::size_t n, const char* eins, const char* mehrere) {
@@ -117,7 +126,9 @@ Turnierschritt anlegen(const Aufruf& a, const std::string& pfad) {
         neu = Turnierleitung::anlegen(a.eingaben.v_spieler, v);
     }
     if (!neu.turnier) return fehler(exit_aufruffehler, neu.fehler);
-    return speichern(*neu.turnier, pfad, angelegt_text(*neu.turnier) + wertung_zeile(neu.turnier->wertung(), wertung_gegeben));
+    Turnierablage ablage{pfad, dateistand(pfad), {}, true};
+    return aendern(ablage, *neu.turnier, [](Turnierleitung&) { return Antwort::ok(); },
+                   angelegt_text(*neu.turnier) + wertung_zeile(neu.turnier->wertung(), wertung_gegeben));
 }
 
 constexpr std::string_view standardeingabe = "-";
@@ -184,12 +195,9 @@ Antwort ergebnisse_eintragen(Turnierleitung& tl, const std::string& datei, std::
     }
     std::vector<Ergebniseintrag> eintraege;
     for (const auto& [wo, e] : g.ergebnisse) eintraege.push_back({wo.first, wo.second, e.a, e.b});
-    // A batch is not stopped by a score far outside the usual ones: it is entered, and named in a warning line.
-    std::string warnungen;
-    for (const std::string& warum : tl.ergebnisse_ungewoehnlich(eintraege)) warnungen += "Achtung: " + warum + " Bitte prüfen.\n";
     const std::string ersetzt = ersetzte_text(tl, eintraege);
     if (Antwort x = tl.ergebnisse_eintragen(eintraege); !x) return Antwort::abgelehnt(name + ": " + x.meldung);
-    return Antwort::ok(eingetragen_text(tl, eintraege) + ersetzt + warnungen);
+    return Antwort::ok(eingetragen_text(tl, eintraege) + ersetzt);
 }
 
 // Each of the numbers, or none of them.
@@ -250,16 +258,6 @@ Turnierschritt verlauf_csv(const Turnierleitung& tl, int k) {
     return {exit_ok, {}, s};
 }
 
-// The newest step in effect taken back through the one step runner, which writes its entry.
-Turnierschritt zuruecknehmen(const Turnierleitung& tl, const std::string& pfad) {
-    Turnierablage ablage{pfad, dateistand(pfad), {}, true};
-    Kommandozeilenregel regel;
-    const Schrittausgang x = turnier_aendern(ablage, tl, rueckgaengig_schritt(), regel);
-    if (!x) return fehler(exit_aufruffehler, x.antwort.meldung);
-    if (x.sicherung.art != Gesichert::gespeichert) return fehler(exit_schreibfehler, x.sicherung.fehler);
-    return {exit_ok, {}, mit_zeilenende(x.antwort.meldung), true};
-}
-
 // The documents of the tournament, named after its file.
 Turnierschritt turnier_pdf(const Aufruf& a, QtTeil& qt, const Turnierleitung& tl, const std::string& pfad,
                            const std::vector<std::string>& tabelle) {
@@ -278,29 +276,29 @@ Turnierschritt rangliste_exportieren(const Aufruf& a, const Turnierleitung& tl, 
 }
 
 Turnierschritt schritt(const Aufruf& a, const std::string& pfad, QtTeil* qt) {
-    GelesenesTurnier g = turnier_oeffnen(pfad);
+    Turnierablage ablage{pfad, {}, {}, true};
+    Neugelesen g = ablage_lesen(ablage);
     if (!g.turnier) return fehler(exit_aufruffehler, "Turnierdatei " + anzeigetext(pfad) + ": " + g.fehler);
-    Turnierleitung& tl = *g.turnier;
+    const Turnierleitung& tl = *g.turnier;
     const Turnieraufruf& t = a.turnier;
     if (t.rangliste && a.ausgabedatei) return rangliste_exportieren(a, tl, pfad);
     if (t.rangliste) return rangliste(tl, a.runde);
     if (t.verlauf) return verlauf_csv(tl, a.runde);
-    Antwort antwort = Antwort::abgelehnt({});
     std::string ausgabe;
+    std::optional<Turnierschritt> fehlschlag;
+    Schritt s;
     if (t.naechste_runde) {
-        antwort = naechste_runde(tl, t.offene_null, ausgabe);
+        s = [&](Turnierleitung& k) { return naechste_runde(k, t.offene_null, ausgabe); };
     } else if (a.ergebnisdatei) {
-        std::optional<Turnierschritt> fehlschlag;
-        antwort = ergebnisse_eintragen(tl, *a.ergebnisdatei, fehlschlag);
-        if (fehlschlag) return *fehlschlag;
+        s = [&](Turnierleitung& k) { return ergebnisse_eintragen(k, *a.ergebnisdatei, fehlschlag); };
     } else if (!t.abmelden.empty()) {
-        antwort = abmelden(tl, t.abmelden);
+        s = [&](Turnierleitung& k) { return abmelden(k, t.abmelden); };
     } else if (t.nachmelden) {
-        antwort = tl.nachmelden(*t.nachmelden, t.verein.value_or(""));
+        s = [&](Turnierleitung& k) { return k.nachmelden(*t.nachmelden, t.verein.value_or("")); };
     } else if (t.rueckgaengig) {
-        return zuruecknehmen(tl, pfad);
+        s = rueckgaengig_schritt();
     } else if (t.runde_zuruecknehmen) {
-        antwort = tl.letzte_runde_zuruecknehmen();
+        s = [](Turnierleitung& k) { return k.letzte_runde_zuruecknehmen(); };
     } else {
         FesteEingaben ein;
         Zeilensammler zeilen;
@@ -308,8 +306,10 @@ Turnierschritt schritt(const Aufruf& a, const std::string& pfad, QtTeil* qt) {
         if (a.ausgabedatei) return turnier_pdf(a, *qt, tl, pfad, zeilen.zeilen);
         return {exit_ok, {}, zeilen.als_text()};
     }
-    if (!antwort) return fehler(exit_aufruffehler, antwort.meldung);
-    return speichern(tl, pfad, ausgabe.empty() ? mit_zeilenende(antwort.meldung) : ausgabe);
+    // ausgabe is read once the step ran: the round it drew in place of the step's note.
+    Turnierschritt r = aendern(ablage, tl, s, ausgabe);
+    if (fehlschlag) return *fehlschlag;
+    return r;
 }
 
 }  // namespace

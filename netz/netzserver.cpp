@@ -62,6 +62,9 @@ std::string stand_jetzt() { return QTime::currentTime().toString("HH:mm").toStdS
 Netzserver::Netzserver(QObject* parent) : QObject(parent), waechter_(this) {
     routen();
     connect(&waechter_, &Waechter::anfrage_angenommen, this, &Netzserver::anfrage);
+    bau_.setSingleShot(true);
+    bau_.setInterval(0);
+    connect(&bau_, &QTimer::timeout, this, &Netzserver::bauen);
     zeigen(Turnierleitung());
 }
 
@@ -94,7 +97,8 @@ bool Netzserver::starten(const QHostAddress& adresse, quint16 port, QString& feh
     }
     // Bound once: the HTTP server keeps following the guard through every listen.
     if (!http_.servers().contains(&waechter_)) http_.bind(&waechter_);
-    zeigen(Turnierleitung(gezeigt_));
+    veraltet_ = true;  // with the address now known
+    bauen();
     return true;
 }
 
@@ -109,15 +113,45 @@ QString Netzserver::adresse() const {
     return QStringLiteral("http://%1:%2/").arg(host).arg(waechter_.serverPort());
 }
 
-void Netzserver::zeigen(const Turnierleitung& tl) {
-    gezeigt_ = tl;
-    rundenuhr_ = tl.rundenuhr();
+void Netzserver::zeigen(const Turnierleitung& tl) { zeigen(std::make_shared<const Turnierleitung>(tl)); }
+
+void Netzserver::zeigen(std::shared_ptr<const Turnierleitung> tl) {
+    quelle_ = nullptr;
+    gezeigt_ = std::move(tl);
+    rundenuhr_ = gezeigt_->rundenuhr();
+    veraltet_ = true;
+    if (laeuft()) bau_.start();
+}
+
+void Netzserver::folgen(Quelle quelle) {
+    quelle_ = std::move(quelle);
+    geaendert();
+}
+
+void Netzserver::geaendert() {
+    const Turnierleitung* tl = quelle_ ? quelle_() : nullptr;
+    rundenuhr_ = tl ? tl->rundenuhr() : Rundenuhr{};
+    veraltet_ = true;
+    if (laeuft()) bau_.start();
+}
+
+void Netzserver::bauen() {
     // Pages nobody can ask for are built once the server listens; at the desk each result would pay for them.
-    if (!laeuft()) return;
-    stand_ = seitenstand_bauen(tl, Verweisart::server, stand_jetzt(), adresse().toStdString());
+    if (!veraltet_ || !laeuft()) return;
+    veraltet_ = false;
+    if (quelle_) {
+        const Turnierleitung* tl = quelle_();
+        gezeigt_ = std::make_shared<const Turnierleitung>(tl ? *tl : Turnierleitung());
+    }
+    stand_ = seitenstand_bauen(*gezeigt_, Verweisart::server, stand_jetzt(), adresse().toStdString());
     const QByteArray etag = '"' + QByteArray::fromStdString(stand_.fassung) + '"';
     seiten_.clear();
     for (const auto& [a, html] : stand_.seiten) seiten_.emplace(a, Inhalt(html_typ(), QByteArray::fromStdString(html), etag));
+}
+
+const Seitenstand& Netzserver::aktuell() {
+    bauen();
+    return stand_;
 }
 
 QHttpServerResponse Netzserver::ausliefern(const QHttpServerRequest& r, const Inhalt& x) {
@@ -139,24 +173,25 @@ QByteArray Netzserver::anfragetext(const QHttpServerRequest& r, const QByteArray
     return {};
 }
 
-QHttpServerResponse Netzserver::seite(const QHttpServerRequest& r, const std::string& adresse) const {
+QHttpServerResponse Netzserver::seite(const QHttpServerRequest& r, const std::string& adresse) {
     if (!nur_lesend(r)) return nicht_erlaubt();
+    aktuell();
     const auto it = seiten_.find(adresse);
     if (it == seiten_.end()) return nicht_gefunden();
     return ausliefern(r, it->second);
 }
 
-QHttpServerResponse Netzserver::suche(const QHttpServerRequest& r) const {
+QHttpServerResponse Netzserver::suche(const QHttpServerRequest& r) {
     if (!nur_lesend(r)) return nicht_erlaubt();
-    return QHttpServerResponse(html_typ(), QByteArray::fromStdString(suchseite(stand_, anfragetext(r, "q").toStdString())), Status::Ok);
+    return QHttpServerResponse(html_typ(), QByteArray::fromStdString(suchseite(aktuell(), anfragetext(r, "q").toStdString())), Status::Ok);
 }
 
-QHttpServerResponse Netzserver::status(const QHttpServerRequest& r) const {
+QHttpServerResponse Netzserver::status(const QHttpServerRequest& r) {
     if (!nur_lesend(r)) return nicht_erlaubt();
     std::optional<int> uhr;
     if (uhr_) uhr = uhr_();
     else if (const auto rest = rundenuhr_.restsekunden(uhr_jetzt())) uhr = static_cast<int>(*rest);
-    const QByteArray json = QByteArray::fromStdString(status_json(stand_, uhr));
+    const QByteArray json = QByteArray::fromStdString(status_json(aktuell(), uhr));
     const QByteArray etag = '"' + QByteArray::number(static_cast<qulonglong>(std::hash<std::string>{}(json.toStdString())), 16) + '"';
     return mit_etag(r, etag, "application/json", json);
 }

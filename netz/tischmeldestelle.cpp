@@ -113,7 +113,11 @@ Tischantwort Tischmeldestelle::melden(const Tischanfrage& anfrage) {
     const Meldeeingang e = melden_(link->runde, link->tisch, link->team, *a, *b);
     // The page shows the tournament the report went into, not one a server may still be reloading.
     if (e.danach) tl = e.danach.get();
-    if (!e.gespeichert) return antwort(503, "Nicht gespeichert: " + e.fehler + " Bitte noch einmal melden.");
+    if (!e.gespeichert) {
+        Tischantwort x = antwort(503, "Nicht gespeichert: " + e.fehler + " Bitte noch einmal melden.");
+        if (e.spaeter) x.erneut_nach = meldung_erneut_nach;
+        return x;
+    }
     if (e.ergebnis.art != Meldeantwort::angenommen) return antwort(status_von(e.ergebnis.art), e.ergebnis.meldung);
     seite.hinweis_fehler = false;
     seite.eingabe.reset();

@@ -2,7 +2,8 @@
 // The tables' own page, /tisch/LINK: GET shows the round, the table, the four names by team and
 // the state of its reports (and /tisch/LINK/stand that state alone, for the page to follow it); POST with the form fields a and b reports Team A's and Team B's sums.
 // Everything from the request is read here; the tournament is changed only through the callback,
-// which applies the report with the tournament layer and saves it before the phone hears of it.
+// which applies the report through the tournament layer's one step runner and save before the
+// phone hears of it, and never waits for another program: a busy file is answered 503 at once.
 #pragma once
 
 #include "leitung/tischmeldung/meldegrenze.h"
@@ -32,7 +33,10 @@ struct Tischantwort {
     std::string html;
     std::string typ = "text/html; charset=utf-8";
     std::string etag{};  // empty: none
+    int erneut_nach = 0;  // seconds for Retry-After; 0: none
 };
+
+inline constexpr int meldung_erneut_nach = 2;  // seconds: another program's step on the file is over by then
 
 class Tischmeldestelle {
 public:

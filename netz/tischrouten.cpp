@@ -29,6 +29,7 @@ Tischanfrage anfrage_von(const QString& link, const QHttpServerRequest& r) {
 QHttpServerResponse antwort_von(const Tischantwort& a) {
     QHttpServerResponse x(QByteArray::fromStdString(a.typ), QByteArray::fromStdString(a.html), static_cast<QHttpServerResponse::StatusCode>(a.status));
     if (!a.etag.empty()) x.addHeader("ETag", QByteArray::fromStdString(a.etag));
+    if (a.erneut_nach > 0) x.addHeader("Retry-After", QByteArray::number(a.erneut_nach));
     return x;
 }
 

@@ -32,7 +32,15 @@ constexpr std::string_view skript = R"((function () {
   var formular = document.querySelector('form');
   var felder = formular ? formular.querySelectorAll('input') : [];
   var getippt = !!(formular && formular.hasAttribute('data-eingabe'));
-  for (var i = 0; i < felder.length; i++) felder[i].addEventListener('input', function () { getippt = true; });
+  // "Bestätigen" only while the fields hold the other team's numbers; other digits are a report of one's own.
+  var knopf = formular ? formular.querySelector('button[data-a]') : null;
+  function beschriften() {
+    if (!knopf || felder.length < 2) return;
+    var gleich = felder[0].value.trim() === knopf.getAttribute('data-a') && felder[1].value.trim() === knopf.getAttribute('data-b');
+    knopf.textContent = gleich ? 'Bestätigen' : 'Meine Zahlen melden';
+  }
+  for (var i = 0; i < felder.length; i++) felder[i].addEventListener('input', function () { getippt = true; beschriften(); });
+  beschriften();
   // A report on its way must not be overtaken by a reload of the page it was sent from.
   if (formular) formular.addEventListener('submit', function () { getippt = true; });
   function beruehrt() {
@@ -163,7 +171,11 @@ std::string formular(const Tischseite& s, const Tischstand& st) {
     std::string f = "<form method=\"post\" action=\"/tisch/" + html_text(s.link_text) + "\"" + (s.eingabe ? " data-eingabe" : "") + ">\n";
     f += feld("a", "Team A", wert ? std::optional(wert->a) : std::nullopt);
     f += feld("b", "Team B", wert ? std::optional(wert->b) : std::nullopt);
-    f += std::string("<button type=\"submit\">") + (bestaetigen ? "Bestätigen" : eigene ? "Meldung ändern" : "Melden") + "</button>\n</form>\n";
+    // To confirm: the other team's numbers beside the button, which the page's script compares with the fields.
+    const bool gleich = bestaetigen && (!s.eingabe || (s.eingabe->a == andere->a && s.eingabe->b == andere->b));
+    f += std::string("<button type=\"submit\"") +
+         (bestaetigen ? " data-a=\"" + zahl(andere->a) + "\" data-b=\"" + zahl(andere->b) + "\"" : std::string()) + ">" +
+         (gleich ? "Bestätigen" : bestaetigen ? "Meine Zahlen melden" : eigene ? "Meldung ändern" : "Melden") + "</button>\n</form>\n";
     return f;
 }
 

@@ -10,9 +10,12 @@
 namespace vemdo {
 
 std::optional<QrMatrix> QrMatrix::aus_text(const std::string& text) {
-    // 8-bit mode keeps every byte of the UTF-8 text as it is; readers take it back unchanged.
+    // Digits and upper-case runs (a link's address and its code) in their denser modes, the rest
+    // in 8-bit mode, every byte of the UTF-8 text as it is: readers take it back unchanged, and
+    // the code is a size smaller.
+    if (text.empty()) return std::nullopt;
     std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-        QRcode_encodeString8bit(text.c_str(), 0, QR_ECLEVEL_M), &QRcode_free);
+        QRcode_encodeString(text.c_str(), 0, QR_ECLEVEL_M, QR_MODE_8, 1), &QRcode_free);
     if (!code)
         return std::nullopt;
     const int b = code->width;

@@ -6,6 +6,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <list>
+#include <utility>
 
 namespace vemdo {
 
@@ -13,6 +15,24 @@ namespace {
 
 constexpr double hinweis_schrift = 14.0, adress_schrift = 26.0, klein_schrift = 7.0;
 constexpr double luecke_mm = 2.0;
+
+constexpr std::size_t bilder_im_vorrat = 32;  // the address's code and the codes of the last few cards
+
+// The images of the codes this thread drew last, the latest first: the address's code recurs on
+// every page, and the same QImage drawn again is stored once in a PDF.
+const QImage* code_bild(const std::string& text) {
+    thread_local std::list<std::pair<std::string, QImage>> vorrat;
+    for (auto it = vorrat.begin(); it != vorrat.end(); ++it)
+        if (it->first == text) {
+            vorrat.splice(vorrat.begin(), vorrat, it);
+            return &vorrat.front().second;
+        }
+    const auto m = QrMatrix::aus_text(text);
+    if (!m) return nullptr;
+    vorrat.emplace_front(text, qr_bild(*m));
+    if (vorrat.size() > bilder_im_vorrat) vorrat.pop_back();
+    return &vorrat.front().second;
+}
 
 QRectF quadrat_rechts(const QRectF& feld, double seite) {
     return QRectF(feld.right() - seite, feld.top() + (feld.height() - seite) / 2, seite, seite);
@@ -27,9 +47,9 @@ QRectF ohne_adressleiste(const Satz& s, const QRectF& f, const std::string& adre
 }
 
 bool link_code_malen(QPainter& p, const QRectF& feld, const std::string& link) {
-    const auto m = QrMatrix::aus_text(link);
-    if (!m) return false;
-    qr_zeichnen(p, quadrat_rechts(feld, std::min(feld.width(), feld.height())), *m);
+    const QImage* bild = code_bild(link);
+    if (!bild) return false;
+    qr_bild_zeichnen(p, quadrat_rechts(feld, std::min(feld.width(), feld.height())), *bild);
     return true;
 }
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A QR code on paper or screen: vector squares, sharp at any resolution.
+// A QR code on paper or screen: vector squares for the screen, and for paper one small 1-bit
+// image, sharp at any resolution since it is scaled without smoothing.
 #pragma once
 
 #include "unterlagen/qr_code.h"
 
+#include <QImage>
 #include <QRectF>
 
 class QPainter;
@@ -12,5 +14,12 @@ namespace vemdo {
 
 // Fills the largest square in r (quiet zone included) with the code, dark on white.
 void qr_zeichnen(QPainter& p, const QRectF& r, const QrMatrix& m);
+
+// The code as an image of one pixel per module, without the quiet zone. A PDF stores an image
+// once however often that same QImage (or a copy sharing its data) is drawn.
+QImage qr_bild(const QrMatrix& m);
+// Draws an image made by qr_bild into the largest square in r, quiet zone included, white under it;
+// every module a hard-edged square.
+void qr_bild_zeichnen(QPainter& p, const QRectF& r, const QImage& bild);
 
 }  // namespace vemdo

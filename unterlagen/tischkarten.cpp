@@ -16,7 +16,13 @@ namespace {
 constexpr double rand_mm = 5.0;  // inside each card, from the cut lines
 constexpr double kopf_schrift = 9.0, gross_schrift = 20.0, team_schrift = 9.0;
 constexpr double name_schrift = 11.0, raster_schrift = 9.0;
+// A long name shrinks this far, in two lines, before its seat's row grows: the score rows below
+// keep their height beside the report codes.
+constexpr double name_mindestschrift = 7.0;
 constexpr double sitz_zeile_mm = 6.0, team_zeile_mm = 5.0, raster_zeile_mm = 7.0;
+// A team's report code beside its rows: large enough for any phone, and no wider, since the names
+// beside it need the room.
+constexpr double team_code_mm = 12.0;
 constexpr double unterschrift_kopf_mm = 5.0, unterschrift_zeile_mm = 7.5, luecke_mm = 2.5;
 constexpr double linie_mm = 0.2, dicke_linie_mm = 0.5;
 constexpr double zellen_luft_mm = 1.0;  // beside a text that must stay on one line
@@ -106,8 +112,9 @@ double Tischkarten::team_malen(QPainter& p, QRectF zeile, const Tischdaten& t, i
     const QString team = QStringLiteral("Team %1 (Platz %2 + %3)").arg(QChar(team_von(erster_sitz))).arg(erster_sitz).arg(erster_sitz + 1);
     // The team's own report link beside its seats.
     const std::string& link = t.meldelink[erster_sitz == 1 ? 0 : 1];
-    if (!link.empty() && link_code_malen(p, QRectF(zeile.left(), zeile.top(), zeile.width(), th + 2 * sh), link))
-        zeile.setRight(zeile.right() - th - 2 * sh - satz().mm(luecke_mm));
+    const double code = std::min(satz().mm(team_code_mm), th + 2 * sh);
+    if (!link.empty() && link_code_malen(p, QRectF(zeile.right() - code, zeile.top(), code, th + 2 * sh), link))
+        zeile.setRight(zeile.right() - code - satz().mm(luecke_mm));
     satz().schreiben(p, QRectF(zeile.left(), zeile.top(), zeile.width(), th), team, satz().schrift(team_schrift, true));
     const QFont name_f = satz().schrift(name_schrift), nummer_f = satz().schrift(name_schrift, true);
     double y = zeile.top() + th;
@@ -115,11 +122,11 @@ double Tischkarten::team_malen(QPainter& p, QRectF zeile, const Tischdaten& t, i
         const int nummer = t.sitz[static_cast<std::size_t>(s - 1)];
         // A long name wraps and its row grows: the line below never runs through it.
         const double breite = sitzzellen(QRectF(zeile.left(), y, zeile.width(), sh), nummer_f)[2].width();
-        const QRectF r(zeile.left(), y, zeile.width(), satz().hoehe(name(nummer), name_f, breite, sh));
+        const QRectF r(zeile.left(), y, zeile.width(), satz().hoehe(name(nummer), name_f, breite, sh, name_mindestschrift));
         const auto z = sitzzellen(r, nummer_f);
         satz().schreiben(p, z[0], QStringLiteral("Platz %1").arg(s), satz().schrift(team_schrift));
         satz().schreiben(p, z[1], QString::number(nummer), nummer_f);
-        satz().schreiben(p, z[2], name(nummer), name_f);
+        satz().schreiben(p, z[2], name(nummer), name_f, Qt::AlignLeft | Qt::AlignVCenter, name_mindestschrift);
         p.drawLine(r.bottomLeft(), r.bottomRight());
         y = r.bottom();
     }

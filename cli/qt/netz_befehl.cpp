@@ -96,14 +96,15 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
     if (!QCoreApplication::instance()) app = std::make_unique<QCoreApplication>(argc, argv);
 
     Netzserver server;
-    server.zeigen(*stand);
-    // A report goes into the file under its lock, as it is now, before the phone hears of it.
+    server.zeigen(stand);
+    // A report goes into the file under its lock, as it is now, before the phone hears of it; while
+    // another program holds the lock it is answered at once, to be sent again.
     Tischmeldestelle stelle([&stand] { return stand.get(); },
                             [&](int r, int t, Team team, std::int32_t x, std::int32_t y) {
                                 Meldeeingang e = tischmeldung_in_datei(pfad, programm_name, r, t, team, x, y);
                                 if (e.danach) {
                                     stand = e.danach;
-                                    server.zeigen(*stand);
+                                    server.zeigen(stand);
                                 }
                                 return e;
                             });
@@ -120,7 +121,7 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
                 << '\n';
         else if (GelesenesTurnier neu = turnier_oeffnen(pfad); neu.turnier) {
             stand = std::make_shared<const Turnierleitung>(std::move(*neu.turnier));
-            server.zeigen(*stand);
+            server.zeigen(stand);
         }
     }
     out << url << '\n';
@@ -136,7 +137,7 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
             return;
         }
         stand = std::make_shared<const Turnierleitung>(std::move(*neu.turnier));
-        server.zeigen(*stand);
+        server.zeigen(stand);
     });
     const auto signale = signale_abfangen();
     if (!signale) return fehler(err, "die Signale zum Beenden lassen sich nicht abfangen");

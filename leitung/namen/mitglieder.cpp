@@ -114,6 +114,13 @@ std::string mitglieder_als_csv(const std::vector<Mitglied>& m) {
     return als_csv(t);
 }
 
+std::optional<std::size_t> mitglied_finden(const std::vector<Mitglied>& m, std::string_view name, std::string_view verein) {
+    const std::string gesucht = personenschluessel(name, verein);
+    for (std::size_t i = 0; i < m.size(); ++i)
+        if (personenschluessel(m[i].name, m[i].verein) == gesucht) return i;
+    return std::nullopt;
+}
+
 Namenseintrag als_namenseintrag(const Mitglied& m) { return {m.name, m.verein, m.nummer}; }
 
 }  // namespace vemdo

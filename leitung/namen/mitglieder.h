@@ -45,6 +45,9 @@ Schreibergebnis mitglieder_speichern(const std::vector<Mitglied>& m, const std::
 GeleseneMitglieder mitglieder_aus_csv(std::string_view bytes);
 std::string mitglieder_als_csv(const std::vector<Mitglied>& m);  // with a byte order mark
 
+// The first member of the same name and club by the one name rule, or none.
+std::optional<std::size_t> mitglied_finden(const std::vector<Mitglied>& m, std::string_view name, std::string_view verein);
+
 // The entry of a member for tonight's roster.
 Namenseintrag als_namenseintrag(const Mitglied& m);
 

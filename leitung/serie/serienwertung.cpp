@@ -61,6 +61,12 @@ private:
     std::vector<std::vector<int>> abende_;
 };
 
+// The members of one name and club: their numbers, and the first entry with a number.
+struct Namensmitglied {
+    std::set<std::string> nummern;
+    int eintrag = -1;
+};
+
 struct Eintragsort {
     int abend;
     const Abendeintrag* eintrag;
@@ -204,12 +210,37 @@ Serienstand serie_werten(const Seriendaten& s, const std::vector<Abend>& abende)
     }
     Spielerbildung bildung(abend_von);
     const std::set<Eintragsbezug> getrennt(s.getrennt.begin(), s.getrennt.end());
+    const auto bezug = [&](std::size_t i) { return Eintragsbezug{abende[static_cast<std::size_t>(orte[i].abend)].datei, orte[i].eintrag->nr}; };
     std::map<std::string, int> erster;
+    std::map<std::string, Namensmitglied> mitglieder;       // by name and club: the members seen with them
+    std::map<std::string, std::vector<int>> ohne_nummer;     // by name and club: the entries without a number
     for (std::size_t i = 0; i < orte.size(); ++i) {
         const Abendeintrag& e = *orte[i].eintrag;
-        if (getrennt.count({abende[static_cast<std::size_t>(orte[i].abend)].datei, e.nr})) continue;
+        if (getrennt.count(bezug(i))) continue;
         const auto [it, neu] = erster.emplace(spielerschluessel(e.name, e.verein, e.mitglied), static_cast<int>(i));
         if (!neu) bildung.verbinden(it->second, static_cast<int>(i));  // two alike in one evening stay two
+        const std::string person = personenschluessel(e.name, e.verein);
+        if (e.mitglied.empty()) {
+            ohne_nummer[person].push_back(static_cast<int>(i));
+        } else {
+            Namensmitglied& m = mitglieder[person];
+            if (m.nummern.insert(namensschluessel(e.mitglied)).second && m.nummern.size() == 1) m.eintrag = static_cast<int>(i);
+        }
+    }
+    std::set<Eintragsbezug> bestaetigt;
+    for (const auto& gruppe : s.verbunden) bestaetigt.insert(gruppe.begin(), gruppe.end());
+    for (const auto& [person, eintraege] : ohne_nummer) {
+        const auto m = mitglieder.find(person);
+        if (m == mitglieder.end() || m->second.nummern.size() != 1) continue;  // no member, or two of that name: not guessed
+        if (bildung.verbinden(m->second.eintrag, eintraege.front()) >= 0) continue;  // both play one evening: two people
+        const Abendeintrag& e = *orte[static_cast<std::size_t>(m->second.eintrag)].eintrag;
+        Namenszuordnung z{e.name, e.verein, e.mitglied, bezug(static_cast<std::size_t>(m->second.eintrag)), {}};
+        bool schon = false;
+        for (const int i : eintraege) {
+            z.ohne_nummer.push_back(bezug(static_cast<std::size_t>(i)));
+            schon = schon || bestaetigt.count(z.ohne_nummer.back());
+        }
+        if (!schon) st.zuordnungen.push_back(std::move(z));
     }
     for (const auto& gruppe : s.verbunden) {
         for (std::size_t g = 1; g < gruppe.size(); ++g) {

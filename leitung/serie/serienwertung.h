@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The season's standings over its evenings. Each evening's standings (victory points, game
 // points, places) come from the tournament as its file replays; the season only adds them up by
-// its rule. A player is the same across evenings by member number, else by name and club as
-// written with case and blanks aside, unless the season file joins or separates entries.
+// its rule. A player is the same across evenings by member number, else by name and club by the
+// one name rule; an entry without a member number is the member of the same name and club (where
+// only one member has them), unless the season file joins or separates entries.
 #pragma once
 
 #include "leitung/serie/seriendatei.h"
@@ -69,12 +70,23 @@ struct Abendkopf {
     std::optional<std::string> fehler;
 };
 
+// Entries without a member number taken for a member by name and club: likely, not certain, so
+// the organiser may confirm them (a join in the season file) or keep them apart.
+struct Namenszuordnung {
+    std::string name;                         // as the member's entry spells him
+    std::string verein;
+    std::string mitglied;                     // his member number
+    Eintragsbezug mitglied_eintrag;           // an entry with the number
+    std::vector<Eintragsbezug> ohne_nummer;   // the entries without it
+};
+
 struct Serienstand {
     std::string name;
     Serienregel regel;
     std::vector<Abendkopf> abende;
     std::vector<Serienzeile> zeilen;    // ranked ones by place, then the unranked ones
     std::vector<std::string> hinweise;  // missing evenings, shared places, joins that could not be kept
+    std::vector<Namenszuordnung> zuordnungen = {};  // not yet confirmed in the season file
 };
 
 Serienstand serie_werten(const Seriendaten& s, const std::vector<Abend>& abende);

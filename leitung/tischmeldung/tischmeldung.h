@@ -77,6 +77,7 @@ struct Meldeeingang {
     bool gespeichert = true;  // false: the file could not take it, the phone is told so
     std::string fehler;       // why not, for the phone
     std::shared_ptr<const Turnierleitung> danach;  // the tournament after it; none: as the server reads it
+    bool spaeter = false;  // not taken because the file is busy for a moment: the phone sends it again shortly
 };
 
 // "offen", "gemeldet, wartet auf Team B", "Widerspruch", ... as phones and the desk say it.

@@ -2,6 +2,7 @@
 #include "leitung/tischmeldung/tischmeldung_datei.h"
 
 #include "leitung/datei/dateisperre.h"
+#include "leitung/datei/turnierablage.h"
 #include "leitung/datei/turnierdatei.h"
 
 #include <memory>
@@ -13,8 +14,8 @@ namespace {
 const std::string fenster_hat_sie = "Die Turnierdatei ist gerade in Arbeit (";
 
 // The lock held, or why not.
-Resultat<void> sperren(Dateisperre& s) {
-    switch (s.warten(sperre_warten)) {
+Resultat<void> sperren(Dateisperre& s, std::chrono::milliseconds frist = sperre_warten) {
+    switch (s.warten(frist)) {
     case Sperrstand::gehalten: return {};
     case Sperrstand::besetzt: return fehlschlag(fenster_hat_sie + s.inhaber_text() + "); bitte gleich noch einmal melden.");
     case Sperrstand::unmoeglich: break;
@@ -33,15 +34,29 @@ Meldeeingang nicht_gespeichert(std::string warum) {
 
 Meldeeingang tischmeldung_in_datei(const std::string& pfad, const std::string& programm, int r, int t, Team team, std::int32_t a,
                                    std::int32_t b) {
+    // One try: a server never stands still waiting for another program's step.
     Dateisperre sperre(pfad, programm);
-    if (auto f = sperren(sperre); !f.ok()) return nicht_gespeichert(f.meldung());
-    GelesenesTurnier g = turnier_oeffnen(pfad);
+    if (auto f = sperren(sperre, std::chrono::milliseconds(0)); !f.ok()) {
+        Meldeeingang e = nicht_gespeichert(f.meldung());
+        e.spaeter = sperre.inhaber().has_value();
+        return e;
+    }
+    Turnierablage ablage{pfad, {}, {}, true};
+    Neugelesen g = ablage_lesen(ablage);
     if (!g.turnier) return nicht_gespeichert("Die Turnierdatei lässt sich nicht lesen: " + g.fehler);
+    // The same runner and save as every other change, by a phone's rule.
     Meldeeingang e;
-    e.ergebnis = g.turnier->tisch_melden(r, t, team, a, b);
-    if (e.ergebnis.geaendert && turnier_speichern(*g.turnier, pfad) != Schreibergebnis::geschrieben)
-        return nicht_gespeichert("Die Turnierdatei nimmt nichts an.");
-    e.danach = std::make_shared<const Turnierleitung>(std::move(*g.turnier));
+    Telefonregel telefon;
+    Schrittausgang x = turnier_aendern(
+        ablage, *g.turnier,
+        [&](Turnierleitung& k) {
+            e.ergebnis = k.tisch_melden(r, t, team, a, b);
+            return e.ergebnis.geaendert ? Antwort::ok() : Antwort::abgelehnt(e.ergebnis.meldung);
+        },
+        telefon);
+    if (e.ergebnis.geaendert && !x) return nicht_gespeichert(x.antwort.meldung);
+    if (e.ergebnis.geaendert && x.sicherung.art != Gesichert::gespeichert) return nicht_gespeichert("Die Turnierdatei nimmt nichts an.");
+    e.danach = std::make_shared<const Turnierleitung>(x ? std::move(*x.turnier) : std::move(*g.turnier));
     return e;
 }
 

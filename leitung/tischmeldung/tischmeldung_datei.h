@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A report taken straight into a tournament file, as a serving command line does it: under the
-// file's lock, on the file as it is now, saved atomically before the phone hears of it. While a
+// file's lock, on the file as it is now, through the one step runner and save, before the phone
+// hears of it. While a
 // window holds the lock, its own server takes the reports.
 #pragma once
 
@@ -14,8 +15,11 @@
 
 namespace vemdo {
 
+// How long a change other than a report waits for another program's step.
 inline constexpr std::chrono::milliseconds sperre_warten{2000};
 
+// A report tries the lock once: while another program holds it the report is refused at once
+// (spaeter: to be sent again shortly), so that no other phone of the server waits for it.
 Meldeeingang tischmeldung_in_datei(const std::string& pfad, const std::string& programm, int r, int t, Team team, std::int32_t a,
                                    std::int32_t b);
 

@@ -393,35 +393,42 @@ Antwort Turnierleitung::offene_tische_unentschieden() {
     return Antwort::ok();
 }
 
-Antwort Turnierleitung::ergebnis_eintragen(int r, int t, std::int32_t a, std::int32_t b) {
-    const Datenwache wache(d_);
+Antwort Turnierleitung::ergebnis_pruefen(int r, int t, std::int32_t a, std::int32_t b) const {
     const int k = d_.gezogene_runden;
     if (k == 0) return Antwort::abgelehnt("Es ist noch keine Runde ausgelost.");
     if (r < 1 || r > k) return Antwort::abgelehnt("Runde " + nr_text(r) + " ist nicht ausgelost (ausgelost: 1 bis " + nr_text(k) + ").");
-    auto& tische = d_.runden[static_cast<std::size_t>(r - 1)].tische;
+    const auto& tische = d_.runden[static_cast<std::size_t>(r - 1)].tische;
     const int volle = static_cast<int>(tische.size());
     const std::string ort = "Runde " + nr_text(r) + ", Tisch " + nr_text(t) + ": ";
     if (t < 1 || t > volle) {
         if (volle == 0) return Antwort::abgelehnt(ort + "die Runde hat keinen vollen Tisch.");
         return Antwort::abgelehnt(ort + "kein voller Tisch der Runde (1 bis " + nr_text(volle) + ").");
     }
-    auto& ergebnis = tische[static_cast<std::size_t>(t - 1)].ergebnis;
     if (a == kein_resultat && b == kein_resultat) {
-        if (r < k && ergebnis)
+        if (r < k && tische[static_cast<std::size_t>(t - 1)].ergebnis)
             return Antwort::abgelehnt(ort + "das Ergebnis kann nur berichtigt werden, nicht gelöscht, denn Runde " +
                                       nr_text(r + 1) + " ist schon ausgelost.");
-        // The desk takes a result back: the table starts afresh, for the phones as well, whoever entered it.
-        if (ergebnis) tischmeldungen_verwerfen(r, t);
-        ergebnis.reset();
         return Antwort::ok();
     }
     // -1 for Team A marks a table without result: the evaluation would count all four as byes.
     if (a == kein_resultat)
         return Antwort::abgelehnt(ort + "-1 für Team A heißt „kein Ergebnis“; -1 : -1 löscht ein Ergebnis.");
-    const std::int32_t summe = addiere_32(a, b);
     if (!ergebnispaar_passt(a, b))
-        return Antwort::abgelehnt(ort + nr_text(a) + " : " + nr_text(b) + " passt nicht zusammen: die Summe " + nr_text(summe) +
-                                  " ist kein Vielfaches von " + nr_text(ergebnis_raster) + ".");
+        return Antwort::abgelehnt(ort + nr_text(a) + " : " + nr_text(b) + " passt nicht zusammen: die Summe " +
+                                  nr_text(addiere_32(a, b)) + " ist kein Vielfaches von " + nr_text(ergebnis_raster) + ".");
+    return Antwort::ok();
+}
+
+Antwort Turnierleitung::ergebnis_eintragen(int r, int t, std::int32_t a, std::int32_t b) {
+    const Datenwache wache(d_);
+    if (Antwort x = ergebnis_pruefen(r, t, a, b); !x) return x;
+    auto& ergebnis = d_.runden[static_cast<std::size_t>(r - 1)].tische[static_cast<std::size_t>(t - 1)].ergebnis;
+    if (a == kein_resultat && b == kein_resultat) {
+        // The desk takes a result back: the table starts afresh, for the phones as well, whoever entered it.
+        if (ergebnis) tischmeldungen_verwerfen(r, t);
+        ergebnis.reset();
+        return Antwort::ok();
+    }
     ergebnis = Ergebnis{a, b};
     return Antwort::ok();
 }
@@ -496,16 +503,32 @@ Antwort Turnierleitung::abmelden(int nr) {
     return Antwort::ok(hinweis);
 }
 
-Resultat<void> Turnierleitung::nachmelden_pruefen(const std::string& name, const std::string& verein) const {
+Resultat<void> Turnierleitung::nachmelden_pruefen(const std::string& name, const std::string& verein, bool andere_person) const {
     if (auto f = namen_pruefen(beschnitten(name), beschnitten(verein)); !f.ok()) return fehlschlag(satz(f.meldung()));
     if (d_.gezogene_runden + 1 > letzte_runde()) return fehlschlag("Alle Runden sind ausgelost; es kann niemand mehr nachgemeldet werden.");
     if (hoechste(d_) + 1 > max_spieler) return fehlschlag("Alle " + nr_text(max_spieler) + " Startnummern sind vergeben.");
+    if (const Teilnehmer* t = andere_person ? nullptr : gleiche_person(name, verein)) {
+        const std::string wer = t->name + (t->verein.empty() ? "" : " (" + t->verein + ")") + " mit der Nummer " + nr_text(t->nr);
+        if (t->spielt_in(d_.gezogene_runden + 1)) return fehlschlag(wer + " spielt schon mit; derselbe Spieler wird nicht zweimal nachgemeldet.");
+        return fehlschlag(wer + " ist abgemeldet; statt ihn neu nachzumelden, kommt er mit seiner Nummer zurück.");
+    }
     return {};
 }
 
-Antwort Turnierleitung::nachmelden(const std::string& name, const std::string& verein) {
+const Teilnehmer* Turnierleitung::gleiche_person(const std::string& name, const std::string& verein) const {
+    const std::string gesucht = personenschluessel(name, verein);
+    const Teilnehmer* zurueck = nullptr;
+    for (const Teilnehmer& t : d_.teilnehmer) {
+        if (personenschluessel(t.name, t.verein) != gesucht) continue;
+        if (t.spielt_in(d_.gezogene_runden + 1)) return &t;
+        if (!zurueck && zurueckholen_pruefen(t.nr).ok()) zurueck = &t;
+    }
+    return zurueck;
+}
+
+Antwort Turnierleitung::nachmelden(const std::string& name, const std::string& verein, bool andere_person) {
     const Datenwache wache(d_);
-    if (auto f = nachmelden_pruefen(name, verein); !f.ok()) return Antwort::abgelehnt(f.meldung());
+    if (auto f = nachmelden_pruefen(name, verein, andere_person); !f.ok()) return Antwort::abgelehnt(f.meldung());
     const std::string n(beschnitten(name)), v(beschnitten(verein));
     const int ab = d_.gezogene_runden + 1;
     const int nr = hoechste(d_) + 1;
@@ -525,16 +548,29 @@ std::vector<int> Turnierleitung::gleichnamige(const std::string& name) const {
     return nummern;
 }
 
+Resultat<void> Turnierleitung::zurueckholen_pruefen(int nr) const {
+    const Teilnehmer* t = teilnehmer_nr(nr);
+    if (!t) return fehlschlag("Es gibt keinen Spieler mit der Nummer " + nr_text(nr) + ".");
+    const int ab = d_.gezogene_runden + 1;
+    // Withdrawn from the next round: he plays on without a gap.
+    const bool abgemeldet = t->nimmt_teil() && t->bis_runde == d_.gezogene_runden;
+    if (t->nimmt_teil() && !abgemeldet) {
+        if (t->spielt_in(ab)) return fehlschlag(spieler_text(*t) + " ist nicht gestrichen.");
+        return fehlschlag(spieler_text(*t) + " hat seit Runde " + nr_text(t->bis_runde + 1) +
+                          " nicht gespielt und kommt nur als neuer Spieler zurück.");
+    }
+    if (ab > letzte_runde()) return fehlschlag("Alle Runden sind ausgelost; es kann niemand mehr dazukommen.");
+    return {};
+}
+
 Antwort Turnierleitung::zurueckholen(int nr) {
     const Datenwache wache(d_);
+    if (auto f = zurueckholen_pruefen(nr); !f.ok()) return Antwort::abgelehnt(f.meldung());
     const Teilnehmer* t = teilnehmer_nr(nr);
-    if (!t) return Antwort::abgelehnt("Es gibt keinen Spieler mit der Nummer " + nr_text(nr) + ".");
-    if (t->nimmt_teil()) return Antwort::abgelehnt(spieler_text(*t) + " ist nicht gestrichen.");
     const int ab = d_.gezogene_runden + 1;
-    if (ab > letzte_runde()) return Antwort::abgelehnt("Alle Runden sind ausgelost; es kann niemand mehr dazukommen.");
     Turnierdaten neu = d_;
     auto& eintrag = neu.teilnehmer[static_cast<std::size_t>(t - d_.teilnehmer.data())];
-    eintrag.ab_runde = ab;
+    if (!eintrag.nimmt_teil()) eintrag.ab_runde = ab;
     eintrag.bis_runde = ohne_ende;
     std::string hinweis = spieler_text(eintrag) + " spielt ab Runde " + nr_text(ab) + " wieder mit.";
     if (neu.auslosung != Auslosungsart::schweizer) {

@@ -165,6 +165,8 @@ public:
     // a : b for a full table t of a drawn round r; -1 : -1 clears it (in the last round only), and
     // the teams' reports of that table with it: its links take new reports as at the start.
     Antwort ergebnis_eintragen(int r, int t, std::int32_t a, std::int32_t b);
+    // Why ergebnis_eintragen would refuse a : b, without entering it; ok: it takes it.
+    Antwort ergebnis_pruefen(int r, int t, std::int32_t a, std::int32_t b) const;
     // All of them or none: the first refused entry (its index into abgelehnt) leaves the
     // tournament as it was.
     Antwort ergebnisse_eintragen(const std::vector<Ergebniseintrag>& eintraege, std::size_t* abgelehnt = nullptr);
@@ -181,14 +183,22 @@ public:
     Antwort abmelden(int nr);  // from the next round on
     // A new player with the next free number from the next round on, with 0 points; his number is
     // teilnehmer().back().nr afterwards.
-    Antwort nachmelden(const std::string& name, const std::string& verein = {});
+    // The same person (the same name and club by the one name rule) is refused while he plays,
+    // naming him, and while he could come back with his number; andere_person: the organiser says
+    // it is somebody else of that name.
+    Antwort nachmelden(const std::string& name, const std::string& verein = {}, bool andere_person = false);
     // Why nachmelden would refuse this player, without drawing anything; nothing: it takes him.
-    Resultat<void> nachmelden_pruefen(const std::string& name, const std::string& verein = {}) const;
+    Resultat<void> nachmelden_pruefen(const std::string& name, const std::string& verein = {}, bool andere_person = false) const;
+    // The roster's entry of the same person as name and club, one who plays the next round before
+    // one who could come back; none: nobody.
+    const Teilnehmer* gleiche_person(const std::string& name, const std::string& verein) const;
     // The players of the roster with this name, the same person by the one name rule, in number order.
     std::vector<int> gleichnamige(const std::string& name) const;
-    // A player struck before round 1 (who never played) takes part again from the next round on,
-    // with his number; a late entry of the same person would make a second one.
+    // A player struck before round 1 (who never played), or withdrawn from the next round, takes
+    // part again from the next round on, with his number; a late entry of the same person would
+    // make a second one. One withdrawn earlier cannot: the rounds he missed stay missed.
     Antwort zurueckholen(int nr);
+    Resultat<void> zurueckholen_pruefen(int nr) const;
     // Before round 1: these numbers stay away, every other player takes part.
     Antwort anwesenheit_setzen(const std::vector<int>& abwesend);
     Antwort spieler_aendern(int nr, const std::string& name, const std::string& verein);

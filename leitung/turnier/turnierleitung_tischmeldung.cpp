@@ -65,9 +65,8 @@ Meldeergebnis Turnierleitung::tisch_melden(int r, int t, Team team, std::int32_t
         return {Meldeantwort::abgeschlossen, "Das Ergebnis steht fest (" + meldestand_text(vorher) + ").", vorher, false};
     if (a == kein_resultat && b == kein_resultat)
         return {Meldeantwort::abgelehnt, "Bitte die Summen beider Teams eintragen.", vorher, false};
-    // The rule of the desk's entry, tried on a copy.
-    Turnierleitung probe = *this;
-    if (const Antwort x = probe.ergebnis_eintragen(r, t, a, b); !x) return {Meldeantwort::abgelehnt, x.meldung, vorher, false};
+    // The rule of the desk's entry, without a copy of the tournament.
+    if (const Antwort x = ergebnis_pruefen(r, t, a, b); !x) return {Meldeantwort::abgelehnt, x.meldung, vorher, false};
 
     Tischmeldedaten& m = d_.tischmeldung;
     if (m.runde != r) m = Tischmeldedaten{m.geheimnis, m.sofort, r, {}};

@@ -187,6 +187,7 @@ TEST_F(SerieAufDerKommandozeile, ALockedSeasonFileIsLeftAlone) {
     const std::string vorher = datei_lesen(serie());
     Dateisperre andere(serie(), "vemdo-turnier");
     ASSERT_EQ(andere.versuchen(), Sperrstand::gehalten);
+    const Sperrfrist kurz("1");
     // The other holder lets go only after the step gave up waiting.
     const Aufrufantwort r = cli({"--serie", serie(), "--wertung", "beste:2"});
     EXPECT_EQ(r.status, 2);

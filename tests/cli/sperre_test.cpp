@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Steps of the real program on one tournament file at once, as two people at two terminals.
+#include "cli/sperrfrist.h"
 #include "leitung/datei/dateisperre.h"
 #include "leitung/leitung_hilfe.h"
 
@@ -91,28 +92,46 @@ TEST_F(Gleichzeitig, StepsRacingOnOneFileAllKeepTheirChange) {
     EXPECT_FALSE(fs::exists(turnier + ".lock"));
 }
 
-// A file held by another program: a change is refused after the wait, naming the holder, and
-// leaves the file alone; what only reads it goes on at once.
+// A file held by another program: a change is refused after the wait (a second here, through
+// the environment; 10 s without it), naming the holder, and leaves the file alone; what only
+// reads it goes on at once.
 TEST_F(Gleichzeitig, AChangeWaitsForTheLockThenRefusesNamingTheHolder) {
     ASSERT_EQ(cli({"--turnier", turnier, "--neu", "--spieler", "8", "--seed", "9"}).status, 0);
     const std::string vorher = datei_lesen(turnier);
     Dateisperre fenster(turnier, "vemdo-turnier");
     ASSERT_EQ(fenster.versuchen(), Sperrstand::gehalten);
 
-    const auto beginn = std::chrono::steady_clock::now();
+    const auto lesebeginn = std::chrono::steady_clock::now();
     const Aufrufantwort lesen = Kind(temp.pfad, "r", {"--turnier", turnier, "--rangliste"}).warten();
     EXPECT_EQ(lesen.status, 0) << lesen.err;
     const Aufrufantwort tabelle = Kind(temp.pfad, "t", {"--turnier", turnier}).warten();
     EXPECT_EQ(tabelle.status, 0) << tabelle.err;
-    EXPECT_LT(std::chrono::steady_clock::now() - beginn, std::chrono::seconds(8)) << "reading waits for no lock";
+    EXPECT_LT(std::chrono::steady_clock::now() - lesebeginn, std::chrono::seconds(8)) << "reading waits for no lock";
 
+    const Sperrfrist kurz("1");
+    const auto beginn = std::chrono::steady_clock::now();
     const Aufrufantwort a = Kind(temp.pfad, "n", {"--turnier", turnier, "--naechste-runde"}).warten();
     EXPECT_EQ(a.status, 2);
     EXPECT_EQ(a.err, "vemdo-tabelle: Turnierdatei " + turnier + " ist gesperrt von vemdo-turnier, Prozess " +
-                         std::to_string(::getpid()) + " auf " + fenster.inhaber()->rechner + "; nach 10 s Warten nichts geändert\n");
-    EXPECT_GE(std::chrono::steady_clock::now() - beginn, std::chrono::seconds(10));
+                         std::to_string(::getpid()) + " auf " + fenster.inhaber()->rechner + "; nach 1 s Warten nichts geändert\n");
+    EXPECT_GE(std::chrono::steady_clock::now() - beginn, std::chrono::seconds(1)) << "it waited";
     EXPECT_EQ(datei_lesen(turnier), vorher);
     EXPECT_EQ(a.out, "");
+}
+
+// The wait as the environment gives it, in whole seconds; anything else is the usual 10 s.
+TEST(Sperrfrist, WholeSecondsFromTheEnvironmentElseTenSeconds) {
+    using std::chrono::seconds;
+    const struct {
+        const char* wert;  // nullptr: not set
+        seconds frist;
+    } faelle[] = {{nullptr, seconds(10)}, {"1", seconds(1)}, {"0", seconds(0)}, {"3600", seconds(3600)},
+                  {"3601", seconds(10)}, {"-1", seconds(10)}, {"1.5", seconds(10)}, {"", seconds(10)}, {"zehn", seconds(10)}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wert ? f.wert : "(nicht gesetzt)");
+        const Sperrfrist s(f.wert);
+        EXPECT_EQ(sperrfrist(), f.frist);
+    }
 }
 
 }  // namespace

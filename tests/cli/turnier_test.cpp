@@ -131,6 +131,26 @@ TEST_F(Turnierzeile, ARefusedStepLeavesTheFileByteForByte) {
     EXPECT_EQ(schritt({}).out, "");
 }
 
+// A late entry of the same person as one who plays, however his name is typed, is refused with
+// his name and leaves the file as it was; one who left is told to come back.
+TEST_F(Turnierzeile, ALateEntryOfAPlayingPlayerIsRefusedNamingHim) {
+    ASSERT_EQ(schritt({"--neu", "--namen", datei("n.csv", "Name;Verein\nHans Müller;SC Nord\nBert;Süd\nCarla;Nord\nDora;\nEmil;Ost\n")}).status, 0);
+    ASSERT_EQ(schritt({"--naechste-runde"}).status, 0);
+    const std::string vorher = datei_lesen(turnier);
+    for (const char* name : {"HANS MÜLLER", "Hans Müller", "Hans Mueller"}) {
+        const Antwort a = schritt({"--nachmelden", name, "--verein", "SC Nord"});
+        EXPECT_EQ(a.status, 2) << name;
+        EXPECT_EQ(a.err, "vemdo-tabelle: Hans Müller (SC Nord) mit der Nummer 1 spielt schon mit; derselbe Spieler wird nicht "
+                         "zweimal nachgemeldet.\n") << name;
+        EXPECT_EQ(datei_lesen(turnier), vorher) << name;
+    }
+    EXPECT_EQ(schritt({"--nachmelden", "Hans Müller", "--verein", "SC Süd"}).status, 0) << "another club, another person";
+    ASSERT_EQ(schritt({"--abmelden", "1"}).status, 0);
+    const Antwort weg = schritt({"--nachmelden", "HANS MÜLLER", "--verein", "SC Nord"});
+    EXPECT_EQ(weg.status, 2);
+    EXPECT_THAT(weg.err, HasSubstr("Hans Müller (SC Nord) mit der Nummer 1 ist abgemeldet; statt ihn neu nachzumelden, kommt er mit seiner Nummer zurück."));
+}
+
 TEST_F(Turnierzeile, AcceptsOnlyTheOptionsOfTheStep) {
     const struct { std::vector<std::string> args; const char* meldung; } faelle[] = {
         {{"--naechste-runde"}, "--naechste-runde gilt nur mit --turnier DATEI"},

@@ -60,6 +60,7 @@ TEST_F(Verlaufszeile, ListsEveryStepAsCsvOfARoundWhenAskedAndTakesBackTheLastSay
     ASSERT_EQ(alle.status, 0) << alle.err;
     const std::vector<std::string> erwartet = {
         "Quelle;Schritt;Runde;Tisch;vorher;nachher",
+        "Kommandozeile;Auslosung;1;;—;4 Tische",
         "Turnierleitung;Ergebnis;1;2;—;60 : 40",
         "Telefon Team A Tisch 3 (10.0.0.7);Meldung;1;3;—;70 : 30",
         "Turnierleitung;Nachmeldung;2;;—;\"Spieler 17 (Meier; Anna) ab Runde 2\"",
@@ -69,7 +70,7 @@ TEST_F(Verlaufszeile, ListsEveryStepAsCsvOfARoundWhenAskedAndTakesBackTheLastSay
 
     const Aufrufantwort runde = schritt({"--verlauf", "--runde", "1"});
     ASSERT_EQ(runde.status, 0) << runde.err;
-    EXPECT_EQ(zeilen(runde.out), std::vector<std::string>(erwartet.begin(), erwartet.begin() + 3));
+    EXPECT_EQ(zeilen(runde.out), std::vector<std::string>(erwartet.begin(), erwartet.begin() + 4));
 
     const Aufrufantwort zurueck = schritt({"--rueckgaengig"});
     ASSERT_EQ(zurueck.status, 0) << zurueck.err;
@@ -77,8 +78,8 @@ TEST_F(Verlaufszeile, ListsEveryStepAsCsvOfARoundWhenAskedAndTakesBackTheLastSay
     EXPECT_EQ(turnier_oeffnen(turnier).turnier->teilnehmer().size(), 16u);
     ASSERT_EQ(schritt({"--rueckgaengig"}).out, "Rückgängig: Meldung Tisch 3, Runde 1.\n");
     const std::vector<std::string> danach = zeilen(schritt({"--verlauf"}).out);
-    ASSERT_EQ(danach.size(), 6u);
-    EXPECT_EQ(danach[4], "Kommandozeile;Rückgängig;2;;\"Spieler 17 (Meier; Anna) ab Runde 2\";—");
+    ASSERT_EQ(danach.size(), 7u);
+    EXPECT_EQ(danach[5], "Kommandozeile;Rückgängig;2;;\"Spieler 17 (Meier; Anna) ab Runde 2\";—");
 }
 
 TEST_F(Verlaufszeile, RefusesWhatItCannotDo) {
@@ -86,7 +87,6 @@ TEST_F(Verlaufszeile, RefusesWhatItCannotDo) {
         std::vector<std::string> args;
         const char* meldung;
     } faelle[] = {
-        {{"--rueckgaengig"}, "Es gibt keinen Schritt, der sich zurücknehmen lässt."},
         {{"--runde", "2"}, "--runde gilt nur zusammen mit --rangliste oder --verlauf"},
         {{"--verlauf", "--rueckgaengig"}, "nur ein Schritt je Aufruf"},
     };
@@ -95,6 +95,12 @@ TEST_F(Verlaufszeile, RefusesWhatItCannotDo) {
         EXPECT_NE(a.status, 0);
         EXPECT_THAT(a.err, HasSubstr(f.meldung));
     }
+    // Once the draw is taken back, nothing before it is left to take back.
+    ASSERT_EQ(schritt({"--rueckgaengig"}).out, "Rückgängig: Auslosung Runde 1.\n");
+    const Aufrufantwort keiner = schritt({"--rueckgaengig"});
+    EXPECT_NE(keiner.status, 0);
+    EXPECT_THAT(keiner.err, HasSubstr("Es gibt keinen Schritt, der sich zurücknehmen lässt."));
+    EXPECT_EQ(turnier_oeffnen(turnier).turnier->gezogene_runden(), 0);
     EXPECT_THAT(cli({"--verlauf"}).err, HasSubstr("--verlauf gilt nur mit --turnier DATEI"));
 }
 

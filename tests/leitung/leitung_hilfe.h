@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,6 +53,18 @@ inline Turnierleitung durch_datei(const Turnierleitung& tl) {
 struct Aufrufantwort {
     int status;
     std::string out, err;
+};
+
+// The command line's wait for another program's lock (VEMDO_SPERRFRIST) while it lives; nullptr: unset.
+class Sperrfrist {
+public:
+    explicit Sperrfrist(const char* sekunden) {
+        if (sekunden) ::setenv("VEMDO_SPERRFRIST", sekunden, 1);
+        else ::unsetenv("VEMDO_SPERRFRIST");
+    }
+    ~Sperrfrist() { ::unsetenv("VEMDO_SPERRFRIST"); }
+    Sperrfrist(const Sperrfrist&) = delete;
+    Sperrfrist& operator=(const Sperrfrist&) = delete;
 };
 
 inline Aufrufantwort cli(const std::vector<std::string>& args) {

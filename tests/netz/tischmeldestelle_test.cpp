@@ -18,8 +18,10 @@ struct Stelle {
     Meldegrenze::Zeitpunkt jetzt{};
     int gespeichert = 0;
     bool datei_nimmt = true;
+    bool spaeter = false;  // the file is busy: nothing taken, to be sent again
     Tischmeldestelle stelle{[this] { return &tl; },
                             [this](int r, int t, Team team, std::int32_t a, std::int32_t b) {
+                                if (spaeter) return Meldeeingang{{}, false, "Die Turnierdatei ist gerade in Arbeit.", {}, true};
                                 Meldeeingang e{tl.tisch_melden(r, t, team, a, b), datei_nimmt, datei_nimmt ? "" : "Platte voll.", {}};
                                 gespeichert += e.ergebnis.geaendert && datei_nimmt;
                                 return e;
@@ -68,6 +70,11 @@ TEST(Tischmeldestelle, ThePageShowsTheTableAndAPlainForm) {
     EXPECT_THAT(b.html, HasSubstr("Team A meldet 60 : 40"));
     EXPECT_THAT(b.html, HasSubstr(">Bestätigen<"));
     EXPECT_THAT(b.html, HasSubstr("value=\"60\""));
+    EXPECT_THAT(b.html, HasSubstr("data-a=\"60\" data-b=\"40\"")) << "for the script, which relabels the button as the digits change";
+    // Other digits, refused and shown again, are no confirmation: the button says what it sends.
+    const Tischantwort anders = s.post(s.link(2, 3, Team::b), "a=61&b=40");
+    EXPECT_EQ(anders.status, 422);
+    EXPECT_THAT(anders.html, HasSubstr(">Meine Zahlen melden<"));
     const Tischantwort fertig = s.post(s.link(2, 3, Team::b), "a=60&b=40");
     EXPECT_EQ(fertig.status, 200);
     EXPECT_THAT(fertig.html, HasSubstr(">gespeichert<"));
@@ -87,6 +94,11 @@ TEST(Tischmeldestelle, HostileReportsGetTheirStatusAndChangeNothing) {
         int status;
     };
     const std::string form = "application/x-www-form-urlencoded";
+    // A report the rule refuses, filled up to n bytes.
+    const auto bis = [](std::size_t n) {
+        std::string r = "a=61&b=40&x=";
+        return r + std::string(n - r.size(), 'x');
+    };
     const Fall faelle[] = {
         {"wrong secret", {"POST", "2-2-A-AAAAAAAAAAAAAAAAAAAAAAAA", "a=60&b=40", form, "10.0.0.1"}, 403},
         {"another table's MAC", {"POST", "2-3-A-" + mac, "a=60&b=40", form, "10.0.0.1"}, 403},
@@ -102,6 +114,8 @@ TEST(Tischmeldestelle, HostileReportsGetTheirStatusAndChangeNothing) {
         {"escape cut off", {"POST", mein, "a=60&b=4%", form, "10.0.0.1"}, 400},
         {"no equals sign", {"POST", mein, "a60&b40", form, "10.0.0.1"}, 400},
         {"oversized", {"POST", mein, "a=60&b=40&x=" + std::string(4000, 'x'), form, "10.0.0.1"}, 413},
+        {"one byte beyond the limit", {"POST", mein, bis(max_meldung_bytes + 1), form, "10.0.0.1"}, 413},
+        {"at the limit it is read", {"POST", mein, bis(max_meldung_bytes), form, "10.0.0.1"}, 422},
         {"JSON body", {"POST", mein, "{\"a\":60,\"b\":40}", "application/json", "10.0.0.1"}, 415},
         {"GET with the fields", {"GET", mein, "a=60&b=40", form, "10.0.0.1"}, 200},
         {"PUT", {"PUT", mein, "a=60&b=40", form, "10.0.0.1"}, 405},
@@ -131,10 +145,53 @@ TEST(Tischmeldestelle, PastTheLimitReportsGet429UntilAMinuteIsOver) {
     EXPECT_EQ(turnier_als_text(s.tl), vorher);
     // Forged links from one address run into the address's limit as well.
     int bis_429 = 0;
-    while (s.post("2-1-A-FALSCH" + std::to_string(bis_429), "a=1&b=2", "application/x-www-form-urlencoded", "10.9.9.9").status == 403) ++bis_429;
+    while (bis_429 <= meldungen_je_adresse &&
+           s.post("2-1-A-FALSCH" + std::to_string(bis_429), "a=1&b=2", "application/x-www-form-urlencoded", "10.9.9.9").status == 403)
+        ++bis_429;
     EXPECT_EQ(bis_429, meldungen_je_adresse);
-    s.jetzt += std::chrono::minutes(1);
+    // The first reports were a minute ago at exactly 60 s, not a moment before.
+    s.jetzt += std::chrono::seconds(59);
+    EXPECT_EQ(s.post(link, "a=100&b=0").status, 429);
+    s.jetzt += std::chrono::seconds(1);
     EXPECT_EQ(s.post(link, "a=100&b=0").status, 200);
+}
+
+// In a fixed plan every round is laid out from the start, but a link to one not yet handed out
+// names no table the tables play yet.
+TEST(Tischmeldestelle, ALinkToAPlannedRoundNotYetHandedOutNamesNoTable) {
+    Turniervorgaben v;
+    v.auslosung = Auslosungsart::plan;
+    v.runden = 3;
+    Turnierleitung tl = *Turnierleitung::anlegen(16, v).turnier;
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    ASSERT_EQ(tl.gezogene_runden(), 1);
+    ASSERT_EQ(tl.geplante_runden(), 3);
+    tl.tischgeheimnis_anlegen();
+    int gemeldet = 0;
+    Tischmeldestelle stelle([&tl] { return &tl; },
+                            [&](int r, int t, Team team, std::int32_t a, std::int32_t b) {
+                                ++gemeldet;
+                                return Meldeeingang{tl.tisch_melden(r, t, team, a, b), true, "", {}};
+                            });
+    stelle.annehmen_setzen(true);
+    const std::string form = "application/x-www-form-urlencoded";
+    const struct {
+        const char* was;
+        std::string methode, link;
+        int status;
+    } faelle[] = {
+        {"the round being played", "GET", *tl.tischlink(1, 1, Team::a), 200},
+        {"the next planned round", "GET", *tl.tischlink(2, 1, Team::a), 404},
+        {"its report", "POST", *tl.tischlink(2, 1, Team::b), 404},
+        {"the last planned round", "POST", *tl.tischlink(3, 4, Team::a), 404},
+    };
+    const std::string vorher = turnier_als_text(tl);
+    for (const auto& f : faelle) {
+        EXPECT_EQ(stelle.beantworten({f.methode, f.link, "a=60&b=40", form, "10.0.0.1"}).status, f.status) << f.was;
+        if (f.methode == "GET") EXPECT_EQ(stelle.stand({f.methode, f.link, "", "", "10.0.0.1"}).status, f.status) << f.was;
+    }
+    EXPECT_EQ(gemeldet, 0);
+    EXPECT_EQ(turnier_als_text(tl), vorher);
 }
 
 TEST(Tischmeldestelle, SwitchedOffOrUnsavedNothingIsClaimed) {
@@ -154,6 +211,14 @@ TEST(Tischmeldestelle, SwitchedOffOrUnsavedNothingIsClaimed) {
     EXPECT_EQ(voll.status, 503);
     EXPECT_THAT(voll.html, HasSubstr("Nicht gespeichert: Platte voll."));
     EXPECT_THAT(voll.html, Not(HasSubstr(">gespeichert<")));
+    EXPECT_EQ(voll.erneut_nach, 0) << "a full disk is no moment's wait";
+
+    // Another program's step on the file: answered at once, to be sent again in a moment.
+    s.datei_nimmt = true;
+    s.spaeter = true;
+    const Tischantwort besetzt = s.post(link, "a=60&b=40");
+    EXPECT_EQ(besetzt.status, 503);
+    EXPECT_EQ(besetzt.erneut_nach, meldung_erneut_nach);
 }
 
 TEST(Tischmeldestelle, NamesShowAsTyped) {

@@ -217,6 +217,11 @@ def main():
             knopf = telefon.find_element(By.CSS_SELECTOR, "form button")
             pruefen(knopf.text == "Bestätigen", knopf.text)
             pruefen(telefon.find_element(By.NAME, "a").get_attribute("value") == "60", "vorausgefüllt")
+            # Other digits are no confirmation: the button says so, and again once they match.
+            for a, b, text in ((50, 50, "Meine Zahlen melden"), (60, 40, "Bestätigen")):
+                tippen(telefon, a, b)
+                knopf = telefon.find_element(By.CSS_SELECTOR, "form button")
+                pruefen(knopf.text == text, f"{a} : {b} getippt, der Knopf sagt {knopf.text!r}")
             bild(telefon, "tischmeldung_team_b.png")
             absenden(telefon, knopf)
             pruefen(stand(telefon) == "gespeichert", stand(telefon))

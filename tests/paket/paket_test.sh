@@ -157,12 +157,15 @@ if hat vemdo-turnier "${programme[@]}"; then
         falsch "Symbol scalable ist kein SVG"
 fi
 
-# Manual pages render without a single groff warning.
+# Manual pages render without a single groff warning, and mandoc reads them (their date too)
+# without one: the other reader of manual pages, which some systems use in place of man-db.
 for p in "${programme[@]}"; do
     seite=$arbeit/wurzel/usr/share/man/man1/$p.1.gz
     MANWIDTH=80 man --warnings -l "$seite" >"$arbeit/seite.txt" 2>"$arbeit/warnungen.txt" ||
         falsch "man -l $p endet mit Fehler"
     [ ! -s "$arbeit/warnungen.txt" ] || falsch "man -l $p warnt: $(cat "$arbeit/warnungen.txt")"
+    gzip -dc "$seite" >"$arbeit/seite.1"
+    bericht=$(mandoc -T lint -W warning "$arbeit/seite.1" 2>&1) || falsch "mandoc $p warnt: $bericht"
     grep -q "^NAME" "$arbeit/seite.txt" || falsch "Handbuchseite $p ohne NAME"
     grep -qF "$version" "$arbeit/seite.txt" || falsch "Handbuchseite $p ohne Version"
 done
@@ -180,8 +183,9 @@ awk 'lizenz && /^ / { text = 1 } { lizenz = ($0 == "License: GPL-3+") } END { ex
 # Hardening on the installed programs. Fortify only shows where the compiler knows a buffer's size;
 # memcpy, memmove and memset it also emits itself for plain copies, so those alone say nothing,
 # and the probe, built with the same flags, shows that fortification is in force. Control-flow
-# protection is compiled in but cannot be checked: Debian 12's C start files carry no CET note,
-# so the linker marks no program.
+# protection is compiled in (the probe's main begins with endbr64), but hardening-check cannot
+# see it: Debian 12's C start files (Scrt1.o, crti.o, crtn.o) carry no IBT/SHSTK note, so the
+# linker marks no program of the system, ours included.
 if [ "$pruefling" = - ]; then
     echo "Hinweis: Bau ohne Härtung, hardening-check übersprungen"
 else
@@ -194,6 +198,8 @@ else
         [ -z "$ungeschuetzt" ] || falsch "$p ruft ungeschützte Funktionen: $bericht"
     done
     bericht=$(hardening-check --nocfprotection "$pruefling") || falsch "hardening-check Prüfling: $bericht"
+    objdump -d "$pruefling" | grep -A1 '<main>:$' | grep -q endbr64 ||
+        falsch "der Prüfling ist ohne -fcf-protection übersetzt"
     "$pruefling" 1234567 >/dev/null || falsch "der Prüfling scheitert an sieben Zeichen"
     status=0
     "$pruefling" zwanzig-zeichen-lang >/dev/null 2>"$arbeit/pruefling.txt" || status=$?

@@ -11,6 +11,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
 #include <set>
 
 namespace vemdo::test {
@@ -76,6 +81,61 @@ TEST(CodesAufPapier, EachTeamsCardCarriesItsOwnLinkAndEveryDocumentTheAddress) {
         const fs::path d = pdf_von(t, u, art);
         EXPECT_EQ(codes(d, 1), std::multiset<std::string>{adresse}) << unterlage_name(art);
         EXPECT_THAT(pdf_text(d, 1), HasSubstr(adresse)) << unterlage_name(art);
+    }
+}
+
+// The height of a card's score rows, for each card of page 1: from the top of the head "Spiel"
+// to the top of "Summe" are the tournament's game rows and the head's own.
+std::vector<double> zeilenhoehen(const fs::path& pdf, int spiele) {
+    const std::string xml = befehl("pdftotext -bbox -f 1 -l 1 " + in_hochkommas(pdf) + " -");
+    const std::regex wort(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">(Spiel|Summe)</word>)re");
+    std::vector<std::pair<double, double>> spiel, summe;  // x, y
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), wort); it != std::sregex_iterator(); ++it)
+        ((*it)[3] == "Spiel" ? spiel : summe).emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+    std::sort(spiel.begin(), spiel.end(), [](auto a, auto b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); });
+    std::vector<double> h;
+    for (const auto& [x, y] : spiel) {
+        // The nearest "Summe" below in the same column of cards.
+        double best = -1;
+        for (const auto& [sx, sy] : summe)
+            if (std::abs(sx - x) < 40 && sy > y && (best < 0 || sy < best)) best = sy;
+        h.push_back(best < 0 ? 0 : (best - y) / (spiele + 1));
+    }
+    return h;
+}
+
+// Beside the teams' codes, names of 60 characters take two smaller lines in their seats' rows:
+// the score rows keep the height they have with short names, and every code still reads.
+TEST(CodesAufPapier, LongNamesLeaveTheScoreRowsTheirHeight) {
+    TempOrdner t("qr_unterlagen_lang");
+    const Turnierleitung tl = runde_eins(true);
+    const Unterlagen kurz = unterlagen_aus_turnier(tl, "Pokal", "1.1.2027");
+    const std::vector<double> erwartet = zeilenhoehen(pdf_von(t, kurz, Unterlage::tischkarten), kurz.spielzeilen);
+    ASSERT_EQ(erwartet.size(), 4U);
+    const std::string silben[] = {"Wilhelmine ", "Auguste ", "von ", "Hohenzollern-", "Sigmaringen ", "Friederike ", "Charlotte "};
+    const std::pair<const char*, std::string> arten[] = {{"ASCII", ""}, {"Umlaute", "Müßiggänger-Öztürk "}};
+    for (const auto& [was, vorne] : arten) {
+        Unterlagen u = kurz;
+        for (Spielerdaten& sp : u.spieler) {
+            std::string name = vorne;
+            for (int k = sp.nummer; name.size() < 80; ++k) name += silben[static_cast<std::size_t>(k) % 7];
+            // 60 characters as a person counts them
+            QString q = QString::fromStdString(name).left(60);
+            sp.name = q.toStdString();
+        }
+        const fs::path d = pdf_von(t, u, Unterlage::tischkarten);
+        const std::vector<double> hoehen = zeilenhoehen(d, u.spielzeilen);
+        ASSERT_EQ(hoehen.size(), erwartet.size()) << was;
+        for (std::size_t i = 0; i < hoehen.size(); ++i) EXPECT_NEAR(hoehen[i], erwartet[i], 0.05) << was << ", Karte " << i + 1;
+        std::multiset<std::string> karten;
+        for (int tisch = 1; tisch <= 4; ++tisch) {
+            karten.insert(adresse);
+            for (const Team team : {Team::a, Team::b}) karten.insert(adresse + "tisch/" + *tl.tischlink(1, tisch, team));
+        }
+        EXPECT_EQ(codes(d, 1), karten) << was;
+        const std::string text = ohne_leerraum(pdf_text(d, 1, "-raw"));
+        const Tischdaten& erster = u.runden.front().tische.front();
+        EXPECT_THAT(text, HasSubstr(ohne_leerraum(u.spieler_nr(erster.sitz[0])->name))) << was << ": the name stands whole";
     }
 }
 

@@ -23,6 +23,7 @@ Hauptfenster::Hauptfenster() {
     unterlagen_ = std::make_unique<UnterlagenMenue>(menue_->datei(), menue_->ansicht(), form_,
                                                     [this] { return fenster_unterlagen(*this); }, &menue_->beenden);
     serie_ = std::make_unique<SerienMenue>(menue_->leiste(), form_);
+    connect(serie_.get(), &SerienMenue::serieGewaehlt, steuerung_.get(), &Turniersteuerung::serie_zeigen);
     steuerung_->unterlagen_verbinden(*unterlagen_);
     telefone_ = std::make_unique<Telefonfreigabe>(menue_->turnier(), menue_->datei(), &menue_->beenden, *steuerung_, form_);
     connect(telefone_.get(), &Telefonfreigabe::telefoneGezaehlt, pult_.get(), &Pult::telefone_setzen);

@@ -2,6 +2,7 @@
 // Start: the application, the one window (with the tournament file named on the command line),
 // the message loop until the window is closed.
 #include "ui/app/fenstergedaechtnis.h"
+#include "ui/pult/pult.h"
 #include "ui/app/hauptfenster.h"
 #include "ui/app/startaufruf.h"
 #include "ui/app/symbol.h"
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
     vemdo::Hauptfenster fenster;
     vemdo::TTurnierform& Turnierform = fenster.form();
     vemdo::programmsymbol_anbringen(Turnierform);
-    const vemdo::Fenstergedaechtnis gedaechtnis(Turnierform);
+    const vemdo::Fenstergedaechtnis gedaechtnis(Turnierform, &fenster.pult());
     Turnierform.show();
     // Opened from the running loop, so that a file that does not open is said over the window.
     if (aufruf.datei) QTimer::singleShot(0, &Turnierform, [&] { fenster.steuerung().akte().datei_oeffnen(*aufruf.datei); });

@@ -127,6 +127,15 @@ bool MitgliederDialog::speichern() {
 
 void MitgliederDialog::gast_eintragen() {
     const Mitglied neu{{}, gast_name.text().trimmed().toStdString(), gast_verein.text().trimmed().toStdString(), true};
+    // A guest who is a member under another spelling plays as the member.
+    if (const auto i = mitglied_finden(mitglieder_, neu.name, neu.verein)) {
+        heute_[*i] = true;
+        gast_name.clear();
+        gast_verein.clear();
+        zeigen();
+        meldung.setText(QStringLiteral("%1 steht schon in der Mitgliederliste und spielt heute mit.").arg(q(mitglieder_[*i].name)));
+        return;
+    }
     std::vector<Mitglied> probe = mitglieder_;
     probe.push_back(neu);
     if (const auto f = mitglieder_pruefen(probe); !f.ok()) {

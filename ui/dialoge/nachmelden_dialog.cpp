@@ -32,7 +32,8 @@ NachmeldenDialog::NachmeldenDialog(const Turnierleitung& tl, QWidget* eltern)
 
 void NachmeldenDialog::accept() {
     // The tournament's own check decides: a refused player keeps the dialog and what was typed.
-    if (const auto grund = tl_.nachmelden_pruefen(name.text().toStdString(), verein.text().toStdString()); !grund.ok()) {
+    // Whether the name is somebody in the roster the window asks afterwards.
+    if (const auto grund = tl_.nachmelden_pruefen(name.text().toStdString(), verein.text().toStdString(), true); !grund.ok()) {
         fehler.setText(QString::fromStdString(grund.meldung()));
         return;
     }

@@ -23,7 +23,9 @@ constexpr double titel_faktor = 1.6, kopf_faktor = 1.25;
 constexpr int rand = 8;
 constexpr int rang_zeilenabstand = 6;
 constexpr int rang_name_hoechstens = 28;  // in digits' widths
-constexpr int rang_name_mindestens = 10, rang_verein_mindestens = 4;
+constexpr int rang_name_mindestens = 10, rang_verein_mindestens = 6;  // in digits' widths
+constexpr double rang_verein_anteil = 0.35;  // of the room that names and clubs share, the club's least
+constexpr int status_anteil = 3, telefone_anteil = 2;
 constexpr int sprung_breite = 60;
 constexpr int suche_breite = 220;
 constexpr int links_anteil = 3, rechts_anteil = 2;
@@ -86,6 +88,7 @@ void Pult::aufbauen() {
     suche_.setFixedWidth(suche_breite);
     hinweis_.setObjectName(QStringLiteral("Korrekturhinweis"));
     hinweis_.setStyleSheet(hinweis_stil);
+    hinweis_.setWordWrap(true);  // a narrow window shows it on two lines, never cut
     leiste_.addWidget(&runde_beschriftung_);
     leiste_.addWidget(&runde_wahl_);
     leiste_.addSpacing(2 * rand);
@@ -136,8 +139,11 @@ void Pult::aufbauen() {
     ganz_.addWidget(&teilung_, 1);
     telefone_.setObjectName(QStringLiteral("Pulttelefone"));
     telefone_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    statusreihe_.addWidget(&status_, 1);
-    statusreihe_.addWidget(&telefone_);
+    // Both halves wrap in their share of the line instead of running into each other.
+    status_.setWordWrap(true);
+    telefone_.setWordWrap(true);
+    statusreihe_.addWidget(&status_, status_anteil);
+    statusreihe_.addWidget(&telefone_, telefone_anteil);
     ganz_.addLayout(&statusreihe_);
     setLayout(&ganz_);
 
@@ -211,14 +217,16 @@ void Pult::rang_spalten_setzen() {
     rang_einpassen();
 }
 
-// Narrow standings shorten the names, so that the points stay in sight; the club gives way first.
+// Narrow standings shorten the names, so that the points stay in sight; the club keeps a readable share.
 void Pult::rang_einpassen() {
     const int ziffer = QFontMetrics(font()).horizontalAdvance(u'0');
     QHeaderView& kopf = *rang_.horizontalHeader();
     int fest = 0;
     for (int s = 0; s < kopf.count(); ++s)
         if (s != Ranglistenmodell::spalte_name && s != Ranglistenmodell::spalte_verein) fest += kopf.sectionSize(s);
-    const int frei = rang_.viewport()->width() - fest - rang_verein_mindestens * ziffer;
+    const int rest = rang_.viewport()->width() - fest;
+    const int verein = std::max(rang_verein_mindestens * ziffer, static_cast<int>(rest * rang_verein_anteil));
+    const int frei = rest - verein;
     kopf.resizeSection(Ranglistenmodell::spalte_name, std::max(rang_name_mindestens * ziffer, std::min(name_breite_, frei)));
 }
 
@@ -361,7 +369,16 @@ void Pult::sprung_ausfuehren() {
 void Pult::gesucht(const QString& text) {
     const QString suche = text.trimmed();
     tafel_.suchen(suche);
-    for (int z = 0; z < rang_modell_.rowCount(); ++z) rang_.setRowHidden(z, !rang_modell_.passt(z, suche));
+    bool gefunden = suche.isEmpty();
+    for (int z = 0; z < rang_modell_.rowCount(); ++z) {
+        rang_.setRowHidden(z, !rang_modell_.passt(z, suche));
+        gefunden = gefunden || !rang_.isRowHidden(z);
+    }
+    for (int z = 0; z < tafel_.model()->rowCount() && !gefunden; ++z) gefunden = !tafel_.isRowHidden(z);
+    // The line says so while nothing matches, and makes room again once something does.
+    static const QString nicht_gefunden = QStringLiteral(" nicht gefunden.");
+    if (!gefunden) status_setzen(QStringLiteral("„%1“").arg(suche) + nicht_gefunden);
+    else if (status_.text().endsWith(nicht_gefunden)) status_setzen({});
 }
 
 void Pult::spieler_zeigen(int nr) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pult/pult_rangliste.h"
 
+#include "ui/bausteine/spielersuche.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -67,10 +69,8 @@ QVariant Ranglistenmodell::headerData(int abschnitt, Qt::Orientation o, int roll
 }
 
 bool Ranglistenmodell::passt(int zeile, const QString& suche) const {
-    if (suche.isEmpty()) return true;
     const Ranglistenzeile& z = stand_.zeilen[static_cast<std::size_t>(zeile)];
-    return QString::number(z.nr) == suche || QString::fromStdString(z.name).contains(suche, Qt::CaseInsensitive) ||
-           QString::fromStdString(z.verein).contains(suche, Qt::CaseInsensitive);
+    return Spielersuche(suche).passt(z.nr, z.name, z.verein);
 }
 
 }  // namespace vemdo

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pult/pult_runde.h"
 
+#include "ui/bausteine/spielersuche.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -32,8 +34,7 @@ QString Rundenmodell::spieler_text(const Spieler& s) {
 }
 
 bool spieler_passt(const Rundenmodell::Spieler& s, const QString& suche) {
-    return QString::number(s.nr) == suche || s.name.contains(suche, Qt::CaseInsensitive) ||
-           s.verein.contains(suche, Qt::CaseInsensitive);
+    return Spielersuche(suche).passt(s.nr, s.name, s.verein);
 }
 
 void Rundenmodell::setzen(const Turnierleitung& tl, int r) {
@@ -126,9 +127,10 @@ QVariant Rundenmodell::headerData(int abschnitt, Qt::Orientation o, int rolle) c
 }
 
 bool Rundenmodell::passt(int i, const QString& suche) const {
-    if (suche.isEmpty()) return true;
+    const Spielersuche gesucht(suche);
+    if (gesucht.leer()) return true;
     for (const Spieler& s : zeile(i).sitze)
-        if (spieler_passt(s, suche)) return true;
+        if (gesucht.passt(s.nr, s.name, s.verein)) return true;
     return false;
 }
 

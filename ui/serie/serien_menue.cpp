@@ -6,6 +6,7 @@
 #include "ui/serie/serienwertung_dialog.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -40,11 +41,12 @@ SerienMenue::SerienMenue(QMenuBar& leiste, QWidget& fenster) : fenster_(fenster)
         QString p;
         if (w == Wahl::neu) p = QFileDialog::getSaveFileName(&fenster_, QStringLiteral("Neue Serie"), {}, serien_filter);
         if (w == Wahl::oeffnen) p = QFileDialog::getOpenFileName(&fenster_, QStringLiteral("Serie öffnen"), {}, serien_filter);
-        if (w == Wahl::abend)
-            p = QFileDialog::getOpenFileName(&fenster_, QStringLiteral("Abend hinzufügen"), {}, QStringLiteral("Turnier (*.vdt)"));
         if (p.isEmpty()) return std::nullopt;
         if (w == Wahl::neu && !p.endsWith(QStringLiteral(".vds"))) p += QStringLiteral(".vds");
         return p;
+    };
+    abendfrage_ = [this] {
+        return QFileDialog::getOpenFileNames(&fenster_, QStringLiteral("Abende hinzufügen"), {}, QStringLiteral("Turnier (*.vdt)"));
     };
     regelfrage_ = [this](const Serienregel& r) -> std::optional<Serienregel> {
         SerienwertungDialog d(r, &fenster_);
@@ -83,6 +85,13 @@ void SerienMenue::neu_anlegen() {
     pfad_ = *p;
     freigeben();
     melden({});
+    gewaehlt(*p, QStringLiteral("angelegt"));
+}
+
+void SerienMenue::gewaehlt(const QString& pfad, const QString& was) {
+    const GeleseneSerie g = serie_oeffnen(lokal(pfad));
+    const QString name = g.serie ? QString::fromStdString(g.serie->name) : QFileInfo(pfad).completeBaseName();
+    emit serieGewaehlt(name, QStringLiteral("Serie „%1“ %2: %3").arg(name, was, pfad));
 }
 
 void SerienMenue::oeffnen_waehlen() {
@@ -93,14 +102,19 @@ void SerienMenue::oeffnen_waehlen() {
     pfad_ = *p;
     freigeben();
     melden({});
+    gewaehlt(*p, QStringLiteral("geöffnet"));
     rangliste_zeigen();
 }
 
 void SerienMenue::abend_hinzufuegen() {
-    const auto p = dateifrage_(Wahl::abend);
-    if (!p || pfad_.isEmpty()) return;
-    const std::string serie = lokal(pfad_), abend_pfad = lokal(*p);
-    melden(QString::fromStdString(aendern(false, pfad_, [&](Seriendaten& s) { return abende_hinzufuegen(s, serie, {abend_pfad}); }).meldung()));
+    if (pfad_.isEmpty()) return;
+    const QStringList gewaehlt = abendfrage_();
+    if (gewaehlt.isEmpty()) return;
+    const std::string serie = lokal(pfad_);
+    std::vector<std::string> neue;
+    for (const QString& p : gewaehlt) neue.push_back(lokal(p));
+    // All of them or none: a refused one names itself and leaves the season as it was.
+    melden(QString::fromStdString(aendern(false, pfad_, [&](Seriendaten& s) { return abende_hinzufuegen(s, serie, neue); }).meldung()));
     stand_erneuern();
 }
 

@@ -28,7 +28,8 @@ std::string heute() { return QDate::currentDate().toString(QStringLiteral("dd.MM
 }  // namespace
 
 SerienranglisteDialog::SerienranglisteDialog(Speicherfrage frage, Aenderung aendern, QWidget* eltern)
-    : QDialog(eltern), frage_(std::move(frage)), aendern_(std::move(aendern)) {
+    : QDialog(eltern), zuordnungen([this](const Serienaenderung& a) { return aendern_(a); }), frage_(std::move(frage)),
+      aendern_(std::move(aendern)) {
     setWindowTitle(QStringLiteral("Serienrangliste"));
     resize(breite, hoehe);
     tabelle.setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -48,6 +49,7 @@ SerienranglisteDialog::SerienranglisteDialog(Speicherfrage frage, Aenderung aend
     knopfzeile_.addStretch();
     ganz_.addWidget(&tabelle);
     ganz_.addWidget(&hinweise);
+    ganz_.addWidget(&zuordnungen);
     ganz_.addWidget(&meldung);
     ganz_.addLayout(&knopfzeile_);
     setLayout(&ganz_);
@@ -82,6 +84,7 @@ void SerienranglisteDialog::zeigen(const Serienstand& s) {
     QStringList h;
     for (const std::string& x : t.hinweise) h << q(x);
     hinweise.setText(h.join(QLatin1Char('\n')));
+    zuordnungen.zeigen(s.zuordnungen);
 }
 
 void SerienranglisteDialog::speichern(const QString& endung, const QString& filter, const std::string& inhalt) {

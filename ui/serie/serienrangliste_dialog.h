@@ -6,6 +6,7 @@
 
 #include "leitung/serie/serie.h"
 #include "leitung/serie/serienwertung.h"
+#include "ui/serie/zuordnungsliste.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -40,6 +41,7 @@ public:
     QTableWidget tabelle;
     QLabel hinweise, meldung;
     QPushButton csv, html, pdf, druck, verbinden, getrennt;
+    Zuordnungsliste zuordnungen;  // members found by name and club, to confirm or keep apart
 
 private:
     void speichern(const QString& endung, const QString& filter, const std::string& inhalt);

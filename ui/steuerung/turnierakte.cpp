@@ -250,7 +250,7 @@ Schrittausgang Turnierakte::aendern(const Schritt& schritt, Rueckfrage& wer, boo
     if (!a) return a;
     switch (a.sicherung.art) {
     case Gesichert::gespeichert:
-        tl_ = *a.turnier;
+        tl_ = std::move(*a.turnier);  // a.turnier stays engaged: the step was taken
         ungesichert_ = false;
         break;
     case Gesichert::neu_geladen:
@@ -261,7 +261,7 @@ Schrittausgang Turnierakte::aendern(const Schritt& schritt, Rueckfrage& wer, boo
     case Gesichert::abgelehnt:
     case Gesichert::schreibfehler:
         if (!behalten) break;
-        tl_ = *a.turnier;
+        tl_ = std::move(*a.turnier);
         nicht_gesichert(a.sicherung);
         break;
     }

@@ -86,7 +86,7 @@ bool Turnieransicht::ansicht_waehlen(const Ansichtsstand& s) {
 // The form's frame is too small for the desk: it grows, within the screen.
 void Turnieransicht::pult_platz_schaffen() {
     QWidget& f = form_.fenster();
-    if (f.width() >= pult_breite && f.height() >= pult_hoehe) return;
+    if (f.isMaximized() || f.isFullScreen() || (f.width() >= pult_breite && f.height() >= pult_hoehe)) return;
     const QRect frei = f.screen() ? f.screen()->availableGeometry() : QRect();
     const QRect ziel(f.geometry().topLeft(), QSize(std::max(f.width(), pult_breite), std::max(f.height(), pult_hoehe)));
     f.setGeometry(frei.isValid() ? im_bereich(ziel, frei) : ziel);
@@ -138,6 +138,7 @@ void Turnieransicht::titel(const Ansichtsstand& s) {
         teile << name;
     }
     if (s.turnier && !s.pfad.isEmpty()) teile << QFileInfo(s.pfad).fileName();
+    if (!serie_.isEmpty()) teile << QStringLiteral("Serie „%1“").arg(serie_);
     teile << programmname;
     form_.fenster().setWindowTitle(teile.join(QStringLiteral(" – ")));
 }

@@ -48,6 +48,8 @@ public:
     void status(const QString& text);
 
     QLabel& statuszeile() { return status_; }
+    // The season in use, named in the title beside the tournament; empty: none.
+    void serie_setzen(const QString& name) { serie_ = name; }
     void unterlagen_setzen(UnterlagenMenue& u) { unterlagen_ = &u; }
 
 private:
@@ -62,6 +64,7 @@ private:
     TurnierMenue& menue_;
     UnterlagenMenue* unterlagen_ = nullptr;  // made after the window's controller, handed over
     QLabel status_;
+    QString serie_;
     std::vector<std::string> tabelle_zeilen_;  // the lines last written into the box
     bool form_veraltet_ = false;  // the hidden form lacks results the desk has shown
 };

@@ -208,29 +208,34 @@ void Turniersteuerung::nachmelden() {
     NachmeldenDialog d(*tl, &form_.fenster());
     if (d.exec() != QDialog::Accepted) return;
     const std::string name = d.name.text().trimmed().toStdString();
+    const std::string verein = d.verein.text().trimmed().toStdString();
     const QString titel = QStringLiteral("Spieler nachmelden");
+    // The same name, folded as everywhere: one who can come back is offered first, then the
+    // question whether it is another person.
     const std::vector<int> gleich = tl->gleichnamige(name);
     for (const int nr : gleich) {
         const Teilnehmer& t = *tl->teilnehmer_nr(nr);
-        if (t.nimmt_teil()) continue;
-        if (!nachfrage().bestaetigen(titel, QStringLiteral("%1 (Nummer %2) ist in der Anwesenheit gestrichen. Mit "
-                                                           "seiner Nummer zurückholen, statt ihn neu anzulegen?")
+        if (t.spielt_in(tl->gezogene_runden() + 1) || !tl->zurueckholen_pruefen(nr).ok()) continue;
+        const QString wie = t.nimmt_teil() ? QStringLiteral("ist abgemeldet") : QStringLiteral("ist in der Anwesenheit gestrichen");
+        if (!nachfrage().bestaetigen(titel, QStringLiteral("%1 (Nummer %2) %3. Mit seiner Nummer zurückholen, statt ihn neu anzulegen?")
                                                 .arg(text(t.name))
-                                                .arg(nr)))
+                                                .arg(nr)
+                                                .arg(wie)))
             break;
         if (!neu_auslosen_erlaubt(titel)) return;
         schritt([nr](Turnierleitung& k) { return k.zurueckholen(nr); }, ansicht_runde_);
         return;
     }
+    const Teilnehmer* derselbe = tl->gleiche_person(name, verein);
     if (!gleich.empty() &&
         !nachfrage().bestaetigen_sonst_nein(titel, QStringLiteral("Ein Spieler namens %1 steht schon in der Liste "
-                                                                  "(Nummer %2). Trotzdem einen weiteren nachmelden?")
-                                                       .arg(text(name))
-                                                       .arg(gleich.front())))
+                                                                  "(Nummer %2). Ist der Nachgemeldete eine andere Person?")
+                                                       .arg(text(derselbe ? derselbe->name : name))
+                                                       .arg(derselbe ? derselbe->nr : gleich.front())))
         return;
     if (!neu_auslosen_erlaubt(titel)) return;
-    const std::string verein = d.verein.text().trimmed().toStdString();
-    if (const auto a = schritt([&](Turnierleitung& k) { return k.nachmelden(name, verein); }, ansicht_runde_);
+    const bool andere_person = !gleich.empty();
+    if (const auto a = schritt([&](Turnierleitung& k) { return k.nachmelden(name, verein, andere_person); }, ansicht_runde_);
         a && a->meldung.empty()) {
         const Teilnehmer& neu = turnier()->teilnehmer().back();
         status(QStringLiteral("%1 spielt mit Nummer %2 ab Runde %3 mit.").arg(text(neu.name)).arg(neu.nr).arg(neu.ab_runde));
@@ -393,6 +398,12 @@ void Turniersteuerung::menue_aktualisieren() { ansicht_.menue(ansichtsstand()); 
 void Turniersteuerung::titel_aktualisieren() { ansicht_.titel(ansichtsstand()); }
 
 void Turniersteuerung::status(const QString& t) { ansicht_.status(t); }
+
+void Turniersteuerung::serie_zeigen(const QString& name, const QString& meldung) {
+    ansicht_.serie_setzen(name);
+    titel_aktualisieren();
+    status(meldung);
+}
 
 void Turniersteuerung::unterlagen_verbinden(UnterlagenMenue& u) {
     unterlagen_ = &u;

@@ -84,6 +84,8 @@ public:
     TischmeldungenPanel& tischmeldungen() { return *tischmeldungen_; }
     int ansicht_runde() const { return ansicht_runde_; }
     QLabel& statuszeile() { return ansicht_.statuszeile(); }
+    // The season made or opened: named in the title, and said in the status line.
+    void serie_zeigen(const QString& name, const QString& meldung);
 
 signals:
     void turnier_gezeigt();  // the tournament shown changed or left the window

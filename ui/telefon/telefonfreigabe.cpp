@@ -27,6 +27,7 @@ Telefonfreigabe::Telefonfreigabe(QMenu* turnier, QMenu* datei, QAction* vor, Tur
       tischmeldestelle_([&steuerung] { return steuerung.turnier(); },
                         [&steuerung](int r, int t, Team team, std::int32_t a, std::int32_t b) { return steuerung.tisch_melden(r, t, team, a, b); }) {
     tischrouten_anmelden(server_, tischmeldestelle_);
+    server_.folgen([&steuerung] { return steuerung.turnier(); });
     if (turnier) {
         turnier->addSeparator();
         turnier->addAction(&freigeben);
@@ -90,7 +91,7 @@ void Telefonfreigabe::anzeigen() {
 
 void Telefonfreigabe::zeigen() {
     const Turnierleitung* tl = steuerung_.turnier();
-    server_.zeigen(tl ? *tl : Turnierleitung());
+    server_.geaendert();  // its pages are built after this, not while a phone waits for its report
     als_webseite.setEnabled(tl != nullptr);
     zaehlen();  // a report counts at the desk at once, not at the next tick
 }

@@ -34,6 +34,31 @@ TEST(Mitglieder, TheListSurvivesItsFileAndTheSpreadsheet) {
     EXPECT_EQ(*zurueck.mitglieder, verein);
 }
 
+// A name beginning with "#" would read back as a comment line: written quoted, read as a name;
+// every member that goes out comes back, and a line that is a comment stays one.
+TEST(Mitglieder, ANameBeginningWithAHashSurvivesTheSpreadsheet) {
+    const struct { const char* name; const char* verein; const char* nummer; } faelle[] = {
+        {"#Anna", "Kreuz Ass", "1"},
+        {"# Bert", "", ""},
+        {"#", "#Herz", "#3"},
+        {"Carla #2", "Pik", "4"},
+        {"Dora", "#", ""},
+    };
+    std::vector<Mitglied> hinaus;
+    for (const auto& f : faelle) hinaus.push_back({f.nummer, f.name, f.verein, true});
+    const std::string csv = mitglieder_als_csv(hinaus);
+    EXPECT_THAT(csv, HasSubstr("\n\"#Anna\";Kreuz Ass;1;ja\n"));
+    const GeleseneMitglieder zurueck = mitglieder_aus_csv(csv);
+    ASSERT_TRUE(zurueck.mitglieder) << zurueck.fehler;
+    EXPECT_EQ(*zurueck.mitglieder, hinaus);
+
+    const GeleseneMitglieder hand = mitglieder_aus_csv("Name;Verein\n\"#Anna\";Nord\n#Bert;Süd\n  \"# Carla\"\n");
+    ASSERT_TRUE(hand.mitglieder) << hand.fehler;
+    ASSERT_EQ(hand.mitglieder->size(), 2u) << "the unquoted line is a comment";
+    EXPECT_EQ((*hand.mitglieder)[0].name, "#Anna");
+    EXPECT_EQ((*hand.mitglieder)[1].name, "# Carla");
+}
+
 TEST(Mitglieder, ImportReadsTheColumnsAsTheNamesListDoes) {
     // Windows-1252 from a spreadsheet, tabs, no header, a missing "Aktiv" meaning active.
     const std::string csv = "J\xFCrgen \xD6z\tSkat 1\t9\tnein\nAnna Acker\tKreuz Ass\t17\n# Kommentar\nGast\n";

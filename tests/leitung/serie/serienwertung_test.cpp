@@ -2,6 +2,7 @@
 #include "leitung/export/ranglisten_export.h"
 #include "leitung/serie/serienwertung.h"
 #include "tests/leitung/serie_hilfe.h"
+#include "text/faltung.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -201,6 +202,53 @@ TEST(Serienwertung, PlayersAreTheSameByMemberNumberElseByNameAndClubCaseAndBlank
     for (const auto& f : faelle)
         EXPECT_EQ(spielerschluessel(f.name_a, f.verein_a, f.nr_a) == spielerschluessel(f.name_b, f.verein_b, f.nr_b), f.gleich)
             << f.name_a << " / " << f.name_b;
+}
+
+// Evening 2 was made from the members list and carries member numbers, evenings 1 and 3 do not:
+// the same folded name and club is the member, unless two members share them. The organiser sees
+// every such pair at once, keeps one apart or confirms it.
+TEST(Serienwertung, AnEntryWithoutMemberNumberIsTheMemberOfTheSameNameAndClub) {
+    const auto abend = [](const std::string& datei, std::vector<Abendeintrag> e) { return Abend{datei, std::nullopt, std::move(e)}; };
+    const std::vector<Abend> abende{
+        abend("1.vdt", {{1, "Sabine Jäger", "SV Köln-Mülheim", "", 1, 1, 3, 300},
+                        {2, "Karl Meier", "Kreuz Ass", "", 2, 1, 2, 200},
+                        {3, "Otto Gast", "", "", 3, 1, 1, 100},
+                        {4, "Ida Zwei", "Herz", "", 4, 1, 0, 0}}),
+        abend("2.vdt", {{1, "Sabine Jäger", "SV Köln-Mülheim", "M7", 1, 1, 3, 300},
+                        {2, "KARL MEIER", "Kreuz Ass", "M8", 2, 1, 2, 200},
+                        {3, "Ida Zwei", "Herz", "M1", 3, 1, 1, 100},
+                        {4, "Ida Zwei", "Herz", "M2", 4, 1, 0, 0}}),
+        abend("3.vdt", {{1, "Sabine Jaeger", "SV  Köln-Mülheim", "", 1, 1, 3, 300},
+                        {2, "Karl Meier", "Kreuz Ass", "", 2, 1, 2, 200},
+                        {3, "Otto Gast", "", "", 3, 1, 1, 100}}),
+    };
+    Seriendaten s;
+    Serienstand st = serie_werten(s, abende);
+    const auto zeilen_namens = [&st](const std::string& name) {
+        int n = 0;
+        for (const Serienzeile& z : st.zeilen) n += namensschluessel(z.name) == namensschluessel(name) ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(zeilen_namens("Sabine Jäger"), 1);
+    EXPECT_EQ(gespielt(*zeile_von(st, "Sabine Jaeger")), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(zeile_von(st, "Sabine Jaeger")->mitglied, "M7");
+    EXPECT_EQ(zeilen_namens("Karl Meier"), 1);
+    EXPECT_EQ(zeilen_namens("Otto Gast"), 1);
+    EXPECT_EQ(zeilen_namens("Ida Zwei"), 3) << "two members of that name and club: the entry without a number is not guessed";
+    EXPECT_EQ(st.zeilen.size(), 6u);
+    ASSERT_EQ(st.zuordnungen.size(), 2u) << "every likely pair at once";
+    const Namenszuordnung& karl = st.zuordnungen[0].mitglied == "M8" ? st.zuordnungen[0] : st.zuordnungen[1];
+    EXPECT_EQ(karl.mitglied_eintrag, (Eintragsbezug{"2.vdt", 2}));
+    EXPECT_EQ(karl.ohne_nummer, (std::vector<Eintragsbezug>{{"1.vdt", 2}, {"3.vdt", 2}}));
+
+    // Karl kept apart; Sabine confirmed: neither is offered again.
+    s.getrennt = karl.ohne_nummer;
+    const Namenszuordnung sabine = st.zuordnungen[0].mitglied == "M7" ? st.zuordnungen[0] : st.zuordnungen[1];
+    s.verbunden = {{sabine.mitglied_eintrag, sabine.ohne_nummer[0], sabine.ohne_nummer[1]}};
+    st = serie_werten(s, abende);
+    EXPECT_EQ(zeilen_namens("Karl Meier"), 3);
+    EXPECT_EQ(zeilen_namens("Sabine Jäger"), 1);
+    EXPECT_TRUE(st.zuordnungen.empty());
 }
 
 TEST(Serienwertung, AnEveningWithoutResultsIsNamedAndNotPlayed) {

@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace vemdo::test {
 namespace {
 
@@ -221,14 +223,19 @@ TEST(TischmeldungInDatei, TakesTheReportUnderTheLockIntoTheFileAsItIsNow) {
     e = tischmeldung_in_datei(pfad, "test", 1, 2, Team::b, 60, 40);
     EXPECT_EQ(turnier_oeffnen(pfad).turnier->tischstand(1, 2).stand, Meldestand::gespeichert);
 
-    // A window holds the file: the report waits briefly, then is refused and nothing changes.
+    // A window holds the file: the report is refused without waiting, to be sent again shortly,
+    // and nothing changes.
     const std::string vorher = datei_lesen(pfad);
     Dateisperre fenster(pfad, "vemdo-turnier");
     ASSERT_EQ(fenster.versuchen(), Sperrstand::gehalten);
     e = tischmeldung_in_datei(pfad, "test", 1, 3, Team::a, 60, 40);
     EXPECT_FALSE(e.gespeichert);
+    EXPECT_TRUE(e.spaeter);
     EXPECT_THAT(e.fehler, HasSubstr("vemdo-turnier"));
     EXPECT_EQ(datei_lesen(pfad), vorher);
+    fenster.freigeben();
+    e = tischmeldung_in_datei(pfad, "test", 1, 3, Team::a, 60, 40);
+    EXPECT_TRUE(e.gespeichert) << "sent again once the other program let go";
 }
 
 TEST(Meldegrenze, CountsEachLinkAndEachAddressOverAMinute) {
@@ -306,6 +313,80 @@ TEST(Tischmeldung, TheDesksCorrectionOfAConfirmedResultIsFinalForThePhones) {
     ASSERT_EQ(tl.tisch_melden(1, 3, Team::a, 50, 50).art, Meldeantwort::angenommen);
     ASSERT_TRUE(tl.ergebnis_eintragen(1, 3, kein_resultat, kein_resultat));
     EXPECT_EQ(tl.tischstand(1, 3).stand, Meldestand::gemeldet);
+}
+
+// What the desk or a redraw does to a table the phones reported: the state it is in afterwards
+// and what the next report from Team B meets there.
+TEST(Tischmeldung, AfterTheDeskOrARedrawTheTableIsInTheStateItsResultSays) {
+    const auto beide_melden = [](Turnierleitung& tl, int t) {
+        ASSERT_TRUE(tl.tischmeldung_sofort_setzen(false));
+        tl.tisch_melden(1, t, Team::a, 60, 40);
+        tl.tisch_melden(1, t, Team::b, 60, 40);
+        ASSERT_EQ(tl.tischstand(1, t).stand, Meldestand::bestaetigt);
+    };
+    const auto neu_auslosen = [](Turnierleitung& tl) {
+        const auto sitze = tl.runde(1).tische[0].sitze;
+        ASSERT_TRUE(tl.letzte_runde_zuruecknehmen());
+        ASSERT_TRUE(tl.nachmelden("Spät Gekommen"));
+        ASSERT_TRUE(tl.naechste_runde_auslosen());
+        ASSERT_NE(tl.runde(1).tische[0].sitze, sitze) << "round 1 is drawn anew";
+    };
+    const struct {
+        const char* fall;
+        std::function<void(Turnierleitung&)> vorher;
+        Meldestand stand;
+        Meldeantwort danach;  // Team B reports 60 : 40 again
+        Meldestand stand_danach;
+    } faelle[] = {
+        {"the desk types what both phones agreed", [&](Turnierleitung& tl) {
+             beide_melden(tl, 1);
+             ASSERT_TRUE(tl.ergebnis_eintragen(1, 1, 60, 40));
+         }, Meldestand::von_hand, Meldeantwort::abgeschlossen, Meldestand::von_hand},
+        {"the desk takes the agreed result over", [&](Turnierleitung& tl) {
+             beide_melden(tl, 1);
+             ASSERT_TRUE(tl.bestaetigte_uebernehmen());
+         }, Meldestand::gespeichert, Meldeantwort::abgeschlossen, Meldestand::gespeichert},
+        {"a redrawn round drops a confirmed report", [&](Turnierleitung& tl) {
+             beide_melden(tl, 1);
+             neu_auslosen(tl);
+         }, Meldestand::offen, Meldeantwort::angenommen, Meldestand::gemeldet},
+        {"a redrawn round drops a single report", [&](Turnierleitung& tl) {
+             tl.tisch_melden(1, 1, Team::a, 60, 40);
+             neu_auslosen(tl);
+         }, Meldestand::offen, Meldeantwort::angenommen, Meldestand::gemeldet},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        Turnierleitung tl = runde_eins();
+        f.vorher(tl);
+        EXPECT_EQ(tl.tischstand(1, 1).stand, f.stand);
+        if (f.stand == Meldestand::offen) EXPECT_EQ(tl.bestaetigte_uebernehmen().meldung, "Keine bestätigten Ergebnisse.");
+        const Meldeergebnis m = tl.tisch_melden(1, 1, Team::b, 60, 40);
+        EXPECT_EQ(m.art, f.danach);
+        EXPECT_EQ(tl.tischstand(1, 1).stand, f.stand_danach);
+        EXPECT_EQ(durch_datei(tl).tischstand(1, 1).stand, f.stand_danach) << "so in the file as well";
+    }
+}
+
+// Both phones agreeing on a score far beyond the usual ones: it waits for the desk, confirmed,
+// though the tables' results go in at once; a usual one goes in.
+TEST(Tischmeldung, AnUnusualScoreBothPhonesAgreeOnWaitsForTheDesk) {
+    Turnierleitung tl = runde_eins(48);
+    for (int t = 1; t <= 10; ++t) ASSERT_TRUE(tl.ergebnis_eintragen(1, t, 60, 40));
+    ASSERT_TRUE(tl.tischmeldedaten().sofort);
+    const struct {
+        int tisch;
+        std::int32_t a, b;
+        Meldestand stand;
+    } faelle[] = {{11, 9000, -8900, Meldestand::bestaetigt}, {12, 70, 30, Meldestand::gespeichert}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.tisch);
+        tl.tisch_melden(1, f.tisch, Team::a, f.a, f.b);
+        const Meldeergebnis m = tl.tisch_melden(1, f.tisch, Team::b, f.a, f.b);
+        EXPECT_EQ(m.art, Meldeantwort::angenommen);
+        EXPECT_EQ(m.stand.stand, f.stand);
+        EXPECT_EQ(ergebnis(tl, 1, f.tisch).has_value(), f.stand == Meldestand::gespeichert);
+    }
 }
 
 }  // namespace

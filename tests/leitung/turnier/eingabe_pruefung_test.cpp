@@ -91,6 +91,55 @@ TEST(Nachmelden, FindsTheRosterEntriesOfANameAndBringsBackAStruckPlayer) {
     EXPECT_TRUE(durch_datei(tl).teilnehmer_nr(5)->spielt_in(2)) << "kept in the file";
 }
 
+// The same folded name and club as a player who plays is refused with his name; one withdrawn
+// from the next round is told to come back with his number instead; the organiser may say it is
+// another person.
+TEST(Nachmelden, TheSamePersonIsRefusedWhilePlayingAndOfferedBackWhenWithdrawn) {
+    Turnierleitung tl = neu(12);
+    ASSERT_TRUE(tl.spieler_aendern(3, "Hans Müller", "SC Nord"));
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    ergebnisse_der_runde(tl, 1);
+    const struct { const char* name; const char* verein; bool abgelehnt; } faelle[] = {
+        {"Hans Müller", "SC Nord", true},
+        {"HANS MÜLLER", "SC Nord", true},
+        {"Hans  Mueller", "sc nord", true},
+        {"Hans Mu\u0308ller", "SC  Nord", true},
+        {"Hans Müller", "SC Süd", false},
+        {"Hans Müller", "", false},
+        {"Hans Möller", "SC Nord", false},
+    };
+    for (const auto& f : faelle) {
+        const auto p = tl.nachmelden_pruefen(f.name, f.verein);
+        EXPECT_EQ(!p.ok(), f.abgelehnt) << f.name << " / " << f.verein;
+        if (!f.abgelehnt) continue;
+        EXPECT_EQ(p.meldung(), "Hans Müller (SC Nord) mit der Nummer 3 spielt schon mit; derselbe Spieler wird nicht zweimal nachgemeldet.");
+        Turnierleitung probe = tl;
+        EXPECT_FALSE(probe.nachmelden(f.name, f.verein)) << f.name;
+        EXPECT_EQ(probe.teilnehmer().size(), 12u);
+    }
+    Turnierleitung anderer = tl;
+    ASSERT_TRUE(anderer.nachmelden("Hans Müller", "SC Nord", true)) << "the organiser says it is somebody else";
+    EXPECT_EQ(anderer.teilnehmer().size(), 13u);
+
+    ASSERT_TRUE(tl.abmelden(3));
+    const auto zurueck = tl.nachmelden_pruefen("hans mueller", "SC Nord");
+    ASSERT_FALSE(zurueck.ok());
+    EXPECT_THAT(zurueck.meldung(), HasSubstr("Hans Müller (SC Nord) mit der Nummer 3 ist abgemeldet"));
+    EXPECT_EQ(tl.gleiche_person("hans mueller", "SC Nord"), tl.teilnehmer_nr(3));
+    const Antwort a = tl.zurueckholen(3);
+    ASSERT_TRUE(a) << a.meldung;
+    EXPECT_TRUE(tl.teilnehmer_nr(3)->spielt_in(1));
+    EXPECT_TRUE(tl.teilnehmer_nr(3)->spielt_in(2)) << "on from where he left, no round missed";
+    EXPECT_EQ(tl.teilnehmer().size(), 12u);
+
+    // Withdrawn and a round played without him: the missed round stays missed, he may come anew.
+    ASSERT_TRUE(tl.abmelden(3));
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    EXPECT_THAT(tl.zurueckholen_pruefen(3).meldung(), HasSubstr("seit Runde 2 nicht gespielt"));
+    EXPECT_EQ(tl.gleiche_person("Hans Müller", "SC Nord"), nullptr);
+    EXPECT_TRUE(tl.nachmelden_pruefen("Hans Müller", "SC Nord").ok());
+}
+
 TEST(Nachmelden, BringingBackIntoAPlanRedrawsTheRoundsNotYetPlayed) {
     Turnierleitung tl = neu(12, Auslosungsart::plan, 3);
     ASSERT_TRUE(tl.anwesenheit_setzen({7}));

@@ -4,6 +4,7 @@
 #include "generator/datei_hilfe.h"
 #include "leitung/turnier/turnier_rangliste.h"
 #include "tests/ui/turnierfenster.h"
+#include "ui/app/fenstergedaechtnis.h"
 #include "ui/pult/pult.h"
 #include "ui/pult/rundenuhr_steuerung.h"
 #include "ui/dialoge/spielerrunden_dialog.h"
@@ -12,6 +13,7 @@
 #include "leitung/turnier/wertungsvorlage.h"
 #include "ui/bausteine/dateiwahl.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -506,7 +508,71 @@ TEST_F(Pultabend, NarrowStandingsKeepTheirPointsInSight) {
         const QHeaderView& kopf = *pult().rangliste().horizontalHeader();
         EXPECT_LE(kopf.length(), pult().rangliste().viewport()->width()) << "no column beyond the right edge";
         EXPECT_GT(kopf.sectionSize(Ranglistenmodell::spalte_name), kopf.sectionSize(Ranglistenmodell::spalte_siegpunkte));
+        const int ziffer = pult().rangliste().fontMetrics().horizontalAdvance(u'0');
+        EXPECT_GE(kopf.sectionSize(Ranglistenmodell::spalte_verein), (g.breite > 1024 ? 10 : 6) * ziffer) << "the club readable, not one or two letters";
     }
+}
+
+// At the desk's least width the notice of a correction and both halves of the status line are
+// shown whole, each beside the other.
+TEST_F(Pultabend, TheCorrectionNoticeAndTheStatusLineAreWholeAtTheLeastWidth) {
+    neues_turnier(16, 13);
+    taste(Qt::Key_F5);
+    for (int t = 0; t < 4; ++t) tisch_eintippen(QStringLiteral("60"), QStringLiteral("40"));
+    taste(Qt::Key_F5);
+    emit pult().rundenwahl().activated(0);
+    ASSERT_FALSE(pult().korrekturhinweis().text().isEmpty());
+    pult().status_setzen(QStringLiteral("Tisch 12 meldet: bestätigt von beiden Teams, übernommen und gespeichert in abend.vdt"));
+    pult().telefone_setzen(QStringLiteral("Runde 3: 12 von 70 Tischen bestätigt, 1 Widerspruch, 2 warten auf „Übernehmen“ · 40 Telefone"));
+    const struct { int breite, hoehe; } groessen[] = {{1024, 700}, {1366, 768}};
+    for (const auto& g : groessen) {
+        SCOPED_TRACE(g.breite);
+        form->resize(g.breite, g.hoehe);
+        QCoreApplication::processEvents();
+        for (const QLabel* l : {&pult().korrekturhinweis(), &pult().statuszeile(), &pult().telefonzeile()}) {
+            SCOPED_TRACE(l->objectName().toStdString());
+            EXPECT_TRUE(l->isVisible());
+            EXPECT_LE(l->mapTo(&pult(), QPoint(l->width(), 0)).x(), pult().width());
+            EXPECT_TRUE(l->sizeHint().width() <= l->width() || (l->wordWrap() && l->heightForWidth(l->width()) <= l->height()))
+                << "every word of it shown";
+        }
+        EXPECT_FALSE(pult().statuszeile().geometry().intersects(pult().telefonzeile().geometry())) << "the two halves apart";
+    }
+}
+
+// The desk comes up maximised the first time, later as it was left; the form keeps its own
+// frame, also for the next start after closing at the desk.
+TEST_F(Pultabend, TheDeskComesUpMaximisedFirstThenAsItWasLeftAndTheFormKeepsItsFrame) {
+    const Fenstergedaechtnis gedaechtnis(*form, &pult());
+    const QRect formrahmen = form->geometry();
+    ASSERT_FALSE(form->isMaximized());
+    neues_turnier(8, 3);
+    ASSERT_TRUE(pult().isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->isMaximized(); })) << "the first time maximised";
+    form->showNormal();
+    const QRect pultrahmen(40, 30, 1040, 710);  // no smaller than the desk needs
+    form->setGeometry(pultrahmen);
+    QTest::qWait(1);
+    const QRect gelassen = form->geometry();
+
+    const struct { const char* schritt; bool pult; QRect rahmen; } faelle[] = {
+        {"to the form", false, formrahmen}, {"back to the desk", true, gelassen}, {"to the form again", false, formrahmen}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.schritt);
+        fenster->menue().tabellenformular.trigger();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(pult().isVisible(), f.pult);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->geometry().size() == f.rahmen.size(); }))
+            << form->width() << "x" << form->height();
+        EXPECT_FALSE(form->isMaximized());
+    }
+    fenster->menue().tabellenformular.trigger();
+    ASSERT_TRUE(pult().isVisible());
+    QCloseEvent schliessen;
+    QCoreApplication::sendEvent(form, &schliessen);
+    QWidget naechster_start;
+    const Fenstergedaechtnis wieder(naechster_start);
+    EXPECT_EQ(naechster_start.size(), formrahmen.size()) << "the next start without a tournament: the form as laid out";
 }
 
 TEST_F(Pultabend, WithoutATournamentTheWindowIsTheFormAndTheViewMenuSwitches) {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "leitung/serie_hilfe.h"
 #include "leitung/turnier/turnier_rangliste.h"
+#include "ui/app/hauptfenster.h"
 #include "ui/dialoge/rangliste_dialog.h"
 #include "ui/serie/serien_menue.h"
 #include "ui/serie/serienwertung_dialog.h"
+#include "ui/steuerung/turniersteuerung.h"
 
 #include <QMenuBar>
 #include <QPushButton>
@@ -43,6 +45,12 @@ protected:
             const QString a = antworten.front();
             antworten.pop_front();
             return a;
+        });
+        // The evenings' dialog takes every answer waiting at once, as several files marked in it.
+        menue.setAbendfrage([this] {
+            QStringList alle(antworten.begin(), antworten.end());
+            antworten.clear();
+            return alle;
         });
         menue.setSpeicherfrage([this](const QString& vorschlag, const QString&) -> std::optional<QString> {
             return QString::fromStdString((ordner.pfad / vorschlag.toStdString()).string());
@@ -96,6 +104,48 @@ TEST_F(SerieImFenster, TheMenuCreatesTheSeasonAddsEveningsSetsTheRuleAndShowsThe
     antworten = {pfad(abenddatei(0))};
     menue.abend.trigger();
     EXPECT_THAT(menue.letzte_meldung().toStdString(), HasSubstr("gehört schon zur Serie"));
+}
+
+TEST_F(SerieImFenster, SeveralEveningsGoInWithOneDialogAllOfThemOrNone) {
+    antworten = {pfad("Herbst.vds")};
+    menue.neu.trigger();
+    // Marked in another order than their dates: each goes where its date belongs.
+    antworten = {pfad(abenddatei(4)), pfad(abenddatei(0)), pfad(abenddatei(2)), pfad(abenddatei(1)), pfad(abenddatei(3))};
+    menue.abend.trigger();
+    EXPECT_EQ(menue.letzte_meldung(), QString());
+    GeleseneSerie g = serie_oeffnen(pfad("Herbst.vds").toStdString());
+    ASSERT_TRUE(g.serie);
+    EXPECT_EQ(g.serie->abende.size(), 5u);
+
+    antworten = {pfad("Zwei.vds")};
+    menue.neu.trigger();
+    antworten = {pfad(abenddatei(0))};
+    menue.abend.trigger();
+    antworten = {pfad(abenddatei(1)), pfad(abenddatei(0))};
+    menue.abend.trigger();
+    EXPECT_THAT(menue.letzte_meldung().toStdString(), HasSubstr("gehört schon zur Serie"));
+    g = serie_oeffnen(pfad("Zwei.vds").toStdString());
+    ASSERT_TRUE(g.serie);
+    EXPECT_EQ(g.serie->abende, std::vector<std::string>{abenddatei(0)}) << "the refused choice adds none of its evenings";
+}
+
+// A season made or opened shows in the window: its name in the title, the file in the status line.
+TEST_F(SerieImFenster, ANewOrOpenedSeasonShowsInTheTitleAndTheStatusLine) {
+    Hauptfenster f;
+    QString antwort = pfad("Herbst.vds");
+    f.serie().setDateifrage([&antwort](SerienMenue::Wahl) -> std::optional<QString> { return antwort; });
+    f.serie().neu.trigger();
+    EXPECT_THAT(f.form().windowTitle().toStdString(), HasSubstr("Serie „Herbst“"));
+    EXPECT_THAT(f.steuerung().statuszeile().text().toStdString(), HasSubstr("Serie „Herbst“ angelegt: " + antwort.toStdString()));
+
+    antworten = {pfad("Frühjahr.vds")};
+    menue.neu.trigger();
+    antwort = pfad("Frühjahr.vds");
+    f.serie().setSpeicherfrage([](const QString&, const QString&) { return std::optional<QString>(); });
+    f.serie().oeffnen.trigger();
+    EXPECT_THAT(f.form().windowTitle().toStdString(), HasSubstr("Serie „Frühjahr“"));
+    EXPECT_THAT(f.form().windowTitle().toStdString(), ::testing::Not(HasSubstr("Herbst")));
+    EXPECT_THAT(f.steuerung().statuszeile().text().toStdString(), HasSubstr("Serie „Frühjahr“ geöffnet"));
 }
 
 TEST_F(SerieImFenster, TheStandingsGoToCsvHtmlAndPdf) {

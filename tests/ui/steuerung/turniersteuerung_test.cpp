@@ -745,6 +745,58 @@ TEST_F(Turnierabend, ALateEntryOfAStruckPlayerBringsHimBackAndANameInTheRosterWa
 }
 
 
+// The withdraw dialog finds him by his name folded as the phones fold it; a late entry of the
+// same person offers to bring him back, and else asks whether it is another person.
+TEST_F(Turnierabend, TheSamePersonAsALateEntryComesBackOrTheWindowAsksWhetherItIsAnother) {
+    neues_turnier(8, 3);
+    beim_dialog<AnwesenheitDialog>([](AnwesenheitDialog& d) {
+        d.tabelle.item(2, AnwesenheitDialog::spalte_name)->setText(QStringLiteral("Hans Müller"));
+        d.tabelle.item(2, AnwesenheitDialog::spalte_verein)->setText(QStringLiteral("SC Nord"));
+        d.accept();
+    });
+    fenster->menue().anwesenheit.trigger();
+    taste(Qt::Key_F5);
+    QString gefunden;
+    beim_dialog<AbmeldenDialog>([&gefunden](AbmeldenDialog& d) {
+        d.suche.setText(QStringLiteral("Nobody Here"));
+        EXPECT_EQ(d.ergebnis.text(), QStringLiteral("„Nobody Here“ nicht gefunden."));
+        EXPECT_EQ(d.nummer(), 0);
+        d.suche.setText(QStringLiteral("mueller"));
+        gefunden = d.spieler.currentText();
+        EXPECT_EQ(d.spieler.count(), 1);
+        d.accept();
+    });
+    fenster->menue().abmelden.trigger();
+    EXPECT_EQ(gefunden, QStringLiteral("3 – Hans Müller (SC Nord)"));
+    ASSERT_FALSE(tl().teilnehmer_nr(3)->spielt_in(2));
+    const auto nachmelden = [&](const char* name) {
+        beim_dialog<NachmeldenDialog>([name](NachmeldenDialog& d) {
+            d.name.setText(QString::fromUtf8(name));
+            d.verein.setText(QStringLiteral("SC Nord"));
+            d.accept();
+        });
+        fenster->menue().nachmelden.trigger();
+    };
+    const struct {
+        bool ja;
+        std::size_t spieler;
+        const char* frage;
+    } faelle[] = {
+        {true, 8, "Hans Müller (Nummer 3) ist abgemeldet. Mit seiner Nummer zurückholen"},
+        {false, 8, "Ein Spieler namens Hans Müller steht schon in der Liste (Nummer 3). Ist der Nachgemeldete eine andere Person?"},
+        {true, 9, "Ein Spieler namens Hans Müller steht schon in der Liste (Nummer 3). Ist der Nachgemeldete eine andere Person?"},
+    };
+    for (const auto& f : faelle) {
+        nachfrage->bestaetigungen.clear();
+        nachfrage->ja = f.ja;
+        nachmelden("HANS MÜLLER");
+        ASSERT_EQ(nachfrage->bestaetigungen.size(), 1u) << f.frage;
+        EXPECT_THAT(nachfrage->bestaetigungen[0].toStdString(), HasSubstr(f.frage));
+        EXPECT_EQ(tl().teilnehmer().size(), f.spieler) << f.frage;
+    }
+    EXPECT_TRUE(tl().teilnehmer_nr(3)->spielt_in(2)) << "back with his number";
+}
+
 // The desk's clock window: every button goes through the tournament, is saved in its file at
 // once, and the projector reads the same clock.
 TEST_F(Turnierabend, TheRoundClockWindowRunsTheTournamentsClockAndSavesIt) {

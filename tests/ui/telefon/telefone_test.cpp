@@ -236,3 +236,37 @@ TEST_F(Telefone, AServingCommandLineReadsTheWindowsFileWithoutItsLockAndFollowsI
 
 }  // namespace
 }  // namespace vemdo
+
+namespace vemdo {
+namespace {
+
+// Serving, with both codes shown, the dialog fits a laptop's screen of 768 pixels with its frame.
+TEST_F(Telefone, TheServingDialogWithBothCodesFitsA768PixelScreen) {
+    Telefonfreigabe& t = fenster->telefone();
+    t.freigeben.trigger();
+    TelefonDialog& d = t.dialog();
+    QString grund;
+    ASSERT_TRUE(d.starten_auf(QHostAddress::LocalHost, 0, grund)) << grund.toStdString();
+    d.wlan_name.setText(QStringLiteral("Vereinsheim Gast"));
+    d.wlan_passwort.setText(QStringLiteral("kreuz-bube-2027"));
+    QCoreApplication::processEvents();
+    constexpr int bildschirm = 768, rahmen_und_leiste = 80;  // a title bar and a desktop's panel
+    // Also in a desktop's larger type.
+    for (const int punkte : {0, 12}) {
+        SCOPED_TRACE(punkte);
+        if (punkte > 0) {
+            QFont f = d.font();
+            f.setPointSize(punkte);
+            d.setFont(f);
+        }
+        EXPECT_LE(d.sizeHint().height(), bildschirm - rahmen_und_leiste);
+    }
+    EXPECT_LE(d.minimumSizeHint().height(), bildschirm - rahmen_und_leiste);
+    EXPECT_FALSE(d.adress_code.pixmap().isNull());
+    EXPECT_FALSE(d.wlan_code.pixmap().isNull());
+    t.server().anhalten();
+    d.close();
+}
+
+}  // namespace
+}  // namespace vemdo
