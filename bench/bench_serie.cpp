@@ -80,8 +80,11 @@ int main(int argc, char** argv) {
         const char* punkte;
     } regeln[] = {{"summe", "sieg"}, {"beste:40", "spiel"}, {"schnitt:10", "platz:30,25,21,18,16,15,14,13,12,11,10,9,8,7,6,5,4,3,2,1"}};
     for (const auto& regel : regeln) {
-        zaehlweise_lesen(regel.wertung, s.regel, "");
-        punkte_lesen(regel.punkte, s.regel, "");
+        for (const Resultat<void>& f : {zaehlweise_lesen(regel.wertung, s.regel, ""), punkte_lesen(regel.punkte, s.regel, "")}) {
+            if (f.ok()) continue;
+            std::fprintf(stderr, "%s\n", f.meldung().c_str());
+            return 1;
+        }
         const double werten = median_ms([&] { st = serie_werten(s, geladen); });
         std::printf("Werten %-29s %8.1f ms   Öffnen + Werten %6.1f ms (Ziel < %.0f)\n",
                     (std::string(regel.wertung) + ", " + punkte_text(s.regel).substr(0, 5)).c_str(), werten, oeffnen + werten,

@@ -290,6 +290,15 @@ const std::vector<Option>& optionen() {
              a.turnier.webseite = std::string(w);
              return {};
          }},
+        {"--veroeffentlichen", "URL",
+         "mit --turnier: die Seiten zum Webspace des Vereins senden (sftp://, ftps://, ftp://, https://, http://); "
+         "mit --netz, solange der Server läuft; Anmeldung über ~/.netrc oder SSH-Schlüssel",
+         [](Aufruf& a, std::string_view w) -> Resultat<void> {
+             a.turnier.veroeffentlichen = std::string(w);
+             return {};
+         }},
+        schalter("--host-schluessel-annehmen", "mit --veroeffentlichen: einen unbekannten Serverschlüssel oder ein eigenes Zertifikat annehmen",
+                 [](Aufruf& a) { a.turnier.host_schluessel_annehmen = true; }),
         schalter("--version", "Version zeigen", [](Aufruf& a) { a.version = true; }),
         schalter("--help", "diese Hilfe zeigen", [](Aufruf& a) { a.hilfe = true; }),
     };
@@ -331,7 +340,7 @@ bool angegeben(const Aufruf& a, std::string_view name) {
 Resultat<void> turnier_pruefen(const Aufruf& a) {
     static constexpr std::string_view schritte[] = {"--neu", "--naechste-runde", "--ergebnisse", "--abmelden",
                                                     "--nachmelden", "--runde-zuruecknehmen", "--rangliste", "--netz",
-                                                    "--webseite", "--verlauf", "--rueckgaengig"};
+                                                    "--webseite", "--veroeffentlichen", "--verlauf", "--rueckgaengig"};
     static constexpr std::string_view zur_anlage[] = {
         "--spieler", "--namen", "--seed", "--runden", "--plan", "--gruendlich", "--sieg", "--ueber-1000", "--unentschieden",
         "--freilos", "--spielpunkte-freilos", "--punktedifferenz", "--tausch-streng", "--vereine-trennen",
@@ -340,11 +349,11 @@ Resultat<void> turnier_pruefen(const Aufruf& a) {
                                                        "--ort", "--beginn", "--spielzeilen", "--namensfolge", "--naechste-runde",
                                                        "--abmelden", "--nachmelden", "--runde-zuruecknehmen", "--rangliste",
                                                        "--verein", "--offene-null", "--netz", "--tischmeldung", "--webseite",
-                                                       "--verlauf", "--rueckgaengig"};
+                                                       "--veroeffentlichen", "--host-schluessel-annehmen", "--verlauf", "--rueckgaengig"};
     // Options that only go with one step.
     static constexpr std::pair<std::string_view, std::string_view> zum_schritt[] = {
         {"--verein", "--nachmelden"}, {"--offene-null", "--naechste-runde"}, {"--runde", "--rangliste"}, {"--runde", "--verlauf"},
-        {"--tischmeldung", "--netz"}};
+        {"--tischmeldung", "--netz"}, {"--host-schluessel-annehmen", "--veroeffentlichen"}};
     static constexpr std::string_view zur_ausgabe[] = {"-o", "--unterlagen", "--runde", "--papier"};
     const auto enthalten = [](const auto& liste, std::string_view o) {
         return std::find(std::begin(liste), std::end(liste), o) != std::end(liste);
@@ -358,11 +367,14 @@ Resultat<void> turnier_pruefen(const Aufruf& a) {
     std::optional<std::string> schritt;
     for (const auto& o : a.angegeben) {
         if (!enthalten(schritte, o)) continue;
+        // The pages serving in the hall also go to the club's web space.
+        if (o == "--veroeffentlichen" && angegeben(a, "--netz")) continue;
         if (schritt && *schritt != o) return fehlschlag("--turnier: nur ein Schritt je Aufruf, nicht " + *schritt + " und " + o);
         schritt = o;
     }
     for (const auto& [o, zu] : zum_schritt) {
         if (!angegeben(a, o) || (o == "--runde" && a.ausgabeart == Ausgabeart::pdf)) continue;
+        if (zu == "--veroeffentlichen" && angegeben(a, "--veroeffentlichen")) continue;
         // An option may go with more than one step: any of them will do.
         std::string moeglich;
         bool passt = false;
@@ -375,6 +387,7 @@ Resultat<void> turnier_pruefen(const Aufruf& a) {
     }
     for (const auto& o : a.angegeben) {
         if (o == "--turnier" || enthalten(schritte, o)) continue;
+        if (o == "--host-schluessel-annehmen" && angegeben(a, "--veroeffentlichen")) continue;
         const auto begleitet = [&](const auto& z) { return z.first == o && schritt == z.second; };
         if (std::any_of(std::begin(zum_schritt), std::end(zum_schritt), begleitet)) continue;
         // The documents are of the tournament as it stands, not of a step.

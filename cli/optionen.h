@@ -40,6 +40,8 @@ struct Turnieraufruf {
     std::optional<std::string> netz;      // --netz [[ADRESSE:]PORT]: serve the phone pages; empty: where the file says
     bool tischmeldung = false;            // with --netz: take the results the tables report
     std::optional<std::string> webseite;  // --webseite ORDNER: the pages as files
+    std::optional<std::string> veroeffentlichen;  // --veroeffentlichen URL: the pages to a club's web space
+    bool host_schluessel_annehmen = false;        // with it: an unknown server key or certificate is trusted
 };
 
 // A season kept in a file (--serie): created, evenings added, its rule set, its standings shown.

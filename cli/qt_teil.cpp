@@ -4,7 +4,7 @@
 namespace vemdo {
 
 bool braucht_qt(const Aufruf& a) {
-    return (a.ausgabedatei && a.ausgabeart == Ausgabeart::pdf) || a.turnier.netz || a.turnier.webseite;
+    return (a.ausgabedatei && a.ausgabeart == Ausgabeart::pdf) || a.turnier.netz || a.turnier.webseite || a.turnier.veroeffentlichen;
 }
 
 }  // namespace vemdo

@@ -2,6 +2,7 @@
 #include "cli/qt/netz_befehl.h"
 
 #include "cli/kommandozeile.h"
+#include "cli/qt/veroeffentlichen_befehl.h"
 #include "generator/anzeigetext.h"
 #include "leitung/tischmeldung/tischmeldung_datei.h"
 #include "leitung/datei/turnierdatei.h"
@@ -96,7 +97,15 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
     if (!QCoreApplication::instance()) app = std::make_unique<QCoreApplication>(argc, argv);
 
     Netzserver server;
-    server.zeigen(stand);
+    // With --veroeffentlichen the club's web space follows every state the phones see.
+    const auto web = a.turnier.veroeffentlichen ? veroeffentlicher_starten(a, out, err) : nullptr;
+    if (a.turnier.veroeffentlichen && !web) return exit_aufruffehler;
+    int runden_zuletzt = -1;
+    const auto zeigen = [&server, &web, &runden_zuletzt](const std::shared_ptr<const Turnierleitung>& s) {
+        server.zeigen(s);
+        veroeffentlichen_nach(web.get(), s, runden_zuletzt);
+    };
+    zeigen(stand);
     // A report goes into the file under its lock, as it is now, before the phone hears of it; while
     // another program holds the lock it is answered at once, to be sent again.
     Tischmeldestelle stelle([&stand] { return stand.get(); },
@@ -104,7 +113,7 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
                                 Meldeeingang e = tischmeldung_in_datei(pfad, programm_name, r, t, team, x, y);
                                 if (e.danach) {
                                     stand = e.danach;
-                                    server.zeigen(stand);
+                                    zeigen(stand);
                                 }
                                 return e;
                             });
@@ -121,7 +130,7 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
                 << '\n';
         else if (GelesenesTurnier neu = turnier_oeffnen(pfad); neu.turnier) {
             stand = std::make_shared<const Turnierleitung>(std::move(*neu.turnier));
-            server.zeigen(stand);
+            zeigen(stand);
         }
     }
     out << url << '\n';
@@ -129,7 +138,7 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
     out << "Strg+C beendet den Server.\n" << std::flush;
 
     Dateifolger folger(QString::fromStdString(pfad));
-    QObject::connect(&folger, &Dateifolger::geaendert, &server, [&server, &err, &stand, pfad] {
+    QObject::connect(&folger, &Dateifolger::geaendert, &server, [&zeigen, &err, &stand, pfad] {
         GelesenesTurnier neu = turnier_oeffnen(pfad);
         // A file that cannot be read now keeps the pages as they were.
         if (!neu.turnier) {
@@ -137,7 +146,7 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
             return;
         }
         stand = std::make_shared<const Turnierleitung>(std::move(*neu.turnier));
-        server.zeigen(stand);
+        zeigen(stand);
     });
     const auto signale = signale_abfangen();
     if (!signale) return fehler(err, "die Signale zum Beenden lassen sich nicht abfangen");

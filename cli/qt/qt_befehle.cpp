@@ -4,6 +4,7 @@
 #include "cli/kommandozeile.h"
 #include "cli/qt/netz_befehl.h"
 #include "cli/qt/pdf_ausgabe.h"
+#include "cli/qt/veroeffentlichen_befehl.h"
 #include "unterlagen/aus_tabellenlauf.h"
 #include "unterlagen/aus_turnierleitung.h"
 
@@ -12,9 +13,10 @@
 namespace vemdo {
 
 std::optional<int> QtBefehle::befehl(const Aufruf& a, std::ostream& out, std::ostream& err) {
-    // Both run Qt's network and event loop; neither changes the file.
+    // They run Qt's network (the first its event loop too); none changes the file.
     if (a.turnier.netz) return netz_bedienen(a, out, err);
     if (a.turnier.webseite) return webseite_ausgeben(a, out, err);
+    if (a.turnier.veroeffentlichen) return veroeffentlichen_einmal(a, out, err);
     return std::nullopt;
 }
 

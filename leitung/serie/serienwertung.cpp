@@ -162,6 +162,7 @@ Abend abend_aus_turnier(const std::string& datei, const Turnierleitung& tl) {
     Abend a;
     a.datei = datei;
     a.datum = tl.angaben().datum;
+    a.turniertitel = tl.angaben().titel;
     const Rangliste r = turnier_rangliste(tl);
     if (r.nach_runde == 0) {
         a.fehler = "hat noch keine Ergebnisse";
@@ -200,7 +201,7 @@ Serienstand serie_werten(const Seriendaten& s, const std::vector<Abend>& abende)
     std::vector<int> abend_von;
     std::map<Eintragsbezug, int> nach_bezug;
     for (std::size_t k = 0; k < abende.size(); ++k) {
-        st.abende.push_back({abende[k].datei, "Abend " + std::to_string(k + 1), abende[k].datum, abende[k].fehler});
+        st.abende.push_back({abende[k].datei, "Abend " + std::to_string(k + 1), abende[k].datum, abende[k].fehler, abende[k].turniertitel});
         if (abende[k].fehler) st.hinweise.push_back("Abend " + std::to_string(k + 1) + " (" + dateiname(abende[k].datei) + ") " + *abende[k].fehler);
         for (const Abendeintrag& e : abende[k].eintraege) {
             nach_bezug.emplace(Eintragsbezug{abende[k].datei, e.nr}, static_cast<int>(orte.size()));

@@ -33,6 +33,7 @@ struct Abend {
     std::optional<std::string> fehler;  // "fehlt", "ist nicht lesbar: …": counted as not played
     std::vector<Abendeintrag> eintraege;
     std::string datum = {};             // the tournament's, JJJJ-MM-TT; empty: none
+    std::string turniertitel = {};      // the tournament's own title; empty: none
 };
 
 Abend abend_aus_turnier(const std::string& datei, const Turnierleitung& tl);
@@ -68,6 +69,7 @@ struct Abendkopf {
     std::string titel;  // "Abend 3"
     std::string datum;
     std::optional<std::string> fehler;
+    std::string turniertitel = {};  // "Herbstpokal"; empty: none
 };
 
 // Entries without a member number taken for a member by name and club: likely, not certain, so

@@ -10,6 +10,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -148,7 +149,7 @@ void Uebertragung::grundeinstellungen(const std::string& url) {
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "");
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, curl_->fehlertext);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, verbindungsversuche_sekunden);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, std::min(verbindungsversuche_sekunden, static_cast<long>(zugang_.zeitgrenze.count())));
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, stillstand_bytes);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(zugang_.zeitgrenze.count()));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, verwerfen);
@@ -225,6 +226,10 @@ std::string Uebertragung::meldung(int rc, long code, std::string_view was) {
         if (code == 426 || code == 425) return "die Verbindung zu " + wo + " brach mitten in " + datei + " ab";
         return "der Server " + wo + " nahm " + datei + " nicht an (voll oder verweigert)";
     case CURLE_QUOTE_ERROR: return "der Server " + wo + " nahm " + datei + " nicht an";
+    // The SSH library's word for a handshake that did not come about: a server going down, or none there.
+    case CURLE_FAILED_INIT:
+        if (ziel_.art == Zielart::sftp) return "der Server " + host + " antwortet nicht (keine SSH-Verbindung)";
+        [[fallthrough]];
     default: return "die Übertragung von " + datei + " nach " + wo + " scheiterte (" + std::string(curl_easy_strerror(static_cast<CURLcode>(rc))) + ")";
     }
     // A WebDAV server that answered with an error status.

@@ -2,6 +2,7 @@
 #include "ui/dialoge/ergebnisse_dialog.h"
 
 #include "core/zahl_lesen.h"
+#include "leitung/turnier/schrittpruefung.h"
 #include "ui/bausteine/tabellenzelle.h"
 
 #include <QPushButton>
@@ -12,6 +13,22 @@ namespace {
 
 constexpr QSize groesse{640, 520};
 constexpr std::int32_t kein_ergebnis = -1;
+
+// The dialog's one question for all the unusual scores of what it takes; it saves nothing itself.
+class Dialogfrage final : public Rueckfrage {
+public:
+    Dialogfrage(Nachfrage& nachfrage, QString titel) : nachfrage_(nachfrage), titel_(std::move(titel)) {}
+    bool ungewoehnliche_eintragen(const std::vector<std::string>& warum) override {
+        QStringList zeilen;
+        for (const std::string& w : warum) zeilen << QString::fromStdString(w);
+        return nachfrage_.bestaetigen_sonst_nein(titel_, zeilen.join(u'\n') + QStringLiteral("\nTrotzdem eintragen?"));
+    }
+    Dateikonflikt datei_geaendert(const std::string&) override { return Dateikonflikt::abbrechen; }
+
+private:
+    Nachfrage& nachfrage_;
+    QString titel_;
+};
 
 QString spieler_text(const Turnierleitung& tl, int nr) {
     const Teilnehmer* t = tl.teilnehmer_nr(nr);
@@ -106,19 +123,13 @@ void ErgebnisseDialog::accept() {
     for (const auto& [r, texte] : eingaben_) {
         if (const auto f = pruefen(r, texte, neu)) return ablehnen(f->text, r, f->tisch);
     }
-    // The tournament's own rule decides, on a copy: a refused pair keeps the dialog and all that was typed.
-    Turnierleitung probe = tl_;
-    QStringList ungewoehnlich;
-    for (const std::string& warum : probe.ergebnisse_ungewoehnlich(neu)) ungewoehnlich << QString::fromStdString(warum);
+    // The tournament layer's checks in their one order, on a copy: a refused pair keeps the dialog
+    // and all that was typed, and so does "Nein" to the one question about unusual scores.
     std::size_t stelle = 0;
-    if (const Antwort a = probe.ergebnisse_eintragen(neu, &stelle); !a)
-        return ablehnen(QString::fromStdString(a.meldung), neu[stelle].runde, neu[stelle].tisch);
-    // One question for all of them; "Nein" keeps the dialog with what was typed.
-    if (!ungewoehnlich.isEmpty() &&
-        !nachfrage_.bestaetigen_sonst_nein(windowTitle(), ungewoehnlich.join(u'\n') + QStringLiteral("\nTrotzdem eintragen?"))) {
-        fehler.setText(QStringLiteral("Nicht eingetragen: bitte die Punktzahlen prüfen."));
-        return;
-    }
+    Dialogfrage frage(nachfrage_, windowTitle());
+    const Schrittpruefung p = schritt_pruefen(tl_, [&](Turnierleitung& k) { return k.ergebnisse_eintragen(neu, &stelle); }, frage);
+    if (!p.kopie && p.antwort.meldung == nicht_eingetragen_text) return fehler.setText(QString::fromStdString(p.antwort.meldung));
+    if (!p.kopie) return ablehnen(QString::fromStdString(p.antwort.meldung), neu[stelle].runde, neu[stelle].tisch);
     aenderungen_ = std::move(neu);
     QDialog::accept();
 }

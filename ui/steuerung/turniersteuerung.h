@@ -2,8 +2,8 @@
 // Runs a tournament round by round for the window: the menu's entries and their dialogs, the
 // results reported by the desk and the round view. It sees the main form only through what a
 // controller may ask of it (Formular), and the desk and the menu bar the window made. It wires three parts together: the tournament
-// and its file (Turnierakte: open, save, the lock, recovery), the one runner of every step
-// (Schrittlauf) and the refresh of the views (Turnieransicht). Without a tournament the window
+// and its file (Turnierakte: open, save, the lock, recovery), the window's side of the tournament
+// layer's one step runner (Schrittlauf) and the refresh of the views (Turnieransicht). Without a tournament the window
 // works as before.
 #pragma once
 
@@ -78,8 +78,9 @@ public:
     // The tournament and its file, opened, saved and recovered.
     Turnierakte& akte() { return akte_; }
     const Turnierleitung* turnier() const { return akte_.turnier(); }
-    // A team's report from a phone, taken in like a result typed at the desk and saved before the
-    // phone hears of it; never a dialog, so that a report cannot block the desk.
+    // A team's report from a phone, through the same runner and save as a result typed at the desk,
+    // by a phone's rule, and saved before the phone hears of it; never a dialog, so that a report
+    // cannot block the desk.
     Meldeeingang tisch_melden(int r, int t, Team team, std::int32_t a, std::int32_t b);
     TischmeldungenPanel& tischmeldungen() { return *tischmeldungen_; }
     int ansicht_runde() const { return ansicht_runde_; }

@@ -117,7 +117,7 @@ public:
             return fs::exists("/usr/sbin/sshd") ? "" : "/usr/sbin/sshd fehlt";
         }
         if (a == Raumart::ftp || a == Raumart::ftps)
-            return befehl("/usr/bin/python3 -c 'import pyftpdlib, OpenSSL'") == 0 ? "" : "python3-pyftpdlib fehlt";
+            return fs::exists("/usr/lib/python3/dist-packages/pyftpdlib/__init__.py") && fs::exists("/usr/lib/python3/dist-packages/OpenSSL/__init__.py") ? "" : "python3-pyftpdlib oder python3-openssl fehlt";
         if (::geteuid() != 0) return "WebDAV-Test braucht root (nginx)";
         return fs::exists("/usr/sbin/nginx") && fs::exists("/usr/lib/nginx/modules/ngx_http_dav_ext_module.so") ? "" : "nginx mit DAV fehlt";
     }
