@@ -2,8 +2,10 @@
 // The phone pages' server: read-only pages of the tournament for the venue's local network,
 // run in the caller's event loop. The pages are built once for each state of the tournament,
 // after zeigen on a zero timer, so that several changes in a row cost one build and none is paid
-// inside a request (only a request that comes before the timer builds first, never old pages). Every connection passes the guard (Waechter) first, so routes
-// added through http() get its limits and its client address check as well.
+// inside a request (only a request that comes before the timer builds first, never old pages);
+// each goes gzip-compressed to a phone that accepts it (made once per state). Every connection
+// passes the guard (Waechter) first, so routes added through http() get its limits and its
+// client address check as well.
 #pragma once
 
 #include "leitung/turnier/turnierleitung.h"

@@ -92,8 +92,8 @@ void Rundentafel::setzen(const Turnierleitung& tl, int r) {
     const bool am_tippen = r == runde_ && tippt();
     const std::optional<Ergebnis> vorher = am_tippen ? modell_.zeile(aktuell_).ergebnis : std::nullopt;
     runde_ = r;
+    zeilenhoehe_setzen(-1, 0);  // the grown row back to its height before the rows are read anew
     modell_.setzen(tl, r);
-    hohe_zeile_ = -1;  // a new model's rows have their usual height
     if (aktuell_ >= modell_.rowCount()) aktuell_ = modell_.rowCount() - 1;
     modell_.aktuell_setzen(aktuell_);
     if (!am_tippen || aktuell_ < 0) {
