@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QFont>
 
+#include <utility>
+
 namespace vemdo {
 
 namespace {
@@ -39,6 +41,7 @@ bool spieler_passt(const Rundenmodell::Spieler& s, const QString& suche) {
 
 void Rundenmodell::setzen(const Turnierleitung& tl, int r) {
     beginResetModel();
+    oben_ = -1;
     zeilen_.clear();
     freilose_.clear();
     if (r >= 1 && r <= tl.gezogene_runden()) {
@@ -71,6 +74,13 @@ void Rundenmodell::aktuell_setzen(int zeile) {
         if (z >= 0 && z < rowCount()) emit dataChanged(index(z, 0), index(z, spalten - 1), {Qt::BackgroundRole});
 }
 
+void Rundenmodell::oben_setzen(int zeile) {
+    if (zeile == oben_) return;
+    const int vorher = std::exchange(oben_, zeile);
+    for (const int z : {vorher, zeile})
+        if (z >= 0 && z < rowCount()) emit dataChanged(index(z, 0), index(z, spalten - 1), {Qt::TextAlignmentRole, Qt::DisplayRole});
+}
+
 int Rundenmodell::rowCount(const QModelIndex& eltern) const { return eltern.isValid() ? 0 : static_cast<int>(zeilen_.size()); }
 
 int Rundenmodell::columnCount(const QModelIndex& eltern) const { return eltern.isValid() ? 0 : spalten; }
@@ -90,9 +100,10 @@ QVariant Rundenmodell::data(const QModelIndex& i, int rolle) const {
         return QStringLiteral("Widerspruch: Team A meldet %1, Team B meldet %2").arg(teammeldung(z.meldung.von_a), teammeldung(z.meldung.von_b));
     if (rolle == Qt::ToolTipRole && zeichen == Meldezeichen::wartet)
         return QStringLiteral("Bestätigt (%1), wartet auf „Übernehmen“").arg(teammeldung(z.meldung.von_a));
-    if (rolle == Qt::TextAlignmentRole)
-        return i.column() == spalte_team_a || i.column() == spalte_team_b ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
-                                                                          : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (rolle == Qt::TextAlignmentRole) {
+        const Qt::Alignment hoehe = i.row() == oben_ ? Qt::AlignTop : Qt::AlignVCenter;
+        return static_cast<int>((i.column() == spalte_team_a || i.column() == spalte_team_b ? Qt::AlignLeft : Qt::AlignRight) | hoehe);
+    }
     if (rolle == Qt::FontRole && i.column() == spalte_tisch) {
         QFont f;
         f.setBold(true);
@@ -111,10 +122,11 @@ QVariant Rundenmodell::data(const QModelIndex& i, int rolle) const {
         return spieler_text(z.sitze[0]) + u'\n' + spieler_text(z.sitze[1]);
     case spalte_team_b:
         return spieler_text(z.sitze[2]) + u'\n' + spieler_text(z.sitze[3]);
+    // In a grown row the entry's fields alone show the points: the cells' would peek out above them.
     case spalte_a:
-        return z.ergebnis ? QVariant(z.ergebnis->a) : QVariant();
+        return z.ergebnis && i.row() != oben_ ? QVariant(z.ergebnis->a) : QVariant();
     case spalte_b:
-        return z.ergebnis ? QVariant(z.ergebnis->b) : QVariant();
+        return z.ergebnis && i.row() != oben_ ? QVariant(z.ergebnis->b) : QVariant();
     default:
         return {};
     }

@@ -37,6 +37,8 @@ public:
     // Round r of the tournament (1 to its drawn rounds).
     void setzen(const Turnierleitung& tl, int r);
     void aktuell_setzen(int zeile);  // the table being entered, shown highlighted
+    // A row grown to hold a note below its entry keeps its players at its top (-1: none).
+    void oben_setzen(int zeile);
 
     int rowCount(const QModelIndex& eltern = {}) const override;
     int columnCount(const QModelIndex& eltern = {}) const override;
@@ -54,6 +56,7 @@ private:
     std::vector<Zeile> zeilen_;
     std::vector<Spieler> freilose_;
     int aktuell_ = -1;
+    int oben_ = -1;
 };
 
 bool spieler_passt(const Rundenmodell::Spieler& s, const QString& suche);

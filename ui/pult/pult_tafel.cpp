@@ -219,6 +219,7 @@ void Rundentafel::zeilenhoehe_setzen(int zeile, int hoehe) {
     const int normal = kopf.defaultSectionSize();
     if (hohe_zeile_ != zeile && hohe_zeile_ >= 0 && hohe_zeile_ < modell_.rowCount()) kopf.resizeSection(hohe_zeile_, normal);
     hohe_zeile_ = zeile >= 0 && hoehe > normal ? zeile : -1;
+    modell_.oben_setzen(hohe_zeile_);
     if (zeile < 0 || kopf.sectionSize(zeile) == std::max(hoehe, normal)) return;
     kopf.resizeSection(zeile, std::max(hoehe, normal));
     scrollTo(modell_.index(zeile, Rundenmodell::spalte_a));  // the grown row whole in sight
