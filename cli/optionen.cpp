@@ -240,6 +240,13 @@ const std::vector<Option>& optionen() {
              a.turnier.nachmelden = std::string(name);
              return {};
          }},
+        {"--zurueckholen", "P", "mit --turnier: den gestrichenen oder abgemeldeten Spieler P ab der nächsten Runde zurückholen",
+         [](Aufruf& a, std::string_view text) -> Resultat<void> {
+             const auto z = zahl_lesen(text);
+             if (!z || !bereich_startnummer.enthaelt(*z)) return zahl_fehler("--zurueckholen", bereich_text(bereich_startnummer), text);
+             a.turnier.zurueckholen = *z;
+             return {};
+         }},
         {"--verein", "TEXT", "mit --nachmelden: der Verein des Nachgemeldeten",
          [](Aufruf& a, std::string_view v) -> Resultat<void> {
              a.turnier.verein = std::string(v);
@@ -339,15 +346,15 @@ bool angegeben(const Aufruf& a, std::string_view name) {
 // Which options go with --turnier: every step alone, --neu with the tournament's settings.
 Resultat<void> turnier_pruefen(const Aufruf& a) {
     static constexpr std::string_view schritte[] = {"--neu", "--naechste-runde", "--ergebnisse", "--abmelden",
-                                                    "--nachmelden", "--runde-zuruecknehmen", "--rangliste", "--netz",
-                                                    "--webseite", "--veroeffentlichen", "--verlauf", "--rueckgaengig"};
+                                                    "--nachmelden", "--zurueckholen", "--runde-zuruecknehmen", "--rangliste",
+                                                    "--netz", "--webseite", "--veroeffentlichen", "--verlauf", "--rueckgaengig"};
     static constexpr std::string_view zur_anlage[] = {
         "--spieler", "--namen", "--seed", "--runden", "--plan", "--gruendlich", "--sieg", "--ueber-1000", "--unentschieden",
         "--freilos", "--spielpunkte-freilos", "--punktedifferenz", "--tausch-streng", "--vereine-trennen",
         "--titel", "--datum", "--ort", "--beginn", "--spielzeilen", "--namensfolge"};
     static constexpr std::string_view nur_turnier[] = {"--neu", "--namen", "--plan", "--vereine-trennen", "--titel", "--datum",
                                                        "--ort", "--beginn", "--spielzeilen", "--namensfolge", "--naechste-runde",
-                                                       "--abmelden", "--nachmelden", "--runde-zuruecknehmen", "--rangliste",
+                                                       "--abmelden", "--nachmelden", "--zurueckholen", "--runde-zuruecknehmen", "--rangliste",
                                                        "--verein", "--offene-null", "--netz", "--tischmeldung", "--webseite",
                                                        "--veroeffentlichen", "--host-schluessel-annehmen", "--verlauf", "--rueckgaengig"};
     // Options that only go with one step.

@@ -33,6 +33,7 @@ struct Turnieraufruf {
     std::vector<std::int32_t> abmelden;  // numbers, each once, in the order given
     std::optional<std::string> nachmelden;
     std::optional<std::string> verein;  // of the player entered late
+    std::optional<std::int32_t> zurueckholen;  // a struck or withdrawn player plays again with his number
     bool runde_zuruecknehmen = false;
     bool rangliste = false;
     bool verlauf = false;       // the history as CSV (with --runde K: of round K)

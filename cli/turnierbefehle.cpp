@@ -34,7 +34,7 @@ Turnierschritt fehler(int status, std::string meldung) { return {status, std::mo
 // Every step that changes the file; the others only read it and take no lock.
 bool aendert_datei(const Aufruf& a) {
     const Turnieraufruf& t = a.turnier;
-    return t.neu || t.naechste_runde || a.ergebnisdatei || !t.abmelden.empty() || t.nachmelden || t.runde_zuruecknehmen ||
+    return t.neu || t.naechste_runde || a.ergebnisdatei || !t.abmelden.empty() || t.nachmelden || t.zurueckholen || t.runde_zuruecknehmen ||
            t.rueckgaengig;
 }
 
@@ -294,7 +294,15 @@ Turnierschritt schritt(const Aufruf& a, const std::string& pfad, QtTeil* qt) {
     } else if (!t.abmelden.empty()) {
         s = [&](Turnierleitung& k) { return abmelden(k, t.abmelden); };
     } else if (t.nachmelden) {
-        s = [&](Turnierleitung& k) { return k.nachmelden(*t.nachmelden, t.verein.value_or("")); };
+        s = [&](Turnierleitung& k) {
+            Antwort antwort = k.nachmelden(*t.nachmelden, t.verein.value_or(""));
+            // The same person who left: the command that brings him back.
+            const Teilnehmer* g = antwort ? nullptr : k.gleiche_person(*t.nachmelden, t.verein.value_or(""));
+            if (g && !g->spielt_in(k.gezogene_runden() + 1)) antwort.meldung += " Aufruf: --zurueckholen " + std::to_string(g->nr);
+            return antwort;
+        };
+    } else if (t.zurueckholen) {
+        s = [&](Turnierleitung& k) { return k.zurueckholen(*t.zurueckholen); };
     } else if (t.rueckgaengig) {
         s = rueckgaengig_schritt();
     } else if (t.runde_zuruecknehmen) {

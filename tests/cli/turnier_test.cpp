@@ -148,7 +148,13 @@ TEST_F(Turnierzeile, ALateEntryOfAPlayingPlayerIsRefusedNamingHim) {
     ASSERT_EQ(schritt({"--abmelden", "1"}).status, 0);
     const Antwort weg = schritt({"--nachmelden", "HANS MÜLLER", "--verein", "SC Nord"});
     EXPECT_EQ(weg.status, 2);
-    EXPECT_THAT(weg.err, HasSubstr("Hans Müller (SC Nord) mit der Nummer 1 ist abgemeldet; statt ihn neu nachzumelden, kommt er mit seiner Nummer zurück."));
+    EXPECT_THAT(weg.err, HasSubstr("Hans Müller (SC Nord) mit der Nummer 1 ist abgemeldet; statt ihn neu nachzumelden, kommt er mit "
+                                   "seiner Nummer zurück. Aufruf: --zurueckholen 1"));
+    const Antwort zurueck = schritt({"--zurueckholen", "1"});
+    EXPECT_EQ(zurueck.status, 0) << zurueck.err;
+    EXPECT_EQ(zurueck.out, "Spieler 1 (Hans Müller) spielt ab Runde 2 wieder mit.\n");
+    EXPECT_THAT(schritt({"--zurueckholen", "1"}).err, HasSubstr("ist nicht gestrichen"));
+    EXPECT_THAT(schritt({"--zurueckholen", "0"}).err, HasSubstr("--zurueckholen erwartet eine ganze Zahl von 1 bis 280"));
 }
 
 TEST_F(Turnierzeile, AcceptsOnlyTheOptionsOfTheStep) {

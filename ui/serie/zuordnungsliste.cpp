@@ -33,7 +33,7 @@ Zuordnungsliste::Zuordnungsliste(Aenderung aendern, QWidget* eltern) : QWidget(e
     spalte_.setContentsMargins(0, 0, 0, 0);
     spalte_.addWidget(&titel);
     spalte_.addWidget(&tabelle);
-    spalte_.addWidget(&knopf);
+    spalte_.addWidget(&knopf, 0, Qt::AlignLeft);
     spalte_.addWidget(&meldung);
     setLayout(&spalte_);
     connect(&knopf, &QPushButton::clicked, this, &Zuordnungsliste::uebernehmen);

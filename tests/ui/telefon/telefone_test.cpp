@@ -175,15 +175,16 @@ TEST_F(Telefone, TheDialogServesAtTheChosenAddressShowsItsCodesAndKeepsTheAddres
     EXPECT_EQ(a.status, 200);
     EXPECT_THAT(a.rumpf, HasSubstr("Noch ist keine Runde ausgelost"));
     d.adresse.setFocus();
-    QTest::qWait(2500);  // the status line's next look
-    EXPECT_EQ(d.statuszeile.text(), QStringLiteral("1 Telefon in der letzten Minute"));
+    // At the status line's next look.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.statuszeile.text() == QStringLiteral("1 Telefon in der letzten Minute"); }, 5000))
+        << d.statuszeile.text().toStdString();
     EXPECT_EQ(fenster->pult().telefonzeile().text(), QStringLiteral("1 Telefon in der letzten Minute")) << "the desk's status line";
     if (const QByteArray bilder = qgetenv("VEMDO_BILDER"); !bilder.isEmpty()) d.grab().save(QString::fromLocal8Bit(bilder) + "/telefon_dialog.png");
     d.freigeben.click();
     EXPECT_FALSE(server.laeuft());
     EXPECT_EQ(d.adresstext.text(), QStringLiteral("Noch nicht freigegeben"));
-    QTest::qWait(2500);
-    EXPECT_EQ(fenster->pult().telefonzeile().text(), QString()) << "nothing served, nothing counted";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenster->pult().telefonzeile().text().isEmpty(); }, 5000))
+        << "nothing served, nothing counted";
     d.close();
 }
 
@@ -217,6 +218,9 @@ TEST_F(Telefone, AServingCommandLineReadsTheWindowsFileWithoutItsLockAndFollowsI
     // The window keeps its lock: a step from the command line is refused and changes nothing.
     const std::string vorher = test::datei_lesen(pfad);
     QProcess schritt;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("VEMDO_SPERRFRIST"), QStringLiteral("1"));  // a second's wait for the lock, not ten
+    schritt.setProcessEnvironment(umgebung);
     schritt.start(QStringLiteral(VEMDO_TABELLE), {"--turnier", QString::fromStdString(pfad), "--naechste-runde"});
     ASSERT_TRUE(schritt.waitForFinished(20000));
     EXPECT_EQ(schritt.exitCode(), 2);
@@ -224,10 +228,7 @@ TEST_F(Telefone, AServingCommandLineReadsTheWindowsFileWithoutItsLockAndFollowsI
 
     steuerung().naechste_runde();
     ASSERT_EQ(tl().gezogene_runden(), 1);
-    const auto start = std::chrono::steady_clock::now();
-    while (status().find("\"runde\": 1") == std::string::npos && std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
-        QTest::qWait(200);
-    EXPECT_THAT(status(), HasSubstr("\"runde\": 1")) << "within 20 s";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return status().find("\"runde\": 1") != std::string::npos; }, 20000)) << "within 20 s";
     netz.terminate();
     ASSERT_TRUE(netz.waitForFinished(15000));
     EXPECT_EQ(netz.exitStatus(), QProcess::NormalExit);
