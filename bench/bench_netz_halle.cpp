@@ -11,13 +11,14 @@
 //              (goal: no 503), the tables confirmed, the draws, the bytes per phone per round,
 //              the most connections open and the server's resident memory.
 //   fairness   500 slow connections from 127.0.0.2 (a head sent a byte a second, opened again
-//              whenever closed) while one phone from 127.0.0.1 polls /status every 50 ms.
+//              whenever closed; --leer N: N idle ones instead, sending nothing) while one phone
+//              from 127.0.0.1 polls /status every 50 ms.
 //              Printed: the phone's answers (goal ≥ 99 %) and p50/p99/max (goal p99 < 50 ms).
 //   speicher   150 phones at once on /rangliste: the server's resident memory before,
 //              at the peak and 3 s after.
 //   seiten     the bytes of every page, its style and script, plain and gzip-compressed.
 //
-//     bench_netz_halle dauerlauf|fairness|speicher|seiten [--programm PATH] [--sekunden N]
+//     bench_netz_halle dauerlauf|fairness|speicher|seiten [--programm PATH] [--sekunden N] [--leer N]
 #include "bench/messung.h"
 #include "leitung/datei/turnierdatei.h"
 #include "netz/netzserver.h"
@@ -66,6 +67,7 @@ constexpr int spieler = 280, tische = spieler / 4, tischseiten = 2 * tische;
 constexpr auto status_takt = 4s, stand_takt = 5s;
 constexpr std::uint32_t zweite_adresse = 0x7F000002;  // 127.0.0.2: the one device of the fairness run
 constexpr int langsame = 500;
+constexpr int hoechstens_leer = 5000;  // the idle ones of the device, at most
 constexpr auto telefon_takt = 50ms;
 constexpr int gleichzeitig = 150;  // the burst of the memory run
 constexpr auto antwort_frist = 5s;
@@ -506,21 +508,21 @@ int dauerlauf(Haus& haus, std::chrono::seconds dauer) {
     return gut ? 0 : 1;
 }
 
-int fairness(Haus& haus, std::chrono::seconds dauer) {
+int fairness(Haus& haus, std::chrono::seconds dauer, int leer) {
     const int port = haus.port();
     std::atomic<bool> fertig{false};
     std::atomic<long> geoeffnet{0};
     // The one device: a head a byte a second, never finished; opened again when closed.
     std::thread geraet([&] {
-        std::vector<int> fds(langsame, -1);
-        const std::string anfang = "GET /rangliste HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Langsam: ";
+        std::vector<int> fds(static_cast<std::size_t>(leer > 0 ? leer : langsame), -1);
+        const std::string anfang = leer > 0 ? "" : "GET /rangliste HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Langsam: ";
         auto takt = Uhr::now();
         while (!fertig) {
             for (int& fd : fds) {
                 if (fertig) break;
                 if (fd < 0 && (fd = verbinden(port, zweite_adresse, 200ms)) >= 0) {
                     ++geoeffnet;
-                    ::send(fd, anfang.data(), anfang.size(), MSG_NOSIGNAL);
+                    if (!anfang.empty()) ::send(fd, anfang.data(), anfang.size(), MSG_NOSIGNAL);
                 }
             }
             std::vector<pollfd> p;
@@ -534,7 +536,7 @@ int fairness(Haus& haus, std::chrono::seconds dauer) {
                     fds[i] = -1;
                 }
             }
-            if (Uhr::now() - takt >= 1s) {
+            if (!anfang.empty() && Uhr::now() - takt >= 1s) {
                 takt = Uhr::now();
                 for (int fd : fds)
                     if (fd >= 0) ::send(fd, "a", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -567,8 +569,9 @@ int fairness(Haus& haus, std::chrono::seconds dauer) {
     haus.laufen(500ms);
     warte.join();
     const int n = telefon.anzahl(), gut = telefon.mit(200) + telefon.mit(304);
-    std::printf("Fairness %lld s: %d langsame Verbindungen von 127.0.0.2 (%ld geöffnet), ein Telefon von 127.0.0.1 alle %lld ms\n",
-                static_cast<long long>(dauer.count()), langsame, geoeffnet.load(), static_cast<long long>(telefon_takt.count()));
+    std::printf("Fairness %lld s: %d %s Verbindungen von 127.0.0.2 (%ld geöffnet), ein Telefon von 127.0.0.1 alle %lld ms\n",
+                static_cast<long long>(dauer.count()), leer > 0 ? leer : langsame, leer > 0 ? "leere" : "langsame", geoeffnet.load(),
+                static_cast<long long>(telefon_takt.count()));
     telefon.drucken("Telefon /status");
     std::printf("  beantwortet: %d von %d (%.1f %%, Ziel ≥ 99 %%)\n", gut, n, n ? 100.0 * gut / n : 0.0);
     if (hoechst_offen >= 0) std::printf("  Verbindungen: höchstens %d offen zugleich\n", hoechst_offen);
@@ -630,9 +633,11 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::string art = argc > 1 ? argv[1] : "dauerlauf", programm;
     std::chrono::seconds dauer = art == "fairness" ? 20s : 60s;
+    int leer = 0;
     for (int i = 2; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--programm") == 0) programm = argv[i + 1];
         if (std::strcmp(argv[i], "--sekunden") == 0) dauer = std::chrono::seconds(std::max(5, std::atoi(argv[i + 1])));
+        if (std::strcmp(argv[i], "--leer") == 0) leer = std::clamp(std::atoi(argv[i + 1]), 0, hoechstens_leer);
     }
     // Some thousand sockets at once, both ends in this program.
     rlimit r{};
@@ -662,10 +667,10 @@ int main(int argc, char** argv) {
         } else {
             std::printf("Server: %s\n", programm.empty() ? "Netzserver im Programm (wie im Fenster)" : programm.c_str());
             if (art == "dauerlauf") ergebnis = dauerlauf(haus, dauer);
-            else if (art == "fairness") ergebnis = fairness(haus, dauer);
+            else if (art == "fairness") ergebnis = fairness(haus, dauer, leer);
             else if (art == "speicher") ergebnis = speicher(haus);
             else if (art == "seiten") ergebnis = seiten(haus);
-            else std::fprintf(stderr, "bench_netz_halle dauerlauf|fairness|speicher|seiten [--programm PATH] [--sekunden N]\n");
+            else std::fprintf(stderr, "bench_netz_halle dauerlauf|fairness|speicher|seiten [--programm PATH] [--sekunden N] [--leer N]\n");
         }
     }
     std::filesystem::remove_all(ordner);

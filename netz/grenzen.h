@@ -10,7 +10,7 @@ namespace vemdo {
 inline constexpr std::size_t max_kopf_bytes = 8 * 1024;   // request line and headers
 inline constexpr std::size_t max_rumpf_bytes = 4 * 1024;  // a request's body
 inline constexpr int max_verbindungen = 200;              // open at once; more get 503 when none is idle
-// Connections beyond this many (refused ones included) are cut at once without an answer.
+// Connections taken from the system and not yet by the HTTP server, at most.
 inline constexpr int max_verbindungen_hart = 2 * max_verbindungen;
 // Open at once from one client address: a phone's browser opens six, a page and a report page
 // twelve; one device never takes the hall's share.

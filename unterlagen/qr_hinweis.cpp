@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <list>
 #include <utility>
 
@@ -51,6 +52,25 @@ bool link_code_malen(QPainter& p, const QRectF& feld, const std::string& link) {
     if (!bild) return false;
     qr_bild_zeichnen(p, quadrat_rechts(feld, std::min(feld.width(), feld.height())), *bild);
     return true;
+}
+
+bool code_moeglich(const std::string& link) { return code_bild(link) != nullptr; }
+
+void codepaar_malen(QPainter& p, const QRectF& oben, const QRectF& unten, const std::string& a, const std::string& b) {
+    const QImage* bild_a = code_bild(a);
+    const QImage erstes = bild_a ? *bild_a : QImage();  // shares the data: b's look-up may push a out of the store
+    const QImage* bild_b = code_bild(b);
+    if (erstes.isNull() || !bild_b) return;
+    const int w = erstes.width();
+    const double modul = oben.width() / (w + 2 * qr_ruhezone);
+    const int abstand = static_cast<int>(std::lround((unten.top() - oben.top()) / modul));  // rows from a's top to b's
+    if (bild_b->width() != w || unten.width() != oben.width() || abstand < w + 2 * qr_ruhezone) {
+        qr_bild_zeichnen(p, oben, erstes);
+        qr_bild_zeichnen(p, unten, *bild_b);
+        return;
+    }
+    qr_bild_zeichnen(p, QRectF(oben.left(), oben.top(), oben.width(), (abstand + w + 2 * qr_ruhezone) * modul),
+                     qr_bilder_uebereinander(erstes, *bild_b, abstand));
 }
 
 void adressleiste_malen(QPainter& p, const Satz& s, const QRectF& f, const std::string& adresse) {

@@ -29,5 +29,11 @@ void wo_sitze_ich_malen(QPainter& p, const Satz& s, const QRectF& feld, const st
 
 // A link's code filling the largest square at the right of feld; false when the text makes no code.
 bool link_code_malen(QPainter& p, const QRectF& feld, const std::string& link);
+// Whether the text makes a code (kept for drawing it soon after).
+bool code_moeglich(const std::string& link);
+// Two links' codes in the squares oben and unten of the same size, unten below oben and the strip
+// between them blank: one image where both codes have as many modules, placed to the nearest
+// module, else one each.
+void codepaar_malen(QPainter& p, const QRectF& oben, const QRectF& unten, const std::string& a, const std::string& b);
 
 }  // namespace vemdo

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cstring>
 
 namespace vemdo {
 
@@ -49,13 +50,25 @@ QImage qr_bild(const QrMatrix& m) {
     return bild;
 }
 
+QImage qr_bilder_uebereinander(const QImage& a, const QImage& b, int abstand) {
+    QImage bild(a.width(), abstand + b.height(), QImage::Format_Mono);
+    bild.setColorTable(a.colorTable());
+    bild.fill(hell);
+    const auto zeilen = [&](const QImage& quelle, int ab) {
+        for (int y = 0; y < quelle.height(); ++y)
+            std::memcpy(bild.scanLine(ab + y), quelle.constScanLine(y), static_cast<std::size_t>(std::min(bild.bytesPerLine(), quelle.bytesPerLine())));
+    };
+    zeilen(a, 0);
+    zeilen(b, abstand);
+    return bild;
+}
+
 void qr_bild_zeichnen(QPainter& p, const QRectF& r, const QImage& bild) {
-    const QRectF feld = quadrat_in(r);
+    const QRectF feld = bild.width() == bild.height() ? quadrat_in(r) : r;
     const double modul = feld.width() / (bild.width() + 2 * qr_ruhezone);
     p.save();
-    p.fillRect(feld, Qt::white);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(feld.adjusted(qr_ruhezone * modul, qr_ruhezone * modul, -qr_ruhezone * modul, -qr_ruhezone * modul), bild);
+    p.drawImage(QRectF(feld.left() + qr_ruhezone * modul, feld.top() + qr_ruhezone * modul, bild.width() * modul, bild.height() * modul), bild);
     p.restore();
 }
 

@@ -22,7 +22,7 @@ constexpr double name_mindestschrift = 7.0;
 constexpr double sitz_zeile_mm = 6.0, team_zeile_mm = 5.0, raster_zeile_mm = 7.0;
 // A team's report code beside its rows: large enough for any phone, and no wider, since the names
 // beside it need the room.
-constexpr double team_code_mm = 12.0;
+constexpr double team_code_mm = 14.0;
 constexpr double unterschrift_kopf_mm = 5.0, unterschrift_zeile_mm = 7.5, luecke_mm = 2.5;
 constexpr double linie_mm = 0.2, dicke_linie_mm = 0.5;
 constexpr double zellen_luft_mm = 1.0;  // beside a text that must stay on one line
@@ -65,8 +65,14 @@ void Tischkarten::karte_malen(QPainter& p, const QRectF& feld, const Karte& k) c
     QRectF rest = feld.adjusted(0, kopf, 0, 0);
     if (!k.tisch) return freilose_malen(p, rest, *k.runde);
     const double luecke = satz().mm(luecke_mm);
-    rest.setTop(rest.top() + team_malen(p, rest, *k.tisch, 1) + luecke);
-    rest.setTop(rest.top() + team_malen(p, rest, *k.tisch, 3) + luecke);
+    // Each team's report code beside its rows, both drawn together once the rows stand.
+    const auto& links = k.tisch->meldelink;
+    const bool codes = !links[0].empty() && !links[1].empty() && code_moeglich(links[0]) && code_moeglich(links[1]);
+    const QRectF code_a = team_code_feld(rest);
+    rest.setTop(rest.top() + team_malen(p, rest, *k.tisch, 1, codes) + luecke);
+    const QRectF code_b = team_code_feld(rest);
+    rest.setTop(rest.top() + team_malen(p, rest, *k.tisch, 3, codes) + luecke);
+    if (codes) codepaar_malen(p, code_a, code_b, links[0], links[1]);
     const double unten = satz().mm(unterschrift_kopf_mm) + satz().mm(unterschrift_zeile_mm) * unterschrift_zeilen;
     spielraster_malen(p, QRectF(rest.left(), rest.top(), rest.width(), rest.height() - unten - luecke), *k.tisch);
     QRectF unterschriften(rest.left(), rest.bottom() - unten, rest.width(), unten);
@@ -106,15 +112,19 @@ std::vector<QRectF> Tischkarten::sitzzellen(const QRectF& zeile, const QFont& nu
                    satz().einzeilig_breite(nummer_f, QString::number(max_spieler)) + luft, 0});
 }
 
-// "Team A (Platz 1 + 2)" and the two seats with number and name; the height it took.
-double Tischkarten::team_malen(QPainter& p, QRectF zeile, const Tischdaten& t, int erster_sitz) const {
+// The square of a team's report code at the right of the team's first rows, which start at zeile's top.
+QRectF Tischkarten::team_code_feld(const QRectF& zeile) const {
+    const double hoehe = satz().mm(team_zeile_mm) + 2 * satz().mm(sitz_zeile_mm);
+    const double seite = std::min(satz().mm(team_code_mm), hoehe);
+    return QRectF(zeile.right() - seite, zeile.top() + (hoehe - seite) / 2, seite, seite);
+}
+
+// "Team A (Platz 1 + 2)" and the two seats with number and name, left of the team's code when it
+// has one; the height it took.
+double Tischkarten::team_malen(QPainter& p, QRectF zeile, const Tischdaten& t, int erster_sitz, bool mit_code) const {
     const double th = satz().mm(team_zeile_mm), sh = satz().mm(sitz_zeile_mm);
     const QString team = QStringLiteral("Team %1 (Platz %2 + %3)").arg(QChar(team_von(erster_sitz))).arg(erster_sitz).arg(erster_sitz + 1);
-    // The team's own report link beside its seats.
-    const std::string& link = t.meldelink[erster_sitz == 1 ? 0 : 1];
-    const double code = std::min(satz().mm(team_code_mm), th + 2 * sh);
-    if (!link.empty() && link_code_malen(p, QRectF(zeile.right() - code, zeile.top(), code, th + 2 * sh), link))
-        zeile.setRight(zeile.right() - code - satz().mm(luecke_mm));
+    if (mit_code) zeile.setRight(team_code_feld(zeile).left() - satz().mm(luecke_mm));
     satz().schreiben(p, QRectF(zeile.left(), zeile.top(), zeile.width(), th), team, satz().schrift(team_schrift, true));
     const QFont name_f = satz().schrift(name_schrift), nummer_f = satz().schrift(name_schrift, true);
     double y = zeile.top() + th;

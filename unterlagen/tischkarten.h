@@ -26,7 +26,8 @@ private:
 
     void karte_malen(QPainter& p, const QRectF& feld, const Karte& k) const;
     double kopf_malen(QPainter& p, const QRectF& feld, const Karte& k) const;
-    double team_malen(QPainter& p, QRectF zeile, const Tischdaten& t, int erster_sitz) const;
+    QRectF team_code_feld(const QRectF& zeile) const;
+    double team_malen(QPainter& p, QRectF zeile, const Tischdaten& t, int erster_sitz, bool mit_code) const;
     std::vector<QRectF> sitzzellen(const QRectF& zeile, const QFont& nummer_f) const;
     void spielraster_malen(QPainter& p, const QRectF& feld, const Tischdaten& t) const;
     void unterschriften_malen(QPainter& p, const QRectF& feld) const;

@@ -2,6 +2,7 @@
 // The QR codes as a reader sees them: drawn with QPainter, saved as PNG and decoded by zbarimg;
 // the SVG and the terminal blocks carry the same modules as the matrix.
 #include "unterlagen/qr_code.h"
+#include "unterlagen/qr_hinweis.h"
 #include "unterlagen/qr_zeichnen.h"
 
 #include "generator/datei_hilfe.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
+#include <sstream>
 
 namespace vemdo::test {
 namespace {
@@ -92,6 +95,51 @@ TEST(QrCode, SvgAndTerminalBlocksCarryTheMatrix) {
             erwartet[static_cast<std::size_t>(y + qr_ruhezone)][static_cast<std::size_t>(x + qr_ruhezone)] = m->dunkel(x, y);
     EXPECT_EQ(aus_svg(qr_svg(*m, "x"), seite), erwartet);
     EXPECT_EQ(aus_bloecken(qr_bloecke(*m), seite), erwartet);
+}
+
+// Drawn as on paper, as 1-bit images, one code alone and two codes above each other (one image
+// where both have as many modules, else one each), at odd sizes and offsets: each reads back.
+TEST(QrCode, PaperImagesDecodeAloneAndInPairs) {
+    TempOrdner ordner("qr_bilder");
+    const std::string kurz = "http://10.0.0.5:8080/", lang = "http://192.168.178.20:8080/tisch/20-70-A-ABCDEFGHIJKLMNOPQRSTUVWX";
+    struct Fall {
+        const char* was;
+        std::string oben, unten;  // unten empty: one code alone
+        double abstand;           // from the top of one square to the other's, in square sides
+    };
+    const Fall faelle[] = {
+        {"allein", lang, "", 0},
+        {"Paar, gleich gross", lang, "http://192.168.178.20:8080/tisch/20-70-B-ABCDEFGHIJKLMNOPQRSTUVWX", 1.37},
+        {"Paar, weit auseinander", lang, "http://192.168.178.20:8080/tisch/3-7-B-ZYXWVUTSRQPONMLKJIHGFEDC", 2.61},
+        {"Paar, verschieden gross", kurz, lang, 1.21},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QImage bild(700, 1900, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        const QRectF oben(31.3, 27.7, 503.4, 503.4);
+        const QRectF unten = oben.translated(0, oben.height() * f.abstand);
+        {
+            QPainter p(&bild);
+            if (f.unten.empty()) {
+                const auto m = QrMatrix::aus_text(f.oben);
+                ASSERT_TRUE(m);
+                qr_bild_zeichnen(p, oben, qr_bild(*m));
+            } else {
+                codepaar_malen(p, oben, unten, f.oben, f.unten);
+            }
+        }
+        const auto png = ordner.pfad / ("paar" + std::to_string(++n) + ".png");
+        ASSERT_TRUE(bild.save(QString::fromStdString(png.string())));
+        std::multiset<std::string> erwartet{f.oben};
+        if (!f.unten.empty()) erwartet.insert(f.unten);
+        std::istringstream aus(befehl("zbarimg --quiet --raw " + in_hochkommas(png) + " 2>/dev/null"));
+        std::multiset<std::string> gelesen;
+        for (std::string z; std::getline(aus, z);)
+            if (!z.empty()) gelesen.insert(z);
+        EXPECT_EQ(gelesen, erwartet);
+    }
 }
 
 TEST(QrCode, SvgLabelIsTextNotMarkup) {
