@@ -42,6 +42,7 @@ Gesendet gesendet_lesen(const std::string& pfad) {
     const QJsonObject d = o.value("dateien").toObject();
     for (auto it = d.begin(); it != d.end(); ++it) g.dateien[it.key().toStdString()] = it.value().toString().toStdString();
     for (const auto& u : o.value("unterwegs").toArray()) g.unterwegs.insert(u.toString().toStdString());
+    g.an = o.value("an").toBool();
     return g;
 }
 
@@ -50,7 +51,7 @@ Resultat<void> gesendet_schreiben(const std::string& pfad, const Gesendet& g) {
     for (const auto& [name, summe] : g.dateien) d.insert(q(name), q(summe));
     QJsonArray u;
     for (const auto& name : g.unterwegs) u.append(q(name));
-    const QJsonObject o{{"format", q(std::string(listenformat))}, {"fassung", listenfassung}, {"adresse", q(g.adresse)}, {"dateien", d}, {"unterwegs", u}};
+    const QJsonObject o{{"format", q(std::string(listenformat))}, {"fassung", listenfassung}, {"adresse", q(g.adresse)}, {"dateien", d}, {"unterwegs", u}, {"an", g.an}};
     const QByteArray text = QJsonDocument(o).toJson(QJsonDocument::Indented);
     if (datei_ersetzen(pfad, std::string_view(text.constData(), static_cast<size_t>(text.size()))) == Schreibergebnis::geschrieben) return {};
     return fehlschlag("die Liste des Hochgeladenen " + anzeigetext(pfad) + " kann nicht geschrieben werden");
@@ -86,7 +87,7 @@ Abgleichlauf abgleichen(Uebertragung& u, const Webdateien& dateien, const std::s
         lauf.fehler = r.meldung();
         return r.ok();
     };
-    if (g.adresse != adresse) g = Gesendet{adresse, {}, {}};
+    if (g.adresse != adresse) g = Gesendet{adresse, {}, {}, g.an};
     // Temporary twins a run cut short may have left behind, of files this run does not send again.
     for (const auto& name : std::set<std::string>(g.unterwegs))
         if (std::find(plan.hochladen.begin(), plan.hochladen.end(), name) == plan.hochladen.end()) {

@@ -24,6 +24,7 @@ struct Gesendet {
     std::string adresse;                         // the target they went to
     std::map<std::string, std::string> dateien;  // name → SHA-256 of what the server has
     std::set<std::string> unterwegs;             // names of a run not finished: their temporary twins may be left over
+    bool an = false;                             // the window publishes this file's pages while it is open
 };
 
 // SHA-256 of a file as it counts as changed: a page's time and snapshot left out.

@@ -9,6 +9,7 @@
 #include "ui/steuerung/turniersteuerung.h"
 #include "ui/telefon/telefonfreigabe.h"
 #include "ui/unterlagen/unterlagen_menue.h"
+#include "ui/webseite/webveroeffentlichung.h"
 
 namespace vemdo {
 
@@ -27,6 +28,7 @@ Hauptfenster::Hauptfenster() {
     steuerung_->unterlagen_verbinden(*unterlagen_);
     telefone_ = std::make_unique<Telefonfreigabe>(menue_->turnier(), menue_->datei(), &menue_->beenden, *steuerung_, form_);
     connect(telefone_.get(), &Telefonfreigabe::telefoneGezaehlt, pult_.get(), &Pult::telefone_setzen);
+    webseite_ = std::make_unique<Webveroeffentlichung>(menue_->turnier(), *steuerung_, *pult_, form_);
     // The round clock: its window and menu entry, and the projector's clock, from the tournament.
     rundenuhr_ = std::make_unique<RundenuhrSteuerung>([this] { return steuerung_->rundenuhr(); }, &form_);
     menue_->turnier()->addAction(&rundenuhr_->oeffnen);

@@ -16,6 +16,7 @@ class Pult;
 class RundenuhrSteuerung;
 class SerienMenue;
 class Telefonfreigabe;
+class Webveroeffentlichung;
 class TurnierMenue;
 class Turniersteuerung;
 class UnterlagenMenue;
@@ -34,6 +35,7 @@ public:
     SerienMenue& serie() { return *serie_; }                  // the season over several evenings
     RundenuhrSteuerung& rundenuhr() { return *rundenuhr_; }  // "Turnier → Rundenuhr…"
     Telefonfreigabe& telefone() { return *telefone_; }       // the phone pages' server
+    Webveroeffentlichung& webseite() { return *webseite_; }  // the club's web site kept current
 
 private:
     void menue_verbinden();
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<UnterlagenMenue> unterlagen_;  // after the menus: its entries leave them first
     std::unique_ptr<SerienMenue> serie_;           // the season: its own menu and dialogs
     std::unique_ptr<Telefonfreigabe> telefone_;    // after the tournament it shows
+    std::unique_ptr<Webveroeffentlichung> webseite_;  // likewise
     std::unique_ptr<RundenuhrSteuerung> rundenuhr_;  // the round clock's window
 };
 

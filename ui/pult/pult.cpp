@@ -328,7 +328,22 @@ void Pult::ablehnen(const QString& grund) {
 
 void Pult::status_setzen(const QString& text) { status_.setText(text); }
 
-void Pult::telefone_setzen(const QString& text) { telefone_.setText(text); }
+void Pult::telefone_setzen(const QString& text) {
+    telefone_text_ = text;
+    rechts_zeigen();
+}
+
+void Pult::webseite_setzen(const QString& text) {
+    webseite_text_ = text;
+    rechts_zeigen();
+}
+
+void Pult::rechts_zeigen() {
+    QStringList teile;
+    for (const QString* t : {&telefone_text_, &webseite_text_})
+        if (!t->isEmpty()) teile << *t;
+    telefone_.setText(teile.join(QStringLiteral(" · ")));
+}
 
 void Pult::gemeldet(int t, std::int32_t a, std::int32_t b) {
     gemeldet_ = t;

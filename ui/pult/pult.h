@@ -43,6 +43,8 @@ public:
     void status_setzen(const QString& text);
     // Beside the status: how many phones asked in the last minute (empty while nothing is served).
     void telefone_setzen(const QString& text);
+    // Beside it: how the club's web site stands ("Webseite: aktuell (21:14)"; empty while not published).
+    void webseite_setzen(const QString& text);
     void tisch_springen();  // Ctrl+G
     void suchen_beginnen();  // Ctrl+F
 
@@ -107,6 +109,8 @@ private:
     QTableView rang_;
     QLabel status_;
     QLabel telefone_;
+    QString telefone_text_, webseite_text_;  // the two halves of telefone_
+    void rechts_zeigen();
     // Layouts after the widgets they arrange, so that each goes before its owner.
     QVBoxLayout ganz_;
     QHBoxLayout kopf_, kopf_rechts_, leiste_, statusreihe_;

@@ -45,7 +45,7 @@ TEST(Menueleiste, DateiTurnierAnsichtWithTheirEntriesAndShortcutsAboveThePageCon
          {{"Nächste Runde auslosen", QKeySequence(Qt::Key_F5)}, {"Ergebnisse…", {}}, {"Anwesenheit…", {}},
           {"Spieler abmelden…", {}}, {"Spieler nachmelden…", {}}, {"Letzte Runde zurücknehmen", {}},
           {"Wertung…", {}}, {"Turnierdaten…", {}}, {"Rangliste", {}}, {"Tischmeldungen…", {}}, {"Runde drucken", {}},
-          {"Für Telefone freigeben…", {}}, {"Rundenuhr…", QKeySequence(Qt::CTRL | Qt::Key_U)}}},
+          {"Für Telefone freigeben…", {}}, {"Im Netz veröffentlichen…", {}}, {"Rundenuhr…", QKeySequence(Qt::CTRL | Qt::Key_U)}}},
         {m.ansicht(), "Ansicht",
          {{"Runde anzeigen", {}}, {"vorige Runde", {}}, {"nächste Runde", {}}, {"Tabellenformular", QKeySequence(Qt::CTRL | Qt::Key_T)},
           {"Aushang am Bildschirm", {}}}},
