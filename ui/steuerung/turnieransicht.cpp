@@ -140,9 +140,9 @@ void Turnieransicht::rueckgaengig_benennen(const Turnierleitung* tl) {
         const Verlaufseintrag* e = nr ? verlaufseintrag(tl->verlauf(), *nr) : nullptr;
         return e ? QStringLiteral(": ") + QString::fromStdString(schritt_titel(tl->verlauf(), *e)) : QString();
     };
-    m.rueckgaengig.setText(QStringLiteral("Rückgängig") + name(s.zuruecknehmen));
+    m.rueckgaengig.setText(QStringLiteral("R&ückgängig") + name(s.zuruecknehmen));
     m.rueckgaengig.setEnabled(s.zuruecknehmen.has_value());
-    m.wiederherstellen.setText(QStringLiteral("Wiederherstellen") + name(s.wiederholen));
+    m.wiederherstellen.setText(QStringLiteral("Wieder&herstellen") + name(s.wiederholen));
     m.wiederherstellen.setEnabled(s.wiederholen.has_value());
 }
 

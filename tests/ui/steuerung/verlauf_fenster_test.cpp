@@ -26,8 +26,8 @@ protected:
         fenster->pult().ergebnisGemeldet(1, 3, 60, 40);
         ASSERT_TRUE(steuerung().tisch_melden(1, 2, Team::a, 70, 30).gespeichert);
     }
-    QString rueckgaengig() const { return fenster->menue().rueckgaengig.text(); }
-    QString wiederherstellen() const { return fenster->menue().wiederherstellen.text(); }
+    QString rueckgaengig() const { return fenster->menue().rueckgaengig.text().remove(u'&'); }
+    QString wiederherstellen() const { return fenster->menue().wiederherstellen.text().remove(u'&'); }
     void kuerzel(QKeyCombination k) {
         aktivieren();
         QTest::keyClick(form, k.key(), k.keyboardModifiers());
