@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/maskierung.h"
 
+#include <cstdio>
+
 namespace vemdo {
 
 std::string html_text(std::string_view s) {
@@ -17,6 +19,20 @@ std::string html_text(std::string_view s) {
         }
     }
     return aus;
+}
+
+std::string css_text(std::string_view s) {
+    std::string c = "\"";
+    for (const char z : s) {
+        if (z == '"' || z == '\\' || z == '<' || z == '\n' || z == '\r') {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\%x ", static_cast<unsigned char>(z));
+            c += hex;
+        } else {
+            c += z;
+        }
+    }
+    return c + '"';
 }
 
 std::string csv_feld(std::string_view s) {

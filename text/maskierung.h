@@ -12,6 +12,10 @@ namespace vemdo {
 // Text for HTML and XML content and attribute values: & < > " ' escaped.
 std::string html_text(std::string_view s);
 
+// A quoted CSS string (for content:) whose text ends neither the string nor a <style> element:
+// " \ < and line breaks as CSS escapes.
+std::string css_text(std::string_view s);
+
 // A CSV field with ";" between fields: quoted, with "" for a quote, when it holds the separator,
 // a quote or a line break, or begins with "#" (which a reader would take for a comment line).
 std::string csv_feld(std::string_view s);

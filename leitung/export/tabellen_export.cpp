@@ -34,21 +34,6 @@ constexpr std::string_view schmal_stil =
     "td:empty{display:none}"
     "td::before{font-weight:normal;color:#444}";
 
-// A heading as a CSS string: nothing in it ends the string or the style element.
-std::string css_text(const std::string& s) {
-    std::string c = "\"";
-    for (const char z : s) {
-        if (z == '"' || z == '\\' || z == '<' || z == '\n' || z == '\r') {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\%x ", static_cast<unsigned char>(z));
-            c += hex;
-        } else {
-            c += z;
-        }
-    }
-    return c + '"';
-}
-
 // The narrow screen's cards for these columns: name is the column that heads each card.
 std::string schmal_css(const Exporttabelle& t, std::size_t name) {
     std::string c = "@media screen and (max-width:40em){" + std::string(schmal_stil);

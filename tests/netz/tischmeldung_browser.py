@@ -23,7 +23,7 @@ import urllib.request
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
-from selenium.common.exceptions import StaleElementReferenceException, WebDriverException
+from selenium.common.exceptions import NoSuchElementException, StaleElementReferenceException, WebDriverException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -64,8 +64,8 @@ def warten_auf(driver, text, wie_lange=WARTEN):
         try:
             if text in driver.find_element(By.TAG_NAME, "body").text:
                 return
-        except StaleElementReferenceException:
-            pass  # the page reloaded itself between finding and reading
+        except (StaleElementReferenceException, NoSuchElementException):
+            pass  # the page reloaded itself between finding and reading, or is between its documents
         time.sleep(0.3)
     raise AssertionError(f"„{text}“ erscheint nicht: {driver.find_element(By.TAG_NAME, 'body').text!r}")
 

@@ -12,6 +12,12 @@ TEST(Maskierung, HtmlEscapesAllFiveAndLeavesTheRest) {
     EXPECT_EQ(html_text("Jörg 李"), "Jörg 李");
 }
 
+// A heading in a style sheet's content: ends neither its string nor the style element.
+TEST(Maskierung, CssStringsEndNeitherThemselvesNorTheStyleElement) {
+    EXPECT_EQ(css_text("Abend \"2\" </style>\\\n"), "\"Abend \\22 2\\22  \\3c /style>\\5c \\a \"");
+    EXPECT_EQ(css_text("Jörg 李: "), "\"Jörg 李: \"");
+}
+
 // What a reader of the file would split, join or skip is quoted; anything else stays as it is.
 TEST(Maskierung, CsvQuotesWhatAReaderWouldMisread) {
     const struct { const char* feld; const char* csv; } faelle[] = {
