@@ -258,6 +258,10 @@ const std::vector<Option>& optionen() {
                  [](Aufruf& a) { a.turnier.offene_null = true; }),
         schalter("--runde-zuruecknehmen", "mit --turnier: die letzte ausgeloste Runde zurücknehmen",
                  [](Aufruf& a) { a.turnier.runde_zuruecknehmen = true; }),
+        schalter("--verlauf", "mit --turnier: alle Schritte des Turniers als CSV (mit --runde K nur die der Runde K)",
+                 [](Aufruf& a) { a.turnier.verlauf = true; }),
+        schalter("--rueckgaengig", "mit --turnier: den letzten Schritt zurücknehmen und sagen, welchen",
+                 [](Aufruf& a) { a.turnier.rueckgaengig = true; }),
         schalter("--rangliste", "mit --turnier oder --serie: die Rangliste als CSV (mit -o als .csv oder .html)",
                  [](Aufruf& a) { a.turnier.rangliste = true; }),
         {"--serie", "DATEI", "eine Serie von Abenden in dieser Datei (.vds) führen",
@@ -331,7 +335,7 @@ Resultat<void> unterlagen_pruefen(const Aufruf& a) {
         return {};
     }
     // The standings as CSV may be those after an earlier round.
-    const bool runde_der_rangliste = a.turnier.rangliste && a.unterlagen.empty() && !a.papier;
+    const bool runde_der_rangliste = (a.turnier.rangliste || a.turnier.verlauf) && a.unterlagen.empty() && !a.papier;
     if (!a.unterlagen.empty() || (a.runde != 0 && !runde_der_rangliste) || a.papier)
         return fehlschlag("--unterlagen, --runde und --papier erwarten -o DATEI.pdf");
     return {};
@@ -345,7 +349,7 @@ bool angegeben(const Aufruf& a, std::string_view name) {
 Resultat<void> turnier_pruefen(const Aufruf& a) {
     static constexpr std::string_view schritte[] = {"--neu", "--naechste-runde", "--ergebnisse", "--abmelden",
                                                     "--nachmelden", "--zurueckholen", "--runde-zuruecknehmen", "--rangliste",
-                                                    "--netz", "--webseite", "--veroeffentlichen"};
+                                                    "--netz", "--webseite", "--veroeffentlichen", "--verlauf", "--rueckgaengig"};
     static constexpr std::string_view zur_anlage[] = {
         "--spieler", "--namen", "--seed", "--runden", "--plan", "--gruendlich", "--sieg", "--ueber-1000", "--unentschieden",
         "--freilos", "--spielpunkte-freilos", "--punktedifferenz", "--tausch-streng", "--vereine-trennen",
@@ -354,11 +358,11 @@ Resultat<void> turnier_pruefen(const Aufruf& a) {
                                                        "--ort", "--beginn", "--spielzeilen", "--namensfolge", "--naechste-runde",
                                                        "--abmelden", "--nachmelden", "--zurueckholen", "--runde-zuruecknehmen", "--rangliste",
                                                        "--verein", "--offene-null", "--netz", "--tischmeldung", "--webseite",
-                                                       "--veroeffentlichen", "--host-schluessel-annehmen"};
+                                                       "--veroeffentlichen", "--host-schluessel-annehmen", "--verlauf", "--rueckgaengig"};
     // Options that only go with one step.
     static constexpr std::pair<std::string_view, std::string_view> zum_schritt[] = {
-        {"--verein", "--nachmelden"}, {"--offene-null", "--naechste-runde"}, {"--runde", "--rangliste"}, {"--tischmeldung", "--netz"},
-        {"--host-schluessel-annehmen", "--veroeffentlichen"}};
+        {"--verein", "--nachmelden"}, {"--offene-null", "--naechste-runde"}, {"--runde", "--rangliste"}, {"--runde", "--verlauf"},
+        {"--tischmeldung", "--netz"}, {"--host-schluessel-annehmen", "--veroeffentlichen"}};
     static constexpr std::string_view zur_ausgabe[] = {"-o", "--unterlagen", "--runde", "--papier"};
     const auto enthalten = [](const auto& liste, std::string_view o) {
         return std::find(std::begin(liste), std::end(liste), o) != std::end(liste);
@@ -380,7 +384,15 @@ Resultat<void> turnier_pruefen(const Aufruf& a) {
     for (const auto& [o, zu] : zum_schritt) {
         if (!angegeben(a, o) || (o == "--runde" && a.ausgabeart == Ausgabeart::pdf)) continue;
         if (zu == "--veroeffentlichen" && angegeben(a, "--veroeffentlichen")) continue;
-        if (schritt != zu) return fehlschlag(std::string(o) + " gilt nur zusammen mit " + std::string(zu));
+        // An option may go with more than one step: any of them will do.
+        std::string moeglich;
+        bool passt = false;
+        for (const auto& [o2, zu2] : zum_schritt) {
+            if (o2 != o) continue;
+            passt = passt || schritt == zu2;
+            moeglich += (moeglich.empty() ? "" : " oder ") + std::string(zu2);
+        }
+        if (!passt) return fehlschlag(std::string(o) + " gilt nur zusammen mit " + moeglich);
     }
     for (const auto& o : a.angegeben) {
         if (o == "--turnier" || enthalten(schritte, o)) continue;

@@ -37,6 +37,8 @@ struct Turnieraufruf {
     std::optional<std::int32_t> zurueckholen;  // a struck or withdrawn player plays again with his number
     bool runde_zuruecknehmen = false;
     bool rangliste = false;
+    bool verlauf = false;       // the history as CSV (with --runde K: of round K)
+    bool rueckgaengig = false;  // take back the last step
     std::optional<std::string> netz;      // --netz [[ADRESSE:]PORT]: serve the phone pages; empty: where the file says
     bool tischmeldung = false;            // with --netz: take the results the tables report
     std::optional<std::string> webseite;  // --webseite ORDNER: the pages as files

@@ -16,6 +16,8 @@
 #include "leitung/turnier/turnier_rangliste.h"
 #include "leitung/turnier/wertungsvorlage.h"
 #include "leitung/datei/turnierdatei.h"
+#include "leitung/datei/verlaufsbuch.h"
+#include "text/maskierung.h"
 
 #include <algorithm>
 #include <chrono>
@@ -32,7 +34,8 @@ Turnierschritt fehler(int status, std::string meldung) { return {status, std::mo
 // Every step that changes the file; the others only read it and take no lock.
 bool aendert_datei(const Aufruf& a) {
     const Turnieraufruf& t = a.turnier;
-    return t.neu || t.naechste_runde || a.ergebnisdatei || !t.abmelden.empty() || t.nachmelden || t.zurueckholen || t.runde_zuruecknehmen;
+    return t.neu || t.naechste_runde || a.ergebnisdatei || !t.abmelden.empty() || t.nachmelden || t.zurueckholen || t.runde_zuruecknehmen ||
+           t.rueckgaengig;
 }
 
 // Waits for the lock of the tournament file; the refusal when another program keeps it.
@@ -253,6 +256,16 @@ Turnierschritt rangliste(const Turnierleitung& tl, int k) {
     return {exit_ok, {}, abend_als_csv(turnier_rangliste(tl, k == 0 ? tl.ausgewertete_runden() : k), {}, false)};
 }
 
+// The history, oldest first, as CSV; k > 0: the steps of round k alone.
+Turnierschritt verlauf_csv(const Turnierleitung& tl, int k) {
+    const auto zahl = [](int n) { return n > 0 ? std::to_string(n) : std::string(); };
+    std::string s = csv_zeile({"Zeit", "Quelle", "Schritt", "Runde", "Tisch", "vorher", "nachher"});
+    for (const Verlaufseintrag& e : tl.verlauf())
+        if (k == 0 || e.runde == k)
+            s += csv_zeile({verlauf_zeitpunkt(e.zeit), e.quelle, e.schritt, zahl(e.runde), zahl(e.tisch), e.vorher, e.nachher});
+    return {exit_ok, {}, s};
+}
+
 // The documents of the tournament, named after its file.
 Turnierschritt turnier_pdf(const Aufruf& a, QtTeil& qt, const Turnierleitung& tl, const std::string& pfad,
                            const std::vector<std::string>& tabelle) {
@@ -278,6 +291,7 @@ Turnierschritt schritt(const Aufruf& a, const std::string& pfad, QtTeil* qt) {
     const Turnieraufruf& t = a.turnier;
     if (t.rangliste && a.ausgabedatei) return rangliste_exportieren(a, tl, pfad);
     if (t.rangliste) return rangliste(tl, a.runde);
+    if (t.verlauf) return verlauf_csv(tl, a.runde);
     std::string ausgabe;
     std::optional<Turnierschritt> fehlschlag;
     Schritt s;
@@ -297,6 +311,8 @@ Turnierschritt schritt(const Aufruf& a, const std::string& pfad, QtTeil* qt) {
         };
     } else if (t.zurueckholen) {
         s = [&](Turnierleitung& k) { return k.zurueckholen(*t.zurueckholen); };
+    } else if (t.rueckgaengig) {
+        s = rueckgaengig_schritt();
     } else if (t.runde_zuruecknehmen) {
         s = [](Turnierleitung& k) { return k.letzte_runde_zuruecknehmen(); };
     } else {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/faltung.h"
 
+#include <unicode/normalizer2.h>
 #include <unicode/translit.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -16,29 +17,45 @@ namespace {
 constexpr char trenner = '\x01';  // below every letter: "Mai" before "Maier"
 constexpr std::size_t max_ziffern = 9;  // the count of digits that leads a number in a sort key
 
-// Composed first, so that a letter with a combining diaeresis is an umlaut too; the rest strips
-// marks and spells the remaining Latin letters in ASCII.
-constexpr const char* ohne_punkte_regeln = ":: NFC ; :: NFD ; :: [:Mn:] Remove ; :: NFC ; :: Latin-ASCII ;";
-constexpr const char* umschrift_regeln =
-    ":: NFC ; \\u00E4 > ae ; \\u00C4 > AE ; \\u00F6 > oe ; \\u00D6 > OE ; \\u00FC > ue ; \\u00DC > UE ;"
-    " :: NFD ; :: [:Mn:] Remove ; :: NFC ; :: Latin-ASCII ;";
+// Marks stripped and the remaining Latin letters spelt in ASCII; umlauts are spelt out before
+// where wanted.
+constexpr const char* regeln = ":: NFD ; :: [:Mn:] Remove ; :: NFC ; :: Latin-ASCII ;";
 
 enum class Art { ohne_punkte, umschrieben };
 
-// One transliterator per thread and kind: ICU's are not meant for concurrent use, and the
-// documents are painted on several threads.
-icu::Transliterator* umschreiber(Art art) {
-    thread_local std::unique_ptr<icu::Transliterator> t[2];
-    auto& eintrag = t[art == Art::ohne_punkte ? 0 : 1];
-    if (!eintrag) {
+// One transliterator per thread: ICU's are not meant for concurrent use, and the documents are
+// painted on several threads.
+icu::Transliterator* umschreiber() {
+    thread_local std::unique_ptr<icu::Transliterator> t = [] {
         UErrorCode fehler = U_ZERO_ERROR;
         UParseError ort;
-        const char* regeln = art == Art::ohne_punkte ? ohne_punkte_regeln : umschrift_regeln;
-        eintrag.reset(icu::Transliterator::createFromRules("vemdo-faltung", icu::UnicodeString::fromUTF8(regeln), UTRANS_FORWARD,
-                                                           ort, fehler));
-        if (U_FAILURE(fehler)) eintrag.reset();
+        std::unique_ptr<icu::Transliterator> neu(
+            icu::Transliterator::createFromRules("vemdo-faltung", icu::UnicodeString::fromUTF8(regeln), UTRANS_FORWARD, ort, fehler));
+        if (U_FAILURE(fehler)) neu.reset();
+        return neu;
+    }();
+    return t.get();
+}
+
+// ä, ö, ü in either case as ae, oe, ue, once composed: a letter with a combining diaeresis too.
+void umlaute_ausschreiben(icu::UnicodeString& u) {
+    UErrorCode fehler = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(fehler);
+    if (U_SUCCESS(fehler)) u = nfc->normalize(u, fehler);
+    icu::UnicodeString aus;
+    for (std::int32_t i = 0; i < u.length(); ++i) {
+        const char16_t c = u.charAt(i);
+        switch (c) {
+        case u'\u00E4': aus.append(u"ae"); break;
+        case u'\u00F6': aus.append(u"oe"); break;
+        case u'\u00FC': aus.append(u"ue"); break;
+        case u'\u00C4': aus.append(u"AE"); break;
+        case u'\u00D6': aus.append(u"OE"); break;
+        case u'\u00DC': aus.append(u"UE"); break;
+        default: aus.append(c);
+        }
     }
-    return eintrag.get();
+    u = std::move(aus);
 }
 
 bool nur_ascii(std::string_view s) {
@@ -75,7 +92,8 @@ std::string falten(std::string_view text, Art art) {
         return leerraum_vereinheitlicht(aus);
     }
     icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
-    if (icu::Transliterator* t = umschreiber(art)) t->transliterate(u);
+    if (art == Art::umschrieben) umlaute_ausschreiben(u);
+    if (icu::Transliterator* t = umschreiber()) t->transliterate(u);
     u.foldCase();
     icu::UnicodeString ohne_raum;
     for (std::int32_t i = 0; i < u.length(); i = u.moveIndex32(i, 1)) {

@@ -108,11 +108,12 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
         veroeffentlichen_nach(web.get(), s, runden_zuletzt);
     };
     zeigen(stand);
+    Dateistand eigener_stand;  // the file as the last report saved it: shown already, not read back
     // A report goes into the file under its lock, as it is now, before the phone hears of it; while
     // another program holds the lock it is answered at once, to be sent again.
     Tischmeldestelle stelle([&stand] { return stand.get(); },
                             [&](int r, int t, Team team, std::int32_t x, std::int32_t y) {
-                                Meldeeingang e = tischmeldung_in_datei(pfad, programm_name, r, t, team, x, y);
+                                Meldeeingang e = tischmeldung_in_datei(pfad, programm_name, r, t, team, x, y, &eigener_stand);
                                 if (e.danach) {
                                     stand = e.danach;
                                     zeigen(stand);
@@ -151,7 +152,9 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
     out << "Strg+C beendet den Server.\n" << std::flush;
 
     Dateifolger folger(QString::fromStdString(pfad));
-    QObject::connect(&folger, &Dateifolger::geaendert, &server, [&zeigen, &err, &stand, pfad] {
+    QObject::connect(&folger, &Dateifolger::geaendert, &server, [&zeigen, &err, &stand, &eigener_stand, pfad] {
+        // The server's own save of a report is shown already; another program's change after it is not.
+        if (eigener_stand.vorhanden && !anders_als(pfad, eigener_stand)) return;
         GelesenesTurnier neu = turnier_oeffnen(pfad);
         // A file that cannot be read now keeps the pages as they were.
         if (!neu.turnier) {

@@ -3,6 +3,7 @@
 
 #include "generator/anzeigetext.h"
 #include "leitung/datei/turnierdatei.h"
+#include "leitung/datei/verlaufsbuch.h"
 
 namespace vemdo {
 
@@ -50,6 +51,8 @@ Schrittausgang turnier_aendern(Turnierablage& ablage, const Turnierleitung& tl, 
     a.antwort = std::move(p.antwort);
     a.ungewoehnlich = std::move(p.ungewoehnlich);
     if (!p.kopie) return a;
+    // The step's entry goes into the same file write as the step: the two never part.
+    verlauf_eintragen(tl, *p.kopie, wer, verlauf_jetzt());
     a.sicherung = turnier_sichern(ablage, *p.kopie, wer);
     a.turnier = std::move(p.kopie);
     return a;

@@ -110,6 +110,32 @@ std::string tischmeldung_text(const Tischmeldedaten& m) {
            ",\"runde\":" + std::to_string(m.runde) + ",\"tische\":" + liste(m.tische, "    ", tisch) + "}";
 }
 
+// A text as a JSON string; plain ASCII (nearly every entry of the history) without building a value.
+std::string json_text(std::string_view t) {
+    const bool einfach = std::all_of(t.begin(), t.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+    if (einfach) return "\"" + std::string(t) + "\"";
+    return einzeilig(ojson(std::string(t)));
+}
+
+// One entry a line, as a list in a fixed order: the history is the longest part of the file, and
+// so the quickest to write and to read without a key for each value.
+std::string verlaufseintrag_text(const Verlaufseintrag& e) {
+    std::string s = "[" + std::to_string(e.nr) + "," + std::to_string(e.zeit) + "," + json_text(e.quelle) + "," + json_text(e.schritt) +
+                    "," + std::to_string(e.runde) + "," + std::to_string(e.tisch) + "," + json_text(e.vorher) + "," + json_text(e.nachher);
+    if (!e.zurueck.empty() || !e.wieder.empty() || !e.bezug.empty()) {
+        s += "," + json_text(e.zurueck) + "," + json_text(e.wieder) + ",[";
+        for (std::size_t i = 0; i < e.bezug.size(); ++i) s += (i > 0 ? "," : "") + std::to_string(e.bezug[i]);
+        s += "]";
+    }
+    return s + "]";
+}
+
+std::string verlauf_text(const std::vector<Verlaufseintrag>& v) {
+    std::string s = "[\n";
+    for (std::size_t i = 0; i < v.size(); ++i) s += "    " + verlaufseintrag_text(v[i]) + (i + 1 < v.size() ? ",\n" : "\n");
+    return s + "  ]";
+}
+
 // ---- reading: every value checked where it is taken, the message naming its place
 
 constexpr long long i32_min = std::numeric_limits<std::int32_t>::min();
@@ -247,6 +273,46 @@ Tischmeldedaten tischmeldung_lesen(const json& j) {
     return m;
 }
 
+constexpr std::size_t verlauf_felder = 8, verlauf_felder_mit_rueckweg = 11;
+constexpr long long max_verlaufsnummer = std::numeric_limits<std::int32_t>::max();
+constexpr long long max_zeit = 253402300799;  // 9999-12-31 23:59:59
+
+std::string verlauf_text_lesen(const json& v, std::string_view name, const std::string& ort) {
+    if (!v.is_string()) throw Fehler{ort + in_anfuehrung(name) + " ist kein Text"};
+    return v.get<std::string>();
+}
+
+Verlaufseintrag verlaufseintrag_lesen(const json& j, std::size_t i, int nr_davor) {
+    const std::string ort = "verlauf, Eintrag " + std::to_string(i + 1) + ": ";
+    if (!j.is_array() || (j.size() != verlauf_felder && j.size() != verlauf_felder_mit_rueckweg))
+        throw Fehler{ort + "keine Liste mit 8 oder 11 Werten"};
+    Verlaufseintrag e;
+    e.nr = static_cast<int>(ganz_wert(j[0], "Nummer", 1, max_verlaufsnummer, ort));
+    if (e.nr <= nr_davor) throw Fehler{ort + "die Nummern folgen nicht aufsteigend"};
+    e.zeit = ganz_wert(j[1], "Zeit", 0, max_zeit, ort);
+    e.quelle = verlauf_text_lesen(j[2], "Quelle", ort);
+    e.schritt = verlauf_text_lesen(j[3], "Schritt", ort);
+    e.runde = static_cast<int>(ganz_wert(j[4], "Runde", 0, max_runden, ort));
+    e.tisch = static_cast<int>(ganz_wert(j[5], "Tisch", 0, max_tische, ort));
+    e.vorher = verlauf_text_lesen(j[6], "vorher", ort);
+    e.nachher = verlauf_text_lesen(j[7], "nachher", ort);
+    if (j.size() == verlauf_felder) return e;
+    e.zurueck = verlauf_text_lesen(j[8], "zurück", ort);
+    e.wieder = verlauf_text_lesen(j[9], "wieder", ort);
+    if (!j[10].is_array() || j[10].size() > max_verlauf) throw Fehler{ort + "der Bezug ist keine Liste von Nummern"};
+    for (const json& n : j[10]) e.bezug.push_back(static_cast<int>(ganz_wert(n, "Bezug", 1, max_verlaufsnummer, ort)));
+    return e;
+}
+
+std::vector<Verlaufseintrag> verlauf_lesen(const json& j) {
+    const json& liste = feld(j, "verlauf", "");
+    if (liste.size() > max_verlauf) throw Fehler{"der Verlauf hat mehr als " + std::to_string(max_verlauf) + " Einträge"};
+    std::vector<Verlaufseintrag> v;
+    v.reserve(liste.size());
+    for (std::size_t i = 0; i < liste.size(); ++i) v.push_back(verlaufseintrag_lesen(liste[i], i, v.empty() ? 0 : v.back().nr));
+    return v;
+}
+
 Auslosungsart art_lesen(const json& j) {
     const std::string name = text(j, "auslosung", "");
     for (const Art& x : arten)
@@ -304,12 +370,15 @@ Turnierdaten daten_lesen(const json& j) {
     if (j.contains("tischmeldung")) d.tischmeldung = tischmeldung_lesen(objekt(j, "tischmeldung", ""));
     if (j.contains("rundenuhr")) d.uhr = uhr_lesen(objekt(j, "rundenuhr", ""));
     if (j.contains("anmeldung")) d.anmeldung = anmeldung_lesen(objekt(j, "anmeldung", ""));
+    if (j.contains("verlauf")) d.verlauf = verlauf_lesen(j);  // files before the history have none
     return d;
 }
 
 }  // namespace
 
-std::string turnier_als_text(const Turnierleitung& tl) {
+namespace {
+
+std::string als_text(const Turnierleitung& tl, bool mit_verlauf) {
     const Turnierdaten& d = tl.daten();
     std::string s = kopf_text(turnierdatei_art);
     const auto eintrag = [&s](std::string_view key, const std::string& wert, bool letzter = false) {
@@ -339,10 +408,19 @@ std::string turnier_als_text(const Turnierleitung& tl) {
         runden += "  ]";
     }
     const bool mit_meldungen = !tischmeldung_leer(d.tischmeldung);
-    eintrag("runden", runden, !mit_meldungen);
-    if (mit_meldungen) eintrag("tischmeldung", tischmeldung_text(d.tischmeldung), true);
+    // Only once there is one, so that a file without steps stays as before.
+    const bool verlauf = mit_verlauf && !d.verlauf.empty();
+    eintrag("runden", runden, !mit_meldungen && !verlauf);
+    if (mit_meldungen) eintrag("tischmeldung", tischmeldung_text(d.tischmeldung), !verlauf);
+    if (verlauf) eintrag("verlauf", verlauf_text(d.verlauf), true);
     return s + "}\n";
 }
+
+}  // namespace
+
+std::string turnier_als_text(const Turnierleitung& tl) { return als_text(tl, true); }
+
+std::string turnier_ohne_verlauf_text(const Turnierleitung& tl) { return als_text(tl, false); }
 
 GelesenesTurnier turnier_aus_text(std::string_view inhalt) {
     try {

@@ -22,6 +22,8 @@ struct GelesenesTurnier {
 };
 
 std::string turnier_als_text(const Turnierleitung& tl);
+// The same without the history: what a step changed, as its entry's patches see it.
+std::string turnier_ohne_verlauf_text(const Turnierleitung& tl);
 GelesenesTurnier turnier_aus_text(std::string_view text);
 
 // Atomic: the old file stays whole until the new one is complete.

@@ -142,6 +142,7 @@ void ordnen(const Serienregel& r, std::vector<Serienzeile>& zeilen) {
 
 }  // namespace
 
+// serie_werten builds the same key from the name and club it folded once.
 std::string spielerschluessel(const std::string& name, const std::string& verein, const std::string& mitglied) {
     if (!mitglied.empty()) return "m\n" + namensschluessel(mitglied);
     return "n\n" + personenschluessel(name, verein);
@@ -218,9 +219,10 @@ Serienstand serie_werten(const Seriendaten& s, const std::vector<Abend>& abende)
     for (std::size_t i = 0; i < orte.size(); ++i) {
         const Abendeintrag& e = *orte[i].eintrag;
         if (getrennt.count(bezug(i))) continue;
-        const auto [it, neu] = erster.emplace(spielerschluessel(e.name, e.verein, e.mitglied), static_cast<int>(i));
+        const std::string person = personenschluessel(e.name, e.verein);  // folded once: a season holds thousands of entries
+        const auto [it, neu] = erster.emplace(e.mitglied.empty() ? "n\n" + person : spielerschluessel(e.name, e.verein, e.mitglied),
+                                              static_cast<int>(i));
         if (!neu) bildung.verbinden(it->second, static_cast<int>(i));  // two alike in one evening stay two
-        const std::string person = personenschluessel(e.name, e.verein);
         if (e.mitglied.empty()) {
             ohne_nummer[person].push_back(static_cast<int>(i));
         } else {

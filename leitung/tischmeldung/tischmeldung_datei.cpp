@@ -33,7 +33,7 @@ Meldeeingang nicht_gespeichert(std::string warum) {
 }  // namespace
 
 Meldeeingang tischmeldung_in_datei(const std::string& pfad, const std::string& programm, int r, int t, Team team, std::int32_t a,
-                                   std::int32_t b) {
+                                   std::int32_t b, Dateistand* gespeichert) {
     // One try: a server never stands still waiting for another program's step.
     Dateisperre sperre(pfad, programm);
     if (auto f = sperren(sperre, std::chrono::milliseconds(0)); !f.ok()) {
@@ -56,6 +56,7 @@ Meldeeingang tischmeldung_in_datei(const std::string& pfad, const std::string& p
         telefon);
     if (e.ergebnis.geaendert && !x) return nicht_gespeichert(x.antwort.meldung);
     if (e.ergebnis.geaendert && x.sicherung.art != Gesichert::gespeichert) return nicht_gespeichert("Die Turnierdatei nimmt nichts an.");
+    if (x && gespeichert) *gespeichert = ablage.stand;
     e.danach = std::make_shared<const Turnierleitung>(x ? std::move(*x.turnier) : std::move(*g.turnier));
     return e;
 }

@@ -7,6 +7,7 @@
 
 #include "core/resultat.h"
 
+#include "leitung/datei/dateistand.h"
 #include "leitung/tischmeldung/tischmeldung.h"
 
 #include <chrono>
@@ -20,8 +21,10 @@ inline constexpr std::chrono::milliseconds sperre_warten{2000};
 
 // A report tries the lock once: while another program holds it the report is refused at once
 // (spaeter: to be sent again shortly), so that no other phone of the server waits for it.
+// gespeichert: the file's state right after the report's own save, under the lock (untouched when
+// nothing was saved), so that a server following the file does not read its own save back.
 Meldeeingang tischmeldung_in_datei(const std::string& pfad, const std::string& programm, int r, int t, Team team, std::int32_t a,
-                                   std::int32_t b);
+                                   std::int32_t b, Dateistand* gespeichert = nullptr);
 
 // Makes the secret of the file's report links where it has none yet; the reason when it cannot.
 Resultat<void> tischgeheimnis_in_datei(const std::string& pfad, const std::string& programm);

@@ -628,6 +628,18 @@ Antwort Turnierleitung::letzte_runde_zuruecknehmen() {
     return Antwort::ok("Runde " + nr_text(k) + " ist zurückgenommen.");
 }
 
+void Turnierleitung::verlauf_fortschreiben(Verlaufseintrag e) {
+    auto& v = d_.verlauf;
+    e.nr = v.empty() ? 1 : v.back().nr + 1;
+    v.push_back(std::move(e));
+    if (v.size() > max_verlauf) v.erase(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() - max_verlauf));
+    if (v.size() > rueckgaengig_tiefe) {
+        Verlaufseintrag& alt = v[v.size() - rueckgaengig_tiefe - 1];
+        alt.zurueck.clear();
+        alt.wieder.clear();
+    }
+}
+
 Antwort Turnierleitung::wertung_aendern(const FesteEinstellungen& w) {
     const Datenwache wache(d_);
     d_.wertung = w;

@@ -15,12 +15,14 @@
 #include "leitung/turnier/rundenuhr.h"
 #include "leitung/tischmeldung/tischmeldung.h"
 #include "leitung/turnier/turnierangaben.h"
+#include "leitung/turnier/verlauf.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vemdo {
@@ -76,6 +78,16 @@ struct Turnierdaten {
     Turnierangaben angaben;              // title, date, venue, start; the documents' settings
     Rundenuhr uhr;                       // the round clock; files without one open with it off
     Anmeldung anmeldung;                 // check-in at the door; files without one: closed, nobody waiting
+    std::vector<Verlaufseintrag> verlauf;  // every step, oldest first; files without one open with none
+};
+
+// How the one step runner names the step it takes next instead of reading it from the change:
+// taking back and doing again say which steps they concern.
+struct Vormerkung {
+    std::string schritt;       // schritt_rueckgaengig or schritt_wiederholt
+    std::vector<int> bezug;    // the entries concerned
+    std::string vorher, nachher;
+    int runde = 0, tisch = 0;
 };
 
 // The desk's buttons of the round clock.
@@ -259,12 +271,22 @@ public:
     // Before round 1: players here, players registered and missing.
     int anwesend() const;
     int fehlend() const;
+    // The history (leitung/turnier/verlauf.h), written by the one step runner alone.
+    const std::vector<Verlaufseintrag>& verlauf() const { return d_.verlauf; }
+    // e with the next number at the end; the oldest dropped beyond max_verlauf, and the patches of
+    // those beyond rueckgaengig_tiefe.
+    void verlauf_fortschreiben(Verlaufseintrag e);
+    // The history of another state of this tournament, kept when a step puts that state in place.
+    void verlauf_uebernehmen(std::vector<Verlaufseintrag> verlauf) { d_.verlauf = std::move(verlauf); }
+    void vormerken(Vormerkung v) { vormerkung_ = std::move(v); }
+    std::optional<Vormerkung> vormerkung_nehmen() { return std::exchange(vormerkung_, std::nullopt); }
 
 private:
     explicit Turnierleitung(Turnierdaten daten);  // data that turnierdaten_pruefen accepts
     Tischmeldung* tischmeldung_von(int r, int t);
     void tischmeldungen_verwerfen(int r, int t);  // the reports of table t, once the desk took its result back
     Turnierdaten d_;
+    std::optional<Vormerkung> vormerkung_;  // never saved: only between a step and its entry
 };
 
 struct Neuanlage {
