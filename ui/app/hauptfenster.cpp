@@ -60,6 +60,10 @@ void Hauptfenster::menue_verbinden() {
     connect(&m.wertung, &QAction::triggered, s, &Turniersteuerung::wertung);
     connect(&m.turnierdaten, &QAction::triggered, s, &Turniersteuerung::turnierdaten);
     connect(&m.rangliste, &QAction::triggered, s, &Turniersteuerung::rangliste);
+    connect(&m.rueckgaengig, &QAction::triggered, s, &Turniersteuerung::rueckgaengig);
+    connect(&m.wiederherstellen, &QAction::triggered, s, &Turniersteuerung::wiederherstellen);
+    connect(&m.verlauf, &QAction::triggered, s, &Turniersteuerung::verlauf);
+    connect(&m.tischverlauf, &QAction::triggered, s, &Turniersteuerung::tischverlauf);
     connect(&m.runde_anzeigen, &QAction::triggered, f, &TTurnierform::anzeigen1Click);
     connect(&m.vorige_runde, &QAction::triggered, s, &Turniersteuerung::vorige_runde);
     connect(&m.naechste_ansicht, &QAction::triggered, s, &Turniersteuerung::naechste_ansicht);

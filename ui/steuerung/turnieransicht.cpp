@@ -118,6 +118,9 @@ void Turnieransicht::menue(const Ansichtsstand& s) {
         a->setEnabled(offen);
     m.ergebnisse.setEnabled(gezogen > 0);
     m.zuruecknehmen.setEnabled(gezogen > 0);
+    m.verlauf.setEnabled(offen);
+    m.tischverlauf.setEnabled(offen && gezogen > 0);
+    rueckgaengig_benennen(s.turnier);
     m.vorige_runde.setEnabled(offen && s.runde > 1);
     m.naechste_ansicht.setEnabled(offen && s.runde < gezogen);
     if (unterlagen_) {
@@ -128,6 +131,19 @@ void Turnieransicht::menue(const Ansichtsstand& s) {
         unterlagen_->drucken.setShortcut(am_pult ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) : QKeySequence(QKeySequence::Print));
     }
     titel(s);
+}
+
+void Turnieransicht::rueckgaengig_benennen(const Turnierleitung* tl) {
+    TurnierMenue& m = menue_;
+    const Rueckgaengigstand s = tl ? rueckgaengig_stand(tl->verlauf()) : Rueckgaengigstand{};
+    const auto name = [tl](const std::optional<int>& nr) {
+        const Verlaufseintrag* e = nr ? verlaufseintrag(tl->verlauf(), *nr) : nullptr;
+        return e ? QStringLiteral(": ") + QString::fromStdString(schritt_titel(tl->verlauf(), *e)) : QString();
+    };
+    m.rueckgaengig.setText(QStringLiteral("R&ückgängig") + name(s.zuruecknehmen));
+    m.rueckgaengig.setEnabled(s.zuruecknehmen.has_value());
+    m.wiederherstellen.setText(QStringLiteral("Wieder&herstellen") + name(s.wiederholen));
+    m.wiederherstellen.setEnabled(s.wiederholen.has_value());
 }
 
 void Turnieransicht::titel(const Ansichtsstand& s) {

@@ -53,6 +53,8 @@ public:
     void unterlagen_setzen(UnterlagenMenue& u) { unterlagen_ = &u; }
 
 private:
+    // Strg+Z and Strg+Umschalt+Z named by the steps they concern, from the file's history.
+    void rueckgaengig_benennen(const Turnierleitung* tl);
     QString pult_titel(const Ansichtsstand& s) const;
     static QString pult_unterzeile(const Turnierleitung& tl);
     static QString stand_vor_runde_1(const Turnierleitung& tl);

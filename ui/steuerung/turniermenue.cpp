@@ -35,6 +35,10 @@ TurnierMenue::TurnierMenue(QWidget& fenster)
       wertung(QStringLiteral("We&rtung…")),
       turnierdaten(QStringLiteral("Turnier&daten…")),
       rangliste(QStringLiteral("Ran&gliste")),
+      rueckgaengig(QStringLiteral("R&ückgängig")),
+      wiederherstellen(QStringLiteral("Wieder&herstellen")),
+      verlauf(QStringLiteral("&Verlauf…")),
+      tischverlauf(QStringLiteral("Verlauf des Ti&sches…")),
       runde_anzeigen(QStringLiteral("&Runde anzeigen")),
       vorige_runde(QStringLiteral("&vorige Runde")),
       naechste_ansicht(QStringLiteral("&nächste Runde")),
@@ -59,13 +63,17 @@ TurnierMenue::TurnierMenue(QWidget& fenster)
     vorige_runde.setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
     naechste_ansicht.setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
     tabellenformular.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    rueckgaengig.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    wiederherstellen.setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    tischverlauf.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     tabellenformular.setCheckable(true);
     zuletzt_.setObjectName(QStringLiteral("ZuletztGeoeffnet"));
 
     eintragen(datei_, {&neues_turnier, &oeffnen, zuletzt_.menuAction(), nullptr, &speichern, &speichern_unter, &tabelle_speichern,
                        nullptr, &beenden});
-    eintragen(turnier_, {&naechste_runde, &ergebnisse, nullptr, &anwesenheit, &abmelden, &nachmelden, nullptr,
-                         &zuruecknehmen, nullptr, &wertung, &turnierdaten, &rangliste});
+    eintragen(turnier_, {&rueckgaengig, &wiederherstellen, nullptr, &naechste_runde, &ergebnisse, nullptr, &anwesenheit, &abmelden,
+                         &nachmelden, nullptr, &zuruecknehmen, nullptr, &wertung, &turnierdaten, &rangliste, nullptr, &verlauf,
+                         &tischverlauf});
     eintragen(ansicht_, {&runde_anzeigen, &vorige_runde, &naechste_ansicht, nullptr, &tabellenformular});
     leiste_.addMenu(&datei_);
     leiste_.addMenu(&turnier_);

@@ -28,6 +28,7 @@ namespace vemdo {
 
 class Pult;
 class TurnierMenue;
+class VerlaufDialog;
 class UnterlagenMenue;
 
 class Turniersteuerung final : public QObject {
@@ -47,6 +48,12 @@ public:
     void wertung();
     void turnierdaten();
     void rangliste();
+    // The history (ui/steuerung/turniersteuerung_verlauf.cpp): Strg+Z, Strg+Umschalt+Z, the
+    // dialog, and the desk's table's own history (Strg+H).
+    void rueckgaengig();
+    void wiederherstellen();
+    void verlauf();
+    void tischverlauf();
     // Keeps the address the phone pages are served at in the tournament file.
     void netzadresse_merken(const std::string& adresse);
     // Keeps with it whether the pages are served there still, and with the tables' reports.
@@ -111,6 +118,8 @@ private:
     void bestaetigte_uebernehmen();
     void tischmeldung_sofort_setzen(bool sofort);
     void menue_aktualisieren();
+    void verlauf_zeigen(int r, int t);
+    void schritte_zuruecknehmen(VerlaufDialog& d, int nr);
     void titel_aktualisieren();  // the window's title names the tournament
     void status(const QString& text);
     // A refused step: its reason in a message box and in the status line.
