@@ -262,6 +262,33 @@ const std::vector<Option>& optionen() {
                  [](Aufruf& a) { a.turnier.verlauf = true; }),
         schalter("--rueckgaengig", "mit --turnier: den letzten Schritt zurücknehmen und sagen, welchen",
                  [](Aufruf& a) { a.turnier.rueckgaengig = true; }),
+        schalter("--abschliessen", "mit --turnier: das Turnier abschließen, die Rangliste ist der Endstand",
+                 [](Aufruf& a) { a.turnier.abschliessen = true; }),
+        schalter("--wieder-oeffnen", "mit --turnier: ein abgeschlossenes Turnier wieder öffnen",
+                 [](Aufruf& a) { a.turnier.wieder_oeffnen = true; }),
+        schalter("--preisliste", "mit --turnier: die Preisliste als CSV (Platz;Name;Verein;Preis)",
+                 [](Aufruf& a) { a.turnier.preisliste = true; }),
+        {"--preise", "P1,P2,...", "mit --turnier: Preisgeld in Prozent des Topfs für Platz 1, 2, ... (höchstens 100 zusammen)",
+         [](Aufruf& a, std::string_view text) -> Resultat<void> {
+             auto w = anteile_lesen(text);
+             if (!w.ok()) return fehlschlag("--preise: " + w.meldung());
+             a.turnier.anteile = std::move(w).wert();
+             return {};
+         }},
+        {"--preise-fest", "E1,E2,...", "mit --turnier: feste Preise in ganzen Euro für Platz 1, 2, ...",
+         [](Aufruf& a, std::string_view text) -> Resultat<void> {
+             auto w = feste_preise_lesen(text);
+             if (!w.ok()) return fehlschlag("--preise-fest: " + w.meldung());
+             a.turnier.feste_preise = std::move(w).wert();
+             return {};
+         }},
+        {"--topf", "BETRAG", "mit --preise: der Topf in Euro (etwa 250,00) statt der bezahlten Startgelder",
+         [](Aufruf& a, std::string_view text) -> Resultat<void> {
+             auto c = betrag_lesen(text);
+             if (!c.ok()) return fehlschlag("--topf: " + c.meldung());
+             a.turnier.topf = c.wert();
+             return {};
+         }},
         schalter("--rangliste", "mit --turnier oder --serie: die Rangliste als CSV (mit -o als .csv oder .html)",
                  [](Aufruf& a) { a.turnier.rangliste = true; }),
         {"--serie", "DATEI", "eine Serie von Abenden in dieser Datei (.vds) führen",
@@ -349,7 +376,11 @@ bool angegeben(const Aufruf& a, std::string_view name) {
 Resultat<void> turnier_pruefen(const Aufruf& a) {
     static constexpr std::string_view schritte[] = {"--neu", "--naechste-runde", "--ergebnisse", "--abmelden",
                                                     "--nachmelden", "--zurueckholen", "--runde-zuruecknehmen", "--rangliste",
-                                                    "--netz", "--webseite", "--veroeffentlichen", "--verlauf", "--rueckgaengig"};
+                                                    "--netz", "--webseite", "--veroeffentlichen", "--verlauf", "--rueckgaengig",
+                                                    "--abschliessen", "--wieder-oeffnen", "--preisliste", "--preise",
+                                                    "--preise-fest", "--topf"};
+    // The prize money is one step of its own, or goes with --neu.
+    static constexpr std::string_view zum_preisgeld[] = {"--preise", "--preise-fest", "--topf"};
     static constexpr std::string_view zur_anlage[] = {
         "--spieler", "--namen", "--seed", "--runden", "--plan", "--gruendlich", "--sieg", "--ueber-1000", "--unentschieden",
         "--freilos", "--spielpunkte-freilos", "--punktedifferenz", "--tausch-streng", "--vereine-trennen",
@@ -358,7 +389,9 @@ Resultat<void> turnier_pruefen(const Aufruf& a) {
                                                        "--ort", "--beginn", "--spielzeilen", "--namensfolge", "--naechste-runde",
                                                        "--abmelden", "--nachmelden", "--zurueckholen", "--runde-zuruecknehmen", "--rangliste",
                                                        "--verein", "--offene-null", "--netz", "--tischmeldung", "--webseite",
-                                                       "--veroeffentlichen", "--host-schluessel-annehmen", "--verlauf", "--rueckgaengig"};
+                                                       "--veroeffentlichen", "--host-schluessel-annehmen", "--verlauf", "--rueckgaengig",
+                                                       "--abschliessen", "--wieder-oeffnen", "--preisliste", "--preise",
+                                                       "--preise-fest", "--topf"};
     // Options that only go with one step.
     static constexpr std::pair<std::string_view, std::string_view> zum_schritt[] = {
         {"--verein", "--nachmelden"}, {"--offene-null", "--naechste-runde"}, {"--runde", "--rangliste"}, {"--runde", "--verlauf"},
@@ -378,6 +411,9 @@ Resultat<void> turnier_pruefen(const Aufruf& a) {
         if (!enthalten(schritte, o)) continue;
         // The pages serving in the hall also go to the club's web space.
         if (o == "--veroeffentlichen" && angegeben(a, "--netz")) continue;
+        const bool preisgeld = enthalten(zum_preisgeld, o);
+        if (preisgeld && a.turnier.neu) continue;
+        if (preisgeld && schritt && enthalten(zum_preisgeld, *schritt)) continue;
         if (schritt && *schritt != o) return fehlschlag("--turnier: nur ein Schritt je Aufruf, nicht " + *schritt + " und " + o);
         schritt = o;
     }
@@ -402,13 +438,15 @@ Resultat<void> turnier_pruefen(const Aufruf& a) {
         // The documents are of the tournament as it stands, not of a step.
         const bool zur_pdf = enthalten(zur_ausgabe, o) && a.ausgabeart == Ausgabeart::pdf;
         // The standings go to a file for the club.
-        const bool export_datei = o == "-o" && a.turnier.rangliste && (a.ausgabeart == Ausgabeart::csv || a.ausgabeart == Ausgabeart::html);
+        const bool export_datei = o == "-o" && (a.turnier.rangliste || a.turnier.preisliste) && (a.ausgabeart == Ausgabeart::csv || a.ausgabeart == Ausgabeart::html);
         if (export_datei) continue;
         if (zur_pdf && schritt) return fehlschlag(o + " gilt mit --turnier nicht zusammen mit " + *schritt);
         if (zur_pdf) continue;
         if (!enthalten(zur_anlage, o)) return fehlschlag(o + " gilt nicht zusammen mit --turnier");
         if (!a.turnier.neu) return fehlschlag(o + " gilt mit --turnier nur zusammen mit --neu");
     }
+    if (a.turnier.anteile && a.turnier.feste_preise) return fehlschlag("--preise und --preise-fest schließen einander aus");
+    if (a.turnier.topf && a.turnier.feste_preise) return fehlschlag("--topf gilt nur mit --preise, nicht mit festen Preisen");
     if (!a.turnier.neu) return {};
     if (angegeben(a, "--spieler") == angegeben(a, "--namen")) return fehlschlag("--neu erwartet entweder --spieler N oder --namen LISTE");
     if (a.turnier.plan != angegeben(a, "--runden")) return fehlschlag("--runden R und --plan gehören zusammen: ein fester Plan von R Runden");

@@ -8,6 +8,7 @@
 #include "core/schnittstellen.h"
 #include "generator/lauf_schnittstellen.h"
 #include "leitung/serie/serienregel.h"
+#include "leitung/turnier/preisgeld.h"
 #include "leitung/turnier/turnierangaben.h"
 #include "unterlagen/unterlage.h"
 
@@ -39,6 +40,12 @@ struct Turnieraufruf {
     bool rangliste = false;
     bool verlauf = false;       // the history as CSV (with --runde K: of round K)
     bool rueckgaengig = false;  // take back the last step
+    bool abschliessen = false;   // finish the tournament: its standings are final
+    bool wieder_oeffnen = false;  // open a finished one again
+    bool preisliste = false;      // the prize list as CSV
+    std::optional<std::vector<std::int64_t>> anteile;  // --preise: per cent of the pot
+    std::optional<std::vector<std::int64_t>> feste_preise;  // --preise-fest: cents
+    std::optional<Cent> topf;                          // --topf: the pot in place of the fees paid
     std::optional<std::string> netz;      // --netz [[ADRESSE:]PORT]: serve the phone pages; empty: where the file says
     bool tischmeldung = false;            // with --netz: take the results the tables report
     std::optional<std::string> webseite;  // --webseite ORDNER: the pages as files

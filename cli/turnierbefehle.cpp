@@ -13,6 +13,7 @@
 #include "leitung/namen/namensliste.h"
 #include "leitung/export/ranglisten_export.h"
 #include "leitung/turnier/rundenzeilen.h"
+#include "leitung/turnier/turnier_preisliste.h"
 #include "leitung/turnier/turnier_rangliste.h"
 #include "leitung/turnier/wertungsvorlage.h"
 #include "leitung/datei/turnierdatei.h"
@@ -35,7 +36,29 @@ Turnierschritt fehler(int status, std::string meldung) { return {status, std::mo
 bool aendert_datei(const Aufruf& a) {
     const Turnieraufruf& t = a.turnier;
     return t.neu || t.naechste_runde || a.ergebnisdatei || !t.abmelden.empty() || t.nachmelden || t.zurueckholen || t.runde_zuruecknehmen ||
-           t.rueckgaengig;
+           t.rueckgaengig || t.abschliessen || t.wieder_oeffnen || t.anteile || t.feste_preise || t.topf;
+}
+
+// The rule --preise, --preise-fest and --topf give, on top of the tournament's own: --topf alone
+// changes the pot of its shares.
+Resultat<Preisregel> preisregel_aus(const Turnieraufruf& t, const Preisregel& bisher) {
+    if (t.feste_preise) return Preisregel{Preisart::fest, *t.feste_preise, {}};
+    if (t.anteile) return Preisregel{Preisart::anteile, *t.anteile, t.topf};
+    if (bisher.art != Preisart::anteile) return fehlschlag("--topf gilt nur für Anteile: zuerst --preise P1,P2,... angeben");
+    Preisregel r = bisher;
+    r.topf = t.topf;
+    return r;
+}
+
+bool preisgeld_angegeben(const Turnieraufruf& t) { return t.anteile || t.feste_preise || t.topf; }
+
+Antwort preisgeld_setzen(Turnierleitung& tl, const Turnieraufruf& t) {
+    auto r = preisregel_aus(t, tl.preisregel());
+    if (!r.ok()) return Antwort::abgelehnt(r.meldung());
+    const std::string text = "Preisgeld: " + preisregel_text(r.wert());
+    Antwort a = tl.preisregel_setzen(std::move(r).wert());
+    if (a) a.meldung = text;
+    return a;
 }
 
 // Waits for the lock of the tournament file; the refusal when another program keeps it.
@@ -127,10 +150,17 @@ Turnierschritt anlegen(const Aufruf& a, const std::string& pfad) {
     }
     if (!neu.turnier) return fehler(exit_aufruffehler, neu.fehler);
     Turnierablage ablage{pfad, dateistand(pfad), {}, true};
-    const bool tuer = a.turnier.anmeldung;
     std::string text = angelegt_text(*neu.turnier) + wertung_zeile(neu.turnier->wertung(), wertung_gegeben);
-    if (tuer) text += "Anmeldung am Eingang offen: noch niemand da\n";
-    return aendern(ablage, *neu.turnier, [tuer](Turnierleitung& k) { return tuer ? k.alle_zur_anmeldung() : Antwort::ok(); }, text);
+    const Turnieraufruf& t = a.turnier;
+    if (t.anmeldung) text += "Anmeldung am Eingang offen: noch niemand da\n";
+    return aendern(ablage, *neu.turnier, [&](Turnierleitung& k) {
+        if (t.anmeldung)
+            if (Antwort tuer = k.alle_zur_anmeldung(); !tuer) return tuer;
+        if (!preisgeld_angegeben(t)) return Antwort::ok();
+        Antwort p = preisgeld_setzen(k, t);
+        if (p) text += p.meldung + '\n';
+        return p;
+    }, text);
 }
 
 constexpr std::string_view standardeingabe = "-";
@@ -283,6 +313,17 @@ Turnierschritt rangliste_exportieren(const Aufruf& a, const Turnierleitung& tl, 
     return {};
 }
 
+// The prize list as CSV, on the standard output or into -o's file.
+Turnierschritt preisliste(const Aufruf& a, const Turnierleitung& tl) {
+    if (tl.preisregel().art == Preisart::keine)
+        return fehler(exit_aufruffehler, "Das Turnier hat kein Preisgeld; es wird mit --preise oder --preise-fest festgelegt");
+    const std::string inhalt = preisliste_als_csv(turnier_preisliste(tl));
+    if (!a.ausgabedatei) return {exit_ok, {}, inhalt};
+    if (datei_ersetzen(*a.ausgabedatei, inhalt) != Schreibergebnis::geschrieben)
+        return fehler(exit_schreibfehler, "Datei " + anzeigetext(*a.ausgabedatei) + " kann nicht geschrieben werden");
+    return {};
+}
+
 Turnierschritt schritt(const Aufruf& a, const std::string& pfad, QtTeil* qt) {
     Turnierablage ablage{pfad, {}, {}, true};
     Neugelesen g = ablage_lesen(ablage);
@@ -292,6 +333,7 @@ Turnierschritt schritt(const Aufruf& a, const std::string& pfad, QtTeil* qt) {
     if (t.rangliste && a.ausgabedatei) return rangliste_exportieren(a, tl, pfad);
     if (t.rangliste) return rangliste(tl, a.runde);
     if (t.verlauf) return verlauf_csv(tl, a.runde);
+    if (t.preisliste) return preisliste(a, tl);
     std::string ausgabe;
     std::optional<Turnierschritt> fehlschlag;
     Schritt s;
@@ -313,6 +355,12 @@ Turnierschritt schritt(const Aufruf& a, const std::string& pfad, QtTeil* qt) {
         s = [&](Turnierleitung& k) { return k.zurueckholen(*t.zurueckholen); };
     } else if (t.rueckgaengig) {
         s = rueckgaengig_schritt();
+    } else if (t.abschliessen) {
+        s = [](Turnierleitung& k) { return k.abschliessen(); };
+    } else if (t.wieder_oeffnen) {
+        s = [](Turnierleitung& k) { return k.wieder_oeffnen(); };
+    } else if (preisgeld_angegeben(t)) {
+        s = [&](Turnierleitung& k) { return preisgeld_setzen(k, t); };
     } else if (t.runde_zuruecknehmen) {
         s = [](Turnierleitung& k) { return k.letzte_runde_zuruecknehmen(); };
     } else {

@@ -320,6 +320,29 @@ Auslosungsart art_lesen(const json& j) {
     throw Fehler{in_anfuehrung("auslosung") + " ist " + in_anfuehrung(name) + ", erwartet schweizer, plan oder plan-gruendlich"};
 }
 
+constexpr std::pair<Preisart, std::string_view> preisarten[] = {{Preisart::anteile, "anteile"}, {Preisart::fest, "fest"}};
+
+Preisregel preise_lesen(const json& j) {
+    const std::string ort = "preise: ";
+    Preisregel r;
+    const std::string art = text(j, "art", ort);
+    r.art = Preisart::keine;
+    for (const auto& [a, name] : preisarten)
+        if (name == art) r.art = a;
+    if (r.art == Preisart::keine) throw Fehler{ort + in_anfuehrung("art") + " ist " + in_anfuehrung(art) + ", erwartet anteile oder fest"};
+    const json& werte = feld(j, "werte", ort);
+    if (werte.size() > max_preise) throw Fehler{ort + "mehr als " + std::to_string(max_preise) + " Preise"};
+    for (const json& w : werte) r.werte.push_back(ganz_wert(w, "Preis", 0, max_betrag, ort));
+    if (j.contains("topf")) r.topf = ganz(j, "topf", 0, max_betrag, ort);
+    return r;
+}
+
+ojson preise_json(const Preisregel& r) {
+    ojson j{{"art", r.art == Preisart::fest ? "fest" : "anteile"}, {"werte", r.werte}};
+    if (r.topf) j["topf"] = *r.topf;
+    return j;
+}
+
 Netzfreigabe freigabe_lesen(const json& j) {
     const std::string ort = "freigabe: ";
     return {wahrheit(j, "an", ort), wahrheit(j, "tischmeldung", ort)};
@@ -371,6 +394,9 @@ Turnierdaten daten_lesen(const json& j) {
     if (j.contains("rundenuhr")) d.uhr = uhr_lesen(objekt(j, "rundenuhr", ""));
     if (j.contains("anmeldung")) d.anmeldung = anmeldung_lesen(objekt(j, "anmeldung", ""));
     if (j.contains("verlauf")) d.verlauf = verlauf_lesen(j);  // files before the history have none
+    // Files before the end of a tournament was kept are open and without prize money.
+    if (j.contains("abgeschlossen")) d.abgeschlossen = wahrheit(j, "abgeschlossen", "");
+    if (j.contains("preise")) d.preise = preise_lesen(objekt(j, "preise", ""));
     return d;
 }
 
@@ -397,6 +423,8 @@ std::string als_text(const Turnierleitung& tl, bool mit_verlauf) {
     eintrag("angaben", einzeilig(angaben_json(d.angaben)));
     if (d.uhr != Rundenuhr{}) eintrag("rundenuhr", einzeilig(uhr_json(d.uhr)));
     if (d.anmeldung != Anmeldung{}) eintrag("anmeldung", einzeilig(anmeldung_json(d.anmeldung)));
+    if (d.preise.art != Preisart::keine) eintrag("preise", einzeilig(preise_json(d.preise)));
+    if (d.abgeschlossen) eintrag("abgeschlossen", "true");
     eintrag("spieler", liste(d.teilnehmer, "    ", spieler_json));
     eintrag("gezogene_runden", std::to_string(d.gezogene_runden));
     if (d.schweizer_runden > 0) eintrag("geplante_runden", std::to_string(d.schweizer_runden));

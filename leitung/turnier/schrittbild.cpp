@@ -179,6 +179,9 @@ std::optional<Schrittbild> einstellung_beschreiben(const Turnierdaten& v, const 
     if (v.vereine_trennen != n.vereine_trennen)
         return Schrittbild{"Vereine trennen", 0, 0, an_aus(v.vereine_trennen), an_aus(n.vereine_trennen), {}};
     if (!(v.angaben == n.angaben)) return Schrittbild{"Turnierdaten", 0, 0, angaben_text(v.angaben), angaben_text(n.angaben), {}};
+    if (v.abgeschlossen != n.abgeschlossen)
+        return Schrittbild{n.abgeschlossen ? "Abgeschlossen" : "Wieder geöffnet", n.gezogene_runden, 0, {}, {}, {}};
+    if (!(v.preise == n.preise)) return Schrittbild{"Preisgeld", 0, 0, preisregel_text(v.preise), preisregel_text(n.preise), {}};
     if (v.uhr != n.uhr) return Schrittbild{"Rundenuhr", n.gezogene_runden, 0, uhr_text(v.uhr), uhr_text(n.uhr), {}};
     if (v.netzadresse != n.netzadresse || !(v.freigabe == n.freigabe))
         return Schrittbild{"Freigabe", 0, 0, v.freigabe.an ? v.netzadresse : kein_wert, n.freigabe.an ? n.netzadresse : kein_wert, {}};

@@ -107,6 +107,7 @@ Resultat<void> netzadresse_pruefen(const std::string& adresse) {
 Resultat<void> turnierdaten_pruefen(const Turnierdaten& d) {
     if (auto f = teilnehmer_pruefen(d.teilnehmer); !f.ok()) return f;
     if (auto f = turnierangaben_pruefen(d.angaben); !f.ok()) return fehlschlag("angaben: " + f.meldung());
+    if (auto f = preisregel_pruefen(d.preise); !f.ok()) return fehlschlag("preise: " + f.meldung());
     const bool plan = d.auslosung != Auslosungsart::schweizer;
     const auto runden = static_cast<long long>(d.runden.size());
     if (runden > max_runden) return fehlschlag("mehr als " + t(max_runden) + " Runden");

@@ -20,6 +20,7 @@ namespace vemdo {
 
 namespace {
 
+const std::string abgeschlossen_text = "Das Turnier ist abgeschlossen; erst nach „Wieder öffnen“ geht das.";
 
 std::string nr_text(int n) { return std::to_string(n); }
 
@@ -363,6 +364,7 @@ std::string fehlende_ergebnisse_text(int runde, const std::vector<int>& tische) 
 
 Antwort Turnierleitung::naechste_runde_auslosen() {
     const Datenwache wache(d_);
+    if (d_.abgeschlossen) return Antwort::abgelehnt(abgeschlossen_text);
     const int k = d_.gezogene_runden;
     if (k >= letzte_runde())
         return Antwort::abgelehnt(ist_plan() ? "Alle " + nr_text(letzte_runde()) + " Runden des Plans sind ausgelost."
@@ -387,6 +389,7 @@ Antwort Turnierleitung::naechste_runde_auslosen() {
 
 Antwort Turnierleitung::offene_tische_unentschieden() {
     const Datenwache wache(d_);
+    if (d_.abgeschlossen) return Antwort::abgelehnt(abgeschlossen_text);
     if (d_.gezogene_runden == 0) return Antwort::abgelehnt("Es ist noch keine Runde ausgelost.");
     for (Tischbelegung& t : d_.runden[static_cast<std::size_t>(d_.gezogene_runden - 1)].tische)
         if (!t.ergebnis) t.ergebnis = Ergebnis{0, 0};
@@ -394,6 +397,7 @@ Antwort Turnierleitung::offene_tische_unentschieden() {
 }
 
 Antwort Turnierleitung::ergebnis_pruefen(int r, int t, std::int32_t a, std::int32_t b) const {
+    if (d_.abgeschlossen) return Antwort::abgelehnt(abgeschlossen_text);
     const int k = d_.gezogene_runden;
     if (k == 0) return Antwort::abgelehnt("Es ist noch keine Runde ausgelost.");
     if (r < 1 || r > k) return Antwort::abgelehnt("Runde " + nr_text(r) + " ist nicht ausgelost (ausgelost: 1 bis " + nr_text(k) + ").");
@@ -616,6 +620,7 @@ Antwort Turnierleitung::spieler_aendern(int nr, const std::string& name, const s
 
 Antwort Turnierleitung::letzte_runde_zuruecknehmen() {
     const Datenwache wache(d_);
+    if (d_.abgeschlossen) return Antwort::abgelehnt(abgeschlossen_text);
     const int k = d_.gezogene_runden;
     if (k == 0) return Antwort::abgelehnt("Es ist keine Runde ausgelost.");
     if (ist_plan()) {
@@ -677,6 +682,30 @@ Antwort Turnierleitung::vereine_trennen_setzen(bool an) {
     if (neu.auslosung != Auslosungsart::schweizer) hinweis = plan_neu_auslosen(neu);
     d_ = std::move(neu);
     return Antwort::ok(hinweis);
+}
+
+Antwort Turnierleitung::abschliessen() {
+    const Datenwache wache(d_);
+    if (d_.abgeschlossen) return Antwort::abgelehnt("Das Turnier ist bereits abgeschlossen.");
+    if (d_.gezogene_runden == 0) return Antwort::abgelehnt("Es ist noch keine Runde ausgelost; es gibt nichts abzuschließen.");
+    if (const auto offen = offene_tische(); !offen.empty())
+        return Antwort::abgelehnt(fehlende_ergebnisse_text(d_.gezogene_runden, offen) + "; das Turnier ist nicht abgeschlossen.");
+    d_.abgeschlossen = true;
+    return Antwort::ok("Turnier abgeschlossen: Endstand nach Runde " + nr_text(d_.gezogene_runden) + ".");
+}
+
+Antwort Turnierleitung::wieder_oeffnen() {
+    const Datenwache wache(d_);
+    if (!d_.abgeschlossen) return Antwort::abgelehnt("Das Turnier ist nicht abgeschlossen.");
+    d_.abgeschlossen = false;
+    return Antwort::ok("Turnier wieder geöffnet: Auslosung und Ergebnisse sind wieder möglich.");
+}
+
+Antwort Turnierleitung::preisregel_setzen(Preisregel r) {
+    const Datenwache wache(d_);
+    if (auto f = preisregel_pruefen(r); !f.ok()) return Antwort::abgelehnt("Preisgeld: " + f.meldung() + ".");
+    d_.preise = std::move(r);
+    return Antwort::ok();
 }
 
 Antwort Turnierleitung::angaben_setzen(Turnierangaben a) {

@@ -10,6 +10,7 @@
 #include "core/schnittstellen.h"
 #include "core/turnier.h"
 #include "leitung/turnier/anmeldung.h"
+#include "leitung/turnier/preisgeld.h"
 #include "leitung/turnier/rundenbelegung.h"
 #include "leitung/turnier/teilnehmer.h"
 #include "leitung/turnier/rundenuhr.h"
@@ -79,6 +80,8 @@ struct Turnierdaten {
     Rundenuhr uhr;                       // the round clock; files without one open with it off
     Anmeldung anmeldung;                 // check-in at the door; files without one: closed, nobody waiting
     std::vector<Verlaufseintrag> verlauf;  // every step, oldest first; files without one open with none
+    bool abgeschlossen = false;          // finished: the standings are final; files without the mark are open
+    Preisregel preise;                   // the prize money; files without one have none
 };
 
 // How the one step runner names the step it takes next instead of reading it from the change:
@@ -217,6 +220,13 @@ public:
     const Netzfreigabe& netzfreigabe() const { return d_.freigabe; }
     // Served at adresse (with or without the tables' reports) or ended there: both in one step.
     Antwort netzfreigabe_setzen(const std::string& adresse, Netzfreigabe f);
+    // Finished: every table of the last round has its result; afterwards no round is drawn or
+    // taken back and no result changes until wieder_oeffnen.
+    bool abgeschlossen() const { return d_.abgeschlossen; }
+    Antwort abschliessen();
+    Antwort wieder_oeffnen();
+    const Preisregel& preisregel() const { return d_.preise; }
+    Antwort preisregel_setzen(Preisregel r);
     // Title and venue are taken without blanks at their ends.
     Antwort angaben_setzen(Turnierangaben a);
 
