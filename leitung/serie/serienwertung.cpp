@@ -126,11 +126,17 @@ auto rangfolge(const Serienzeile& z) { return std::tuple(ganz(z.wertung), ganz(z
 
 void ordnen(const Serienregel& r, std::vector<Serienzeile>& zeilen) {
     const auto gewertet = [&r](const Serienzeile& z) { return r.zaehlweise != Zaehlweise::schnitt || z.gespielt >= r.anzahl; };
-    std::stable_sort(zeilen.begin(), zeilen.end(), [&](const Serienzeile& a, const Serienzeile& b) {
+    // Level players in the order of the alphabetical lists, each name folded once.
+    std::vector<std::pair<std::string, Serienzeile>> geordnet;
+    geordnet.reserve(zeilen.size());
+    for (Serienzeile& z : zeilen) geordnet.emplace_back(sortierschluessel(z.name, false) + '\n' + z.verein, std::move(z));
+    std::stable_sort(geordnet.begin(), geordnet.end(), [&](const auto& x, const auto& y) {
+        const Serienzeile &a = x.second, &b = y.second;
         if (gewertet(a) != gewertet(b)) return gewertet(a);
         if (rangfolge(a) != rangfolge(b)) return rangfolge(a) > rangfolge(b);
-        return std::tie(a.name, a.verein) < std::tie(b.name, b.verein);
+        return x.first < y.first;
     });
+    for (std::size_t i = 0; i < zeilen.size(); ++i) zeilen[i] = std::move(geordnet[i].second);
     // Places by the one rule of shared places, for the ranked ones at the front.
     const auto gewertete = static_cast<std::size_t>(std::count_if(zeilen.begin(), zeilen.end(), gewertet));
     const auto spannen = wertung::plaetze(gewertete, [&zeilen](std::size_t i, std::size_t j) { return rangfolge(zeilen[i]) == rangfolge(zeilen[j]); });

@@ -251,6 +251,17 @@ TEST(Serienwertung, AnEntryWithoutMemberNumberIsTheMemberOfTheSameNameAndClub) {
     EXPECT_TRUE(st.zuordnungen.empty());
 }
 
+// Level players stand in the order of every alphabetical list: Ä with A, not after Z.
+TEST(Serienwertung, LevelPlayersStandInGermanAlphabeticalOrder) {
+    const Abend a{"1.vdt", std::nullopt, {{1, "Zoë Zander", "", "", 1, 3, 2, 100}, {2, "Änne Ärger", "", "", 1, 3, 2, 100},
+                                          {3, "Bert Bach", "", "", 1, 3, 2, 100}}};
+    const Serienstand st = serie_werten(Seriendaten{}, {a});
+    ASSERT_EQ(st.zeilen.size(), 3u);
+    EXPECT_EQ(st.zeilen[0].name, "Änne Ärger");
+    EXPECT_EQ(st.zeilen[1].name, "Bert Bach");
+    EXPECT_EQ(st.zeilen[2].name, "Zoë Zander");
+}
+
 TEST(Serienwertung, AnEveningWithoutResultsIsNamedAndNotPlayed) {
     Neuanlage neu = Turnierleitung::anlegen(12, Turniervorgaben{});
     ASSERT_TRUE(neu.turnier);
