@@ -137,12 +137,37 @@ Anzeige anzeige_von(const Turnierleitung& tl, const Tischlink& l) {
 }
 
 // Changes with everything the page shows of the table, so that an open page knows when to follow.
+constexpr std::size_t max_verlaufszeilen = 20;  // the newest; a table has a handful in a round
+
+// The table's own steps of the round, newest first.
+std::vector<const Verlaufseintrag*> tischverlauf(const Turnierleitung& tl, const Tischlink& l) {
+    std::vector<const Verlaufseintrag*> v;
+    const auto& alle = tl.verlauf();
+    for (auto it = alle.rbegin(); it != alle.rend() && v.size() < max_verlaufszeilen; ++it)
+        if (it->runde == l.runde && it->tisch == l.tisch) v.push_back(&*it);
+    return v;
+}
+
+int neuester_schritt(const Turnierleitung& tl, const Tischlink& l) {
+    const auto v = tischverlauf(tl, l);
+    return v.empty() ? 0 : v.front()->nr;
+}
+
+std::string verlauf_html(const Turnierleitung& tl, const Tischlink& l) {
+    const auto v = tischverlauf(tl, l);
+    if (v.empty()) return {};
+    std::string h = "<h2>Verlauf</h2>\n<ul class=\"klein\">\n";
+    for (const Verlaufseintrag* e : v) h += "<li>" + html_text(verlauf_uhrzeit(e->zeit)) + " " + html_text(verlauf_satz(*e)) + "</li>\n";
+    return h + "</ul>\n";
+}
+
 std::string fassung_von(const Turnierleitung& tl, const Tischseite& s) {
     const Tischstand st = tl.tischstand(s.link.runde, s.link.tisch);
     const auto teil = [](const std::optional<Teammeldung>& m) { return m ? paar(*m) : std::string("-"); };
     const Anzeige a = anzeige_von(tl, s.link);
     const std::string alles = a.stand + "|" + teil(st.von_a) + "|" + teil(st.von_b) + "|" + teil(st.ergebnis) + "|" +
-                              (s.annehmen ? "an" : "aus") + "|" + std::to_string(tl.gezogene_runden());
+                              (s.annehmen ? "an" : "aus") + "|" + std::to_string(tl.gezogene_runden()) + "|" +
+                              std::to_string(neuester_schritt(tl, s.link));
     char text[17];
     std::snprintf(text, sizeof text, "%016zx", std::hash<std::string>{}(alles));
     return text;
@@ -223,6 +248,7 @@ std::string tischseite_html(const Turnierleitung& tl, const Tischseite& s) {
             h += "<p class=\"klein\">Die Turnierleitung nimmt gerade keine Ergebnisse von den Tischen an; bitte am Tisch der Turnierleitung melden.</p>\n";
         }
     }
+    h += verlauf_html(tl, s.link);
     h += "<p class=\"klein\"><a href=\"" + adresse + "\">Aktualisieren</a> · <a href=\"/rangliste\">Rangliste</a></p>\n";
     return h + "</main>\n</body></html>\n";
 }

@@ -11,6 +11,7 @@ namespace vemdo {
 namespace {
 
 constexpr int breite = 520, hoehe = 640;
+constexpr int verlauf_zeilen = 50;  // the newest steps of the round; the whole history is in Turnier → Verlauf…
 const QColor widerspruch_farbe(0xff, 0xd6, 0xd6), gemeldet_farbe(0xff, 0xf3, 0xc4), fertig_farbe(0xd8, 0xf5, 0xd8);
 
 // The order of the list: what needs the desk first.
@@ -58,6 +59,11 @@ TischmeldungenPanel::TischmeldungenPanel(QWidget* eltern) : QWidget(eltern, Qt::
     layout_.addWidget(&liste_);
     layout_.addWidget(&sofort_);
     layout_.addWidget(&uebernehmen_);
+    verlauf_titel_.setText(QStringLiteral("&Verlauf der Runde"));
+    verlauf_titel_.setBuddy(&verlauf_);
+    verlauf_.setObjectName(QStringLiteral("TischmeldungenVerlauf"));
+    layout_.addWidget(&verlauf_titel_);
+    layout_.addWidget(&verlauf_);
     connect(&liste_, &QTableWidget::cellActivated, this, [this](int z, int) { gewaehlt(z); });
     connect(&liste_, &QTableWidget::cellClicked, this, [this](int z, int) { gewaehlt(z); });
     connect(&uebernehmen_, &QPushButton::clicked, this, &TischmeldungenPanel::uebernehmenGewuenscht);
@@ -132,6 +138,20 @@ QString TischmeldungenPanel::runde_gezaehlt(const Turnierleitung* tl) {
     return QStringLiteral("Runde %1: ").arg(r) + zaehlung_text(bestaetigt, static_cast<int>(eintraege.size()), widersprueche, wartend);
 }
 
+void TischmeldungenPanel::verlauf_zeigen(const Turnierleitung* tl) {
+    verlauf_.clear();
+    if (!tl || tl->gezogene_runden() == 0) return;
+    const int r = tl->gezogene_runden();
+    const auto& v = tl->verlauf();
+    for (auto it = v.rbegin(); it != v.rend() && verlauf_.count() < verlauf_zeilen; ++it) {
+        if (it->runde != r || it->tisch == 0) continue;
+        verlauf_.addItem(QStringLiteral("%1 Tisch %2: %3")
+                             .arg(QString::fromStdString(verlauf_uhrzeit(it->zeit)))
+                             .arg(it->tisch)
+                             .arg(QString::fromStdString(verlauf_satz(*it))));
+    }
+}
+
 void TischmeldungenPanel::zeigen(const Turnierleitung* tl) {
     const std::vector<Eintrag> eintraege = eintraege_von(tl);
     bool wartend = false;
@@ -147,6 +167,7 @@ void TischmeldungenPanel::zeigen(const Turnierleitung* tl) {
     sofort_.setChecked(!tl || tl->tischmeldedaten().sofort);
     sofort_.setEnabled(tl != nullptr);
     uebernehmen_.setEnabled(wartend);
+    verlauf_zeigen(tl);
 }
 
 }  // namespace vemdo

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -29,6 +30,8 @@ public:
     QLabel& statuszeile() { return status_; }
     QCheckBox& sofort() { return sofort_; }
     QPushButton& uebernehmen() { return uebernehmen_; }
+    // Beside the reports: the round's steps at its tables, newest first ("21:43:05 Tisch 7: Team A meldet 60 : 40").
+    QListWidget& verlauf() { return verlauf_; }
     // The table shown in row zeile.
     int tisch_in_zeile(int zeile) const;
 
@@ -47,11 +50,14 @@ signals:
 private:
     void gewaehlt(int zeile);
     void zeile_setzen(int zeile, int t, const Tischstand& s);
+    void verlauf_zeigen(const Turnierleitung* tl);
 
     QLabel status_;
     QTableWidget liste_;
     QCheckBox sofort_;
     QPushButton uebernehmen_;
+    QLabel verlauf_titel_;
+    QListWidget verlauf_;
     std::vector<std::pair<int, QString>> zeilen_;  // table and reports of each row
     QVBoxLayout layout_;
 };

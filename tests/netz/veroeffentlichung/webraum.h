@@ -7,8 +7,6 @@
 #include "netz/veroeffentlichung/uebertragung.h"
 #include "netz/veroeffentlichung/ziel.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <cstring>

@@ -283,7 +283,9 @@ TEST_F(TischmeldungImFenster, AConfirmedResultTakenBackAtTheDeskOpensTheTableOnT
     const test::HttpAntwort seite = lesen("/tisch/" + b);
     EXPECT_THAT(seite.rumpf, HasSubstr("id=\"stand\">offen<"));
     EXPECT_THAT(seite.rumpf, HasSubstr("<form"));
-    EXPECT_THAT(seite.rumpf, Not(HasSubstr("meldet 60 : 40"))) << "the old reports went with the result";
+    // The old reports went with the result: the page's reports are empty, only its history tells of them.
+    EXPECT_THAT(seite.rumpf, HasSubstr("<p id=\"meldungen\" hidden></p>")) << "the old reports went with the result";
+    EXPECT_THAT(seite.rumpf, HasSubstr("Turnierleitung löscht 60 : 40"));
     EXPECT_THAT(lesen("/tisch/" + a + "/stand").rumpf, HasSubstr("\"stand\": \"offen\""));
     const test::HttpAntwort neu = melden(a);
     EXPECT_EQ(neu.status, 200);

@@ -121,5 +121,14 @@ TEST_F(Verlaufsfenster, CtrlHShowsTheDesksTableItsOwnHistory) {
     EXPECT_TRUE(gesehen);
 }
 
+TEST_F(Verlaufsfenster, TheReportPanelShowsTheRoundsStepsBesideTheReportsNewestFirst) {
+    steuerung().ergebnis_gemeldet(1, 2, 30, 70);  // the desk decides against the report
+    const QListWidget& v = steuerung().tischmeldungen().verlauf();
+    ASSERT_EQ(v.count(), 3);
+    EXPECT_THAT(v.item(0)->text().toStdString(), HasSubstr("Tisch 2: Turnierleitung trägt 30 : 70 ein"));
+    EXPECT_THAT(v.item(1)->text().toStdString(), HasSubstr("Tisch 2: Team A meldet 70 : 30"));
+    EXPECT_THAT(v.item(2)->text().toStdString(), HasSubstr("Tisch 3: Turnierleitung trägt 60 : 40 ein"));
+}
+
 }  // namespace
 }  // namespace vemdo
