@@ -89,6 +89,8 @@ public:
     // by a phone's rule, and saved before the phone hears of it; never a dialog, so that a report
     // cannot block the desk.
     Meldeeingang tisch_melden(int r, int t, Team team, std::int32_t a, std::int32_t b);
+    // A check-in from the door page, likewise saved before the phone hears of it.
+    Anmeldeeingang anmelden(const Anmeldewunsch& w);
     TischmeldungenPanel& tischmeldungen() { return *tischmeldungen_; }
     int ansicht_runde() const { return ansicht_runde_; }
     QLabel& statuszeile() { return ansicht_.statuszeile(); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/telefon/telefonfreigabe.h"
 
+#include "netz/anmelderouten.h"
 #include "netz/tischrouten.h"
 #include "ui/pult/tischmeldungen_panel.h"
 #include "ui/steuerung/turniersteuerung.h"
@@ -25,8 +26,10 @@ Telefonfreigabe::Telefonfreigabe(QMenu* turnier, QMenu* datei, QAction* vor, Tur
       steuerung_(steuerung), fenster_(fenster),
       // The tables' reports go in through the window's own steps, saved before they are answered.
       tischmeldestelle_([&steuerung] { return steuerung.turnier(); },
-                        [&steuerung](int r, int t, Team team, std::int32_t a, std::int32_t b) { return steuerung.tisch_melden(r, t, team, a, b); }) {
+                        [&steuerung](int r, int t, Team team, std::int32_t a, std::int32_t b) { return steuerung.tisch_melden(r, t, team, a, b); }),
+      anmeldestelle_([&steuerung] { return steuerung.turnier(); }, [&steuerung](const Anmeldewunsch& w) { return steuerung.anmelden(w); }) {
     tischrouten_anmelden(server_, tischmeldestelle_);
+    anmelderouten_anmelden(server_, anmeldestelle_);
     server_.folgen([&steuerung] { return steuerung.turnier(); });
     if (turnier) {
         turnier->addSeparator();
