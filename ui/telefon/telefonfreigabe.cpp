@@ -25,7 +25,9 @@ Telefonfreigabe::Telefonfreigabe(QMenu* turnier, QMenu* datei, QAction* vor, Tur
       steuerung_(steuerung), fenster_(fenster),
       // The tables' reports go in through the window's own steps, saved before they are answered.
       tischmeldestelle_([&steuerung] { return steuerung.turnier(); },
-                        [&steuerung](int r, int t, Team team, std::int32_t a, std::int32_t b) { return steuerung.tisch_melden(r, t, team, a, b); }) {
+                        Tischmeldestelle::MeldenVon([&steuerung](const std::string& von, int r, int t, Team team, std::int32_t a, std::int32_t b) {
+                            return steuerung.tisch_melden(r, t, team, a, b, von);
+                        })) {
     tischrouten_anmelden(server_, tischmeldestelle_);
     server_.folgen([&steuerung] { return steuerung.turnier(); });
     if (turnier) {
