@@ -52,6 +52,14 @@ protected:
         steuerung().akte().oeffnen();
         ASSERT_NE(steuerung().turnier(), nullptr);
     }
+    // The publisher stops before the folder it writes its list into goes.
+    void TearDown() override {
+        if (fenster) {
+            fenster->webseite().dialog().an.setChecked(false);
+            fenster->webseite().uebernehmen();
+        }
+        Turnierfenster::TearDown();
+    }
     void vorbereiten() {
         auto a = std::make_unique<Merkablage>();
         a->inhalt = schluessel;
