@@ -48,6 +48,29 @@ TEST(MitgliederDialog, TicksWhoIsHereAddsGuestsAndKeepsTheListInItsFile) {
     EXPECT_EQ(mitglieder_oeffnen(datei).mitglieder->size(), 1u);
 }
 
+// A guest typed as another spelling of a member (case, umlauts as ae, blanks) plays as the member:
+// ticked for tonight, no second entry.
+TEST(MitgliederDialog, AGuestWhoIsAMemberUnderAnotherSpellingIsTickedAsTheMember) {
+    TempOrdner ordner("mitglieder_gast");
+    const std::string datei = (ordner.pfad / "mitglieder.json").string();
+    ASSERT_EQ(mitglieder_speichern({{"17", "Jürgen Öz", "Kreuz Ass", false}}, datei), Schreibergebnis::geschrieben);
+    MitgliederDialog d(QString::fromStdString(datei), nullptr);
+    ASSERT_EQ(d.liste.item(0, 0)->checkState(), Qt::Unchecked);
+    d.gast_name.setText(QStringLiteral("JUERGEN  OEZ"));
+    d.gast_verein.setText(QStringLiteral("kreuz ass"));
+    d.gast_aufnehmen.setChecked(true);
+    d.gast_eintragen();
+    EXPECT_EQ(d.meldung.text(), QStringLiteral("Jürgen Öz steht schon in der Mitgliederliste und spielt heute mit."));
+    const auto heute = d.anwesende();
+    ASSERT_EQ(heute.size(), 1u);
+    EXPECT_EQ(heute[0].mitglied, "17");
+    EXPECT_EQ(mitglieder_oeffnen(datei).mitglieder->size(), 1u);
+    d.gast_name.setText(QStringLiteral("Jürgen Öz"));
+    d.gast_verein.setText(QStringLiteral("Pik Bube"));
+    d.gast_eintragen();
+    EXPECT_EQ(d.anwesende().size(), 2u) << "another club, another person";
+}
+
 // A members file the program cannot read is named in the dialog and never written over: neither a
 // guest taken onto the list nor a spreadsheet read replaces what is in it.
 TEST(MitgliederDialog, AHostileMembersFileIsRefusedWithItsPlaceAndLeftUnchanged) {
