@@ -224,6 +224,8 @@ const std::vector<Option>& optionen() {
         schalter("--plan", "mit --neu: alle --runden im Voraus auslosen (fester Plan)", [](Aufruf& a) { a.turnier.plan = true; }),
         schalter("--vereine-trennen", "mit --neu: Vereinskameraden nicht an einen Tisch",
                  [](Aufruf& a) { a.turnier.vereine_trennen = true; }),
+        schalter("--anmeldung", "mit --neu: alle Spieler angemeldet, aber noch nicht da; --netz zeigt dann die Anmeldung am Eingang",
+                 [](Aufruf& a) { a.turnier.anmeldung = true; }),
         text_option("--titel", "mit --neu: der Titel des Turniers auf allen Unterlagen", &Turnierangaben::titel),
         geprueft_option("--datum", "JJJJ-MM-TT", "mit --neu: der Tag des Turniers", &Turnierangaben::datum, datum_pruefen),
         text_option("--ort", "mit --neu: der Ort des Turniers", &Turnierangaben::ort),
@@ -382,8 +384,8 @@ Resultat<void> turnier_pruefen(const Aufruf& a) {
     static constexpr std::string_view zur_anlage[] = {
         "--spieler", "--namen", "--seed", "--runden", "--plan", "--gruendlich", "--sieg", "--ueber-1000", "--unentschieden",
         "--freilos", "--spielpunkte-freilos", "--punktedifferenz", "--tausch-streng", "--vereine-trennen",
-        "--titel", "--datum", "--ort", "--beginn", "--spielzeilen", "--namensfolge"};
-    static constexpr std::string_view nur_turnier[] = {"--neu", "--namen", "--plan", "--vereine-trennen", "--titel", "--datum",
+        "--anmeldung", "--titel", "--datum", "--ort", "--beginn", "--spielzeilen", "--namensfolge"};
+    static constexpr std::string_view nur_turnier[] = {"--neu", "--namen", "--plan", "--vereine-trennen", "--anmeldung", "--titel", "--datum",
                                                        "--ort", "--beginn", "--spielzeilen", "--namensfolge", "--naechste-runde",
                                                        "--abmelden", "--nachmelden", "--zurueckholen", "--runde-zuruecknehmen", "--rangliste",
                                                        "--verein", "--offene-null", "--netz", "--tischmeldung", "--webseite",

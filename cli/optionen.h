@@ -28,6 +28,7 @@ struct Turnieraufruf {
     std::optional<std::string> namensliste;
     bool plan = false;
     bool vereine_trennen = false;
+    bool anmeldung = false;  // of --neu: every player registered, none here yet, the door open
     Turnierangaben angaben;  // of --neu: title, date, venue, start, document settings
     bool naechste_runde = false;
     bool offene_null = false;         // --naechste-runde counts the last round's open tables 0 : 0 first

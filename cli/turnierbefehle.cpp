@@ -152,7 +152,10 @@ Turnierschritt anlegen(const Aufruf& a, const std::string& pfad) {
     Turnierablage ablage{pfad, dateistand(pfad), {}, true};
     std::string text = angelegt_text(*neu.turnier) + wertung_zeile(neu.turnier->wertung(), wertung_gegeben);
     const Turnieraufruf& t = a.turnier;
+    if (t.anmeldung) text += "Anmeldung am Eingang offen: noch niemand da\n";
     return aendern(ablage, *neu.turnier, [&](Turnierleitung& k) {
+        if (t.anmeldung)
+            if (Antwort tuer = k.alle_zur_anmeldung(); !tuer) return tuer;
         if (!preisgeld_angegeben(t)) return Antwort::ok();
         Antwort p = preisgeld_setzen(k, t);
         if (p) text += p.meldung + '\n';
@@ -264,7 +267,13 @@ Antwort naechste_runde(Turnierleitung& tl, bool offene_null, std::string& ausgab
         ausgabe += "Runde " + std::to_string(tl.gezogene_runden()) + (offen.size() == 1 ? ", Tisch " : ", Tische ") +
                    nummern_text(offen) + " mit 0 : 0 gewertet\n";
     }
+    // Round 1 seats only those who are here; the door's missing ones are named.
+    std::string fehlen;
+    if (tl.gezogene_runden() == 0 && tl.anmeldung().offen)
+        for (const Teilnehmer& t : tl.teilnehmer())
+            if (!t.spielt_in(1)) fehlen += (fehlen.empty() ? "" : ", ") + std::to_string(t.nr) + " " + t.name;
     Antwort a = tl.naechste_runde_auslosen();
+    if (a && !fehlen.empty()) ausgabe += "Nicht da, nicht ausgelost: " + fehlen + '\n';
     if (a) ausgabe += runde_mit_namen(tl, tl.gezogene_runden());
     return a;
 }

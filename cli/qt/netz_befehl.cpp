@@ -4,8 +4,10 @@
 #include "cli/kommandozeile.h"
 #include "cli/qt/veroeffentlichen_befehl.h"
 #include "generator/anzeigetext.h"
+#include "leitung/datei/anmeldung_datei.h"
 #include "leitung/tischmeldung/tischmeldung_datei.h"
 #include "leitung/datei/turnierdatei.h"
+#include "netz/anmelderouten.h"
 #include "netz/dateifolger.h"
 #include "netz/netzserver.h"
 #include "netz/netzziel.h"
@@ -120,6 +122,17 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
                             }));
     stelle.annehmen_setzen(a.turnier.tischmeldung);
     tischrouten_anmelden(server, stelle);
+    // The door's check-ins likewise: saved under the file's lock before the phone hears "angemeldet".
+    Anmeldestelle tuer([&stand] { return stand.get(); },
+                       [&](const Anmeldewunsch& w) {
+                           Anmeldeeingang e = anmeldung_in_datei(pfad, programm_name, w);
+                           if (e.danach) {
+                               stand = e.danach;
+                               zeigen(stand);
+                           }
+                           return e;
+                       });
+    anmelderouten_anmelden(server, tuer);
     QString grund;
     const QHostAddress adresse = z.adresse.value_or(netzadressen().front());
     if (!server.starten(adresse, z.port, grund)) return fehler(err, grund.toStdString());

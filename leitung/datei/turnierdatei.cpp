@@ -348,6 +348,27 @@ Netzfreigabe freigabe_lesen(const json& j) {
     return {wahrheit(j, "an", ort), wahrheit(j, "tischmeldung", ort)};
 }
 
+Anmeldung anmeldung_lesen(const json& j) {
+    const std::string ort = "anmeldung: ";
+    Anmeldung a;
+    a.offen = wahrheit(j, "offen", ort);
+    const json& wartend = feld(j, "wartend", ort);
+    if (wartend.size() > max_anmeldewuensche) throw Fehler{ort + "mehr als " + std::to_string(max_anmeldewuensche) + " Wartende"};
+    for (std::size_t i = 0; i < wartend.size(); ++i) {
+        const std::string hier = ort + "wartend " + std::to_string(i + 1) + ": ";
+        const json& w = wartend[i];
+        if (!w.is_object()) throw Fehler{hier + "kein Objekt"};
+        a.wuensche.push_back({static_cast<int>(ganz(w, "nr", 0, max_spieler, hier)), text(w, "name", hier), text(w, "verein", hier)});
+    }
+    return a;
+}
+
+ojson anmeldung_json(const Anmeldung& a) {
+    ojson wartend = ojson::array();
+    for (const Anmeldewunsch& w : a.wuensche) wartend.push_back(ojson{{"nr", w.nr}, {"name", w.name}, {"verein", w.verein}});
+    return ojson{{"offen", a.offen}, {"wartend", wartend}};
+}
+
 Turnierdaten daten_lesen(const json& j) {
     Turnierdaten d;
     d.auslosung = art_lesen(j);
@@ -371,6 +392,7 @@ Turnierdaten daten_lesen(const json& j) {
     for (std::size_t i = 0; i < runden.size(); ++i) d.runden.push_back(runde_lesen(runden[i], i));
     if (j.contains("tischmeldung")) d.tischmeldung = tischmeldung_lesen(objekt(j, "tischmeldung", ""));
     if (j.contains("rundenuhr")) d.uhr = uhr_lesen(objekt(j, "rundenuhr", ""));
+    if (j.contains("anmeldung")) d.anmeldung = anmeldung_lesen(objekt(j, "anmeldung", ""));
     if (j.contains("verlauf")) d.verlauf = verlauf_lesen(j);  // files before the history have none
     // Files before the end of a tournament was kept are open and without prize money.
     if (j.contains("abgeschlossen")) d.abgeschlossen = wahrheit(j, "abgeschlossen", "");
@@ -400,6 +422,7 @@ std::string als_text(const Turnierleitung& tl, bool mit_verlauf) {
     eintrag("wertung", einzeilig(wertung_json(d.wertung)));
     eintrag("angaben", einzeilig(angaben_json(d.angaben)));
     if (d.uhr != Rundenuhr{}) eintrag("rundenuhr", einzeilig(uhr_json(d.uhr)));
+    if (d.anmeldung != Anmeldung{}) eintrag("anmeldung", einzeilig(anmeldung_json(d.anmeldung)));
     if (d.preise.art != Preisart::keine) eintrag("preise", einzeilig(preise_json(d.preise)));
     if (d.abgeschlossen) eintrag("abgeschlossen", "true");
     eintrag("spieler", liste(d.teilnehmer, "    ", spieler_json));

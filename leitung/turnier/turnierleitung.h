@@ -9,6 +9,7 @@
 
 #include "core/schnittstellen.h"
 #include "core/turnier.h"
+#include "leitung/turnier/anmeldung.h"
 #include "leitung/turnier/preisgeld.h"
 #include "leitung/turnier/rundenbelegung.h"
 #include "leitung/turnier/teilnehmer.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -76,6 +78,7 @@ struct Turnierdaten {
     Tischmeldedaten tischmeldung;        // the secret of the tables' links and their reports
     Turnierangaben angaben;              // title, date, venue, start; the documents' settings
     Rundenuhr uhr;                       // the round clock; files without one open with it off
+    Anmeldung anmeldung;                 // check-in at the door; files without one: closed, nobody waiting
     std::vector<Verlaufseintrag> verlauf;  // every step, oldest first; files without one open with none
     bool abgeschlossen = false;          // finished: the standings are final; files without the mark are open
     Preisregel preise;                   // the prize money; files without one have none
@@ -107,6 +110,8 @@ inline constexpr std::uint64_t max_zufall_gezogen = 100'000'000;
 
 // The first problem of the data, with its place ("Runde 2, Tisch 3: ..."), or nothing.
 Resultat<void> turnierdaten_pruefen(const Turnierdaten& d);
+// The first problem of the check-in's data (the waiting ones' numbers and names), or nothing.
+Resultat<void> anmeldung_pruefen(const Turnierdaten& d);
 
 struct Neuanlage;
 
@@ -257,6 +262,25 @@ public:
     Antwort bestaetigte_uebernehmen();
     Antwort tischmeldung_sofort_setzen(bool sofort);
 
+    // Check-in at the door (leitung/turnier/turnierleitung_anmeldung.cpp). Before round 1 the
+    // players who are not here take no part; the door page ticks them off.
+    const Anmeldung& anmeldung() const { return d_.anmeldung; }
+    Antwort anmeldung_oeffnen(bool offen);
+    // Before round 1: every player registered, none here yet, the door open.
+    Antwort alle_zur_anmeldung();
+    // The players the door page offers for a search: registered, not here and not waiting, whose
+    // name the search finds as the phones search (from anmeldung_suche_ab letters, at most
+    // anmeldung_treffer, in number order).
+    std::vector<const Teilnehmer*> anmeldung_suchen(std::string_view suche) const;
+    // A check-in from the door: a registered player (wunsch.nr) is here at once before round 1,
+    // waits for the desk after it; a new one (nr 0) always waits. Changes no result and no round.
+    Resultat<Anmeldestand> anmelden(const Anmeldewunsch& wunsch);
+    // The desk takes the i-th waiting one in (a late entry, or back with his number) or refuses him.
+    Antwort wunsch_annehmen(std::size_t i);
+    Antwort wunsch_ablehnen(std::size_t i);
+    // Before round 1: players here, players registered and missing.
+    int anwesend() const;
+    int fehlend() const;
     // The history (leitung/turnier/verlauf.h), written by the one step runner alone.
     const std::vector<Verlaufseintrag>& verlauf() const { return d_.verlauf; }
     // e with the next number at the end; the oldest dropped beyond max_verlauf, and the patches of

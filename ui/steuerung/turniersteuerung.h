@@ -90,6 +90,8 @@ public:
     // cannot block the desk.
     // adresse: the phone's, for the history's source.
     Meldeeingang tisch_melden(int r, int t, Team team, std::int32_t a, std::int32_t b, const std::string& adresse = {});
+    // A check-in from the door page, likewise saved before the phone hears of it.
+    Anmeldeeingang anmelden(const Anmeldewunsch& w);
     TischmeldungenPanel& tischmeldungen() { return *tischmeldungen_; }
     int ansicht_runde() const { return ansicht_runde_; }
     QLabel& statuszeile() { return ansicht_.statuszeile(); }

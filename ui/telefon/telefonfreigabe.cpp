@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/telefon/telefonfreigabe.h"
 
+#include "netz/anmelderouten.h"
 #include "netz/tischrouten.h"
 #include "ui/pult/tischmeldungen_panel.h"
 #include "ui/steuerung/turniersteuerung.h"
@@ -27,8 +28,10 @@ Telefonfreigabe::Telefonfreigabe(QMenu* turnier, QMenu* datei, QAction* vor, Tur
       tischmeldestelle_([&steuerung] { return steuerung.turnier(); },
                         Tischmeldestelle::MeldenVon([&steuerung](const std::string& von, int r, int t, Team team, std::int32_t a, std::int32_t b) {
                             return steuerung.tisch_melden(r, t, team, a, b, von);
-                        })) {
+                        })),
+      anmeldestelle_([&steuerung] { return steuerung.turnier(); }, [&steuerung](const Anmeldewunsch& w) { return steuerung.anmelden(w); }) {
     tischrouten_anmelden(server_, tischmeldestelle_);
+    anmelderouten_anmelden(server_, anmeldestelle_);
     server_.folgen([&steuerung] { return steuerung.turnier(); });
     if (turnier) {
         turnier->addSeparator();

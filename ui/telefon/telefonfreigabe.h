@@ -5,6 +5,7 @@
 // itself at that address, so that the printed codes keep working; when it cannot, it asks.
 #pragma once
 
+#include "netz/anmeldestelle.h"
 #include "netz/netzserver.h"
 #include "netz/netzziel.h"
 #include "netz/tischmeldestelle.h"
@@ -61,6 +62,7 @@ private:
     QWidget& fenster_;
     Netzserver server_;
     Tischmeldestelle tischmeldestelle_;
+    Anmeldestelle anmeldestelle_;
     std::unique_ptr<TelefonDialog> dialog_;
     QTimer zaehltakt_;
 };
