@@ -69,7 +69,7 @@ Netzserver::Netzserver(QObject* parent) : QObject(parent), waechter_(this) {
 }
 
 void Netzserver::routen() {
-    for (const char* adresse : {"/", "/runde", "/platzliste", "/rangliste"})
+    for (const char* adresse : {"/", "/runde", "/platzliste", "/rangliste", "/preisliste"})
         http_.route(adresse, [this, a = std::string(adresse)](const QHttpServerRequest& r) { return seite(r, a); });
     http_.route("/spieler/<arg>", [this](const QString& nr, const QHttpServerRequest& r) {
         // Only the digits of a start number as written on the pages: "/spieler/007" is no page.

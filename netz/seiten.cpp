@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "netz/seiten.h"
 
+#include "leitung/turnier/turnier_preisliste.h"
 #include "leitung/turnier/turnier_rangliste.h"
 #include "netz/grenzen.h"
 #include "unterlagen/qr_code.h"
@@ -67,9 +68,25 @@ std::string ergebnis_text(const Bau& b, int r, int nr) {
 
 std::string keine_runde() { return "<p>Noch ist keine Runde ausgelost.</p>"; }
 
+constexpr std::size_t endstand_vorne = 3;  // the places the start page shows of the final standings
+
+// The final standings' first places, the winner first, and where the whole list and the prizes are.
+std::string endstand_kopf(const Bau& b) {
+    std::string s = "<section class=\"endstand\" aria-labelledby=\"endstand\"><h2 id=\"endstand\">Endstand</h2><ol class=\"liste\">";
+    for (const Ranglistenzeile& z : b.rangliste.zeilen) {
+        if (z.platz > static_cast<int>(endstand_vorne)) break;
+        s += "<li>" + html_text(wertung::platz_text(z)) + " " + b.name_link(z.nr) +
+             (z.verein.empty() ? "" : " <small>" + html_text(z.verein) + "</small>") + "</li>";
+    }
+    s += "</ol><p>" + b.link("/rangliste", "Ganzer Endstand");
+    if (b.tl.preisregel().art != Preisart::keine) s += " · " + b.link("/preisliste", "Preisliste");
+    return s + "</p></section>";
+}
+
 std::string startseite(const Bau& b, int runde) {
     std::string s;
-    if (runde > 0) s += "<p class=\"runde\">Runde " + zahl(runde) + "</p>";
+    if (b.rangliste.endstand) s += endstand_kopf(b);
+    else if (runde > 0) s += "<p class=\"runde\">Runde " + zahl(runde) + "</p>";
     if (b.art == Verweisart::server) {
         s += "<form action=\"/suche\" method=\"get\" role=\"search\"><label for=\"q\">Name oder Startnummer</label>"
              "<input id=\"q\" name=\"q\" type=\"search\" maxlength=\"" + zahl(max_suchtext) +
@@ -77,7 +94,9 @@ std::string startseite(const Bau& b, int runde) {
     } else {
         s += "<ul class=\"liste\">";
         for (int r = 1; r <= runde; ++r) s += "<li>" + b.link("/runde/" + zahl(r), "Runde " + zahl(r)) + "</li>";
-        s += "<li>" + b.link("/platzliste", "Platzliste") + "</li><li>" + b.link("/rangliste", "Rangliste") + "</li></ul>";
+        s += "<li>" + b.link("/platzliste", "Platzliste") + "</li><li>" + b.link("/rangliste", b.rangliste.endstand ? "Endstand" : "Rangliste") + "</li>";
+        if (b.rangliste.endstand && b.tl.preisregel().art != Preisart::keine) s += "<li>" + b.link("/preisliste", "Preisliste") + "</li>";
+        s += "</ul>";
     }
     return s;
 }
@@ -118,12 +137,24 @@ std::string platzliste(const Bau& b, int r, const std::vector<int>& alphabetisch
 
 std::string ranglistenseite(const Bau& b) {
     if (b.rangliste.nach_runde == 0) return "<p>Noch ist keine Runde ausgewertet.</p>";
-    std::string s = "<p>nach Runde " + zahl(b.rangliste.nach_runde) +
+    std::string s = std::string(b.rangliste.endstand ? "<p>Endstand nach Runde " : "<p>nach Runde ") + zahl(b.rangliste.nach_runde) +
                     "</p><table class=\"liste rangliste\"><thead><tr><th>Platz</th><th>Name</th><th>Siegp.</th><th>Spielp.</th></tr></thead><tbody>";
     for (const Ranglistenzeile& z : b.rangliste.zeilen)
         s += "<tr><td>" + html_text(wertung::platz_text(z)) + "</td><td>" + b.name_link(z.nr) +
              (wertung::vermerk(z).empty() ? "" : " <small>" + html_text(wertung::vermerk(z)) + "</small>") +
              "</td><td>" + zahl(z.siegpunkte) + "</td><td>" + zahl(z.spielpunkte) + "</td></tr>";
+    return s + "</tbody></table>";
+}
+
+// Who wins what, once the tournament is finished.
+std::string preislistenseite(const Bau& b) {
+    if (!b.rangliste.endstand) return "<p>Die Preisliste steht fest, sobald das Turnier abgeschlossen ist.</p>";
+    const Preisliste p = turnier_preisliste(b.tl);
+    if (p.zeilen.empty()) return "<p>Kein Preisgeld vergeben.</p>";
+    std::string s = "<table class=\"liste preisliste\"><thead><tr><th>Platz</th><th>Name</th><th>Verein</th><th>Preis</th></tr></thead><tbody>";
+    for (const Preiszeile& z : p.zeilen)
+        s += "<tr><td>" + html_text(wertung::platz_text(z.platz, z.platz_bis)) + "</td><td>" + b.name_link(z.nr) + "</td><td>" +
+             html_text(z.verein) + "</td><td>" + betrag_text(z.preis) + "&nbsp;€</td></tr>";
     return s + "</tbody></table>";
 }
 
@@ -200,7 +231,8 @@ Seitenstand seitenstand_bauen(const Turnierleitung& tl, Verweisart art, const st
     if (art == Verweisart::dateien)
         for (int r = 1; r <= s.runde; ++r) s.seiten["/runde/" + zahl(r)] = b.seite("Runde " + zahl(r), rundenseite(b, r));
     s.seiten["/platzliste"] = b.seite("Platzliste", platzliste(b, s.runde, alphabetisch));
-    s.seiten["/rangliste"] = b.seite("Rangliste", ranglistenseite(b));
+    s.seiten["/rangliste"] = b.seite(b.rangliste.endstand ? "Endstand" : "Rangliste", ranglistenseite(b));
+    if (tl.preisregel().art != Preisart::keine) s.seiten["/preisliste"] = b.seite("Preisliste", preislistenseite(b));
     std::size_t h = std::hash<int>{}(s.runde);
     for (const auto& [adresse, seite] : s.seiten) h = h * 1'000'003u ^ std::hash<std::string>{}(seite);
     s.fassung = hex(h);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unterlagen/aus_turnierleitung.h"
 
+#include "leitung/turnier/turnier_preisliste.h"
 #include "leitung/turnier/turnier_rangliste.h"
 
 namespace vemdo {
@@ -47,6 +48,8 @@ Unterlagen unterlagen_aus_turnier(const Turnierleitung& tl, const std::string& d
         if (t.nimmt_teil()) u.spieler.push_back({t.nr, t.name, t.verein});
     for (int r = 1; r <= tl.gezogene_runden(); ++r) u.runden.push_back(runde_lesen(tl, tl.runde(r), r));
     if (tl.ausgewertete_runden() > 0) rangliste_setzen(u, wertungsdaten(tl), tl.ausgewertete_runden());
+    u.endstand = turnier_rangliste(tl).endstand;
+    if (tl.preisregel().art != Preisart::keine) u.preise = turnier_preisliste(tl);
     return u;
 }
 

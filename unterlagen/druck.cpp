@@ -5,6 +5,7 @@
 #include "unterlagen/laufzettel.h"
 #include "unterlagen/pdf_zusammenfuegen.h"
 #include "unterlagen/platzliste.h"
+#include "unterlagen/preislisten_seiten.h"
 #include "unterlagen/ranglisten_seiten.h"
 #include "unterlagen/schriften.h"
 #include "unterlagen/tabellenseiten.h"
@@ -59,6 +60,7 @@ std::unique_ptr<Dokument> dokument(Unterlage art, const Unterlagen& u, const std
     case Unterlage::laufzettel: return std::make_unique<Laufzettel>(u, runden, s);
     case Unterlage::platzliste: return std::make_unique<Platzliste>(u, runden, s);
     case Unterlage::aushang: return std::make_unique<Aushang>(u, runden, s);
+    case Unterlage::preisliste: return std::make_unique<Preislistenseiten>(u, s);
     case Unterlage::rangliste: break;
     }
     // One round chosen: the standings after it.

@@ -56,7 +56,7 @@ std::vector<QRectF> Ranglistenseiten::rundenzellen(const QRectF& block, int lini
 void Ranglistenseiten::seite_malen(QPainter& p, int seite) const {
     const auto& zeilen = stand_.zeilen;
     const QString nach = stand_.nach_runde == 0 ? QString() : QStringLiteral(" nach ") + runde_text(stand_.nach_runde);
-    ueberschrift(p, QStringLiteral("Rangliste") + nach, kopf_schrift);
+    ueberschrift(p, stand_.endstand ? QStringLiteral("Endstand") : QStringLiteral("Rangliste") + nach, kopf_schrift);
     if (zeilen.empty()) {
         satz().schreiben(p, unter_ueberschrift(kopf_schrift), QStringLiteral("Noch keine Ergebnisse."), satz().schrift(zeilen_schrift * 2),
                          Qt::AlignHCenter | Qt::AlignTop);

@@ -16,6 +16,7 @@ constexpr std::array<Artname, alle_unterlagen.size()> artnamen{{
     {Unterlage::platzliste, "platzliste", "Platzliste"},
     {Unterlage::aushang, "aushang", "Aushang"},
     {Unterlage::rangliste, "rangliste", "Rangliste"},
+    {Unterlage::preisliste, "preisliste", "Preisliste"},
 }};
 
 const Artname& eintrag(Unterlage a) {

@@ -8,9 +8,9 @@
 
 namespace vemdo {
 
-enum class Unterlage { tischkarten, laufzettel, platzliste, aushang, rangliste };
+enum class Unterlage { tischkarten, laufzettel, platzliste, aushang, rangliste, preisliste };
 inline constexpr std::array alle_unterlagen{Unterlage::tischkarten, Unterlage::laufzettel, Unterlage::platzliste,
-                                            Unterlage::aushang, Unterlage::rangliste};
+                                            Unterlage::aushang, Unterlage::rangliste, Unterlage::preisliste};
 
 std::string_view unterlage_name(Unterlage a);   // "tischkarten"
 std::string_view unterlage_titel(Unterlage a);  // "Tischkarten" (UTF-8)

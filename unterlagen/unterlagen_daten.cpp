@@ -20,7 +20,7 @@ const Spielerdaten* Unterlagen::spieler_nr(int nummer) const { return nach_numme
 const Rundenplan* Unterlagen::runde(int nummer) const { return nach_nummer(runden, nummer); }
 
 wertung::Rangliste Unterlagen::rangliste_nach(int k) const {
-    if (k <= 0 || k >= ausgewertet || wertung.empty()) return {ausgewertet, rangliste};
+    if (k <= 0 || k >= ausgewertet || wertung.empty()) return {ausgewertet, rangliste, endstand};
     return wertung::rangliste(wertung, k);
 }
 

@@ -4,6 +4,7 @@
 // and the standings. Adapters fill it; every document reads only this.
 #pragma once
 
+#include "leitung/turnier/preisgeld.h"
 #include "leitung/turnier/turnierangaben.h"
 #include "wertung/rangliste.h"
 
@@ -54,6 +55,8 @@ struct Unterlagen {
     int ausgewertet = 0;                     // the rounds the standings count
     std::vector<wertung::Spieler> wertung;   // the ranked players' rounds: the standings after earlier rounds
     std::string netzadresse;                 // the phone pages ("http://…/"), served now or last; empty: never
+    bool endstand = false;                   // the standings after ausgewertet are final
+    std::optional<Preisliste> preise;        // who wins what; none: no prize money
 
     const Spielerdaten* spieler_nr(int nummer) const;
     const Rundenplan* runde(int nummer) const;

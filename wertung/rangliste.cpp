@@ -130,4 +130,9 @@ std::string als_csv(const Rangliste& r) {
     return csv;
 }
 
+std::string ranglisten_ueberschrift(const Rangliste& r) {
+    if (r.endstand) return "Endstand";
+    return r.nach_runde > 0 ? "Rangliste nach Runde " + std::to_string(r.nach_runde) : "Rangliste";
+}
+
 }  // namespace vemdo::wertung

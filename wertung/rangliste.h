@@ -60,6 +60,7 @@ struct Zeile {
 struct Rangliste {
     int nach_runde = 0;  // the rounds counted
     std::vector<Zeile> zeilen;  // best first
+    bool endstand = false;  // the final standings of a finished tournament
 };
 
 // What a round added to a sum that wraps as the engine adds: jetzt - vorher, wrapping too.
@@ -70,6 +71,9 @@ Rangliste rangliste(const std::vector<Spieler>& spieler, int nach_runde);
 
 // True when x stands before y: the order of the standings, the number last.
 bool steht_vor(const Zeile& x, const Zeile& y);
+
+// "Endstand", or "Rangliste nach Runde 5" ("Rangliste" before any round): the standings' title.
+std::string ranglisten_ueberschrift(const Rangliste& r);
 
 // "3." alone, "3.–5." when shared (UTF-8, an en dash).
 std::string platz_text(const Zeile& z);

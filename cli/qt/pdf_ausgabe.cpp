@@ -54,6 +54,8 @@ Resultat<void> auswahl_pruefen(const Aufruf& a, const Unterlagen& u) {
     if (a.runde != 0 && !u.runde(a.runde)) return fehlschlag("Runde " + std::to_string(a.runde) + " ist nicht ausgelost");
     const bool rangliste = std::find(a.unterlagen.begin(), a.unterlagen.end(), Unterlage::rangliste) != a.unterlagen.end();
     if (rangliste && u.rangliste.empty()) return fehlschlag("die Rangliste braucht Ergebnisse (--ergebnisse)");
+    const bool preisliste = std::find(a.unterlagen.begin(), a.unterlagen.end(), Unterlage::preisliste) != a.unterlagen.end();
+    if (preisliste && !u.preise) return fehlschlag("die Preisliste braucht Preisgeld (--preise oder --preise-fest)");
     return {};
 }
 

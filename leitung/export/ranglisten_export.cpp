@@ -13,7 +13,7 @@ constexpr int stellen = 2;  // of shared place points and averages
 
 Exporttabelle abend_exporttabelle(const Rangliste& r, const std::string& turniername, Exportziel ziel) {
     Exporttabelle t;
-    t.titel = turniername + (r.nach_runde > 0 ? " – Rangliste nach Runde " + std::to_string(r.nach_runde) : " – Rangliste");
+    t.titel = turniername + " – " + wertung::ranglisten_ueberschrift(r);
     t.kopf = wertung::spaltenkoepfe();
     t.zahlenspalte = {true, true, false, false, true, true, true, true, true, false};
     for (const Ranglistenzeile& z : r.zeilen) {

@@ -19,6 +19,4 @@ std::string preisliste_als_csv(const Preisliste& p) {
     return s;
 }
 
-std::string ranglistentitel(const Turnierleitung& tl) { return tl.abgeschlossen() ? "Endstand" : "Rangliste"; }
-
 }  // namespace vemdo

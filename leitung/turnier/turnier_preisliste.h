@@ -18,7 +18,4 @@ Preisliste turnier_preisliste(const Turnierleitung& tl);
 // "Platz;Name;Verein;Preis", one line a player with a prize, the amount with a decimal comma.
 std::string preisliste_als_csv(const Preisliste& p);
 
-// "Endstand" once the tournament is finished, else "Rangliste": the title of its standings.
-std::string ranglistentitel(const Turnierleitung& tl);
-
 }  // namespace vemdo

@@ -79,11 +79,17 @@ std::vector<wertung::Spieler> wertungsdaten(const Turnierleitung& tl, bool mit_l
 Rangliste turnier_rangliste(const Turnierleitung& tl) { return turnier_rangliste(tl, tl.ausgewertete_runden()); }
 
 Rangliste turnier_rangliste(const Turnierleitung& tl, int nach_runde) {
-    return wertung::rangliste(wertungsdaten(tl), std::clamp(nach_runde, 0, tl.ausgewertete_runden()));
+    const int bis = std::clamp(nach_runde, 0, tl.ausgewertete_runden());
+    Rangliste r = wertung::rangliste(wertungsdaten(tl), bis);
+    // Only the standings after the last round of a finished tournament are final.
+    r.endstand = tl.abgeschlossen() && bis == tl.gezogene_runden();
+    return r;
 }
 
 Rangliste turnier_rangliste_laufend(const Turnierleitung& tl) {
-    return wertung::rangliste(wertungsdaten(tl, true), tl.gezogene_runden());
+    Rangliste r = wertung::rangliste(wertungsdaten(tl, true), tl.gezogene_runden());
+    r.endstand = tl.abgeschlossen();
+    return r;
 }
 
 std::string rangliste_als_csv(const Rangliste& r) { return wertung::als_csv(r); }

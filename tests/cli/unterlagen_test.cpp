@@ -29,7 +29,7 @@ protected:
 
 TEST_F(UnterlagenAufruf, AnswersRequestsTheDocumentsCannotMeetWithOneLineAndStatusTwo) {
     const std::string p = pdf("u.pdf");
-    const std::string arten = "tischkarten, laufzettel, platzliste, aushang, rangliste, serienrangliste";
+    const std::string arten = "tischkarten, laufzettel, platzliste, aushang, rangliste, preisliste, serienrangliste";
     const struct { std::vector<std::string> args; std::string meldung; } faelle[] = {
         {{"--unterlagen", "aushang"}, "--unterlagen, --runde und --papier erwarten -o DATEI.pdf"},
         {{"--unterlagen", "aushang", "-o", pdf("u.rtf")}, "--unterlagen, --runde und --papier erwarten -o DATEI.pdf"},

@@ -60,6 +60,7 @@ TEST(Netzserver, AnswersEachAddressWithItsPageAndTheSecurityHeaders) {
         {"/runde/1", 404, "text/plain; charset=utf-8", "gibt es nicht"},
         {"/RANGLISTE", 404, "text/plain; charset=utf-8", "gibt es nicht"},
         {"/rangliste/", 404, "text/plain; charset=utf-8", "gibt es nicht"},
+        {"/preisliste", 404, "text/plain; charset=utf-8", "gibt es nicht"},  // no prize money
         {"/gibtsnicht", 404, "text/plain; charset=utf-8", "gibt es nicht"},
     };
     for (const auto& f : faelle) {

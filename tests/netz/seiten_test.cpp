@@ -151,5 +151,37 @@ TEST(Seiten, StatusNamesRoundTimeAndClock) {
     for (const auto& [adresse, seite] : s.seiten) EXPECT_THAT(seite, HasSubstr("Stand: <span id=\"stand\">19:30</span>"));
 }
 
+// A finished tournament: the start page leads with the final standings, the winner first, the
+// standings page says "Endstand" and the prize list names who wins what; before the end the
+// prize list waits.
+TEST(Seiten, AfterTheEndTheStartPageShowsTheFinalStandingsWinnerFirstAndThePrizeList) {
+    Turnierleitung tl = kleines_turnier();
+    ASSERT_TRUE(tl.preisregel_setzen({Preisart::fest, {5000, 3000, 2000}, {}}));
+    const Seitenstand vorher = seitenstand_bauen(tl, Verweisart::server, "19:30");
+    EXPECT_THAT(vorher.seiten.at("/"), Not(HasSubstr("Endstand")));
+    EXPECT_THAT(vorher.seiten.at("/preisliste"), HasSubstr("sobald das Turnier abgeschlossen ist"));
+    runde_auswerten(tl, 2);
+    ASSERT_TRUE(tl.abschliessen());
+    const Seitenstand s = seitenstand_bauen(tl, Verweisart::server, "23:30");
+    const Rangliste r = turnier_rangliste(tl);
+    const std::string start = text(s.seiten.at("/"));
+    const std::string sieger = tl.teilnehmer_nr(r.zeilen.front().nr)->name;
+    const std::size_t endstand = start.find("Endstand");
+    ASSERT_NE(endstand, std::string::npos) << start;
+    EXPECT_LT(endstand, start.find("Name oder Startnummer")) << "the final standings come before the search";
+    EXPECT_NE(start.find(wertung::platz_text(r.zeilen.front()) + " " + sieger, endstand), std::string::npos) << start;
+    EXPECT_THAT(s.seiten.at("/rangliste"), HasSubstr("<h1>Endstand</h1>"));
+    EXPECT_THAT(s.seiten.at("/rangliste"), HasSubstr("Endstand nach Runde 2"));
+    const std::string preise = text(s.seiten.at("/preisliste"));
+    EXPECT_THAT(preise, HasSubstr(sieger));
+    EXPECT_THAT(preise, HasSubstr("€"));
+    EXPECT_THAT(s.seiten.at("/"), HasSubstr("href=\"/preisliste\""));
+
+    const Seitenstand dateien = seitenstand_bauen(tl, Verweisart::dateien, "23:30");
+    EXPECT_THAT(dateien.seiten.at("/"), HasSubstr("Preisliste"));
+    EXPECT_EQ(seitenstand_bauen(kleines_turnier(), Verweisart::server, "19:30").seiten.count("/preisliste"), 0u)
+        << "no prize money, no prize list";
+}
+
 }  // namespace
 }  // namespace vemdo::test

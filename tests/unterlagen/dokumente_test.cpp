@@ -373,9 +373,10 @@ TEST_F(Dokumente, UmlautsAndSixtyCharacterNamesStandWholeInEveryDocument) {
         const fs::path d = pdf(u, {art});
         const std::string text = ohne_leerraum(pdf_text(d, 0, "-raw"));
         for (const Spielerdaten& s : u.spieler) {
-            // The standings show the ranked players only.
-            const bool gezeigt = art != Unterlage::rangliste ||
-                                 std::any_of(u.rangliste.begin(), u.rangliste.end(), [&](const wertung::Zeile& z) { return z.nr == s.nummer; });
+            // The standings show the ranked players only, the prize list (no prize money here) nobody.
+            const bool gezeigt = art != Unterlage::preisliste &&
+                                 (art != Unterlage::rangliste ||
+                                  std::any_of(u.rangliste.begin(), u.rangliste.end(), [&](const wertung::Zeile& z) { return z.nr == s.nummer; }));
             if (gezeigt) {
                 EXPECT_THAT(text, HasSubstr(ohne_leerraum(s.name))) << unterlage_titel(art);
             }
@@ -403,7 +404,7 @@ TEST_F(Dokumente, ADocumentWithNothingToShowSaysSo) {
     for (const Unterlage art : alle_unterlagen) {
         const fs::path d = pdf(leer, {art});
         EXPECT_EQ(pdf_info(d).seiten, 1);
-        EXPECT_THAT(pdf_text(d), testing::ContainsRegex("Keine Runde ausgelost|Keine Spieler|Noch keine Ergebnisse"));
+        EXPECT_THAT(pdf_text(d), testing::ContainsRegex("Keine Runde ausgelost|Keine Spieler|Noch keine Ergebnisse|kein Preisgeld"));
     }
 }
 
@@ -589,7 +590,7 @@ TEST_F(Dokumente, WrappedNamesAndClubsGrowTheirRowsAndNeverOverlapTheNext) {
                 }
         }
         const std::string text = ohne_leerraum(pdf_text(d, 0, "-raw"));
-        if (art != Unterlage::rangliste) {
+        if (art != Unterlage::rangliste && art != Unterlage::preisliste) {
             EXPECT_THAT(text, HasSubstr(ohne_leerraum(u.spieler[2].name))) << unterlage_titel(art);
         }
     }

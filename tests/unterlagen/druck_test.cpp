@@ -58,7 +58,7 @@ std::unique_ptr<Unterlagen> ParallelerDruck::daten;
 // Each page's footer as "Titel x/y", in the order of the pages.
 std::vector<std::string> fussfolge(const std::string& text) {
     std::vector<std::string> folge;
-    const std::regex fuss(R"((Tischkarten|Laufzettel|Platzliste|Aushang|Rangliste)\s+Seite (\d+) von (\d+))");
+    const std::regex fuss(R"((Tischkarten|Laufzettel|Platzliste|Aushang|Rangliste|Preisliste)\s+Seite (\d+) von (\d+))");
     std::size_t von = 0;
     for (std::size_t bis; (bis = text.find('\f', von)) != std::string::npos; von = bis + 1) {
         const std::string seite = text.substr(von, bis - von);

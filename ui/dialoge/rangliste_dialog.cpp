@@ -22,8 +22,9 @@ RanglisteDialog::RanglisteDialog(const Rangliste& r, QWidget* eltern, std::strin
     : QDialog(eltern), knoepfe(QDialogButtonBox::Close), stand_(r), name_(std::move(turniername)) {
     setWindowTitle(QStringLiteral("Rangliste"));
     setObjectName(QStringLiteral("RanglisteDialog"));
-    titel.setText(r.nach_runde > 0 ? QStringLiteral("Rangliste nach Runde %1").arg(r.nach_runde)
+    titel.setText(r.nach_runde > 0 ? QString::fromStdString(wertung::ranglisten_ueberschrift(r))
                                    : QStringLiteral("Rangliste: noch keine Runde ausgewertet"));
+    if (r.endstand) setWindowTitle(QStringLiteral("Endstand"));
     tabelle_einrichten(tabelle, {QStringLiteral("Platz"), QStringLiteral("Nr"), QStringLiteral("Name"),
                                  QStringLiteral("Verein"), QStringLiteral("Siegpunkte"), QStringLiteral("Spielpunkte"),
                                  QStringLiteral("Siege"), QStringLiteral("Runden"), QStringLiteral("Freilose")});

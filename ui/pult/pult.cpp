@@ -273,7 +273,7 @@ void Pult::zeigen(const Pultstand& s) {
     freilose_zeigen();
     kopf_zeigen(tl);
     Rangliste stand = turnier_rangliste_laufend(tl);
-    rang_titel_.setText(rang_titel(stand.nach_runde, tl.ausgewertete_runden()));
+    rang_titel_.setText(stand.endstand ? QStringLiteral("Endstand") : rang_titel(stand.nach_runde, tl.ausgewertete_runden()));
     const bool andere_spieler = stand.zeilen.size() != rang_modell_.stand().zeilen.size();
     rang_modell_.setzen(std::move(stand));
     if (andere_spieler) rang_spalten_setzen();

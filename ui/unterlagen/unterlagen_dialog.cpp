@@ -13,6 +13,14 @@ QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 
 }  // namespace
 
+namespace {
+
+std::size_t index_von(Unterlage art) {
+    return static_cast<std::size_t>(std::find(alle_unterlagen.begin(), alle_unterlagen.end(), art) - alle_unterlagen.begin());
+}
+
+}  // namespace
+
 UnterlagenDialog::UnterlagenDialog(Zweck zweck, const Unterlagen& u, QWidget* eltern)
     : QDialog(eltern), dokumente(QStringLiteral("Unterlagen")), runden(QStringLiteral("Runden")),
       knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel), ausgewertet_(u.rangliste.empty() ? 0 : u.ausgewertet) {
@@ -25,10 +33,15 @@ UnterlagenDialog::UnterlagenDialog(Zweck zweck, const Unterlagen& u, QWidget* el
     }
     arten[0].setChecked(true);  // the table cards and the seat finder of the round: what an evening needs first
     arten[2].setChecked(true);
-    QCheckBox& rangliste = arten[alle_unterlagen.size() - 1];
+    QCheckBox& rangliste = arten[index_von(Unterlage::rangliste)];
     if (u.rangliste.empty()) {
         rangliste.setEnabled(false);
         rangliste.setToolTip(QStringLiteral("Die Rangliste gibt es, sobald Ergebnisse eingetragen sind."));
+    }
+    QCheckBox& preisliste = arten[index_von(Unterlage::preisliste)];
+    if (!u.preise) {
+        preisliste.setEnabled(false);
+        preisliste.setToolTip(QStringLiteral("Die Preisliste gibt es, sobald in „Turnierdaten…“ Preisgeld festgelegt ist."));
     }
     dokumente.setLayout(&dokumente_spalte_);
     aufbau_.addWidget(&dokumente);
@@ -77,7 +90,7 @@ UnterlagenDialog::UnterlagenDialog(Zweck zweck, const Unterlagen& u, QWidget* el
 }
 
 void UnterlagenDialog::rangliste_benennen() {
-    QCheckBox& rangliste = arten[alle_unterlagen.size() - 1];
+    QCheckBox& rangliste = arten[index_von(Unterlage::rangliste)];
     const QString titel = text(unterlage_titel(Unterlage::rangliste));
     if (ausgewertet_ == 0) {
         rangliste.setText(titel);
@@ -91,8 +104,11 @@ void UnterlagenDialog::rangliste_benennen() {
 void UnterlagenDialog::pruefen() {
     bool gewaehlt = false;
     for (const QCheckBox& c : arten) gewaehlt |= c.isChecked() && c.isEnabled();
-    const bool nur_rangliste = gewaehlt && arten.back().isChecked() &&
-                               std::none_of(arten.begin(), arten.end() - 1, [](const QCheckBox& c) { return c.isChecked(); });
+    // The standings and the prize list need no round of their own.
+    bool nur_listen = gewaehlt;
+    for (std::size_t i = 0; i < arten.size(); ++i)
+        if (arten[i].isChecked() && alle_unterlagen[i] != Unterlage::rangliste && alle_unterlagen[i] != Unterlage::preisliste) nur_listen = false;
+    const bool nur_rangliste = nur_listen;
     const bool moeglich = gewaehlt && (runden_vorhanden_ || nur_rangliste);
     hinweis.setText(!runden_vorhanden_ ? QStringLiteral("Es ist noch keine Runde ausgelost.")
                     : !gewaehlt        ? QStringLiteral("Bitte mindestens eine Unterlage wählen.")

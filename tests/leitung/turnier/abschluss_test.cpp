@@ -2,6 +2,7 @@
 // Finishing a tournament: refused while a table of the last round is open, final afterwards
 // until it is opened again, kept by the file; and its prize list on the command line.
 #include "leitung/leitung_hilfe.h"
+#include "leitung/export/ranglisten_export.h"
 #include "leitung/turnier/turnier_preisliste.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,11 @@ TEST(Abschluss, AFinishedTournamentDrawsNoRoundAndTakesNoResultUntilOpenedAgain)
     Turnierleitung tl = gespielt(12, 2);
     ASSERT_TRUE(tl.abschliessen());
     ASSERT_TRUE(tl.abgeschlossen());
-    EXPECT_EQ(ranglistentitel(tl), "Endstand");
+    EXPECT_TRUE(turnier_rangliste(tl).endstand);
+    EXPECT_EQ(wertung::ranglisten_ueberschrift(turnier_rangliste(tl)), "Endstand");
+    EXPECT_FALSE(turnier_rangliste(tl, 1).endstand) << "the standings after an earlier round are not final";
+    const Exporttabelle export_tabelle = abend_exporttabelle(turnier_rangliste(tl), "Abend", Exportziel::tabellenkalkulation);
+    EXPECT_EQ(export_tabelle.titel, "Abend – Endstand");
     const Ergebnis e = tl.runde(2).tische[0].ergebnis.value();
     const std::vector<std::pair<const char*, std::function<Antwort(Turnierleitung&)>>> gesperrt = {
         {"Auslosung", [](Turnierleitung& k) { return k.naechste_runde_auslosen(); }},
@@ -61,7 +66,7 @@ TEST(Abschluss, AFinishedTournamentDrawsNoRoundAndTakesNoResultUntilOpenedAgain)
 
     ASSERT_TRUE(tl.wieder_oeffnen());
     EXPECT_FALSE(tl.wieder_oeffnen());
-    EXPECT_EQ(ranglistentitel(tl), "Rangliste");
+    EXPECT_EQ(wertung::ranglisten_ueberschrift(turnier_rangliste(tl)), "Rangliste nach Runde 2");
     EXPECT_TRUE(tl.ergebnis_eintragen(2, 1, e.b, e.a));
     EXPECT_TRUE(tl.naechste_runde_auslosen());
 }
