@@ -308,7 +308,7 @@ const std::vector<Option>& optionen() {
          }},
         schalter("--rangliste", "mit --turnier oder --serie: die Rangliste als CSV (mit -o als .csv oder .html)",
                  [](Aufruf& a) { a.turnier.rangliste = true; }),
-        {"--serie", "DATEI", "eine Serie von Abenden in dieser Datei (.vds) führen",
+        {"--serie", "DATEI", "eine Serie von Abenden in dieser Datei (.vds) führen; mit --turnier --abschliessen: den Abend aufnehmen",
          [](Aufruf& a, std::string_view d) -> Resultat<void> {
              a.serie.datei = std::string(d);
              return {};
@@ -456,6 +456,7 @@ Resultat<void> turnier_pruefen(const Aufruf& a) {
     }
     for (const auto& o : a.angegeben) {
         if (o == "--turnier" || enthalten(schritte, o)) continue;
+        if (o == "--serie" && a.turnier.abschliessen) continue;  // the finished evening goes into the season
         if (o == "--host-schluessel-annehmen" && angegeben(a, "--veroeffentlichen")) continue;
         const auto begleitet = [&](const auto& z) { return z.first == o && schritt == z.second; };
         if (std::any_of(std::begin(zum_schritt), std::end(zum_schritt), begleitet)) continue;
@@ -487,6 +488,13 @@ Resultat<void> serie_pruefen(const Aufruf& a) {
     const auto enthalten = [](const auto& liste, std::string_view o) {
         return std::find(std::begin(liste), std::end(liste), o) != std::end(liste);
     };
+    if (a.serie.datei && a.turnier.datei) {
+        for (const auto& o : a.angegeben)
+            if (o != "--turnier" && o != "--serie" && o != "--abschliessen")
+                return fehlschlag(o + " gilt nicht zusammen mit --turnier und --serie");
+        if (!a.turnier.abschliessen) return fehlschlag("--turnier und --serie gehören nur mit --abschliessen zusammen");
+        return {};
+    }
     if (!a.serie.datei) {
         for (const auto& o : a.angegeben)
             if (enthalten(nur_serie, o)) return fehlschlag(o + " gilt nur mit --serie DATEI");
@@ -541,7 +549,8 @@ Resultat<Aufruf> aufruf_lesen(const std::vector<std::string>& argumente) {
         aufruf.angegeben.emplace_back(o->name);
     }
     if (auto f = gruendlich_pruefen(aufruf); !f.ok()) return fehlschlag(f.meldung());
-    if (aufruf.serie.datei && aufruf.turnier.datei) return fehlschlag("--serie und --turnier gelten nicht zusammen");
+    if (aufruf.serie.datei && aufruf.turnier.datei && !aufruf.turnier.abschliessen)
+        return fehlschlag("--serie und --turnier gelten nicht zusammen, außer mit --abschliessen");
     for (const auto pruefen : {serie_pruefen, turnier_pruefen, unterlagen_pruefen})
         if (auto f = pruefen(aufruf); !f.ok()) return fehlschlag(f.meldung());
     return aufruf;
