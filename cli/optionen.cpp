@@ -432,7 +432,7 @@ Resultat<void> turnier_pruefen(const Aufruf& a) {
     }
     for (const auto& o : a.angegeben) {
         if (o == "--turnier" || enthalten(schritte, o)) continue;
-        if (o == "--host-schluessel-annehmen" && angegeben(a, "--veroeffentlichen")) continue;
+        if ((o == "--host-schluessel-annehmen" || o == "--serie") && angegeben(a, "--veroeffentlichen")) continue;
         const auto begleitet = [&](const auto& z) { return z.first == o && schritt == z.second; };
         if (std::any_of(std::begin(zum_schritt), std::end(zum_schritt), begleitet)) continue;
         // The documents are of the tournament as it stands, not of a step.
@@ -469,6 +469,8 @@ Resultat<void> serie_pruefen(const Aufruf& a) {
         if (a.serie.serienrangliste) return fehlschlag("--unterlagen serienrangliste gilt nur mit --serie DATEI");
         return {};
     }
+    // The season's page published beside an evening's: the evening's call decides the rest.
+    if (a.turnier.datei && a.turnier.veroeffentlichen) return {};
     for (const auto& o : a.angegeben)
         if (!enthalten(zur_serie, o)) return fehlschlag(o + " gilt nicht zusammen mit --serie");
     if (!a.unterlagen.empty()) return fehlschlag("--serie kennt nur --unterlagen serienrangliste");
@@ -517,7 +519,9 @@ Resultat<Aufruf> aufruf_lesen(const std::vector<std::string>& argumente) {
         aufruf.angegeben.emplace_back(o->name);
     }
     if (auto f = gruendlich_pruefen(aufruf); !f.ok()) return fehlschlag(f.meldung());
-    if (aufruf.serie.datei && aufruf.turnier.datei) return fehlschlag("--serie und --turnier gelten nicht zusammen");
+    // Together only to publish the season's page beside the evening's.
+    if (aufruf.serie.datei && aufruf.turnier.datei && !aufruf.turnier.veroeffentlichen)
+        return fehlschlag("--serie und --turnier gelten nicht zusammen");
     for (const auto pruefen : {serie_pruefen, turnier_pruefen, unterlagen_pruefen})
         if (auto f = pruefen(aufruf); !f.ok()) return fehlschlag(f.meldung());
     return aufruf;
