@@ -122,6 +122,15 @@ int kommandozeile(const std::vector<std::string>& argumente, std::ostream& out, 
     if (qt) {
         if (const auto status = qt->befehl(aufruf, out, err)) return *status;
     }
+    // A finished evening goes into its season at once.
+    if (aufruf.serie.datei && aufruf.turnier.datei) {
+        const Turnierschritt t = turnier_ausfuehren(aufruf, qt);
+        if (t.status != exit_ok) return melden(err, t.status, t.meldung);
+        out << t.ausgabe;
+        const Turnierschritt s = abend_aufnehmen(aufruf);
+        if (s.status != exit_ok) return melden(err, s.status, s.meldung);
+        return ausgeben(out, err, s.ausgabe);
+    }
     if (aufruf.serie.datei) {
         const Turnierschritt t = serie_ausfuehren(aufruf, qt);
         if (t.status != exit_ok) return melden(err, t.status, t.meldung);

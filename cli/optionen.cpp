@@ -291,7 +291,7 @@ const std::vector<Option>& optionen() {
          }},
         schalter("--rangliste", "mit --turnier oder --serie: die Rangliste als CSV (mit -o als .csv oder .html)",
                  [](Aufruf& a) { a.turnier.rangliste = true; }),
-        {"--serie", "DATEI", "eine Serie von Abenden in dieser Datei (.vds) führen",
+        {"--serie", "DATEI", "eine Serie von Abenden in dieser Datei (.vds) führen; mit --turnier --abschliessen: den Abend aufnehmen",
          [](Aufruf& a, std::string_view d) -> Resultat<void> {
              a.serie.datei = std::string(d);
              return {};
@@ -432,6 +432,7 @@ Resultat<void> turnier_pruefen(const Aufruf& a) {
     }
     for (const auto& o : a.angegeben) {
         if (o == "--turnier" || enthalten(schritte, o)) continue;
+        if (o == "--serie" && a.turnier.abschliessen) continue;  // the finished evening goes into the season
         if ((o == "--host-schluessel-annehmen" || o == "--serie") && angegeben(a, "--veroeffentlichen")) continue;
         const auto begleitet = [&](const auto& z) { return z.first == o && schritt == z.second; };
         if (std::any_of(std::begin(zum_schritt), std::end(zum_schritt), begleitet)) continue;
@@ -463,14 +464,21 @@ Resultat<void> serie_pruefen(const Aufruf& a) {
     const auto enthalten = [](const auto& liste, std::string_view o) {
         return std::find(std::begin(liste), std::end(liste), o) != std::end(liste);
     };
+    if (a.serie.datei && a.turnier.datei) {
+        // The season's page published beside the evening's: the evening's call checks the rest.
+        if (a.turnier.veroeffentlichen) return {};
+        for (const auto& o : a.angegeben)
+            if (o != "--turnier" && o != "--serie" && o != "--abschliessen")
+                return fehlschlag(o + " gilt nicht zusammen mit --turnier und --serie");
+        if (!a.turnier.abschliessen) return fehlschlag("--turnier und --serie gehören nur mit --abschliessen zusammen");
+        return {};
+    }
     if (!a.serie.datei) {
         for (const auto& o : a.angegeben)
             if (enthalten(nur_serie, o)) return fehlschlag(o + " gilt nur mit --serie DATEI");
         if (a.serie.serienrangliste) return fehlschlag("--unterlagen serienrangliste gilt nur mit --serie DATEI");
         return {};
     }
-    // The season's page published beside an evening's: the evening's call decides the rest.
-    if (a.turnier.datei && a.turnier.veroeffentlichen) return {};
     for (const auto& o : a.angegeben)
         if (!enthalten(zur_serie, o)) return fehlschlag(o + " gilt nicht zusammen mit --serie");
     if (!a.unterlagen.empty()) return fehlschlag("--serie kennt nur --unterlagen serienrangliste");
@@ -519,9 +527,8 @@ Resultat<Aufruf> aufruf_lesen(const std::vector<std::string>& argumente) {
         aufruf.angegeben.emplace_back(o->name);
     }
     if (auto f = gruendlich_pruefen(aufruf); !f.ok()) return fehlschlag(f.meldung());
-    // Together only to publish the season's page beside the evening's.
-    if (aufruf.serie.datei && aufruf.turnier.datei && !aufruf.turnier.veroeffentlichen)
-        return fehlschlag("--serie und --turnier gelten nicht zusammen");
+    if (aufruf.serie.datei && aufruf.turnier.datei && !aufruf.turnier.abschliessen && !aufruf.turnier.veroeffentlichen)
+        return fehlschlag("--serie und --turnier gelten nicht zusammen, außer mit --abschliessen oder --veroeffentlichen");
     for (const auto pruefen : {serie_pruefen, turnier_pruefen, unterlagen_pruefen})
         if (auto f = pruefen(aufruf); !f.ok()) return fehlschlag(f.meldung());
     return aufruf;

@@ -6,7 +6,10 @@
 #include "generator/anzeigetext.h"
 #include "leitung/export/ranglisten_export.h"
 #include "leitung/serie/serie.h"
+#include "leitung/serie/seriendatei.h"
 #include "leitung/serie/serienwertung.h"
+
+#include <algorithm>
 
 namespace vemdo {
 
@@ -50,6 +53,20 @@ Turnierschritt zeigen(const Aufruf& a, const std::string& pfad, QtTeil* qt) {
 }
 
 }  // namespace
+
+Turnierschritt abend_aufnehmen(const Aufruf& a) {
+    const std::string& pfad = *a.serie.datei;
+    const std::string& abend = *a.turnier.datei;
+    bool schon_da = false;
+    const Serienschritt schritt = serie_aendern(pfad, std::string(programmname), sperrfrist(), false, [&](Seriendaten& s) -> Resultat<void> {
+        const std::string rel = abend_relativ(pfad, abend);
+        schon_da = std::find(s.abende.begin(), s.abende.end(), rel) != s.abende.end();
+        if (schon_da) return {};
+        return abende_hinzufuegen(s, pfad, {abend});
+    });
+    if (!schritt) return fehler(schritt.art == Serienschritt::Art::schreibfehler ? exit_schreibfehler : exit_aufruffehler, schritt.meldung);
+    return {exit_ok, {}, seriendatei(pfad) + (schon_da ? ": der Abend gehört schon dazu und zählt mit seinem Endstand\n" : ": Abend aufgenommen\n"), true, {}};
+}
 
 Turnierschritt serie_ausfuehren(const Aufruf& a, QtTeil* qt) {
     const std::string& pfad = *a.serie.datei;

@@ -11,4 +11,8 @@ namespace vemdo {
 // qt: the part that writes the PDF; a call without --unterlagen needs none.
 Turnierschritt serie_ausfuehren(const Aufruf& a, QtTeil* qt);
 
+// The finished tournament of --turnier into the season of --serie, unless it is there already:
+// its standings count that same night.
+Turnierschritt abend_aufnehmen(const Aufruf& a);
+
 }  // namespace vemdo

@@ -54,6 +54,14 @@ Tischantwort hinweis(int status, const std::string& titel, const std::string& te
 }  // namespace
 
 Tischmeldestelle::Tischmeldestelle(Lesen lesen, Melden melden, Meldegrenze::Uhr uhr, int je_adresse)
+    : Tischmeldestelle(
+          std::move(lesen),
+          MeldenVon([m = std::move(melden)](const std::string&, int r, int t, Team team, std::int32_t a, std::int32_t b) {
+              return m(r, t, team, a, b);
+          }),
+          std::move(uhr), je_adresse) {}
+
+Tischmeldestelle::Tischmeldestelle(Lesen lesen, MeldenVon melden, Meldegrenze::Uhr uhr, int je_adresse)
     : lesen_(std::move(lesen)), melden_(std::move(melden)), grenze_(std::move(uhr), meldungen_je_link, je_adresse) {}
 
 Tischantwort Tischmeldestelle::beantworten(const Tischanfrage& anfrage) {
@@ -110,7 +118,7 @@ Tischantwort Tischmeldestelle::melden(const Tischanfrage& anfrage) {
     const auto a = zahl_lesen(*f->a), b = zahl_lesen(*f->b);
     if (!a || !b) return antwort(422, "Bitte die Summen als ganze Zahlen eintragen.");
     seite.eingabe = Teammeldung{*a, *b};
-    const Meldeeingang e = melden_(link->runde, link->tisch, link->team, *a, *b);
+    const Meldeeingang e = melden_(anfrage.adresse, link->runde, link->tisch, link->team, *a, *b);
     // The page shows the tournament the report went into, not one a server may still be reloading.
     if (e.danach) tl = e.danach.get();
     if (!e.gespeichert) {

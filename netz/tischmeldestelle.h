@@ -43,9 +43,13 @@ public:
     // The tournament as it stands (nullptr: none), and the one way to hand in a report.
     using Lesen = std::function<const Turnierleitung*()>;
     using Melden = std::function<Meldeeingang(int r, int t, Team team, std::int32_t a, std::int32_t b)>;
+    // The same with the phone's address first, which the tournament's history names as the report's source.
+    using MeldenVon = std::function<Meldeeingang(const std::string& adresse, int r, int t, Team team, std::int32_t a, std::int32_t b)>;
 
     // je_adresse: the reports one client address may send a minute (a benchmark's phones share one).
     Tischmeldestelle(Lesen lesen, Melden melden, Meldegrenze::Uhr uhr = [] { return std::chrono::steady_clock::now(); },
+                     int je_adresse = meldungen_je_adresse);
+    Tischmeldestelle(Lesen lesen, MeldenVon melden, Meldegrenze::Uhr uhr = [] { return std::chrono::steady_clock::now(); },
                      int je_adresse = meldungen_je_adresse);
 
     // Off, the links show their table but take no report.
@@ -62,7 +66,7 @@ private:
     static std::variant<Tischlink, Tischantwort> tisch_von(const Turnierleitung* tl, const std::string& link);
 
     Lesen lesen_;
-    Melden melden_;
+    MeldenVon melden_;
     Meldegrenze grenze_;
     bool annehmen_ = false;
 };

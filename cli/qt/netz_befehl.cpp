@@ -113,14 +113,14 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
     // A report goes into the file under its lock, as it is now, before the phone hears of it; while
     // another program holds the lock it is answered at once, to be sent again.
     Tischmeldestelle stelle([&stand] { return stand.get(); },
-                            [&](int r, int t, Team team, std::int32_t x, std::int32_t y) {
-                                Meldeeingang e = tischmeldung_in_datei(pfad, programm_name, r, t, team, x, y, &eigener_stand);
+                            Tischmeldestelle::MeldenVon([&](const std::string& von, int r, int t, Team team, std::int32_t x, std::int32_t y) {
+                                Meldeeingang e = tischmeldung_in_datei(pfad, programm_name, r, t, team, x, y, &eigener_stand, von);
                                 if (e.danach) {
                                     stand = e.danach;
                                     zeigen(stand);
                                 }
                                 return e;
-                            });
+                            }));
     stelle.annehmen_setzen(a.turnier.tischmeldung);
     tischrouten_anmelden(server, stelle);
     // The door's check-ins likewise: saved under the file's lock before the phone hears "angemeldet".

@@ -25,10 +25,10 @@ json tournament_json(const Turnierleitung& tl) { return json::parse(turnier_ohne
 
 std::string patch_text(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
 
-std::string quelle_von(const Rueckfrage& wer, const std::optional<Schrittbild>& b) {
+std::string quelle_von(const Rueckfrage& wer, const Schrittbild& b) {
     std::string q = wer.quelle();
-    if (q == quelle_telefon && b && b->team && b->tisch > 0)
-        q += std::string(*b->team == Team::a ? " Team A" : " Team B") + " Tisch " + std::to_string(b->tisch);
+    if (q == quelle_telefon && b.team && b.tisch > 0)
+        q += std::string(*b.team == Team::a ? " Team A" : " Team B") + " Tisch " + std::to_string(b.tisch);
     if (const std::string a = wer.adresse(); !a.empty()) q += " (" + a + ")";
     return q;
 }
@@ -137,19 +137,19 @@ std::int64_t verlauf_jetzt() {
 
 void verlauf_eintragen(const Turnierleitung& vorher, Turnierleitung& nachher, const Rueckfrage& wer, std::int64_t jetzt) {
     const std::optional<Vormerkung> m = nachher.vormerkung_nehmen();
-    std::optional<Schrittbild> b;
-    if (m) b = Schrittbild{m->schritt, m->runde, m->tisch, m->vorher, m->nachher, {}};
-    else b = schritt_beschreiben(vorher.daten(), nachher.daten());
-    if (!b) return;
+    // Whatever the file keeps counts: a change the description does not know still has its entry.
     const json a = tournament_json(vorher), n = tournament_json(nachher);
+    if (a == n) return;
+    const Schrittbild b = m ? Schrittbild{m->schritt, m->runde, m->tisch, m->vorher, m->nachher, {}}
+                            : schritt_beschreiben(vorher.daten(), nachher.daten());
     Verlaufseintrag e;
     e.zeit = jetzt;
     e.quelle = quelle_von(wer, b);
-    e.schritt = b->schritt;
-    e.runde = b->runde;
-    e.tisch = b->tisch;
-    e.vorher = b->vorher;
-    e.nachher = b->nachher;
+    e.schritt = b.schritt;
+    e.runde = b.runde;
+    e.tisch = b.tisch;
+    e.vorher = b.vorher;
+    e.nachher = b.nachher;
     e.zurueck = patch_text(json::diff(n, a));
     e.wieder = patch_text(json::diff(a, n));
     if (m) e.bezug = m->bezug;

@@ -33,7 +33,7 @@ Meldeeingang nicht_gespeichert(std::string warum) {
 }  // namespace
 
 Meldeeingang tischmeldung_in_datei(const std::string& pfad, const std::string& programm, int r, int t, Team team, std::int32_t a,
-                                   std::int32_t b, Dateistand* gespeichert) {
+                                   std::int32_t b, Dateistand* gespeichert, const std::string& adresse) {
     // One try: a server never stands still waiting for another program's step.
     Dateisperre sperre(pfad, programm);
     if (auto f = sperren(sperre, std::chrono::milliseconds(0)); !f.ok()) {
@@ -46,7 +46,7 @@ Meldeeingang tischmeldung_in_datei(const std::string& pfad, const std::string& p
     if (!g.turnier) return nicht_gespeichert("Die Turnierdatei lässt sich nicht lesen: " + g.fehler);
     // The same runner and save as every other change, by a phone's rule.
     Meldeeingang e;
-    Telefonregel telefon;
+    Telefonregel telefon(adresse);
     Schrittausgang x = turnier_aendern(
         ablage, *g.turnier,
         [&](Turnierleitung& k) {

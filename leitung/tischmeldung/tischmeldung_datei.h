@@ -24,7 +24,7 @@ inline constexpr std::chrono::milliseconds sperre_warten{2000};
 // gespeichert: the file's state right after the report's own save, under the lock (untouched when
 // nothing was saved), so that a server following the file does not read its own save back.
 Meldeeingang tischmeldung_in_datei(const std::string& pfad, const std::string& programm, int r, int t, Team team, std::int32_t a,
-                                   std::int32_t b, Dateistand* gespeichert = nullptr);
+                                   std::int32_t b, Dateistand* gespeichert = nullptr, const std::string& adresse = {});
 
 // Makes the secret of the file's report links where it has none yet; the reason when it cannot.
 Resultat<void> tischgeheimnis_in_datei(const std::string& pfad, const std::string& programm);

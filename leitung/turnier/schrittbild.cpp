@@ -189,6 +189,16 @@ std::optional<Schrittbild> einstellung_beschreiben(const Turnierdaten& v, const 
         return Schrittbild{"Tischmeldung", 0, 0, v.tischmeldung.sofort ? "sofort" : "mit Bestätigung",
                            n.tischmeldung.sofort ? "sofort" : "mit Bestätigung", {}};
     if (v.tischmeldung.geheimnis != n.tischmeldung.geheimnis) return Schrittbild{"Tischlinks angelegt", 0, 0, {}, {}, {}};
+    if (v.abgeschlossen != n.abgeschlossen)
+        return Schrittbild{n.abgeschlossen ? "Turnier abgeschlossen" : "Turnier wieder geöffnet", 0, 0, {}, {}, {}};
+    if (!(v.preise == n.preise)) return Schrittbild{"Preisgeld", 0, 0, {}, {}, {}};
+    if (!(v.anmeldung == n.anmeldung)) {
+        const auto text = [](const Anmeldung& a) {
+            return std::string(a.offen ? "Anmeldung offen" : "Anmeldung geschlossen") + ", " + zahl(static_cast<long long>(a.wuensche.size())) +
+                   " warten";
+        };
+        return Schrittbild{"Anmeldung", 0, 0, text(v.anmeldung), text(n.anmeldung), {}};
+    }
     return std::nullopt;
 }
 
@@ -197,31 +207,11 @@ std::string ergebnisanzahl(const Rundenbelegung& r) {
     return zahl(static_cast<long long>(r.tische.size())) + " Tische, " + zahl(n) + " Ergebnisse";
 }
 
-bool ohne_verlauf_gleich(const Turnierdaten& v, const Turnierdaten& n) {
-    if (v.auslosung != n.auslosung || v.seed != n.seed || v.zufall_gezogen != n.zufall_gezogen || v.gezogene_runden != n.gezogene_runden ||
-        v.schweizer_runden != n.schweizer_runden || v.runden.size() != n.runden.size() || v.teilnehmer.size() != n.teilnehmer.size())
-        return false;
-    for (std::size_t r = 0; r < v.runden.size(); ++r) {
-        const auto &a = v.runden[r], &b = n.runden[r];
-        if (a.freilose != b.freilose || a.zufall_vorher != b.zufall_vorher || a.tische.size() != b.tische.size()) return false;
-        for (std::size_t t = 0; t < a.tische.size(); ++t)
-            if (a.tische[t].sitze != b.tische[t].sitze || !gleich(a.tische[t].ergebnis, b.tische[t].ergebnis)) return false;
-    }
-    for (std::size_t i = 0; i < v.teilnehmer.size(); ++i) {
-        const Teilnehmer &a = v.teilnehmer[i], &b = n.teilnehmer[i];
-        if (a.nr != b.nr || a.name != b.name || a.verein != b.verein || a.ab_runde != b.ab_runde || a.bis_runde != b.bis_runde ||
-            a.mitglied != b.mitglied)
-            return false;
-    }
-    return v.tischmeldung == n.tischmeldung && !einstellung_beschreiben(v, n);
-}
-
 }  // namespace
 
 std::string ergebnis_text(const std::optional<Ergebnis>& e) { return e ? paar(e->a, e->b) : kein_wert; }
 
-std::optional<Schrittbild> schritt_beschreiben(const Turnierdaten& v, const Turnierdaten& n) {
-    if (ohne_verlauf_gleich(v, n)) return std::nullopt;
+Schrittbild schritt_beschreiben(const Turnierdaten& v, const Turnierdaten& n) {
     if (n.gezogene_runden > v.gezogene_runden) {
         const auto& r = n.runden[static_cast<std::size_t>(n.gezogene_runden - 1)];
         return Schrittbild{"Auslosung", n.gezogene_runden, 0, kein_wert, zahl(r.anzahl_tische()) + " Tische", {}};
@@ -229,10 +219,10 @@ std::optional<Schrittbild> schritt_beschreiben(const Turnierdaten& v, const Turn
     if (n.gezogene_runden < v.gezogene_runden)
         return Schrittbild{"Runde zurückgenommen", v.gezogene_runden, 0,
                            ergebnisanzahl(v.runden[static_cast<std::size_t>(v.gezogene_runden - 1)]), kein_wert, {}};
-    if (auto b = meldung_beschreiben(v, n)) return b;
-    if (auto b = ergebnisse_beschreiben(v, n)) return b;
-    if (auto b = spieler_beschreiben(v, n)) return b;
-    if (auto b = einstellung_beschreiben(v, n)) return b;
+    if (auto b = meldung_beschreiben(v, n)) return *b;
+    if (auto b = ergebnisse_beschreiben(v, n)) return *b;
+    if (auto b = spieler_beschreiben(v, n)) return *b;
+    if (auto b = einstellung_beschreiben(v, n)) return *b;
     if (v.tischmeldung != n.tischmeldung) return Schrittbild{"Tischmeldungen", n.tischmeldung.runde, 0, {}, {}, {}};
     return Schrittbild{"Änderung", 0, 0, {}, {}, {}};
 }

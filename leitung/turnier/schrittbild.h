@@ -17,8 +17,9 @@ struct Schrittbild {
     std::optional<Team> team;  // a report: the team that sent it
 };
 
-// None: nothing but the history differs.
-std::optional<Schrittbild> schritt_beschreiben(const Turnierdaten& vorher, const Turnierdaten& nachher);
+// Of two states that differ (the one step runner compares their files): what the step did,
+// "Änderung" where it knows no better.
+Schrittbild schritt_beschreiben(const Turnierdaten& vorher, const Turnierdaten& nachher);
 
 // "60 : 40", or "—" for none.
 std::string ergebnis_text(const std::optional<Ergebnis>& e);

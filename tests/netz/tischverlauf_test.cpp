@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A table's report page shows the table's own history, newest first, as the people at the table
 // say it: who reported what, and what the desk entered; no other table's steps, no phone's address.
+#include "generator/datei_hilfe.h"
+#include "leitung/datei/turnierdatei.h"
 #include "leitung/datei/verlaufsbuch.h"
+#include "leitung/tischmeldung/tischmeldung_datei.h"
+#include "netz/tischmeldestelle.h"
 #include "netz/tischseite.h"
 
 #include <gmock/gmock.h>
@@ -58,6 +62,33 @@ TEST(Tischverlauf, TheReportPageListsItsTablesStepsNewestFirstWithoutThePhonesAd
     EXPECT_THAT(html, HasSubstr(verlauf_uhrzeit(1'800'000'060) + " Team A meldet"));
     EXPECT_THAT(html, Not(HasSubstr("70 : 30"))) << "another table's step";
     EXPECT_THAT(html, Not(HasSubstr("192.168"))) << "a phone's address stays at the desk";
+}
+
+// A report handed in at the server names the phone's address in the file's history.
+TEST(Tischverlauf, AReportNamesThePhonesAddressAsItsSourceInTheFile) {
+    TempOrdner ordner("vemdo_tischverlauf");
+    const std::string pfad = (ordner.pfad / "t.vdt").string();
+    Turniervorgaben v;
+    v.seed = 5;
+    Turnierleitung tl = *Turnierleitung::anlegen(16, v).turnier;
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    tl.tischgeheimnis_anlegen();
+    ASSERT_EQ(turnier_speichern(tl, pfad), Schreibergebnis::geschrieben);
+    std::shared_ptr<const Turnierleitung> stand = std::make_shared<const Turnierleitung>(tl);
+    Tischmeldestelle stelle([&stand] { return stand.get(); },
+                            Tischmeldestelle::MeldenVon([&](const std::string& von, int r, int t, Team team, std::int32_t a, std::int32_t b) {
+                                Meldeeingang e = tischmeldung_in_datei(pfad, "test", r, t, team, a, b, nullptr, von);
+                                if (e.danach) stand = e.danach;
+                                return e;
+                            }));
+    stelle.annehmen_setzen(true);
+    const Tischantwort a = stelle.beantworten({"POST", *tl.tischlink(1, 2, Team::b), "a=60&b=40", "application/x-www-form-urlencoded", "127.0.0.1"});
+    ASSERT_EQ(a.status, 200) << a.html;
+    const GelesenesTurnier g = turnier_oeffnen(pfad);
+    ASSERT_TRUE(g.turnier) << g.fehler;
+    ASSERT_EQ(g.turnier->verlauf().size(), 1u);
+    EXPECT_EQ(g.turnier->verlauf().back().quelle, "Telefon Team B Tisch 2 (127.0.0.1)");
+    EXPECT_THAT(a.html, HasSubstr("Team B meldet 60 : 40")) << "the page answering the report shows it";
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ public:
     // A team's report from a phone, through the same runner and save as a result typed at the desk,
     // by a phone's rule, and saved before the phone hears of it; never a dialog, so that a report
     // cannot block the desk.
-    Meldeeingang tisch_melden(int r, int t, Team team, std::int32_t a, std::int32_t b);
+    // adresse: the phone's, for the history's source.
+    Meldeeingang tisch_melden(int r, int t, Team team, std::int32_t a, std::int32_t b, const std::string& adresse = {});
     // A check-in from the door page, likewise saved before the phone hears of it.
     Anmeldeeingang anmelden(const Anmeldewunsch& w);
     TischmeldungenPanel& tischmeldungen() { return *tischmeldungen_; }

@@ -34,14 +34,14 @@ void Turniersteuerung::tischmeldungen_verbinden() {
     connect(tischmeldungen_.get(), &TischmeldungenPanel::sofortGesetzt, this, &Turniersteuerung::tischmeldung_sofort_setzen);
 }
 
-Meldeeingang Turniersteuerung::tisch_melden(int r, int t, Team team, std::int32_t a, std::int32_t b) {
+Meldeeingang Turniersteuerung::tisch_melden(int r, int t, Team team, std::int32_t a, std::int32_t b, const std::string& adresse) {
     Meldeeingang e;
     if (!turnier()) {
         e.ergebnis = {Meldeantwort::unbekannt, "Es ist kein Turnier geöffnet.", {}, false};
         return e;
     }
     // The same runner and save as the desk's steps, by a phone's rule: no question, no dialog.
-    Telefonregel telefon;
+    Telefonregel telefon(adresse);
     const Schrittausgang x = akte_.aendern(
         [&](Turnierleitung& k) {
             e.ergebnis = k.tisch_melden(r, t, team, a, b);

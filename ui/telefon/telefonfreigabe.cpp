@@ -26,7 +26,9 @@ Telefonfreigabe::Telefonfreigabe(QMenu* turnier, QMenu* datei, QAction* vor, Tur
       steuerung_(steuerung), fenster_(fenster),
       // The tables' reports go in through the window's own steps, saved before they are answered.
       tischmeldestelle_([&steuerung] { return steuerung.turnier(); },
-                        [&steuerung](int r, int t, Team team, std::int32_t a, std::int32_t b) { return steuerung.tisch_melden(r, t, team, a, b); }),
+                        Tischmeldestelle::MeldenVon([&steuerung](const std::string& von, int r, int t, Team team, std::int32_t a, std::int32_t b) {
+                            return steuerung.tisch_melden(r, t, team, a, b, von);
+                        })),
       anmeldestelle_([&steuerung] { return steuerung.turnier(); }, [&steuerung](const Anmeldewunsch& w) { return steuerung.anmelden(w); }) {
     tischrouten_anmelden(server_, tischmeldestelle_);
     anmelderouten_anmelden(server_, anmeldestelle_);

@@ -127,5 +127,32 @@ TEST(Abschluss, TheCommandLineFinishesSetsThePrizesAndWritesThePrizeListAsCsv) {
     EXPECT_EQ(cli({"--turnier", t, "--naechste-runde"}).status, 0);
 }
 
+TEST(Abschluss, AFinishedEveningGoesIntoItsSeasonOnceAndAnUnfinishedOneNever) {
+    test::TempOrdner temp("abschluss_serie");
+    const std::string t = (temp.pfad / "abend.vdt").string();
+    const std::string serie = (temp.pfad / "winter.vds").string();
+    const std::string e = (temp.pfad / "e.txt").string();
+    ASSERT_EQ(cli({"--serie", serie, "--neu"}).status, 0);
+    ASSERT_EQ(cli({"--turnier", t, "--neu", "--spieler", "8", "--seed", "5", "--datum", "2027-01-03"}).status, 0);
+    ASSERT_EQ(cli({"--turnier", t, "--naechste-runde"}).status, 0);
+    const auto offen = cli({"--turnier", t, "--abschliessen", "--serie", serie});
+    EXPECT_NE(offen.status, 0);
+    EXPECT_EQ(cli({"--serie", serie, "--rangliste"}).out.find("Abend 1"), std::string::npos) << "an unfinished evening stays out";
+    std::ofstream(e) << "1 1 120 80\n1 2 40 60\n";
+    ASSERT_EQ(cli({"--turnier", t, "--ergebnisse", e}).status, 0);
+    const auto fertig = cli({"--turnier", t, "--abschliessen", "--serie", serie});
+    ASSERT_EQ(fertig.status, 0) << fertig.err;
+    EXPECT_NE(fertig.out.find("Abend aufgenommen"), std::string::npos) << fertig.out;
+    const auto stand = cli({"--serie", serie, "--rangliste"});
+    EXPECT_NE(stand.out.find("Abend 1"), std::string::npos) << stand.out;
+    EXPECT_EQ(stand.out.find("Abend 2"), std::string::npos);
+    ASSERT_EQ(cli({"--turnier", t, "--wieder-oeffnen"}).status, 0);
+    const auto nochmal = cli({"--turnier", t, "--abschliessen", "--serie", serie});
+    ASSERT_EQ(nochmal.status, 0) << nochmal.err;
+    EXPECT_NE(nochmal.out.find("gehört schon dazu"), std::string::npos) << nochmal.out;
+    EXPECT_EQ(cli({"--serie", serie, "--rangliste"}).out.find("Abend 2"), std::string::npos) << "taken in once";
+    EXPECT_NE(cli({"--turnier", t, "--naechste-runde", "--serie", serie}).status, 0) << "only finishing goes with a season";
+}
+
 }  // namespace
 }  // namespace vemdo
