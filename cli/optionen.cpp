@@ -149,19 +149,28 @@ Resultat<void> namensfolge_setzen(Aufruf& a, std::string_view name) {
 }
 
 // "3,17": each number from 1 to 280, none twice.
-Resultat<void> abmelden_setzen(Aufruf& a, std::string_view liste) {
-    a.turnier.abmelden.clear();
+Resultat<void> nummern_setzen(std::vector<std::int32_t>& nummern, const std::string& option, std::string_view liste) {
+    nummern.clear();
     for (std::size_t von = 0; von <= liste.size();) {
         const std::size_t bis = std::min(liste.find(',', von), liste.size());
         const std::string_view text = liste.substr(von, bis - von);
         const auto z = zahl_lesen(text);
-        if (!z || !bereich_startnummer.enthaelt(*z)) return zahl_fehler("--abmelden", bereich_text(bereich_startnummer), text);
-        auto& nummern = a.turnier.abmelden;
+        if (!z || !bereich_startnummer.enthaelt(*z)) return zahl_fehler(option, bereich_text(bereich_startnummer), text);
         if (std::find(nummern.begin(), nummern.end(), *z) != nummern.end())
-            return fehlschlag("--abmelden nennt Spieler " + std::to_string(*z) + " zweimal");
+            return fehlschlag(option + " nennt Spieler " + std::to_string(*z) + " zweimal");
         nummern.push_back(*z);
         von = bis + 1;
     }
+    return {};
+}
+
+Resultat<void> abmelden_setzen(Aufruf& a, std::string_view liste) { return nummern_setzen(a.turnier.abmelden, "--abmelden", liste); }
+
+// An amount of euro as "10,00": the one parser of amounts, its message under the option's name.
+Resultat<void> betrag_setzen(std::optional<Cent>& ziel, const std::string& option, std::string_view text) {
+    auto c = betrag_lesen(text);
+    if (!c.ok()) return fehlschlag(option + ": " + c.meldung());
+    ziel = c.wert();
     return {};
 }
 
@@ -282,6 +291,14 @@ const std::vector<Option>& optionen() {
              a.turnier.feste_preise = std::move(w).wert();
              return {};
          }},
+        {"--startgeld", "BETRAG", "mit --turnier: das Startgeld in Euro (etwa 10,00)",
+         [](Aufruf& a, std::string_view text) { return betrag_setzen(a.turnier.startgeld, "--startgeld", text); }},
+        {"--startgeld-mitglieder", "BETRAG", "mit --turnier: das ermäßigte Startgeld für Mitglieder in Euro",
+         [](Aufruf& a, std::string_view text) { return betrag_setzen(a.turnier.startgeld_mitglieder, "--startgeld-mitglieder", text); }},
+        {"--bezahlt", "P[,P...]", "mit --turnier: Spieler P haben das Startgeld bezahlt",
+         [](Aufruf& a, std::string_view liste) { return nummern_setzen(a.turnier.bezahlt, "--bezahlt", liste); }},
+        schalter("--kasse", "mit --turnier: die Kasse als CSV (Nr;Name;Betrag;bezahlt und die Summe)",
+                 [](Aufruf& a) { a.turnier.kasse = true; }),
         {"--topf", "BETRAG", "mit --preise: der Topf in Euro (etwa 250,00) statt der bezahlten Startgelder",
          [](Aufruf& a, std::string_view text) -> Resultat<void> {
              auto c = betrag_lesen(text);
@@ -378,7 +395,10 @@ Resultat<void> turnier_pruefen(const Aufruf& a) {
                                                     "--nachmelden", "--zurueckholen", "--runde-zuruecknehmen", "--rangliste",
                                                     "--netz", "--webseite", "--veroeffentlichen", "--verlauf", "--rueckgaengig",
                                                     "--abschliessen", "--wieder-oeffnen", "--preisliste", "--preise",
-                                                    "--preise-fest", "--topf"};
+                                                    "--preise-fest", "--topf", "--startgeld", "--startgeld-mitglieder",
+                                                    "--bezahlt", "--kasse"};
+    // The entry fee likewise.
+    static constexpr std::string_view zum_startgeld[] = {"--startgeld", "--startgeld-mitglieder"};
     // The prize money is one step of its own, or goes with --neu.
     static constexpr std::string_view zum_preisgeld[] = {"--preise", "--preise-fest", "--topf"};
     static constexpr std::string_view zur_anlage[] = {
@@ -391,7 +411,8 @@ Resultat<void> turnier_pruefen(const Aufruf& a) {
                                                        "--verein", "--offene-null", "--netz", "--tischmeldung", "--webseite",
                                                        "--veroeffentlichen", "--host-schluessel-annehmen", "--verlauf", "--rueckgaengig",
                                                        "--abschliessen", "--wieder-oeffnen", "--preisliste", "--preise",
-                                                       "--preise-fest", "--topf"};
+                                                       "--preise-fest", "--topf", "--startgeld", "--startgeld-mitglieder",
+                                                       "--bezahlt", "--kasse"};
     // Options that only go with one step.
     static constexpr std::pair<std::string_view, std::string_view> zum_schritt[] = {
         {"--verein", "--nachmelden"}, {"--offene-null", "--naechste-runde"}, {"--runde", "--rangliste"}, {"--runde", "--verlauf"},
@@ -414,6 +435,9 @@ Resultat<void> turnier_pruefen(const Aufruf& a) {
         const bool preisgeld = enthalten(zum_preisgeld, o);
         if (preisgeld && a.turnier.neu) continue;
         if (preisgeld && schritt && enthalten(zum_preisgeld, *schritt)) continue;
+        const bool startgeld = enthalten(zum_startgeld, o);
+        if (startgeld && a.turnier.neu) continue;
+        if (startgeld && schritt && enthalten(zum_startgeld, *schritt)) continue;
         if (schritt && *schritt != o) return fehlschlag("--turnier: nur ein Schritt je Aufruf, nicht " + *schritt + " und " + o);
         schritt = o;
     }

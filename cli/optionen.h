@@ -45,6 +45,10 @@ struct Turnieraufruf {
     bool preisliste = false;      // the prize list as CSV
     std::optional<std::vector<std::int64_t>> anteile;  // --preise: per cent of the pot
     std::optional<std::vector<std::int64_t>> feste_preise;  // --preise-fest: cents
+    std::optional<Cent> startgeld;             // --startgeld: the entry fee
+    std::optional<Cent> startgeld_mitglieder;  // --startgeld-mitglieder: the members' reduced fee
+    std::vector<std::int32_t> bezahlt;         // --bezahlt: the numbers who paid
+    bool kasse = false;                        // --kasse: the cash box as CSV
     std::optional<Cent> topf;                          // --topf: the pot in place of the fees paid
     std::optional<std::string> netz;      // --netz [[ADRESSE:]PORT]: serve the phone pages; empty: where the file says
     bool tischmeldung = false;            // with --netz: take the results the tables report

@@ -36,7 +36,8 @@ Turnierschritt fehler(int status, std::string meldung) { return {status, std::mo
 bool aendert_datei(const Aufruf& a) {
     const Turnieraufruf& t = a.turnier;
     return t.neu || t.naechste_runde || a.ergebnisdatei || !t.abmelden.empty() || t.nachmelden || t.zurueckholen || t.runde_zuruecknehmen ||
-           t.rueckgaengig || t.abschliessen || t.wieder_oeffnen || t.anteile || t.feste_preise || t.topf;
+           t.rueckgaengig || t.abschliessen || t.wieder_oeffnen || t.anteile || t.feste_preise || t.topf ||
+           t.startgeld || t.startgeld_mitglieder || !t.bezahlt.empty();
 }
 
 // The rule --preise, --preise-fest and --topf give, on top of the tournament's own: --topf alone
@@ -51,6 +52,13 @@ Resultat<Preisregel> preisregel_aus(const Turnieraufruf& t, const Preisregel& bi
 }
 
 bool preisgeld_angegeben(const Turnieraufruf& t) { return t.anteile || t.feste_preise || t.topf; }
+
+bool startgeld_angegeben(const Turnieraufruf& t) { return t.startgeld || t.startgeld_mitglieder; }
+
+// What is not given stays as the file has it.
+Antwort startgeld_setzen(Turnierleitung& tl, const Turnieraufruf& t) {
+    return tl.startgeld_setzen(t.startgeld.value_or(tl.kasse().startgeld), t.startgeld_mitglieder ? t.startgeld_mitglieder : tl.kasse().mitglieder);
+}
 
 Antwort preisgeld_setzen(Turnierleitung& tl, const Turnieraufruf& t) {
     auto r = preisregel_aus(t, tl.preisregel());
@@ -156,6 +164,11 @@ Turnierschritt anlegen(const Aufruf& a, const std::string& pfad) {
     return aendern(ablage, *neu.turnier, [&](Turnierleitung& k) {
         if (t.anmeldung)
             if (Antwort tuer = k.alle_zur_anmeldung(); !tuer) return tuer;
+        if (startgeld_angegeben(t)) {
+            Antwort g = startgeld_setzen(k, t);
+            if (!g) return g;
+            text += g.meldung + '\n';
+        }
         if (!preisgeld_angegeben(t)) return Antwort::ok();
         Antwort p = preisgeld_setzen(k, t);
         if (p) text += p.meldung + '\n';
@@ -334,6 +347,7 @@ Turnierschritt schritt(const Aufruf& a, const std::string& pfad, QtTeil* qt) {
     if (t.rangliste) return rangliste(tl, a.runde);
     if (t.verlauf) return verlauf_csv(tl, a.runde);
     if (t.preisliste) return preisliste(a, tl);
+    if (t.kasse) return {exit_ok, {}, kasse_als_csv(tl)};
     std::string ausgabe;
     std::optional<Turnierschritt> fehlschlag;
     Schritt s;
@@ -361,6 +375,10 @@ Turnierschritt schritt(const Aufruf& a, const std::string& pfad, QtTeil* qt) {
         s = [](Turnierleitung& k) { return k.wieder_oeffnen(); };
     } else if (preisgeld_angegeben(t)) {
         s = [&](Turnierleitung& k) { return preisgeld_setzen(k, t); };
+    } else if (startgeld_angegeben(t)) {
+        s = [&](Turnierleitung& k) { return startgeld_setzen(k, t); };
+    } else if (!t.bezahlt.empty()) {
+        s = [&](Turnierleitung& k) { return k.bezahlt_setzen(std::vector<int>(t.bezahlt.begin(), t.bezahlt.end()), true); };
     } else if (t.runde_zuruecknehmen) {
         s = [](Turnierleitung& k) { return k.letzte_runde_zuruecknehmen(); };
     } else {

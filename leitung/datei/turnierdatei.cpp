@@ -369,6 +369,27 @@ ojson anmeldung_json(const Anmeldung& a) {
     return ojson{{"offen", a.offen}, {"wartend", wartend}};
 }
 
+Kasse kasse_lesen(const json& j) {
+    const std::string ort = "kasse: ";
+    Kasse k;
+    k.startgeld = ganz(j, "startgeld", 0, max_betrag, ort);
+    if (j.contains("mitglieder")) k.mitglieder = ganz(j, "mitglieder", 0, max_betrag, ort);
+    const json& bezahlt = feld(j, "bezahlt", ort);
+    if (bezahlt.size() > static_cast<std::size_t>(max_spieler)) throw Fehler{ort + "mehr als " + std::to_string(max_spieler) + " Zahler"};
+    for (const json& nr : bezahlt) {
+        if (!nr.is_number_integer() || nr.get<long long>() < 1 || nr.get<long long>() > max_spieler) throw Fehler{ort + "bezahlt: keine Startnummer"};
+        k.bezahlt.push_back(nr.get<int>());
+    }
+    return k;
+}
+
+ojson kasse_json(const Kasse& k) {
+    ojson j{{"startgeld", k.startgeld}};
+    if (k.mitglieder) j["mitglieder"] = *k.mitglieder;
+    j["bezahlt"] = k.bezahlt;
+    return j;
+}
+
 Turnierdaten daten_lesen(const json& j) {
     Turnierdaten d;
     d.auslosung = art_lesen(j);
@@ -393,6 +414,7 @@ Turnierdaten daten_lesen(const json& j) {
     if (j.contains("tischmeldung")) d.tischmeldung = tischmeldung_lesen(objekt(j, "tischmeldung", ""));
     if (j.contains("rundenuhr")) d.uhr = uhr_lesen(objekt(j, "rundenuhr", ""));
     if (j.contains("anmeldung")) d.anmeldung = anmeldung_lesen(objekt(j, "anmeldung", ""));
+    if (j.contains("kasse")) d.kasse = kasse_lesen(objekt(j, "kasse", ""));
     if (j.contains("verlauf")) d.verlauf = verlauf_lesen(j);  // files before the history have none
     // Files before the end of a tournament was kept are open and without prize money.
     if (j.contains("abgeschlossen")) d.abgeschlossen = wahrheit(j, "abgeschlossen", "");
@@ -423,6 +445,7 @@ std::string als_text(const Turnierleitung& tl, bool mit_verlauf) {
     eintrag("angaben", einzeilig(angaben_json(d.angaben)));
     if (d.uhr != Rundenuhr{}) eintrag("rundenuhr", einzeilig(uhr_json(d.uhr)));
     if (d.anmeldung != Anmeldung{}) eintrag("anmeldung", einzeilig(anmeldung_json(d.anmeldung)));
+    if (d.kasse != Kasse{}) eintrag("kasse", einzeilig(kasse_json(d.kasse)));
     if (d.preise.art != Preisart::keine) eintrag("preise", einzeilig(preise_json(d.preise)));
     if (d.abgeschlossen) eintrag("abgeschlossen", "true");
     eintrag("spieler", liste(d.teilnehmer, "    ", spieler_json));

@@ -7,7 +7,7 @@
 namespace vemdo {
 
 // The door's fees are not kept yet: a rule in per cent needs its pot given.
-Cent bezahlte_startgelder(const Turnierleitung&) { return 0; }
+Cent bezahlte_startgelder(const Turnierleitung& tl) { return tl.kassenstand().bezahlt; }
 
 Preisliste turnier_preisliste(const Turnierleitung& tl) {
     return preise_verteilen(turnier_rangliste(tl), tl.preisregel(), bezahlte_startgelder(tl));

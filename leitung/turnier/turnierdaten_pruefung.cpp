@@ -119,6 +119,7 @@ Resultat<void> turnierdaten_pruefen(const Turnierdaten& d) {
     if (auto f = netzadresse_pruefen(d.netzadresse); !f.ok()) return f;
     if (d.freigabe.an && d.netzadresse.empty()) return fehlschlag("freigegeben, aber ohne netzadresse");
     if (auto f = anmeldung_pruefen(d); !f.ok()) return f;
+    if (auto f = kasse_pruefen(d); !f.ok()) return f;
     if (d.zufall_gezogen > max_zufall_gezogen) return fehlschlag("zufall_gezogen liegt über " + t(static_cast<long long>(max_zufall_gezogen)));
     std::uint64_t vorher = 0;
     for (int r = 1; r <= runden; ++r) {

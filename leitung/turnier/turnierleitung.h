@@ -10,6 +10,7 @@
 #include "core/schnittstellen.h"
 #include "core/turnier.h"
 #include "leitung/turnier/anmeldung.h"
+#include "leitung/turnier/kasse.h"
 #include "leitung/turnier/preisgeld.h"
 #include "leitung/turnier/rundenbelegung.h"
 #include "leitung/turnier/teilnehmer.h"
@@ -79,6 +80,7 @@ struct Turnierdaten {
     Turnierangaben angaben;              // title, date, venue, start; the documents' settings
     Rundenuhr uhr;                       // the round clock; files without one open with it off
     Anmeldung anmeldung;                 // check-in at the door; files without one: closed, nobody waiting
+    Kasse kasse;                         // the entry fees; files without one: none
     std::vector<Verlaufseintrag> verlauf;  // every step, oldest first; files without one open with none
     bool abgeschlossen = false;          // finished: the standings are final; files without the mark are open
     Preisregel preise;                   // the prize money; files without one have none
@@ -112,6 +114,7 @@ inline constexpr std::uint64_t max_zufall_gezogen = 100'000'000;
 Resultat<void> turnierdaten_pruefen(const Turnierdaten& d);
 // The first problem of the check-in's data (the waiting ones' numbers and names), or nothing.
 Resultat<void> anmeldung_pruefen(const Turnierdaten& d);
+Resultat<void> kasse_pruefen(const Turnierdaten& d);
 
 struct Neuanlage;
 
@@ -281,6 +284,17 @@ public:
     // Before round 1: players here, players registered and missing.
     int anwesend() const;
     int fehlend() const;
+
+    // The entry fees (leitung/turnier/turnierleitung_kasse.cpp).
+    const Kasse& kasse() const { return d_.kasse; }
+    // 0 to max_betrag each; mitglieder: the reduced fee for players with a member number.
+    Antwort startgeld_setzen(Cent startgeld, std::optional<Cent> mitglieder);
+    // Paid or not for these numbers, all or none.
+    Antwort bezahlt_setzen(const std::vector<int>& nummern, bool bezahlt);
+    bool hat_bezahlt(int nr) const;
+    Cent startgeld_von(const Teilnehmer& t) const;
+    // Over the players who take part in the next round or took part in one.
+    Kassenstand kassenstand() const;
     // The history (leitung/turnier/verlauf.h), written by the one step runner alone.
     const std::vector<Verlaufseintrag>& verlauf() const { return d_.verlauf; }
     // e with the next number at the end; the oldest dropped beyond max_verlauf, and the patches of
@@ -298,6 +312,10 @@ private:
     Turnierdaten d_;
     std::optional<Vormerkung> vormerkung_;  // never saved: only between a step and its entry
 };
+
+// "Nr;Name;Betrag;bezahlt" for every player the cash box counts, and a line with the total and the
+// amount paid; amounts with a decimal comma.
+std::string kasse_als_csv(const Turnierleitung& tl);
 
 struct Neuanlage {
     std::optional<Turnierleitung> turnier;  // none: refused
