@@ -190,7 +190,7 @@ public:
             argv.push_back(nullptr);
             ::posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ);
         }
-        for (int i = 0; i < 250 && !port_offen(port_); ++i) std::this_thread::sleep_for(20ms);
+        for (int i = 0; i < 750 && !port_offen(port_); ++i) std::this_thread::sleep_for(20ms);  // a loaded machine starts slowly
     }
 
 private:

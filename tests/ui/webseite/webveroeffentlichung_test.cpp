@@ -135,8 +135,10 @@ TEST_F(Webseite, TheSeasonOpenInTheWindowGoesUpBesideTheEveningLinkedBothWays) {
     const std::string serie = (temp.pfad / "Jahr.vds").string();
     ASSERT_EQ(std::system((std::string(VEMDO_TABELLE) + " --serie " + serie + " --neu --abend " + pfad + " >/dev/null 2>&1").c_str()), 0);
     fenster->webseite().serie_setzen(QString::fromStdString(serie));
-    ASSERT_TRUE(warten_bis([&] { return test::baum(raum->ordner()).contains("serie.html"); }));
+    // The start page goes up last: once it links the season, the season's page is there.
+    ASSERT_TRUE(warten_bis([&] { return test::lesen(raum->ordner() / "index.html").find("serie.html") != std::string::npos; }));
     const auto oben = test::baum(raum->ordner());
+    ASSERT_TRUE(oben.contains("serie.html"));
     EXPECT_THAT(oben.at("serie.html"), HasSubstr("<a href=\"index.html\">Zum Abend</a>"));
     EXPECT_THAT(oben.at("index.html"), HasSubstr("<a href=\"serie.html\">Serie: "));
 }
