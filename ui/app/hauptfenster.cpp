@@ -60,6 +60,9 @@ void Hauptfenster::menue_verbinden() {
     connect(&m.wertung, &QAction::triggered, s, &Turniersteuerung::wertung);
     connect(&m.turnierdaten, &QAction::triggered, s, &Turniersteuerung::turnierdaten);
     connect(&m.rangliste, &QAction::triggered, s, &Turniersteuerung::rangliste);
+    connect(&m.preisliste, &QAction::triggered, s, &Turniersteuerung::preisliste);
+    connect(&m.abschliessen, &QAction::triggered, s, &Turniersteuerung::abschliessen);
+    connect(&m.wieder_oeffnen, &QAction::triggered, s, &Turniersteuerung::wieder_oeffnen);
     connect(&m.rueckgaengig, &QAction::triggered, s, &Turniersteuerung::rueckgaengig);
     connect(&m.wiederherstellen, &QAction::triggered, s, &Turniersteuerung::wiederherstellen);
     connect(&m.verlauf, &QAction::triggered, s, &Turniersteuerung::verlauf);

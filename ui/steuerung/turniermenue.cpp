@@ -35,6 +35,9 @@ TurnierMenue::TurnierMenue(QWidget& fenster)
       wertung(QStringLiteral("We&rtung…")),
       turnierdaten(QStringLiteral("Turnier&daten…")),
       rangliste(QStringLiteral("Ran&gliste")),
+      abschliessen(QStringLiteral("Turnier a&bschließen…")),
+      wieder_oeffnen(QStringLiteral("Wieder &öffnen…")),
+      preisliste(QStringLiteral("&Preisliste")),
       rueckgaengig(QStringLiteral("R&ückgängig")),
       wiederherstellen(QStringLiteral("Wieder&herstellen")),
       verlauf(QStringLiteral("&Verlauf…")),
@@ -72,8 +75,8 @@ TurnierMenue::TurnierMenue(QWidget& fenster)
     eintragen(datei_, {&neues_turnier, &oeffnen, zuletzt_.menuAction(), nullptr, &speichern, &speichern_unter, &tabelle_speichern,
                        nullptr, &beenden});
     eintragen(turnier_, {&rueckgaengig, &wiederherstellen, nullptr, &naechste_runde, &ergebnisse, nullptr, &anwesenheit, &abmelden,
-                         &nachmelden, nullptr, &zuruecknehmen, nullptr, &wertung, &turnierdaten, &rangliste, nullptr, &verlauf,
-                         &tischverlauf});
+                         &nachmelden, nullptr, &zuruecknehmen, nullptr, &wertung, &turnierdaten, &rangliste, &preisliste, nullptr,
+                         &abschliessen, &wieder_oeffnen, nullptr, &verlauf, &tischverlauf});
     eintragen(ansicht_, {&runde_anzeigen, &vorige_runde, &naechste_ansicht, nullptr, &tabellenformular});
     leiste_.addMenu(&datei_);
     leiste_.addMenu(&turnier_);

@@ -25,6 +25,7 @@ public:
 
     QAction neues_turnier, oeffnen, speichern, speichern_unter, tabelle_speichern, beenden;
     QAction naechste_runde, ergebnisse, anwesenheit, abmelden, nachmelden, zuruecknehmen, wertung, turnierdaten, rangliste;
+    QAction abschliessen, wieder_oeffnen, preisliste;  // the end of the evening and its prizes
     // Named by the step they take back or do again: "Rückgängig: Ergebnis Tisch 7, Runde 3".
     QAction rueckgaengig, wiederherstellen, verlauf, tischverlauf;
     QAction runde_anzeigen, vorige_runde, naechste_ansicht;

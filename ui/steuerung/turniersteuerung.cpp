@@ -9,6 +9,7 @@
 #include "ui/dialoge/nachmelden_dialog.h"
 #include "ui/dialoge/neues_turnier_dialog.h"
 #include "ui/pult/pult.h"
+#include "ui/dialoge/preisliste_dialog.h"
 #include "ui/dialoge/rangliste_dialog.h"
 #include "ui/dialoge/turnierdaten_dialog.h"
 #include "ui/steuerung/turniermenue.h"
@@ -277,6 +278,37 @@ void Turniersteuerung::rangliste() {
     const std::string name = tl->angaben().titel.empty() ? std::string("Rangliste") : tl->angaben().titel;
     RanglisteDialog d(turnier_rangliste(*tl), &form_.fenster(), name);
     d.exec();
+}
+
+void Turniersteuerung::preisliste() {
+    if (!turnier()) return;
+    PreislisteDialog d(*turnier(), &form_.fenster());
+    d.exec();
+}
+
+void Turniersteuerung::abschliessen() {
+    const Turnierleitung* tl = turnier();
+    if (!tl) return;
+    const QString titel = QStringLiteral("Turnier abschließen");
+    // The refusal names the open tables; nothing is asked then.
+    if (const auto offen = tl->offene_tische(); !offen.empty() || tl->gezogene_runden() == 0 || tl->abgeschlossen()) {
+        schritt([](Turnierleitung& k) { return k.abschliessen(); }, ansicht_runde_);
+        return;
+    }
+    if (!nachfrage().bestaetigen(titel, QStringLiteral("Das Turnier nach Runde %1 abschließen? Die Rangliste wird zum Endstand; "
+                                                       "Auslosung und Ergebnisse gehen erst nach „Wieder öffnen“.")
+                                            .arg(tl->gezogene_runden())))
+        return;
+    if (const auto a = schritt([](Turnierleitung& k) { return k.abschliessen(); }, ansicht_runde_)) status(QString::fromStdString(a->meldung));
+}
+
+void Turniersteuerung::wieder_oeffnen() {
+    const Turnierleitung* tl = turnier();
+    if (!tl || !tl->abgeschlossen()) return;
+    if (!nachfrage().bestaetigen(QStringLiteral("Wieder öffnen"),
+                                 QStringLiteral("Das abgeschlossene Turnier wieder öffnen? Der Endstand gilt dann nicht mehr.")))
+        return;
+    if (const auto a = schritt([](Turnierleitung& k) { return k.wieder_oeffnen(); }, ansicht_runde_)) status(QString::fromStdString(a->meldung));
 }
 
 void Turniersteuerung::netzadresse_merken(const std::string& adresse) {

@@ -48,6 +48,10 @@ public:
     void wertung();
     void turnierdaten();
     void rangliste();
+    void preisliste();
+    // Finished once every table of the last round has its result; opened again on a question.
+    void abschliessen();
+    void wieder_oeffnen();
     // The history (ui/steuerung/turniersteuerung_verlauf.cpp): Strg+Z, Strg+Umschalt+Z, the
     // dialog, and the desk's table's own history (Strg+H).
     void rueckgaengig();

@@ -154,5 +154,20 @@ TEST(Abschluss, AFinishedEveningGoesIntoItsSeasonOnceAndAnUnfinishedOneNever) {
     EXPECT_NE(cli({"--turnier", t, "--naechste-runde", "--serie", serie}).status, 0) << "only finishing goes with a season";
 }
 
+TEST(Abschluss, SharesWithoutAGivenPotShareTheEntryFeesPaid) {
+    Turnierleitung tl = gespielt(8, 1);
+    ASSERT_TRUE(tl.preisregel_setzen({Preisart::anteile, {50, 30, 20}, {}}));
+    ASSERT_TRUE(tl.abschliessen());
+    EXPECT_EQ(turnier_preisliste(tl).topf, 0) << "nobody paid yet";
+    EXPECT_TRUE(turnier_preisliste(tl).zeilen.empty());
+    ASSERT_TRUE(tl.startgeld_setzen(500, std::nullopt));
+    ASSERT_TRUE(tl.bezahlt_setzen({1, 2, 3, 4, 5}, true));
+    const Preisliste p = turnier_preisliste(tl);
+    EXPECT_EQ(p.topf, 2500) << "five of eight paid 5,00 €";
+    EXPECT_EQ(p.ausgezahlt + p.rest, 2500);
+    ASSERT_TRUE(tl.preisregel_setzen({Preisart::anteile, {50, 30, 20}, 10000}));
+    EXPECT_EQ(turnier_preisliste(tl).topf, 10000) << "a pot given stands for itself";
+}
+
 }  // namespace
 }  // namespace vemdo

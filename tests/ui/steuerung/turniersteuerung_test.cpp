@@ -9,7 +9,9 @@
 #include "ui/dialoge/anwesenheit_dialog.h"
 #include "ui/dialoge/ergebnisse_dialog.h"
 #include "ui/dialoge/nachmelden_dialog.h"
+#include "ui/dialoge/preisliste_dialog.h"
 #include "ui/dialoge/rangliste_dialog.h"
+#include "ui/pult/pult.h"
 #include "ui/pult/rundenuhr_steuerung.h"
 #include "ui/unterlagen/unterlagen_menue.h"
 #include "ui/formular/speicherdialog.h"
@@ -45,7 +47,8 @@ TEST(Menueleiste, DateiTurnierAnsichtWithTheirEntriesAndShortcutsAboveThePageCon
          {{"Rückgängig", QKeySequence(Qt::CTRL | Qt::Key_Z)}, {"Wiederherstellen", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
           {"Nächste Runde auslosen", QKeySequence(Qt::Key_F5)}, {"Ergebnisse…", {}}, {"Anwesenheit…", {}},
           {"Spieler abmelden…", {}}, {"Spieler nachmelden…", {}}, {"Letzte Runde zurücknehmen", {}},
-          {"Wertung…", {}}, {"Turnierdaten…", {}}, {"Rangliste", {}}, {"Verlauf…", {}},
+          {"Wertung…", {}}, {"Turnierdaten…", {}}, {"Rangliste", {}}, {"Preisliste", {}}, {"Turnier abschließen…", {}},
+          {"Wieder öffnen…", {}}, {"Verlauf…", {}},
           {"Verlauf des Tisches…", QKeySequence(Qt::CTRL | Qt::Key_H)}, {"Tischmeldungen…", {}}, {"Runde drucken", {}},
           {"Für Telefone freigeben…", {}}, {"Im Netz veröffentlichen…", {}}, {"Rundenuhr…", QKeySequence(Qt::CTRL | Qt::Key_U)}}},
         {m.ansicht(), "Ansicht",
@@ -624,6 +627,56 @@ TEST_F(Turnierabend, WithdrawalLateEntryAndUndoThroughTheMenu) {
     }());
 }
 
+TEST_F(Turnierabend, FinishingThroughTheMenuRefusesOpenTablesAsksThenLocksUntilOpenedAgain) {
+    neues_turnier(8, 5);
+    taste(Qt::Key_F5);
+    eintippen(1, QStringLiteral("100"), QStringLiteral("0"));
+    fenster->menue().abschliessen.trigger();
+    EXPECT_FALSE(tl().abgeschlossen());
+    ASSERT_FALSE(nachfrage->meldungen.empty());
+    EXPECT_THAT(nachfrage->meldungen.back().toStdString(), HasSubstr("Tisch 2"));
+    eintippen(2, QStringLiteral("0"), QStringLiteral("100"));
+
+    nachfrage->ja = false;
+    fenster->menue().abschliessen.trigger();
+    EXPECT_FALSE(tl().abgeschlossen()) << "answered no";
+    nachfrage->ja = true;
+    fenster->menue().abschliessen.trigger();
+    ASSERT_TRUE(tl().abgeschlossen());
+    EXPECT_THAT(nachfrage->bestaetigungen.back().toStdString(), HasSubstr("Wieder öffnen"));
+    EXPECT_EQ(fenster->pult().ranglistentitel().text(), QStringLiteral("Endstand"));
+    const std::size_t meldungen = nachfrage->meldungen.size();
+    taste(Qt::Key_F5);
+    EXPECT_EQ(tl().gezogene_runden(), 1) << "no round after the end";
+    EXPECT_GT(nachfrage->meldungen.size(), meldungen);
+
+    fenster->menue().wieder_oeffnen.trigger();
+    EXPECT_FALSE(tl().abgeschlossen());
+    EXPECT_THAT(nachfrage->bestaetigungen.back().toStdString(), HasSubstr("wieder öffnen"));
+    taste(Qt::Key_F5);
+    EXPECT_EQ(tl().gezogene_runden(), 2);
+}
+
+TEST(PreislisteDialog, ShowsEveryPrizeWithPlaceNameClubAndAmount) {
+    Turniervorgaben v;
+    v.seed = 5;
+    Turnierleitung tl = *Turnierleitung::anlegen(8, v).turnier;
+    ASSERT_TRUE(tl.preisregel_setzen({Preisart::fest, {5000, 3000, 2000}, {}}));
+    ASSERT_TRUE(tl.naechste_runde_auslosen());
+    ASSERT_TRUE(tl.ergebnisse_eintragen({{1, 1, 120, 80}, {1, 2, 40, 60}}));
+    ASSERT_TRUE(tl.abschliessen());
+    PreislisteDialog d(tl, nullptr);
+    const Preisliste p = turnier_preisliste(tl);
+    ASSERT_EQ(d.tabelle.rowCount(), static_cast<int>(p.zeilen.size()));
+    ASSERT_EQ(d.tabelle.rowCount(), 4);
+    for (int i = 0; i < d.tabelle.rowCount(); ++i) {
+        const Preiszeile& z = p.zeilen[static_cast<std::size_t>(i)];
+        EXPECT_EQ(d.tabelle.item(i, PreislisteDialog::spalte_name)->text().toStdString(), z.name);
+        EXPECT_EQ(d.tabelle.item(i, PreislisteDialog::spalte_preis)->text().toStdString(), betrag_text(z.preis) + " €");
+    }
+    EXPECT_EQ(d.tabelle.item(0, PreislisteDialog::spalte_preis)->text(), QStringLiteral("40,00 €")) << "(50 + 30) / 2";
+    EXPECT_THAT(d.titel.text().toStdString(), HasSubstr("Endstand"));
+}
 
 // The entry opened on table t of the specified form's round view, nothing typed yet.
 void eingabe_oeffnen(Hauptfenster& fenster, int t) {
