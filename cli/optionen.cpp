@@ -457,7 +457,7 @@ Resultat<void> turnier_pruefen(const Aufruf& a) {
     for (const auto& o : a.angegeben) {
         if (o == "--turnier" || enthalten(schritte, o)) continue;
         if (o == "--serie" && a.turnier.abschliessen) continue;  // the finished evening goes into the season
-        if (o == "--host-schluessel-annehmen" && angegeben(a, "--veroeffentlichen")) continue;
+        if ((o == "--host-schluessel-annehmen" || o == "--serie") && angegeben(a, "--veroeffentlichen")) continue;
         const auto begleitet = [&](const auto& z) { return z.first == o && schritt == z.second; };
         if (std::any_of(std::begin(zum_schritt), std::end(zum_schritt), begleitet)) continue;
         // The documents are of the tournament as it stands, not of a step.
@@ -489,6 +489,8 @@ Resultat<void> serie_pruefen(const Aufruf& a) {
         return std::find(std::begin(liste), std::end(liste), o) != std::end(liste);
     };
     if (a.serie.datei && a.turnier.datei) {
+        // The season's page published beside the evening's: the evening's call checks the rest.
+        if (a.turnier.veroeffentlichen) return {};
         for (const auto& o : a.angegeben)
             if (o != "--turnier" && o != "--serie" && o != "--abschliessen")
                 return fehlschlag(o + " gilt nicht zusammen mit --turnier und --serie");
@@ -549,8 +551,8 @@ Resultat<Aufruf> aufruf_lesen(const std::vector<std::string>& argumente) {
         aufruf.angegeben.emplace_back(o->name);
     }
     if (auto f = gruendlich_pruefen(aufruf); !f.ok()) return fehlschlag(f.meldung());
-    if (aufruf.serie.datei && aufruf.turnier.datei && !aufruf.turnier.abschliessen)
-        return fehlschlag("--serie und --turnier gelten nicht zusammen, außer mit --abschliessen");
+    if (aufruf.serie.datei && aufruf.turnier.datei && !aufruf.turnier.abschliessen && !aufruf.turnier.veroeffentlichen)
+        return fehlschlag("--serie und --turnier gelten nicht zusammen, außer mit --abschliessen oder --veroeffentlichen");
     for (const auto pruefen : {serie_pruefen, turnier_pruefen, unterlagen_pruefen})
         if (auto f = pruefen(aufruf); !f.ok()) return fehlschlag(f.meldung());
     return aufruf;

@@ -4,6 +4,7 @@
 #include "generator/anzeigetext.h"
 #include "generator/datei_ersetzen.h"
 #include "netz/ressourcen.h"
+#include "netz/html.h"
 #include "netz/seiten.h"
 
 #include <filesystem>
@@ -18,6 +19,15 @@ Webdateien webseite_dateien(const Turnierleitung& tl, const std::string& stand) 
     Seitenstand s = seitenstand_bauen(tl, Verweisart::dateien, stand);
     for (auto& [adresse, seite] : s.seiten) d[verweis(Verweisart::dateien, adresse)] = std::move(seite);
     return d;
+}
+
+void mit_serienseite(Webdateien& d, const std::string& seite, const std::string& serienname) {
+    d[std::string(serienseite)] = seite;
+    const auto start = d.find("index.html");
+    if (start == d.end()) return;
+    std::string& s = start->second;
+    if (const auto ende = s.find("</ul>"); ende != std::string::npos)
+        s.insert(ende, "<li><a href=\"" + std::string(serienseite) + "\">Serie: " + html_text(serienname) + "</a></li>");
 }
 
 Resultat<void> webseite_schreiben(const Turnierleitung& tl, const std::string& ordner, const std::string& stand) {

@@ -17,6 +17,11 @@ namespace vemdo {
 using Webdateien = std::map<std::string, std::string>;
 Webdateien webseite_dateien(const Turnierleitung& tl, const std::string& stand);
 
+// The season's standings page beside the evening's, linked both ways: "serie.html" with a link back
+// to the start page, and a link to it in the start page's list.
+inline constexpr std::string_view serienseite = "serie.html";
+void mit_serienseite(Webdateien& d, const std::string& seite, const std::string& serienname);
+
 // Writes into ordner (created when missing); the German reason of the first failure, or nothing.
 Resultat<void> webseite_schreiben(const Turnierleitung& tl, const std::string& ordner, const std::string& stand);
 

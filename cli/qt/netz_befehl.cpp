@@ -100,12 +100,13 @@ int netz_bedienen(const Aufruf& a, std::ostream& out, std::ostream& err) {
 
     Netzserver server;
     // With --veroeffentlichen the club's web space follows every state the phones see.
-    const auto web = a.turnier.veroeffentlichen ? veroeffentlicher_starten(a, out, err) : nullptr;
+    Serienzusatz serie;
+    const auto web = a.turnier.veroeffentlichen ? veroeffentlicher_starten(a, out, err, serie) : nullptr;
     if (a.turnier.veroeffentlichen && !web) return exit_aufruffehler;
     int runden_zuletzt = -1;
-    const auto zeigen = [&server, &web, &runden_zuletzt](const std::shared_ptr<const Turnierleitung>& s) {
+    const auto zeigen = [&server, &web, &runden_zuletzt, &serie](const std::shared_ptr<const Turnierleitung>& s) {
         server.zeigen(s);
-        veroeffentlichen_nach(web.get(), s, runden_zuletzt);
+        veroeffentlichen_nach(web.get(), s, runden_zuletzt, serie);
     };
     zeigen(stand);
     Dateistand eigener_stand;  // the file as the last report saved it: shown already, not read back

@@ -4,10 +4,16 @@
 #include "cli/kommandozeile.h"
 #include "generator/anzeigetext.h"
 #include "leitung/datei/turnierdatei.h"
+#include "leitung/export/ranglisten_export.h"
+#include "leitung/export/tabellen_export.h"
+#include "leitung/serie/seriendatei.h"
+#include "leitung/serie/serienwertung.h"
 #include "netz/netzserver.h"
 #include "netz/veroeffentlichung/abgleich.h"
 #include "netz/veroeffentlichung/vertrauen.h"
 #include "netz/webseite.h"
+
+#include <functional>
 
 namespace vemdo {
 
@@ -15,6 +21,7 @@ namespace {
 
 constexpr const char* programm_name = "vemdo-tabelle";
 constexpr long long kilobyte = 1024;
+
 
 int fehler(std::ostream& err, const std::string& text) {
     err << programm_name << ": " << text << '\n';
@@ -44,6 +51,23 @@ std::string abhilfe(const Abgleichlauf& l) {
     return " – nach Prüfung des Fingerabdrucks mit --host-schluessel-annehmen annehmen";
 }
 
+// With --serie the season's standings go up beside the evening's pages, linked both ways.
+Resultat<Serienzusatz> serienzusatz(const Aufruf& a) {
+    if (!a.serie.datei) return Serienzusatz{};
+    const std::string pfad = *a.serie.datei;
+    const GeleseneSerie g = serie_oeffnen(pfad);
+    if (!g.serie) return fehlschlag("Seriendatei " + anzeigetext(pfad) + ": " + g.fehler);
+    Exporttabelle t = serien_exporttabelle(serie_werten(*g.serie, abende_laden(*g.serie, pfad)), Exportziel::anzeige);
+    t.verweise.emplace_back("Zum Abend", "index.html");
+    return Serienzusatz{[seite = als_html(t), name = g.serie->name](Webdateien& d) { mit_serienseite(d, seite, name); }};
+}
+
+Webdateien seiten(const Turnierleitung& tl, const Serienzusatz& serie) {
+    Webdateien d = webseite_dateien(tl, stand_jetzt());
+    if (serie) serie(d);
+    return d;
+}
+
 }  // namespace
 
 int veroeffentlichen_einmal(const Aufruf& a, std::ostream& out, std::ostream& err) {
@@ -55,7 +79,9 @@ int veroeffentlichen_einmal(const Aufruf& a, std::ostream& out, std::ostream& er
     const std::string pfad = *a.turnier.datei;
     GelesenesTurnier g = turnier_oeffnen(pfad);
     if (!g.turnier) return fehler(err, "Turnierdatei " + anzeigetext(pfad) + ": " + g.fehler);
-    const Webdateien dateien = webseite_dateien(*g.turnier, stand_jetzt());
+    const auto serie = serienzusatz(a);
+    if (!serie.ok()) return fehler(err, serie.meldung());
+    const Webdateien dateien = seiten(*g.turnier, serie.wert());
     Zugang zugang = zugang_der_kommandozeile(ziel.wert(), a.turnier.host_schluessel_annehmen);
     Abgleichlauf l;
     for (int versuch = 0; versuch < 2; ++versuch) {
@@ -71,12 +97,18 @@ int veroeffentlichen_einmal(const Aufruf& a, std::ostream& out, std::ostream& er
     return out ? exit_ok : exit_schreibfehler;
 }
 
-std::unique_ptr<Veroeffentlicher> veroeffentlicher_starten(const Aufruf& a, std::ostream& out, std::ostream& err) {
+std::unique_ptr<Veroeffentlicher> veroeffentlicher_starten(const Aufruf& a, std::ostream& out, std::ostream& err, Serienzusatz& zusatz) {
     const auto ziel = veroeffentlichungsziel_lesen(*a.turnier.veroeffentlichen);
     if (!ziel.ok()) {
         fehler(err, "--veroeffentlichen: " + ziel.meldung());
         return nullptr;
     }
+    const auto serie = serienzusatz(a);
+    if (!serie.ok()) {
+        fehler(err, serie.meldung());
+        return nullptr;
+    }
+    zusatz = serie.wert();
     auto v = std::make_unique<Veroeffentlicher>(ziel.wert(), zugang_der_kommandozeile(ziel.wert(), a.turnier.host_schluessel_annehmen),
                                                 liste_zu(a), programm_name);
     QObject::connect(v.get(), &Veroeffentlicher::zustandGeaendert, v.get(), [&out, &err, v = v.get()](const QString& text) {
@@ -88,12 +120,13 @@ std::unique_ptr<Veroeffentlicher> veroeffentlicher_starten(const Aufruf& a, std:
     return v;
 }
 
-void veroeffentlichen_nach(Veroeffentlicher* v, const std::shared_ptr<const Turnierleitung>& tl, int& runden_zuletzt) {
+void veroeffentlichen_nach(Veroeffentlicher* v, const std::shared_ptr<const Turnierleitung>& tl, int& runden_zuletzt,
+                           const Serienzusatz& zusatz) {
     if (!v) return;
     const bool neue_runde = tl->gezogene_runden() != runden_zuletzt;
     runden_zuletzt = tl->gezogene_runden();
     // The pages are built on the publisher's thread, when a run starts, from this snapshot.
-    v->stand([tl] { return webseite_dateien(*tl, stand_jetzt()); }, neue_runde);
+    v->stand([tl, zusatz] { return seiten(*tl, zusatz); }, neue_runde);
 }
 
 }  // namespace vemdo

@@ -75,6 +75,7 @@ std::string als_html(const Exporttabelle& t) {
     }
     h += "</tbody>\n</table>\n";
     for (const auto& n : t.hinweise) h += "<p class=\"hinweis\">" + html_text(n) + "</p>\n";
+    for (const auto& [text, ziel] : t.verweise) h += "<p><a href=\"" + html_text(ziel) + "\">" + html_text(text) + "</a></p>\n";
     return h + "</main>\n</body></html>\n";
 }
 

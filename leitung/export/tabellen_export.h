@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vemdo {
@@ -15,6 +16,7 @@ struct Exporttabelle {
     std::vector<bool> zahlenspalte;               // right-aligned in HTML; as long as kopf
     std::vector<std::vector<std::string>> zeilen;  // as long as kopf each
     std::vector<std::string> hinweise;            // lines below the table
+    std::vector<std::pair<std::string, std::string>> verweise;  // links below them in HTML: text and address
 };
 
 // mit_bom: for a file; the standard output goes without.

@@ -84,6 +84,23 @@ TEST_F(VeroeffentlichenAufDerKommandozeile, ThePagesGoUpOnceWithTheUsersNetrcAnd
     EXPECT_THAT(b.ausgabe, HasSubstr(" – 0 Dateien (0 KB) gesendet"));
 }
 
+TEST_F(VeroeffentlichenAufDerKommandozeile, WithItsSeasonTheSeasonsStandingsGoUpBesideTheEveningLinkedBothWays) {
+    Webraum raum(Raumart::ftp);
+    abend(datei, true);
+    const std::string serie = (ordner.pfad / "Jahr.vds").string();
+    ASSERT_EQ(vemdo_tabelle(heim, "--serie " + serie + " --neu --abend " + datei).status, 0);
+    const Aufruf a = vemdo_tabelle(heim, "--turnier " + datei + " --serie " + serie + " --veroeffentlichen " + raum.adresse());
+    ASSERT_EQ(a.status, 0) << a.ausgabe;
+    const auto oben = baum(raum.ordner());
+    ASSERT_TRUE(oben.contains("serie.html"));
+    EXPECT_THAT(oben.at("serie.html"), HasSubstr("<a href=\"index.html\">Zum Abend</a>"));
+    EXPECT_THAT(oben.at("index.html"), HasSubstr("<a href=\"serie.html\">Serie: "));
+    EXPECT_EQ(vemdo_tabelle(heim, "--turnier " + datei + " --serie " + (ordner.pfad / "fehlt.vds").string() + " --veroeffentlichen " +
+                                      raum.adresse())
+                  .status,
+              1);
+}
+
 TEST_F(VeroeffentlichenAufDerKommandozeile, APasswordInTheCallOrAnAddressOfNoKnownKindIsRefusedBeforeAnythingIsSent) {
     abend(datei, false);
     for (const std::string& adresse : {"ftp://verein:geheim@127.0.0.1:1/x/", "smb://127.0.0.1/x/"}) {

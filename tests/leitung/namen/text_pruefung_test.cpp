@@ -33,5 +33,23 @@ TEST(Zeichenzahl, TheLengthLimitOfNamesCountsSeenCharacters) {
     }
 }
 
+// A field of blanks is as empty as no text at all, and the message names the field; a field
+// that may stay empty takes it.
+TEST(Textpruefung, AFieldOfBlanksIsEmptyWhereItMustBeFilledAndTheMessageNamesTheField) {
+    const struct { std::string text; const char* was; bool darf_leer; const char* meldung; } faelle[] = {
+        {"", "Name", false, "der Name ist leer"},
+        {"   ", "Name", false, "der Name ist leer"},
+        {"      ", "Verein", false, "der Verein ist leer"},
+        {"   ", "Verein", true, ""},
+        {"", "Ort", true, ""},
+        {" a ", "Name", false, ""},
+    };
+    for (const auto& f : faelle) {
+        const auto r = text_pruefen(f.text, f.was, f.darf_leer);
+        EXPECT_EQ(r.meldung(), f.meldung) << "„" << f.text << "“ als " << f.was;
+        EXPECT_EQ(r.ok(), *f.meldung == '\0');
+    }
+}
+
 }  // namespace
 }  // namespace vemdo::test
