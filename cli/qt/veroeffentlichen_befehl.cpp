@@ -123,8 +123,8 @@ std::unique_ptr<Veroeffentlicher> veroeffentlicher_starten(const Aufruf& a, std:
 void veroeffentlichen_nach(Veroeffentlicher* v, const std::shared_ptr<const Turnierleitung>& tl, int& runden_zuletzt,
                            const Serienzusatz& zusatz) {
     if (!v) return;
-    const bool neue_runde = tl->gezogene_runden() != runden_zuletzt;
-    runden_zuletzt = tl->gezogene_runden();
+    const bool neue_runde = sofort_anlass(*tl) != runden_zuletzt;
+    runden_zuletzt = sofort_anlass(*tl);
     // The pages are built on the publisher's thread, when a run starts, from this snapshot.
     v->stand([tl, zusatz] { return seiten(*tl, zusatz); }, neue_runde);
 }

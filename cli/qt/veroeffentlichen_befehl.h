@@ -25,7 +25,7 @@ int veroeffentlichen_einmal(const Aufruf& a, std::ostream& out, std::ostream& er
 // reason in err when the address cannot serve.
 std::unique_ptr<Veroeffentlicher> veroeffentlicher_starten(const Aufruf& a, std::ostream& out, std::ostream& err, Serienzusatz& zusatz);
 
-// Hands the tournament's pages over; at once when a round was drawn since the last time.
+// Hands the tournament's pages over; at once when a round was drawn or the tournament finished since the last time.
 void veroeffentlichen_nach(Veroeffentlicher* v, const std::shared_ptr<const Turnierleitung>& tl, int& runden_zuletzt,
                            const Serienzusatz& zusatz);
 

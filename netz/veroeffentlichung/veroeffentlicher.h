@@ -28,6 +28,9 @@ struct Veroeffentlichungstakt {
     std::chrono::milliseconds laengste_pause{std::chrono::minutes(5)};
 };
 
+// What sends the pages without waiting when it changes: a round drawn, the tournament finished.
+inline int sofort_anlass(const Turnierleitung& tl) { return tl.gezogene_runden() * 2 + (tl.abgeschlossen() ? 1 : 0); }
+
 class Veroeffentlicher : public QObject {
     Q_OBJECT
 public:

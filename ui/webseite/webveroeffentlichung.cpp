@@ -208,8 +208,8 @@ void Webveroeffentlichung::eingelegt() {
 void Webveroeffentlichung::gezeigt() {
     const Turnierleitung* tl = steuerung_.turnier();
     if (!v_ || !tl) return;
-    const bool neue_runde = tl->gezogene_runden() != runden_zuletzt_;
-    runden_zuletzt_ = tl->gezogene_runden();
+    const bool neue_runde = sofort_anlass(*tl) != runden_zuletzt_;
+    runden_zuletzt_ = sofort_anlass(*tl);
     v_->stand([kopie = std::make_shared<const Turnierleitung>(*tl)] { return webseite_dateien(*kopie, stand_jetzt()); }, neue_runde);
 }
 
