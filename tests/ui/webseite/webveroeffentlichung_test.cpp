@@ -67,9 +67,7 @@ protected:
         fenster->webseite().setTakt(rascher_takt);
     }
     bool warten_bis(const std::function<bool()>& f, std::chrono::milliseconds frist = std::chrono::seconds(30)) {
-        const auto ende = std::chrono::steady_clock::now() + frist;
-        while (!f() && std::chrono::steady_clock::now() < ende) QTest::qWait(20);
-        return f();
+        return QTest::qWaitFor(f, static_cast<int>(frist.count()));
     }
     QString statuszeile() { return fenster->pult().telefonzeile().text(); }
     bool oben_wie_export() {
