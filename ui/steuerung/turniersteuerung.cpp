@@ -269,7 +269,15 @@ void Turniersteuerung::turnierdaten() {
     if (!turnier()) return;
     TurnierdatenDialog d(*turnier(), &form_.fenster());
     while (d.exec() == QDialog::Accepted)
-        if (schritt([&d](Turnierleitung& k) { return k.angaben_setzen(d.angaben.werte()); }, ansicht_runde_)) return;
+        if (schritt(
+                [&d](Turnierleitung& k) {
+                    const Resultat<Preisregel> r = d.preisregel();
+                    if (!r.ok()) return Antwort::abgelehnt(r.meldung());
+                    if (Antwort a = k.angaben_setzen(d.angaben.werte()); !a) return a;
+                    return k.preisregel_setzen(r.wert());
+                },
+                ansicht_runde_))
+            return;
 }
 
 void Turniersteuerung::rangliste() {

@@ -11,6 +11,7 @@
 #include "ui/dialoge/nachmelden_dialog.h"
 #include "ui/dialoge/preisliste_dialog.h"
 #include "ui/dialoge/rangliste_dialog.h"
+#include "ui/dialoge/turnierdaten_dialog.h"
 #include "ui/pult/pult.h"
 #include "ui/pult/rundenuhr_steuerung.h"
 #include "ui/unterlagen/unterlagen_menue.h"
@@ -655,6 +656,48 @@ TEST_F(Turnierabend, FinishingThroughTheMenuRefusesOpenTablesAsksThenLocksUntilO
     EXPECT_THAT(nachfrage->bestaetigungen.back().toStdString(), HasSubstr("wieder öffnen"));
     taste(Qt::Key_F5);
     EXPECT_EQ(tl().gezogene_runden(), 2);
+}
+
+TEST_F(Turnierabend, TheTournamentDataDialogSetsThePrizeRuleAndKeepsABadAmountOpenWithItsMessage) {
+    neues_turnier(8, 5);
+    int gezeigt = 0;
+    const std::function<void(TurnierdatenDialog&)> zweiter = [&](TurnierdatenDialog& d) {
+        ++gezeigt;
+        EXPECT_EQ(d.topf.text(), QStringLiteral("25O,00")) << "the dialog keeps what was typed";
+        d.topf.setText(QStringLiteral("250,00"));
+        d.accept();
+    };
+    beim_dialog<TurnierdatenDialog>([&](TurnierdatenDialog& d) {
+        ++gezeigt;
+        d.preisart.setCurrentIndex(1);
+        d.preise.setText(QStringLiteral("50,30,20"));
+        d.topf.setText(QStringLiteral("25O,00"));
+        beim_dialog<TurnierdatenDialog>(zweiter);
+        d.accept();
+    });
+    fenster->menue().turnierdaten.trigger();
+    EXPECT_EQ(gezeigt, 2);
+    ASSERT_EQ(nachfrage->meldungen.size(), 1u);
+    EXPECT_THAT(nachfrage->meldungen[0].toStdString(), HasSubstr("kein Betrag: „25O,00“"));
+    EXPECT_EQ(tl().preisregel(), (Preisregel{Preisart::anteile, {50, 30, 20}, 25000}));
+
+    beim_dialog<TurnierdatenDialog>([&](TurnierdatenDialog& d) {
+        EXPECT_EQ(d.preise.text(), QStringLiteral("50,30,20"));
+        EXPECT_EQ(d.topf.text(), QStringLiteral("250,00"));
+        d.preisart.setCurrentIndex(2);
+        d.preise.setText(QStringLiteral("40,20"));
+        d.topf.clear();
+        d.accept();
+    });
+    fenster->menue().turnierdaten.trigger();
+    EXPECT_EQ(tl().preisregel(), (Preisregel{Preisart::fest, {4000, 2000}, {}}));
+    beim_dialog<TurnierdatenDialog>([&](TurnierdatenDialog& d) {
+        EXPECT_EQ(d.preise.text(), QStringLiteral("40,20")) << "whole euros as typed";
+        d.preisart.setCurrentIndex(0);
+        d.accept();
+    });
+    fenster->menue().turnierdaten.trigger();
+    EXPECT_EQ(tl().preisregel().art, Preisart::keine);
 }
 
 TEST(PreislisteDialog, ShowsEveryPrizeWithPlaceNameClubAndAmount) {
