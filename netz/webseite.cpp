@@ -4,6 +4,10 @@
 #include "generator/anzeigetext.h"
 #include "generator/datei_ersetzen.h"
 #include "netz/ressourcen.h"
+#include "leitung/export/ranglisten_export.h"
+#include "leitung/export/tabellen_export.h"
+#include "leitung/serie/seriendatei.h"
+#include "leitung/serie/serienwertung.h"
 #include "netz/html.h"
 #include "netz/seiten.h"
 
@@ -28,6 +32,15 @@ void mit_serienseite(Webdateien& d, const std::string& seite, const std::string&
     std::string& s = start->second;
     if (const auto ende = s.find("</ul>"); ende != std::string::npos)
         s.insert(ende, "<li><a href=\"" + std::string(serienseite) + "\">Serie: " + html_text(serienname) + "</a></li>");
+}
+
+Resultat<void> serienseite_beilegen(Webdateien& d, const std::string& serienpfad) {
+    const GeleseneSerie g = serie_oeffnen(serienpfad);
+    if (!g.serie) return fehlschlag("Seriendatei " + anzeigetext(serienpfad) + ": " + g.fehler);
+    Exporttabelle t = serien_exporttabelle(serie_werten(*g.serie, abende_laden(*g.serie, serienpfad)), Exportziel::anzeige);
+    t.verweise.emplace_back("Zum Abend", "index.html");
+    mit_serienseite(d, als_html(t), g.serie->name);
+    return {};
 }
 
 Resultat<void> webseite_schreiben(const Turnierleitung& tl, const std::string& ordner, const std::string& stand) {

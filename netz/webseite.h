@@ -21,6 +21,8 @@ Webdateien webseite_dateien(const Turnierleitung& tl, const std::string& stand);
 // to the start page, and a link to it in the start page's list.
 inline constexpr std::string_view serienseite = "serie.html";
 void mit_serienseite(Webdateien& d, const std::string& seite, const std::string& serienname);
+// The same from the season file: its standings as they stand now; the reason when it cannot be read.
+Resultat<void> serienseite_beilegen(Webdateien& d, const std::string& serienpfad);
 
 // Writes into ordner (created when missing); the German reason of the first failure, or nothing.
 Resultat<void> webseite_schreiben(const Turnierleitung& tl, const std::string& ordner, const std::string& stand);

@@ -4,10 +4,6 @@
 #include "cli/kommandozeile.h"
 #include "generator/anzeigetext.h"
 #include "leitung/datei/turnierdatei.h"
-#include "leitung/export/ranglisten_export.h"
-#include "leitung/export/tabellen_export.h"
-#include "leitung/serie/seriendatei.h"
-#include "leitung/serie/serienwertung.h"
 #include "netz/netzserver.h"
 #include "netz/veroeffentlichung/abgleich.h"
 #include "netz/veroeffentlichung/vertrauen.h"
@@ -51,15 +47,13 @@ std::string abhilfe(const Abgleichlauf& l) {
     return " – nach Prüfung des Fingerabdrucks mit --host-schluessel-annehmen annehmen";
 }
 
-// With --serie the season's standings go up beside the evening's pages, linked both ways.
+// With --serie the season's standings go up beside the evening's pages, linked both ways; the
+// season is read now, so that a file that cannot serve is named before anything is sent.
 Resultat<Serienzusatz> serienzusatz(const Aufruf& a) {
     if (!a.serie.datei) return Serienzusatz{};
-    const std::string pfad = *a.serie.datei;
-    const GeleseneSerie g = serie_oeffnen(pfad);
-    if (!g.serie) return fehlschlag("Seriendatei " + anzeigetext(pfad) + ": " + g.fehler);
-    Exporttabelle t = serien_exporttabelle(serie_werten(*g.serie, abende_laden(*g.serie, pfad)), Exportziel::anzeige);
-    t.verweise.emplace_back("Zum Abend", "index.html");
-    return Serienzusatz{[seite = als_html(t), name = g.serie->name](Webdateien& d) { mit_serienseite(d, seite, name); }};
+    Webdateien probe;
+    if (auto r = serienseite_beilegen(probe, *a.serie.datei); !r.ok()) return fehlschlag(r.meldung());
+    return Serienzusatz{[pfad = *a.serie.datei](Webdateien& d) { (void)serienseite_beilegen(d, pfad); }};
 }
 
 Webdateien seiten(const Turnierleitung& tl, const Serienzusatz& serie) {

@@ -29,6 +29,7 @@ Hauptfenster::Hauptfenster() {
     telefone_ = std::make_unique<Telefonfreigabe>(menue_->turnier(), menue_->datei(), &menue_->beenden, *steuerung_, form_);
     connect(telefone_.get(), &Telefonfreigabe::telefoneGezaehlt, pult_.get(), &Pult::telefone_setzen);
     webseite_ = std::make_unique<Webveroeffentlichung>(menue_->turnier(), *steuerung_, *pult_, form_);
+    connect(serie_.get(), &SerienMenue::serieGewaehlt, webseite_.get(), [this] { webseite_->serie_setzen(serie_->pfad()); });
     // The round clock: its window and menu entry, and the projector's clock, from the tournament.
     rundenuhr_ = std::make_unique<RundenuhrSteuerung>([this] { return steuerung_->rundenuhr(); }, &form_);
     menue_->turnier()->addAction(&rundenuhr_->oeffnen);

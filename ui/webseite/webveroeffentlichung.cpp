@@ -204,13 +204,26 @@ void Webveroeffentlichung::eingelegt() {
     });
 }
 
+void Webveroeffentlichung::serie_setzen(const QString& pfad) {
+    serie_ = pfad;
+    runden_zuletzt_ = -1;  // the season's page goes up with the next run, at once
+    gezeigt();
+}
+
 // Every step shown in the window: the tournament as it is now, its pages built on the publisher's thread.
 void Webveroeffentlichung::gezeigt() {
     const Turnierleitung* tl = steuerung_.turnier();
     if (!v_ || !tl) return;
     const bool neue_runde = sofort_anlass(*tl) != runden_zuletzt_;
     runden_zuletzt_ = sofort_anlass(*tl);
-    v_->stand([kopie = std::make_shared<const Turnierleitung>(*tl)] { return webseite_dateien(*kopie, stand_jetzt()); }, neue_runde);
+    v_->stand(
+        [kopie = std::make_shared<const Turnierleitung>(*tl), serie = serie_.toStdString()] {
+            Webdateien d = webseite_dateien(*kopie, stand_jetzt());
+            // A season that cannot be read now leaves the evening's pages as they are.
+            if (!serie.empty()) (void)serienseite_beilegen(d, serie);
+            return d;
+        },
+        neue_runde);
 }
 
 }  // namespace vemdo

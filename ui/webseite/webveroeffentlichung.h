@@ -39,6 +39,8 @@ public:
     // Tests keep passwords in memory and publish at a quicker pace.
     void setPasswortablage(std::unique_ptr<Passwortablage> a) { ablage_ = std::move(a); }
     void setTakt(Veroeffentlichungstakt t) { takt_ = t; }
+    // The season open in the window: its standings go up beside the evening's pages.
+    void serie_setzen(const QString& pfad);
 
 signals:
     // The check of "Verbindung prüfen" has answered.
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<VeroeffentlichenDialog> dialog_;
     std::unique_ptr<Veroeffentlicher> v_;
     int runden_zuletzt_ = -1;
+    QString serie_;
     std::vector<std::thread> pruefungen_;  // "Verbindung prüfen" under way; joined before the window goes
 
     std::string liste() const;

@@ -129,6 +129,18 @@ TEST_F(Webseite, TheDialogChecksPublishesWhileTheEveningRunsAndTheStatusLineSays
     EXPECT_TRUE(oben_wie_export());
 }
 
+TEST_F(Webseite, TheSeasonOpenInTheWindowGoesUpBesideTheEveningLinkedBothWays) {
+    einrichten(QString::fromLatin1(test::Webraum::passwort));
+    ASSERT_TRUE(warten_bis([&] { return statuszeile().contains("Webseite: aktuell"); }));
+    const std::string serie = (temp.pfad / "Jahr.vds").string();
+    ASSERT_EQ(std::system((std::string(VEMDO_TABELLE) + " --serie " + serie + " --neu --abend " + pfad + " >/dev/null 2>&1").c_str()), 0);
+    fenster->webseite().serie_setzen(QString::fromStdString(serie));
+    ASSERT_TRUE(warten_bis([&] { return test::baum(raum->ordner()).contains("serie.html"); }));
+    const auto oben = test::baum(raum->ordner());
+    EXPECT_THAT(oben.at("serie.html"), HasSubstr("<a href=\"index.html\">Zum Abend</a>"));
+    EXPECT_THAT(oben.at("index.html"), HasSubstr("<a href=\"serie.html\">Serie: "));
+}
+
 TEST_F(Webseite, AWrongPasswordIsNamedByTheCheckInGerman) {
     einrichten("falsch");
     EXPECT_FALSE(pruefung_ok);
