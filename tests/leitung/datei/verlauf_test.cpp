@@ -149,6 +149,22 @@ TEST(Verlauf, EachKindOfStepLeavesOneEntryWithItsSourceAndItsValues) {
          Wer::pult, "Nachmeldung", "Turnierleitung", 2, 0, "—", "Spieler 17 (Erika Löwe, TuS) ab Runde 2"},
         {"who is there before round 1", [] { return angelegt(); }, {}, [](Turnierleitung& k) { return k.anwesenheit_setzen({2, 9}); },
          Wer::pult, "Anwesenheit", "Turnierleitung", 0, 0, "2 da, 9 da", "2 fehlt, 9 fehlt"},
+        {"a new player at the door waits for the desk",
+         [] {
+             Turnierleitung tl = angelegt();
+             EXPECT_TRUE(tl.anmeldung_oeffnen(true));
+             return tl;
+         },
+         {}, [](Turnierleitung& k) { return k.anmelden({0, "Erika Löwe", ""}).ok() ? Antwort::ok() : Antwort::abgelehnt("nein"); },
+         Wer::telefon, "Anmeldung", "Telefon (192.168.1.20)", 0, 0, "Anmeldung offen, 0 warten", "Anmeldung offen, 1 warten"},
+        {"a registered player checks in at the door",
+         [] {
+             Turnierleitung tl = angelegt();
+             EXPECT_TRUE(tl.alle_zur_anmeldung());
+             return tl;
+         },
+         {}, [](Turnierleitung& k) { return k.anmelden({3, "", ""}).ok() ? Antwort::ok() : Antwort::abgelehnt("nein"); },
+         Wer::telefon, "Anwesenheit", "Telefon (192.168.1.20)", 0, 0, "3 fehlt", "3 da"},
         {"the scoring changed", [] { return angelegt(); }, {},
          [](Turnierleitung& k) {
              FesteEinstellungen w = k.wertung();
