@@ -316,6 +316,10 @@ private:
 // "Nr;Name;Betrag;bezahlt" for every player the cash box counts, and a line with the total and the
 // amount paid; amounts with a decimal comma.
 std::string kasse_als_csv(const Turnierleitung& tl);
+// "Kasse: 20,00 € bezahlt, 30,00 € offen, 50,00 € gesamt"; empty without a fee.
+std::string kasse_zeile(const Turnierleitung& tl);
+// While the door is open: "31 da, 4 neu zu bestätigen, 9 fehlen" (no missing ones after round 1); else empty.
+std::string anmeldung_zeile(const Turnierleitung& tl);
 
 struct Neuanlage {
     std::optional<Turnierleitung> turnier;  // none: refused

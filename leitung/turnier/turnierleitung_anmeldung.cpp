@@ -129,4 +129,11 @@ int Turnierleitung::fehlend() const {
     return static_cast<int>(d_.teilnehmer.size()) - anwesend();
 }
 
+std::string anmeldung_zeile(const Turnierleitung& tl) {
+    if (!tl.anmeldung().offen) return {};
+    std::string s = std::to_string(tl.anwesend()) + " da, " + std::to_string(tl.anmeldung().wuensche.size()) + " neu zu bestätigen";
+    if (tl.gezogene_runden() == 0) s += ", " + std::to_string(tl.fehlend()) + " fehlen";
+    return s;
+}
+
 }  // namespace vemdo

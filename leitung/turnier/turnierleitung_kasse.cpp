@@ -93,4 +93,10 @@ std::string kasse_als_csv(const Turnierleitung& tl) {
     return s + csv_zeile({"", "Summe", betrag_text(k.gesamt), betrag_text(k.bezahlt)});
 }
 
+std::string kasse_zeile(const Turnierleitung& tl) {
+    if (tl.kasse().startgeld == 0 && !tl.kasse().mitglieder) return {};
+    const Kassenstand k = tl.kassenstand();
+    return "Kasse: " + betrag_text(k.bezahlt) + " € bezahlt, " + betrag_text(k.offen) + " € offen, " + betrag_text(k.gesamt) + " € gesamt";
+}
+
 }  // namespace vemdo

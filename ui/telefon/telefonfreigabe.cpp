@@ -81,6 +81,10 @@ void Telefonfreigabe::zaehlen() {
     }
     QString text = telefone_text(server_.waechter().telefone());
     if (tischmeldestelle_.annehmen()) text += QStringLiteral(" · ") + TischmeldungenPanel::runde_gezaehlt(steuerung_.turnier());
+    // The door's arrivals and the cash box count at the desk as they come.
+    if (const Turnierleitung* tl = steuerung_.turnier())
+        for (const std::string& zeile : {anmeldung_zeile(*tl), kasse_zeile(*tl)})
+            if (!zeile.empty()) text += QStringLiteral(" · ") + QString::fromStdString(zeile);
     emit telefoneGezaehlt(text);
 }
 

@@ -75,5 +75,19 @@ TEST(Kasse, TheCsvListsEachPlayerQuotedAndATotalLine) {
               ";Summe;35,00;7,50\n");
 }
 
+TEST(Kasse, TheStatusLinesCountTheDoorAndTheCashBox) {
+    Turnierleitung tl = abend();
+    EXPECT_EQ(kasse_zeile(tl), "");
+    EXPECT_EQ(anmeldung_zeile(tl), "");
+    ASSERT_TRUE(tl.alle_zur_anmeldung());
+    ASSERT_TRUE(tl.anmelden({1}).ok());
+    ASSERT_TRUE(tl.anmelden({3}).ok());
+    ASSERT_TRUE(tl.anmelden({0, "Hans Neu", ""}).ok());
+    EXPECT_EQ(anmeldung_zeile(tl), "2 da, 1 neu zu bestätigen, 3 fehlen");
+    ASSERT_TRUE(tl.startgeld_setzen(1000, std::nullopt));
+    ASSERT_TRUE(tl.bezahlt_setzen({1}, true));
+    EXPECT_EQ(kasse_zeile(tl), "Kasse: 10,00 € bezahlt, 10,00 € offen, 20,00 € gesamt");
+}
+
 }  // namespace
 }  // namespace vemdo::test
