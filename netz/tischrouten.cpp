@@ -6,9 +6,7 @@
 
 namespace vemdo {
 
-namespace {
-
-std::string methode_von(QHttpServerRequest::Method m) {
+std::string anfragemethode(QHttpServerRequest::Method m) {
     switch (m) {
     case QHttpServerRequest::Method::Get: return "GET";
     case QHttpServerRequest::Method::Head: return "HEAD";
@@ -17,8 +15,17 @@ std::string methode_von(QHttpServerRequest::Method m) {
     }
 }
 
+QHttpServerResponse als_antwort(const Tischantwort& a) {
+    QHttpServerResponse x(QByteArray::fromStdString(a.typ), QByteArray::fromStdString(a.html), static_cast<QHttpServerResponse::StatusCode>(a.status));
+    if (!a.etag.empty()) x.addHeader("ETag", QByteArray::fromStdString(a.etag));
+    if (a.erneut_nach > 0) x.addHeader("Retry-After", QByteArray::number(a.erneut_nach));
+    return x;
+}
+
+namespace {
+
 Tischanfrage anfrage_von(const QString& link, const QHttpServerRequest& r) {
-    return {methode_von(r.method()),
+    return {anfragemethode(r.method()),
             link.toStdString(),
             r.body().toStdString(),
             r.value("Content-Type").toStdString(),
@@ -26,21 +33,14 @@ Tischanfrage anfrage_von(const QString& link, const QHttpServerRequest& r) {
             r.value("If-None-Match").toStdString()};
 }
 
-QHttpServerResponse antwort_von(const Tischantwort& a) {
-    QHttpServerResponse x(QByteArray::fromStdString(a.typ), QByteArray::fromStdString(a.html), static_cast<QHttpServerResponse::StatusCode>(a.status));
-    if (!a.etag.empty()) x.addHeader("ETag", QByteArray::fromStdString(a.etag));
-    if (a.erneut_nach > 0) x.addHeader("Retry-After", QByteArray::number(a.erneut_nach));
-    return x;
-}
-
 }  // namespace
 
 void tischrouten_anmelden(Netzserver& server, Tischmeldestelle& stelle) {
     server.http().route("/tisch/<arg>/stand", [&stelle](const QString& link, const QHttpServerRequest& r) {
-        return antwort_von(stelle.stand(anfrage_von(link, r)));
+        return als_antwort(stelle.stand(anfrage_von(link, r)));
     });
     server.http().route("/tisch/<arg>", [&stelle](const QString& link, const QHttpServerRequest& r) {
-        return antwort_von(stelle.beantworten(anfrage_von(link, r)));
+        return als_antwort(stelle.beantworten(anfrage_von(link, r)));
     });
 }
 

@@ -6,8 +6,18 @@
 #include "netz/netzserver.h"
 #include "netz/tischmeldestelle.h"
 
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+
+#include <string>
+
 namespace vemdo {
 
 void tischrouten_anmelden(Netzserver& server, Tischmeldestelle& stelle);
+
+// What the table pages and the door page share: the request's method as their answerers name it,
+// and their answer as Qt's, with its ETag and Retry-After where set.
+std::string anfragemethode(QHttpServerRequest::Method m);
+QHttpServerResponse als_antwort(const Tischantwort& a);
 
 }  // namespace vemdo
